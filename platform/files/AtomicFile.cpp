@@ -1,0 +1,124 @@
+#include "platform/files/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The umask, read without changing it (umask() would race with other threads).
+mode_t processUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) {
+      return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8)) & 0777;
+    }
+  }
+  return 022;
+}
+
+// Makes the folder's entry for a renamed file durable.
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::string targetPath) : target_(std::move(targetPath)) {
+  // Hidden, unpredictable and created 0600: no one reads or swaps it meanwhile.
+  std::string pattern = folderOf(target_) + "/." + nameOf(target_) + ".XXXXXX";
+  fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd_ < 0) {
+    fail("Cannot create a temporary file beside " + target_);
+    return;
+  }
+  temp_ = pattern;
+  result_.ok = true;
+}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+bool AtomicFile::write(std::string_view bytes) {
+  if (!result_.ok) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return fail("Cannot write " + target_);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+bool AtomicFile::commit(mode_t mode) {
+  if (!result_.ok) return false;
+  if (::fsync(fd_) != 0) return fail("Cannot flush " + target_);
+  if (::fchmod(fd_, mode) != 0) return fail("Cannot set the mode of " + target_);
+  if (::close(fd_) != 0) {
+    fd_ = -1;
+    return fail("Cannot close " + target_);
+  }
+  fd_ = -1;
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) return fail("Cannot replace " + target_);
+  temp_.clear();
+  // The new content is in place; a folder that cannot be synced does not undo that.
+  syncFolder(folderOf(target_));
+  return true;
+}
+
+bool AtomicFile::fail(const std::string& what) {
+  const int code = errno;
+  result_.ok = false;
+  result_.errorCode = code;
+  result_.error = what + ": " + std::generic_category().message(code);
+  discard();
+  return false;
+}
+
+void AtomicFile::discard() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_.empty()) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+  }
+}
+
+WriteResult writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode) {
+  AtomicFile file(path);
+  if (file.write(bytes)) file.commit(mode);
+  return file.result();
+}
+
+mode_t modeForReplacing(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 0777;
+  return 0666 & ~processUmask();
+}
+
+}  // namespace platform

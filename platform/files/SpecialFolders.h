@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/files/FolderItem.h"
+
+#include <string>
+
+namespace platform {
+
+// The user's home folder: $HOME, else the password database's entry.
+std::string homeDirectory();
+
+// $XDG_CONFIG_HOME (when absolute), else ~/.config; created (0700) when missing.
+FolderItem PreferencesFolder();
+
+// A private folder of this run (0700, unpredictable name, made with mkdtemp
+// under $TMPDIR, else /tmp) created on first use and removed with its content
+// when the program ends normally. Invalid when it cannot be created.
+FolderItem TemporaryFolder();
+
+// The XDG desktop folder (user-dirs), else ~/Desktop; not created.
+FolderItem DesktopFolder();
+
+// The XDG documents folder, else ~/Documents; not created.
+FolderItem DocumentsFolder();
+
+// $XDG_DATA_HOME (when absolute), else ~/.local/share; not created.
+FolderItem ApplicationSupportFolder();
+
+}  // namespace platform

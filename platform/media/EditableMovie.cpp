@@ -1,0 +1,67 @@
+#include "platform/media/EditableMovie.h"
+
+#include "platform/media/EditListFile.h"
+#include "platform/media/SndfileSoundReader.h"
+
+#include <system_error>
+
+namespace platform {
+namespace {
+
+// A saved movie plays only what its sources still hold, in the saved shape.
+bool sourcesStillMatch(const EditListFile::Tracks& tracks) {
+  for (const auto& track : tracks) {
+    for (const TrackSegment& segment : track->segments()) {
+      const auto reader = SndfileSoundReader::open(segment.source);
+      if (!reader || !reader->format().sameShape(track->format()) ||
+          segment.end() > reader->frames())
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<EditableMovie> EditableMovie::openEditable(const std::filesystem::path& path) {
+  auto track = exactSoundTrack(path);
+  if (!track) return nullptr;
+  std::unique_ptr<EditableMovie> movie(new EditableMovie());
+  movie->tracks_.push_back(std::move(track));
+  return movie;
+}
+
+std::unique_ptr<EditableMovie> EditableMovie::createMovie(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, error)) &&
+      !EditListFile::isEditList(path))
+    return nullptr;
+  std::unique_ptr<EditableMovie> movie(new EditableMovie());
+  movie->file_ = path;
+  if (!movie->CommitChanges()) return nullptr;
+  return movie;
+}
+
+std::unique_ptr<Movie> EditableMovie::openAsMovie(const std::filesystem::path& path) {
+  auto tracks = EditListFile::load(path);
+  if (!tracks || !sourcesStillMatch(*tracks)) return nullptr;
+  return fromTracks(std::move(*tracks));
+}
+
+MovieTrack* EditableMovie::NewSoundTrack() {
+  tracks_.push_back(std::make_unique<MovieTrack>(SoundFormat{}));
+  return tracks_.back().get();
+}
+
+MovieTrack* EditableMovie::SoundTrack(int index) {
+  if (index < 1 || index > TrackCount()) return nullptr;
+  MovieTrack* track = tracks_[static_cast<std::size_t>(index - 1)].get();
+  return track->isSound() ? track : nullptr;
+}
+
+bool EditableMovie::CommitChanges() {
+  if (file_.empty()) return false;
+  return EditListFile::save(file_, tracks_) == MediaError::None;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/media/Movie.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+// A movie that can be cut and assembled. Its sound tracks are edit lists over
+// source files: inserting a segment records which frames of which source it
+// plays, and saving writes that list, never a copy of the media.
+class EditableMovie : public Movie {
+ public:
+  // A media file opened for editing, or nullptr. Only sources with exact
+  // frames and seeking open: WAV (PCM or float), AIFF/AIFC (PCM or float) and
+  // SD2. MP3, AAC, FLAC, Ogg and video files open as a Movie but not here.
+  static std::unique_ptr<EditableMovie> openEditable(const std::filesystem::path& path);
+  // A new empty movie saved at path at once. An existing file there is
+  // replaced only when it is itself a saved movie; otherwise nullptr.
+  static std::unique_ptr<EditableMovie> createMovie(const std::filesystem::path& path);
+  // A saved movie opened for reading; nullptr when the file is no saved movie,
+  // or a source it names is gone or no longer holds the frames it plays.
+  static std::unique_ptr<Movie> openAsMovie(const std::filesystem::path& path);
+
+  // A new empty sound track at the end; it takes the shape of the first
+  // segment inserted into it.
+  MovieTrack* NewSoundTrack();
+  // The track at index (counted from 1 over all tracks) when it is a sound track.
+  MovieTrack* SoundTrack(int index);
+  // Saves the movie to its file, atomically. False when that fails, and for a
+  // movie opened over a media file, which is never overwritten.
+  bool CommitChanges();
+
+ private:
+  EditableMovie() = default;
+
+  std::filesystem::path file_;  // empty for a movie opened over a media file
+};
+
+}  // namespace platform

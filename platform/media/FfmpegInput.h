@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+namespace platform {
+
+// A media file opened by FFmpeg's demuxers as hostile input: only the file
+// protocol, only the demuxers a cutter needs, and a deadline on every
+// blocking call, so a crafted file fails instead of hanging.
+class FfmpegInput {
+ public:
+  // nullptr when the file is not a regular, non-empty media file of an allowed format.
+  static std::unique_ptr<FfmpegInput> open(const std::filesystem::path& path);
+  ~FfmpegInput();
+  FfmpegInput(const FfmpegInput&) = delete;
+  FfmpegInput& operator=(const FfmpegInput&) = delete;
+
+  AVFormatContext* context() const { return context_; }
+  // Gives the next blocking calls a fresh time limit.
+  void armDeadline();
+
+ private:
+  FfmpegInput() = default;
+  static int interrupted(void* self);
+
+  AVFormatContext* context_ = nullptr;
+  std::chrono::steady_clock::time_point deadline_;
+};
+
+}  // namespace platform

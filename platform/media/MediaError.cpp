@@ -1,0 +1,30 @@
+#include "platform/media/MediaError.h"
+
+#include <cerrno>
+
+namespace platform {
+
+MediaError mediaErrorFromErrno(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return MediaError::FileNotFound;
+    case EEXIST:
+      return MediaError::FileExists;
+    case ENOSPC:
+    case EDQUOT:
+      return MediaError::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return MediaError::Permission;
+    case EFBIG:
+      return MediaError::TooLarge;
+    case ENOMEM:
+      return MediaError::OutOfMemory;
+    default:
+      return MediaError::Io;
+  }
+}
+
+}  // namespace platform

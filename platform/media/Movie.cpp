@@ -1,0 +1,106 @@
+#include "platform/media/Movie.h"
+
+#include "platform/media/FfmpegInput.h"
+#include "platform/media/SndfileSoundReader.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+std::string mediaTypeOf(AVMediaType type) {
+  switch (type) {
+    case AVMEDIA_TYPE_AUDIO:
+      return "soun";
+    case AVMEDIA_TYPE_VIDEO:
+      return "vide";
+    case AVMEDIA_TYPE_SUBTITLE:
+      return "text";
+    default:
+      return "data";
+  }
+}
+
+// The tracks of a file FFmpeg opened; none unless it has sound or pictures.
+std::vector<std::unique_ptr<MovieTrack>> ffmpegTracks(const std::filesystem::path& path) {
+  std::vector<std::unique_ptr<MovieTrack>> tracks;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  const auto input = error ? nullptr : FfmpegInput::open(absolute);
+  if (!input) return tracks;
+  const AVFormatContext* context = input->context();
+  const double fileSeconds = context->duration != AV_NOPTS_VALUE
+                                 ? static_cast<double>(context->duration) / AV_TIME_BASE
+                                 : 0.0;
+  bool media = false;
+  for (unsigned i = 0; i < context->nb_streams; ++i) {
+    const AVStream* stream = context->streams[i];
+    const AVCodecParameters* parameters = stream->codecpar;
+    // Cover art rides along as a one-picture video stream; it is no track.
+    if (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) continue;
+    const double seconds = stream->duration != AV_NOPTS_VALUE
+                               ? stream->duration * av_q2d(stream->time_base)
+                               : fileSeconds;
+    SoundFormat format;
+    if (parameters->codec_type == AVMEDIA_TYPE_AUDIO) {
+      if (parameters->sample_rate <= 0 || parameters->ch_layout.nb_channels <= 0) continue;
+      format.sampleRate = parameters->sample_rate;
+      format.channels = parameters->ch_layout.nb_channels;
+      format.kind = SampleKind::Compressed;
+    }
+    auto track = std::make_unique<MovieTrack>(mediaTypeOf(parameters->codec_type), format, seconds);
+    if (track->isSound()) {
+      TrackSegment whole{absolute, SourceKind::Ffmpeg, static_cast<int>(i), 0,
+                         static_cast<std::int64_t>(seconds * format.sampleRate + 0.5)};
+      track->appendSegment(whole);
+    }
+    media = media || parameters->codec_type == AVMEDIA_TYPE_AUDIO ||
+            parameters->codec_type == AVMEDIA_TYPE_VIDEO;
+    tracks.push_back(std::move(track));
+  }
+  if (!media || fileSeconds <= 0) tracks.clear();
+  return tracks;
+}
+
+}  // namespace
+
+std::unique_ptr<MovieTrack> Movie::exactSoundTrack(const std::filesystem::path& path,
+                                                   bool* damaged) {
+  const auto reader = SndfileSoundReader::open(path, damaged);
+  if (!reader) return nullptr;
+  // Segments name their source absolutely: a saved movie is read from anywhere.
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return nullptr;
+  auto track = std::make_unique<MovieTrack>(reader->format());
+  track->appendSegment({absolute, SourceKind::Sndfile, 0, 0, reader->frames()});
+  return track;
+}
+
+std::unique_ptr<Movie> Movie::open(const std::filesystem::path& path) {
+  std::vector<std::unique_ptr<MovieTrack>> tracks;
+  bool damaged = false;
+  if (auto track = exactSoundTrack(path, &damaged)) {
+    tracks.push_back(std::move(track));
+  } else if (damaged) {
+    // FFmpeg would play a cut-off WAV or AIFF; a cutter must not split one.
+    return nullptr;
+  } else {
+    tracks = ffmpegTracks(path);
+    if (tracks.empty()) return nullptr;
+  }
+  return fromTracks(std::move(tracks));
+}
+
+double Movie::Duration() const {
+  double longest = 0;
+  for (const auto& track : tracks_) longest = std::max(longest, track->Duration());
+  return longest;
+}
+
+const MovieTrack* Movie::Track(int index) const {
+  if (index < 1 || index > TrackCount()) return nullptr;
+  return tracks_[static_cast<std::size_t>(index - 1)].get();
+}
+
+}  // namespace platform

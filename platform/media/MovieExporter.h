@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/media/MediaError.h"
+#include "platform/media/Movie.h"
+#include "platform/media/PcmWriter.h"
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Converts a movie's sound into a new file, as a QuickTime movie exporter
+// does: open an exporter for a file kind, set the sound format, convert.
+// Every failure leaves Lasterror() set to a MediaError code (MediaError.h)
+// and no file behind; an existing destination is never touched.
+//
+// Exporters: OpenAIFFExporter, or OpenExporter with ("AIFF", "soun") for AIFF
+// and ("WAVE", "soun") for WAV; any other pair fails with ExporterNotFound.
+class MovieExporter {
+ public:
+  MovieExporter() = default;
+  virtual ~MovieExporter() = default;
+  MovieExporter(const MovieExporter&) = delete;
+  MovieExporter& operator=(const MovieExporter&) = delete;
+
+  bool OpenAIFFExporter();
+  bool OpenExporter(const std::string& subtype, const std::string& manufacturer);
+
+  // sampleSize must be 16, dataFormat fourCC("NONE") (uncompressed PCM, in
+  // the byte order of the container) and numChannels 1 or 2; the rate is
+  // 16.16 fixed point (44100 Hz is 0xAC440000), from 8000 Hz to the 65535 Hz
+  // that format can hold.
+  // Otherwise Lasterror() becomes BadFormat and the format stays as it was.
+  bool SetSoundFormat(int sampleSize, std::uint32_t sampleRate, std::uint32_t dataFormat,
+                      int numChannels);
+  // Rates above 48 kHz are written only with high-resolution audio on.
+  bool EnableHighResolutionAudio() const { return highResolution_; }
+  void SetEnableHighResolutionAudio(bool on) { highResolution_ = on; }
+
+  int Lasterror() const { return lastError_; }
+
+  // 0..1, advanced while ConvertMovieToFile runs; readable from any thread.
+  double Progress() const { return progress_.load(); }
+  void SetProgress(double value) { progress_.store(value); }
+  // Called on the converting thread each time Progress advances.
+  void SetProgressCallback(std::function<void(double)> callback) {
+    callback_ = std::move(callback);
+  }
+
+  // Writes the first sound track of movie to destination, which must not
+  // exist yet. The file is written under a hidden temporary name in the same
+  // folder and renamed when complete. fileType and creator are Mac metadata
+  // that Linux files do not carry: accepted and ignored. flags must be 0.
+  bool ConvertMovieToFile(const Movie& movie, const std::filesystem::path& destination,
+                          const std::string& fileType, const std::string& creator, int flags);
+
+ protected:
+  // Raised while converting with the share done in percent; true stops the
+  // conversion (Cancelled). The default tells the progress callback.
+  virtual bool ProgressUpdatePercent(double percent);
+
+ private:
+  bool fail(MediaError error);
+  MediaError convert(const MovieTrack& track, const std::filesystem::path& destination);
+
+  std::optional<PcmContainer> container_;
+  int sampleRate_ = 44100;
+  int channels_ = 2;
+  bool highResolution_ = false;
+  int lastError_ = 0;
+  std::atomic<double> progress_{0.0};
+  std::function<void(double)> callback_;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/media/MediaError.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+enum class PcmContainer { Aiff, Wav };
+
+// Writes 16-bit PCM as a plain AIFF (FORM/AIFF, COMM, SSND, big-endian) or WAV
+// (RIFF/WAVE, fmt tag 1, data, little-endian) file to an open descriptor.
+// The header goes first with empty sizes and is completed by finish().
+class PcmWriter {
+ public:
+  // The largest sample data the 32-bit sizes of both containers can describe.
+  static constexpr std::uint64_t kMaxDataBytes = 0xFFFFFFFFull - 64;
+
+  PcmWriter(int fd, PcmContainer container, int sampleRate, int channels);
+
+  MediaError begin();
+  // Samples in host byte order.
+  MediaError writeSamples(const std::int16_t* samples, std::uint64_t frames);
+  // Copies frames of 16-bit samples lying at offset of another file, turning
+  // their byte order where the containers differ.
+  MediaError copyRaw(int sourceFd, std::uint64_t offset, std::uint64_t frames,
+                     bool sourceBigEndian);
+  MediaError finish();
+
+  std::uint64_t frames() const { return frames_; }
+  int channels() const { return channels_; }
+
+ private:
+  std::uint64_t frameBytes() const { return 2ull * static_cast<std::uint64_t>(channels_); }
+  MediaError reserve(std::uint64_t frames);
+  MediaError writeAll(const void* data, std::size_t size);
+  MediaError copyWithoutSwap(int sourceFd, std::uint64_t offset, std::uint64_t bytes);
+  MediaError copySwapped(int sourceFd, std::uint64_t offset, std::uint64_t bytes);
+  std::vector<unsigned char> header() const;
+
+  int fd_;
+  PcmContainer container_;
+  int sampleRate_;
+  int channels_;
+  std::uint64_t frames_ = 0;
+  std::vector<std::int16_t> buffer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/media/MediaError.h"
+#include "platform/media/MovieTrack.h"
+#include "platform/media/PcmWriter.h"
+#include "platform/media/SoundReader.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace platform {
+
+// Plays a sound track's segments from their sources into a PCM writer at the
+// writer's rate and channel count, streaming through fixed buffers. Per
+// segment it takes the cheapest exact road: a byte copy of 16-bit samples of
+// the right shape, a 16-bit read and write, or a resampler.
+class SoundRenderer {
+ public:
+  // Told the share done (0..1); returns false to stop.
+  using Progress = std::function<bool(double)>;
+
+  SoundRenderer(const MovieTrack& track, PcmWriter& writer, int outRate, Progress progress);
+  MediaError run();
+
+ private:
+  using SourceKey = std::tuple<std::string, SourceKind, int>;
+
+  SoundReader* readerFor(const TrackSegment& segment);
+  std::int64_t outputFrameAt(std::int64_t inputFrame) const;
+  bool report(std::int64_t framesDone);
+  MediaError copyRaw(const RawPcmLayout& layout, const TrackSegment& segment);
+  MediaError copyShort(SoundReader& reader, const TrackSegment& segment);
+  MediaError resample(SoundReader& reader, const TrackSegment& segment, std::int64_t firstOut);
+
+  const MovieTrack& track_;
+  PcmWriter& writer_;
+  int outRate_;
+  Progress progress_;
+  std::int64_t doneBefore_ = 0;  // input frames of the segments already rendered
+  std::map<SourceKey, std::unique_ptr<SoundReader>> readers_;
+};
+
+}  // namespace platform

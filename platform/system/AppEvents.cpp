@@ -1,0 +1,19 @@
+#include "platform/system/AppEvents.h"
+
+#include "platform/system/AppEventsListener.h"
+
+namespace platform {
+
+AppEvents::AppEvents() : listener_(std::make_unique<AppEventsListener>(*this)) {}
+
+AppEvents::~AppEvents() = default;
+
+void AppEvents::Listen() { listener_->listen(); }
+
+bool AppEvents::IsListening() const { return listener_->listening(); }
+
+bool AppEvents::watchExecutables(const std::vector<std::string>& paths) {
+  return listener_->watchExecutables(paths);
+}
+
+}  // namespace platform

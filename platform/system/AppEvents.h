@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/system/ProcessInfo.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class AppEventsListener;
+
+// The current user's application launches, ends and front changes. A program
+// subclasses it and overrides the events; nothing is heard until Listen. The
+// events come on the main thread from the event loop, nested loops included.
+//
+// A launch is reported once per process: when it is first seen as an
+// application, or later when it maps its first top-level window. Plain
+// command-line tools raise nothing. Processes that ran before Listen are not
+// launches, but their ends are reported. A process started by a process of the
+// same application (same desktop entry or executable) is part of it and raises
+// nothing. Main thread only.
+class AppEvents {
+ public:
+  AppEvents();
+  virtual ~AppEvents();
+  AppEvents(const AppEvents&) = delete;
+  AppEvents& operator=(const AppEvents&) = delete;
+
+  // Starts hearing events; once listening, does nothing.
+  void Listen();
+  bool IsListening() const;
+
+  // The executables of the applications that must be heard of at once (the
+  // locked ones): their launches are reported within milliseconds instead of
+  // at the next scan. Replaces the earlier list. True when the kernel took the
+  // watch; false means launches still arrive, at scan speed.
+  bool watchExecutables(const std::vector<std::string>& paths);
+
+ protected:
+  virtual void ApplicationLaunched(const ProcessInfo& process) { (void)process; }
+  virtual void ApplicationTerminated(const ProcessInfo& process) { (void)process; }
+  // Another application's window became the active one.
+  virtual void ApplicationSwitched(const ProcessInfo& process) { (void)process; }
+
+ private:
+  friend class AppEventsListener;
+  std::unique_ptr<AppEventsListener> listener_;
+};
+
+}  // namespace platform

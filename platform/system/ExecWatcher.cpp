@@ -1,0 +1,130 @@
+#include "platform/system/ExecWatcher.h"
+
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <sys/fanotify.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <set>
+
+namespace platform {
+namespace {
+
+std::string resolved(const std::string& path) {
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return {};
+  std::string out(real);
+  std::free(real);
+  return out;
+}
+
+std::string folderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+}  // namespace
+
+ExecWatcher::ExecWatcher() = default;
+ExecWatcher::~ExecWatcher() = default;
+
+bool ExecWatcher::available() { return open(); }
+
+bool ExecWatcher::open() {
+  if (fanotify_.valid()) return true;
+  if (refused_) return false;
+  fanotify_ = OwnedFd(fanotify_init(FAN_CLASS_NOTIF | FAN_REPORT_FID | FAN_CLOEXEC | FAN_NONBLOCK,
+                                    O_RDONLY | O_CLOEXEC));
+  inotify_ = OwnedFd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+  if (!fanotify_.valid() || !inotify_.valid()) {
+    // An older kernel, or a sandbox without fanotify: the scan alone will do.
+    refused_ = true;
+    fanotify_ = OwnedFd();
+    inotify_ = OwnedFd();
+    return false;
+  }
+  executions_ = std::make_unique<QSocketNotifier>(fanotify_.get(), QSocketNotifier::Read);
+  connect(executions_.get(), &QSocketNotifier::activated, this, &ExecWatcher::readExecutions);
+  folderChanges_ = std::make_unique<QSocketNotifier>(inotify_.get(), QSocketNotifier::Read);
+  connect(folderChanges_.get(), &QSocketNotifier::activated, this,
+          &ExecWatcher::readFolderChanges);
+  return true;
+}
+
+bool ExecWatcher::mark(const std::string& path) {
+  return fanotify_mark(fanotify_.get(), FAN_MARK_ADD, FAN_OPEN_EXEC, AT_FDCWD, path.c_str()) == 0;
+}
+
+bool ExecWatcher::watch(const std::vector<std::string>& paths) {
+  std::set<std::string> files;
+  for (const std::string& path : paths) {
+    std::string file = resolved(path);
+    if (!file.empty()) files.insert(file);
+  }
+  files_.assign(files.begin(), files.end());
+  if (files_.empty() && !fanotify_.valid()) return true;
+  if (!open()) return false;
+
+  fanotify_mark(fanotify_.get(), FAN_MARK_FLUSH, 0, AT_FDCWD, nullptr);
+  for (const auto& [watch, folder] : folders_) inotify_rm_watch(inotify_.get(), watch);
+  folders_.clear();
+
+  bool all = true;
+  std::set<std::string> folders;
+  for (const std::string& file : files_) {
+    all = mark(file) && all;
+    folders.insert(folderOf(file));
+  }
+  for (const std::string& folder : folders) {
+    int watch = inotify_add_watch(inotify_.get(), folder.c_str(),
+                                  IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB);
+    if (watch >= 0) folders_[watch] = folder;
+  }
+  return all;
+}
+
+void ExecWatcher::readExecutions() {
+  alignas(fanotify_event_metadata) char buffer[8192];
+  bool heard = false;
+  pid_t who = 0;
+  for (;;) {
+    ssize_t got = ::read(fanotify_.get(), buffer, sizeof buffer);
+    if (got <= 0) break;
+    auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
+    for (; FAN_EVENT_OK(event, got); event = FAN_EVENT_NEXT(event, got)) {
+      if (event->vers != FANOTIFY_METADATA_VERSION) continue;
+      heard = true;
+      if (event->pid > 0) who = event->pid;
+      // With FAN_REPORT_FID events carry no file descriptor; nothing to close.
+    }
+  }
+  if (heard) emit executed(who);
+}
+
+void ExecWatcher::readFolderChanges() {
+  alignas(inotify_event) char buffer[4096];
+  std::set<std::string> changed;
+  for (;;) {
+    ssize_t got = ::read(inotify_.get(), buffer, sizeof buffer);
+    if (got <= 0) break;
+    for (ssize_t at = 0; at < got;) {
+      auto* event = reinterpret_cast<inotify_event*>(buffer + at);
+      auto folder = folders_.find(event->wd);
+      if (folder != folders_.end() && event->len > 0) {
+        changed.insert(folder->second + "/" + event->name);
+      }
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  // A replaced file is a new inode; the mark on the old one went with it.
+  for (const std::string& file : files_) {
+    if (changed.contains(file)) mark(file);
+  }
+}
+
+}  // namespace platform

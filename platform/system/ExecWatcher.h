@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/system/Pidfd.h"
+
+#include <QObject>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QSocketNotifier;
+
+namespace platform {
+
+// Hears, within milliseconds, that one of a few executables is being started:
+// fanotify inode marks for FAN_OPEN_EXEC, which an unprivileged user may set
+// (with FAN_REPORT_FID, Linux 5.13 and later). An inotify watch on their
+// folders marks a file again when an upgrade puts a new one in its place.
+// Where fanotify is refused it stays silent and the process scan alone hears
+// the launch.
+class ExecWatcher : public QObject {
+  Q_OBJECT
+ public:
+  ExecWatcher();
+  ~ExecWatcher() override;
+
+  // Watches exactly these files (symbolic links followed). True when fanotify
+  // marked every one that exists.
+  bool watch(const std::vector<std::string>& paths);
+  // True when the kernel lets this user watch executions.
+  bool available();
+
+ signals:
+  // One of the files was opened for execution. The pid is 0 where the kernel
+  // does not tell an unprivileged listener who it was.
+  void executed(pid_t pid);
+
+ private:
+  bool open();
+  bool mark(const std::string& path);
+  void readExecutions();
+  void readFolderChanges();
+
+  OwnedFd fanotify_;
+  OwnedFd inotify_;
+  std::unique_ptr<QSocketNotifier> executions_;
+  std::unique_ptr<QSocketNotifier> folderChanges_;
+  bool refused_ = false;
+  std::vector<std::string> files_;
+  std::map<int, std::string> folders_;  // inotify watch -> folder
+};
+
+}  // namespace platform

@@ -1,0 +1,148 @@
+#include "platform/system/ProcScanner.h"
+
+#include "platform/system/ProcessInfoFiles.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+namespace platform {
+namespace {
+
+// A process counts as young, and is watched for a late exec, this long after it started.
+constexpr std::uint64_t kYoungSeconds = 2;
+
+struct LinuxDirent64 {
+  std::uint64_t ino;
+  std::int64_t off;
+  unsigned short reclen;
+  unsigned char type;
+  char name[];
+};
+
+bool parsePid(const char* name, pid_t& pid) {
+  if (*name < '1' || *name > '9') return false;
+  pid_t value = 0;
+  for (const char* c = name; *c; ++c) {
+    if (*c < '0' || *c > '9') return false;
+    value = value * 10 + (*c - '0');
+  }
+  pid = value;
+  return true;
+}
+
+std::optional<ProcScanner::Record> readRecord(pid_t pid) {
+  std::optional<procfs::Stat> stat = procfs::readStat(pid);
+  if (!stat) return std::nullopt;
+  ProcScanner::Record record;
+  record.pid = pid;
+  record.startTime = stat->startTime;
+  record.ppid = stat->ppid;
+  record.comm = std::move(stat->comm);
+  record.kernelThread = stat->kernelThread;
+  if (!record.kernelThread) {
+    std::optional<procfs::Uids> uids = procfs::readUids(pid);
+    if (!uids) return std::nullopt;
+    record.uid = uids->real;
+  }
+  return record;
+}
+
+}  // namespace
+
+ProcScanner::ProcScanner()
+    : proc_(::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC)), buffer_(32768), me_(getuid()) {}
+
+bool ProcScanner::listPids(std::vector<pid_t>& pids) {
+  pids.clear();
+  if (::lseek(proc_.get(), 0, SEEK_SET) < 0) return false;
+  for (;;) {
+    long got = syscall(SYS_getdents64, proc_.get(), buffer_.data(), buffer_.size());
+    if (got < 0) return false;
+    if (got == 0) break;
+    for (long at = 0; at < got;) {
+      auto* entry = reinterpret_cast<const LinuxDirent64*>(buffer_.data() + at);
+      pid_t pid;
+      if (entry->type == DT_DIR && parsePid(entry->name, pid)) pids.push_back(pid);
+      at += entry->reclen;
+    }
+  }
+  // /proc lists in pid order already; sorting keeps the merge right regardless.
+  if (!std::is_sorted(pids.begin(), pids.end())) std::sort(pids.begin(), pids.end());
+  return true;
+}
+
+bool ProcScanner::execedSince(Record& record) const {
+  std::optional<procfs::Stat> stat = procfs::readStat(record.pid);
+  if (!stat || stat->startTime != record.startTime || stat->comm == record.comm) return false;
+  record.comm = std::move(stat->comm);
+  return true;
+}
+
+ProcScanner::Changes ProcScanner::scan() {
+  Changes changes;
+  std::vector<pid_t> listed;
+  if (!valid() || !listPids(listed)) return changes;
+
+  std::vector<pid_t> kept;
+  kept.reserve(listed.size());
+  std::vector<pid_t> newlyYoung;
+  auto old = listed_.begin();
+  for (pid_t pid : listed) {
+    while (old != listed_.end() && *old < pid) {
+      if (auto gone = records_.extract(*old)) changes.ended.push_back(std::move(gone.mapped()));
+      ++old;
+    }
+    if (old != listed_.end() && *old == pid) {
+      kept.push_back(pid);
+      ++old;
+      continue;
+    }
+    // Unreadable (gone already): not kept, so it is tried again if still listed.
+    std::optional<Record> record = readRecord(pid);
+    if (!record) continue;
+    kept.push_back(pid);
+    if (record->uid == me_ && !record->kernelThread) newlyYoung.push_back(pid);
+    changes.started.push_back(*record);
+    records_.emplace(pid, std::move(*record));
+  }
+  for (; old != listed_.end(); ++old) {
+    if (auto gone = records_.extract(*old)) changes.ended.push_back(std::move(gone.mapped()));
+  }
+  listed_ = std::move(kept);
+
+  // Processes of ours seen in earlier scans are read again while young.
+  std::uint64_t now = procfs::ticksSinceBoot();
+  std::uint64_t window = kYoungSeconds * static_cast<std::uint64_t>(procfs::ticksPerSecond());
+  std::uint64_t youngSince = now > window ? now - window : 0;
+  std::erase_if(young_, [&](pid_t pid) {
+    auto found = records_.find(pid);
+    if (found == records_.end() || found->second.startTime < youngSince) return true;
+    if (execedSince(found->second)) changes.execed.push_back(found->second);
+    return false;
+  });
+  for (pid_t pid : newlyYoung) {
+    if (records_.at(pid).startTime >= youngSince) young_.push_back(pid);
+  }
+  return changes;
+}
+
+std::vector<ProcScanner::Record> ProcScanner::rereadAll() {
+  std::vector<Record> execed;
+  for (auto& [pid, record] : records_) {
+    if (record.uid == me_ && !record.kernelThread && execedSince(record)) execed.push_back(record);
+  }
+  return execed;
+}
+
+const ProcScanner::Record* ProcScanner::find(pid_t pid) const {
+  auto found = records_.find(pid);
+  return found == records_.end() ? nullptr : &found->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,188 @@
+#include "platform/system/ProcessNaming.h"
+
+#include "platform/system/ProcessInfoFiles.h"
+#include "platform/system/X11Windows.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+
+namespace platform {
+namespace {
+
+std::string fileNameOf(std::string_view path) {
+  std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string realPath(const std::string& path) {
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return path;
+  std::string out(resolved);
+  std::free(resolved);
+  return out;
+}
+
+// systemd writes a byte it may not keep in a unit name as \xNN.
+std::string unescapeUnit(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\\' && at + 3 < text.size() && text[at + 1] == 'x') {
+      int value = 0;
+      bool hex = true;
+      for (std::size_t i = at + 2; i < at + 4; ++i) {
+        char c = text[i];
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+        hex = hex && digit >= 0;
+        value = value * 16 + digit;
+      }
+      if (hex) {
+        out.push_back(static_cast<char>(value));
+        at += 3;
+        continue;
+      }
+    }
+    out.push_back(text[at]);
+  }
+  return out;
+}
+
+std::vector<std::string> splitDashes(std::string_view text) {
+  std::vector<std::string> parts;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    std::size_t end = text.find('-', at);
+    if (end == std::string_view::npos) end = text.size();
+    parts.emplace_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return parts;
+}
+
+std::string joined(const std::vector<std::string>& parts, std::size_t from, std::size_t to) {
+  std::string out;
+  for (std::size_t i = from; i < to; ++i) {
+    if (i > from) out.push_back('-');
+    out += parts[i];
+  }
+  return out;
+}
+
+const DesktopEntry* byLaunchEnvironment(pid_t pid, const DesktopEntries::Snapshot& entries) {
+  std::vector<std::optional<std::string>> values = procfs::environmentValues(
+      pid, {"GIO_LAUNCHED_DESKTOP_FILE", "GIO_LAUNCHED_DESKTOP_FILE_PID"});
+  // A child inherits the variables; only the launched process itself counts.
+  if (!values[0] || !values[1] || *values[1] != std::to_string(pid)) return nullptr;
+  return entries.byFilename(realPath(*values[0]));
+}
+
+const DesktopEntry* byScope(pid_t pid, const DesktopEntries::Snapshot& entries) {
+  std::string cgroup = procfs::readCgroup(pid);
+  std::size_t slash = cgroup.rfind('/');
+  std::string_view unit =
+      std::string_view(cgroup).substr(slash == std::string::npos ? 0 : slash + 1);
+  for (const std::string& id : desktopIdsOfUnit(unit)) {
+    if (const DesktopEntry* entry = entries.byId(id + ".desktop")) return entry;
+  }
+  return nullptr;
+}
+
+// An interpreter's script, resolved against the process's working directory.
+std::string scriptOf(pid_t pid) {
+  std::string script = scriptArgument(procfs::readCommandLine(pid));
+  if (script.empty()) return {};
+  if (!script.starts_with('/')) {
+    std::string cwd = procfs::readWorkingDirectory(pid);
+    if (cwd.empty()) return {};
+    script = cwd + "/" + script;
+  }
+  return realPath(script);
+}
+
+}  // namespace
+
+std::vector<std::string> desktopIdsOfUnit(std::string_view unit) {
+  constexpr std::string_view kPrefix = "app-";
+  bool scope = unit.ends_with(".scope");
+  bool service = unit.ends_with(".service");
+  if (!unit.starts_with(kPrefix) || (!scope && !service)) return {};
+  std::string_view body = unit.substr(kPrefix.size());
+  body.remove_suffix(scope ? 6 : 8);
+  if (service) body = body.substr(0, body.find('@'));
+  std::vector<std::string> parts = splitDashes(body);
+  // A scope ends in a random part; a service carries it after '@' instead.
+  if (scope && parts.size() >= 2) parts.pop_back();
+  std::vector<std::string> ids;
+  auto add = [&](std::string id) {
+    id = unescapeUnit(id);
+    if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+  };
+  // The escaped form: [launcher-]id. Older launchers left dashes in the id unescaped.
+  add(parts.back());
+  if (parts.size() >= 2) add(joined(parts, 1, parts.size()));
+  add(joined(parts, 0, parts.size()));
+  return ids;
+}
+
+ProcessName nameProcess(pid_t pid) {
+  return nameProcess(pid, *DesktopEntries::shared().snapshot(), &X11Windows::shared());
+}
+
+ProcessName nameProcess(pid_t pid, const DesktopEntries::Snapshot& entries, X11Windows* windows) {
+  ProcessName result;
+  std::optional<procfs::Stat> stat = procfs::readStat(pid);
+  if (!stat) return result;
+  std::string exe = stat->kernelThread ? std::string() : procfs::readExecutable(pid);
+  bool interpreted = !exe.empty() && isScriptInterpreter(fileNameOf(exe));
+  std::string script = interpreted ? scriptOf(pid) : std::string();
+  result.executable = script.empty() ? exe : script;
+  result.name = result.executable.empty() ? stat->comm : fileNameOf(result.executable);
+  // Other users' processes and kernel threads are never applications.
+  if (stat->kernelThread || !procfs::isOwnProcess(pid)) return result;
+
+  std::vector<X11Windows::ClientWindow> owned;
+  if (windows) owned = windows->windowsOf(pid);
+  result.hasWindow = !owned.empty();
+
+  const DesktopEntry* entry = nullptr;
+  auto tryRule = [&](ProcessName::Rule rule, auto&& find) {
+    if (entry) return;
+    entry = find();
+    if (entry) result.rule = rule;
+  };
+  tryRule(ProcessName::Rule::LaunchEnvironment, [&] { return byLaunchEnvironment(pid, entries); });
+  tryRule(ProcessName::Rule::Scope, [&] { return byScope(pid, entries); });
+  tryRule(ProcessName::Rule::WindowClass, [&]() -> const DesktopEntry* {
+    for (const X11Windows::ClientWindow& window : owned) {
+      if (const DesktopEntry* found = entries.byWindowClass(window.className)) return found;
+      if (const DesktopEntry* found = entries.byWindowClass(window.instanceName)) return found;
+    }
+    return nullptr;
+  });
+  tryRule(ProcessName::Rule::Executable, [&]() -> const DesktopEntry* {
+    // An interpreter's own executable names nothing: its script does.
+    if (interpreted && script.empty()) return nullptr;
+    return entries.byExecutable(result.executable);
+  });
+  tryRule(ProcessName::Rule::CommandName, [&]() -> const DesktopEntry* {
+    if (isScriptInterpreter(stat->comm)) return nullptr;
+    return entries.byCommandName(stat->comm);
+  });
+
+  if (entry) {
+    result.name = entry->name;
+    result.desktopId = entry->id;
+    result.role = entry->role;
+  }
+  result.isApplication = entry != nullptr || result.hasWindow;
+  if (result.isApplication) result.type = "APPL";
+  return result;
+}
+
+}  // namespace platform

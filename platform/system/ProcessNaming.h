@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/system/DesktopEntries.h"
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class X11Windows;
+
+// Who a process is, as every list, scan and event of the locker sees it.
+struct ProcessName {
+  // Which step of the chain named it.
+  enum class Rule {
+    None,               // no entry names it (its name is its file name)
+    LaunchEnvironment,  // GIO_LAUNCHED_DESKTOP_FILE
+    Scope,              // its systemd unit
+    WindowClass,        // its window's WM_CLASS against StartupWMClass
+    Executable,         // its executable (or script) against TryExec / Exec
+    CommandName,        // comm against the Exec program's file name
+  };
+
+  // A process of the current user that an installed entry names or that maps a
+  // top-level window.
+  bool isApplication = false;
+  std::string name;        // the entry's Name, else the executable's (or script's) file name
+  std::string type;        // "APPL" for an application, else empty
+  std::string desktopId;   // the naming entry's id, when one names it
+  std::string role;        // the entry's role ("Terminal", "Activity Monitor", "Finder")
+  std::string executable;  // resolved executable, or the script an interpreter runs
+  bool hasWindow = false;
+  Rule rule = Rule::None;
+};
+
+// The one naming function, first hit wins: the desktop file GIO recorded at
+// launch (when GIO_LAUNCHED_DESKTOP_FILE_PID is the process itself), its
+// systemd scope or service, its window's WM_CLASS, its executable (for an
+// interpreter: its script), its comm. Uses the shared desktop entries and X
+// connection. Main thread only.
+ProcessName nameProcess(pid_t pid);
+ProcessName nameProcess(pid_t pid, const DesktopEntries::Snapshot& entries, X11Windows* windows);
+
+// The desktop ids a systemd unit name may carry, most likely first:
+// app[-<launcher>]-<id>-<random>.scope and app[-<launcher>]-<id>[@<random>].service,
+// with systemd's \xNN escapes undone. Empty for any other unit.
+std::vector<std::string> desktopIdsOfUnit(std::string_view unit);
+
+}  // namespace platform

@@ -1,0 +1,177 @@
+#include "platform/ui/EditField.h"
+
+#include "platform/ui/Window.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace platform {
+
+namespace {
+
+constexpr int kNoLimit = 32767;  // QLineEdit's own unlimited length
+
+QString qtInputMask(const QString& mask) {
+  static const QString reserved = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};");
+  QString out;
+  for (qsizetype i = 0; i < mask.size(); ++i) {
+    const QChar c = mask[i];
+    if (c == QLatin1Char('\\') && i + 1 < mask.size()) {
+      out += QLatin1Char('\\');
+      out += mask[++i];
+    } else if (c == QLatin1Char('#') || c == QLatin1Char('9')) {
+      out += QLatin1Char('0');
+    } else if (c == QLatin1Char('?')) {
+      out += QLatin1Char('a');
+    } else if (c == QLatin1Char('A') || c == QLatin1Char('a')) {
+      out += QLatin1Char('n');
+    } else if (c == QLatin1Char('&') || c == QLatin1Char('C')) {
+      out += QLatin1Char('x');
+    } else if (c == QLatin1Char('>') || c == QLatin1Char('<')) {
+      out += c;
+    } else {
+      if (reserved.contains(c)) out += QLatin1Char('\\');
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+EditField::EditField(Container& container, const QString& name, Rect frame, const QString& text,
+                     Lines lines)
+    : QWidget(container.containerWidget()), Control(this, container, name, frame) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  QWidget* editor = nullptr;
+  if (lines == Lines::Multi) {
+    area_ = new QTextEdit(this);
+    area_->setAcceptRichText(false);
+    area_->setPlainText(text);
+    connect(area_, &QTextEdit::textChanged, this, [this] { TextChange(); });
+    editor = area_;
+  } else {
+    line_ = new QLineEdit(text, this);
+    connect(line_, &QLineEdit::textChanged, this, [this] { TextChange(); });
+    editor = line_;
+  }
+  layout->addWidget(editor);
+  editor->installEventFilter(this);
+  setFocusProxy(editor);
+  setFocusPolicy(editor->focusPolicy());
+}
+
+QString EditField::Text() const { return line_ ? line_->text() : area_->toPlainText(); }
+
+void EditField::SetText(const QString& text) {
+  if (text == Text()) return;
+  if (line_) {
+    line_->setText(text);
+  } else {
+    area_->setPlainText(text);
+    applyAlignment();
+  }
+}
+
+bool EditField::ReadOnly() const { return line_ ? line_->isReadOnly() : area_->isReadOnly(); }
+
+void EditField::SetReadOnly(bool readOnly) {
+  if (line_)
+    line_->setReadOnly(readOnly);
+  else
+    area_->setReadOnly(readOnly);
+}
+
+bool EditField::Password() const { return line_ && line_->echoMode() == QLineEdit::Password; }
+
+void EditField::SetPassword(bool masked) {
+  if (line_) line_->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void EditField::SetLimitText(int characters) {
+  limit_ = characters;
+  if (line_) line_->setMaxLength(characters > 0 ? characters : kNoLimit);
+}
+
+void EditField::SetMask(const QString& mask) {
+  mask_ = mask;
+  if (line_) line_->setInputMask(mask.isEmpty() ? QString() : qtInputMask(mask));
+}
+
+void EditField::SetAlignment(TextAlign align) {
+  align_ = align;
+  applyAlignment();
+}
+
+void EditField::applyAlignment() {
+  const Qt::Alignment horizontal = horizontalAlignment(align_);
+  if (line_) {
+    line_->setAlignment(horizontal | Qt::AlignVCenter);
+    return;
+  }
+  QTextCursor cursor = area_->textCursor();
+  area_->selectAll();
+  area_->setAlignment(horizontal);
+  area_->setTextCursor(cursor);
+}
+
+void EditField::SetTextColor(const QColor& color) {
+  QWidget* editor = line_ ? static_cast<QWidget*>(line_) : area_;
+  QPalette colors = editor->palette();
+  colors.setColor(QPalette::Text, color);
+  editor->setPalette(colors);
+}
+
+void EditField::SetBorder(bool border) {
+  if (line_)
+    line_->setFrame(border);
+  else
+    area_->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void EditField::SelectAll() {
+  if (line_)
+    line_->selectAll();
+  else
+    area_->selectAll();
+}
+
+bool EditField::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (KeyDown(key->key(), key->text())) return true;
+      break;
+    }
+    case QEvent::FocusIn:
+      GotFocus();
+      break;
+    case QEvent::FocusOut:
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (!ownerWindow().IsClosed()) LostFocus();
+          },
+          Qt::QueuedConnection);
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void EditField::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  MouseEnter();
+}
+
+void EditField::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  MouseExit();
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/ui/WindowContent.h"
+
+#include "platform/ui/Window.h"
+
+#include <QMouseEvent>
+
+namespace platform {
+
+WindowContent::WindowContent(Window& owner) : QWidget(&owner), owner_(owner) {
+  setMouseTracking(true);
+}
+
+void WindowContent::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  owner_.MouseDown(at.x(), at.y());
+  event->accept();
+}
+
+void WindowContent::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  owner_.MouseUp(at.x(), at.y());
+  event->accept();
+}
+
+void WindowContent::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->buttons() != Qt::NoButton)
+    owner_.MouseDrag(at.x(), at.y());
+  else
+    owner_.MouseMove(at.x(), at.y());
+  event->accept();
+}
+
+}  // namespace platform

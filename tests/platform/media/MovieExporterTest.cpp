@@ -1,0 +1,397 @@
+#include "platform/media/EditableMovie.h"
+#include "platform/media/FourCC.h"
+#include "platform/media/MediaError.h"
+#include "platform/media/MovieExporter.h"
+
+#include "SoundFixtures.h"
+#include "SplitRoad.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+using media_test::PartType;
+using media_test::SoundSpec;
+using media_test::TempFolder;
+using platform::MediaError;
+
+constexpr std::int64_t kFramesPerPart = 220500;  // 5 s at 44.1 kHz
+
+std::uint32_t le32(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+std::uint32_t be32(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// The header of a part, byte by byte: a plain 16-bit stereo 44.1 kHz file
+// whose sizes agree with its length.
+void expectPlainHeader(const std::filesystem::path& part, PartType type, std::int64_t frames) {
+  const std::string bytes = media_test::readBytes(part);
+  const std::uint64_t dataBytes = static_cast<std::uint64_t>(frames) * 4;
+  if (type == PartType::Wav) {
+    ASSERT_EQ(bytes.size(), 44 + dataBytes);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(le32(bytes, 4), 36 + dataBytes);
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(le32(bytes, 16), 16u);
+    EXPECT_EQ(le32(bytes, 20), 1u | (2u << 16));  // integer PCM, 2 channels
+    EXPECT_EQ(le32(bytes, 24), 44100u);
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+    EXPECT_EQ(le32(bytes, 40), dataBytes);
+  } else {
+    ASSERT_EQ(bytes.size(), 54 + dataBytes);
+    EXPECT_EQ(bytes.substr(0, 4), "FORM");
+    EXPECT_EQ(be32(bytes, 4), 46 + dataBytes);
+    EXPECT_EQ(bytes.substr(8, 8), "AIFFCOMM");
+    EXPECT_EQ(be32(bytes, 16), 18u);
+    EXPECT_EQ(be32(bytes, 22), static_cast<std::uint32_t>(frames));
+    EXPECT_EQ(bytes.substr(38, 4), "SSND");
+    EXPECT_EQ(be32(bytes, 42), 8 + dataBytes);
+  }
+  const auto data = media_test::readSound(part);
+  const int container = type == PartType::Wav ? SF_FORMAT_WAV : SF_FORMAT_AIFF;
+  EXPECT_EQ(data.info.format, container | SF_FORMAT_PCM_16);
+  EXPECT_EQ(data.info.samplerate, 44100);
+  EXPECT_EQ(data.info.channels, 2);
+  EXPECT_EQ(data.info.frames, frames);
+}
+
+// Every sample of a stereo part equals the source's from sourceFrame on.
+void expectSameFrames(const media_test::SoundData& part, const media_test::SoundData& source,
+                      std::int64_t sourceFrame) {
+  ASSERT_EQ(source.info.channels, 2);
+  ASSERT_LE(sourceFrame + part.frames(), source.frames());
+  const auto first = source.samples.begin() + sourceFrame * 2;
+  const auto mismatch = std::mismatch(part.samples.begin(), part.samples.end(), first);
+  EXPECT_EQ(mismatch.first, part.samples.end())
+      << "first difference at sample " << (mismatch.first - part.samples.begin());
+}
+
+struct ExactSource {
+  const char* name;
+  int format;
+};
+
+class ExactSplit : public testing::TestWithParam<std::tuple<ExactSource, PartType>> {};
+
+// A 16-bit 44.1 kHz stereo source is split without any conversion: part k
+// holds exactly the source's frames from k times the part length.
+TEST_P(ExactSplit, PartsTileTheSourceBitForBit) {
+  const auto [source, type] = GetParam();
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "out");
+  std::filesystem::create_directory(folder / "tmp");
+  const auto path = folder / source.name;
+  media_test::writeSound(path, {source.format, 44100, 2, 12.5});
+
+  const auto parts = media_test::timeSplit(path, 5.0, type, folder / "out", folder / "tmp");
+  ASSERT_EQ(parts.size(), 3u);
+  const auto whole = media_test::readSound(path);
+  const std::int64_t expected[] = {kFramesPerPart, kFramesPerPart, kFramesPerPart / 2};
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    SCOPED_TRACE(parts[k].filename().string());
+    expectPlainHeader(parts[k], type, expected[k]);
+    expectSameFrames(media_test::readSound(parts[k]), whole,
+                     static_cast<std::int64_t>(k) * kFramesPerPart);
+  }
+  // Nothing but the parts: no partial files, no leftovers.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "out"),
+                          std::filesystem::directory_iterator()),
+            3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ExactSplit,
+    testing::Combine(testing::Values(ExactSource{"wav16.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+                                     ExactSource{"aiff16.aif", SF_FORMAT_AIFF | SF_FORMAT_PCM_16},
+                                     ExactSource{"sowt16.aifc", SF_FORMAT_AIFF | SF_FORMAT_PCM_16 |
+                                                                    SF_ENDIAN_LITTLE},
+                                     ExactSource{"sd2_16.sd2", SF_FORMAT_SD2 | SF_FORMAT_PCM_16},
+                                     ExactSource{"wav24.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24},
+                                     ExactSource{"wav8.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8}),
+                     testing::Values(PartType::Aiff, PartType::Wav)),
+    [](const auto& info) {
+      std::string name = std::get<0>(info.param).name;
+      name = name.substr(0, name.find('.'));
+      return name + (std::get<1>(info.param) == PartType::Aiff ? "_to_aiff" : "_to_wav");
+    });
+
+}  // namespace
+
+namespace {
+
+struct ConvertedSource {
+  const char* name;
+  SoundSpec spec;
+  bool samplesKept;  // same rate: the part is the source's samples, channel for channel
+};
+
+class ConvertedSplit : public testing::TestWithParam<ConvertedSource> {};
+
+// Sources of another rate or channel count come out at 44.1 kHz stereo with
+// exactly the frames their part boundaries round to; mono reaches both sides.
+TEST_P(ConvertedSplit, PartsAreStereo441WithExactFrameCounts) {
+  const ConvertedSource& source = GetParam();
+  TempFolder folder;
+  const auto path = folder / source.name;
+  media_test::writeSound(path, source.spec);
+
+  const auto parts = media_test::timeSplit(path, 5.0, PartType::Wav, folder.path(), folder.path());
+  ASSERT_EQ(parts.size(), 3u);
+  const std::int64_t expected[] = {kFramesPerPart, kFramesPerPart, kFramesPerPart / 2};
+  const auto whole = media_test::readSound(path);
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    SCOPED_TRACE(parts[k].filename().string());
+    expectPlainHeader(parts[k], PartType::Wav, expected[k]);
+    const auto part = media_test::readSound(parts[k]);
+    for (std::int64_t f = 0; f < part.frames(); ++f) {
+      const std::int16_t left = part.samples[static_cast<std::size_t>(f * 2)];
+      const std::int16_t right = part.samples[static_cast<std::size_t>(f * 2 + 1)];
+      if (source.spec.channels == 1) {
+        ASSERT_EQ(left, right) << "frame " << f;
+      }
+      if (source.samplesKept) {
+        const std::int64_t at = static_cast<std::int64_t>(k) * kFramesPerPart + f;
+        ASSERT_EQ(left, whole.samples[static_cast<std::size_t>(at * source.spec.channels)])
+            << "frame " << f;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ConvertedSplit,
+    testing::Values(
+        ConvertedSource{"mono22.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 12.5}, false},
+        ConvertedSource{"stereo48.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 12.5}, false},
+        ConvertedSource{"mono44.aif", {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 44100, 1, 12.5}, true},
+        ConvertedSource{"float96.wav", {SF_FORMAT_WAV | SF_FORMAT_FLOAT, 96000, 2, 12.5}, false},
+        ConvertedSource{"surround.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 6, 12.5}, false}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      return name.substr(0, name.find('.'));
+    });
+
+// Markers cut anywhere, overlap, leave gaps, or have no length at all.
+TEST(MarkerSplit, EachPartHoldsItsMarkersFrames) {
+  TempFolder folder;
+  const auto path = folder / "talk.wav";
+  media_test::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 21.0});
+  const auto source = platform::EditableMovie::openEditable(path);
+  ASSERT_NE(source, nullptr);
+  const auto whole = media_test::readSound(path);
+
+  struct Marker {
+    double start, end;
+    std::int64_t firstFrame, frames;
+  };
+  const Marker markers[] = {{0.0, 10.0, 0, 441000},
+                            {15.5, 20.0, 683550, 198450},
+                            {5.0, 12.0, 220500, 308700},
+                            {5.0, 5.0, 220500, 0},
+                            {20.0, 25.0, 882000, 44100}};  // past the end: to the end
+  int k = 0;
+  for (const Marker& marker : markers) {
+    ++k;
+    SCOPED_TRACE("marker " + std::to_string(k));
+    const auto part = folder / ("part" + std::to_string(k) + ".AIFF");
+    ASSERT_EQ(media_test::cutPart(*source, folder / ("Temp _" + std::to_string(k)), marker.start,
+                                  marker.end - marker.start, part, PartType::Aiff),
+              0);
+    expectPlainHeader(part, PartType::Aiff, marker.frames);
+    expectSameFrames(media_test::readSound(part), whole, marker.firstFrame);
+  }
+}
+
+// The exporter's refusals, each with its code and no file left behind.
+struct ExporterRefusal {
+  const char* what;
+  MediaError error;
+  bool (*attempt)(platform::MovieExporter& exporter, const platform::Movie& movie,
+                  const std::filesystem::path& destination);
+};
+
+bool convert(platform::MovieExporter& exporter, const platform::Movie& movie,
+             const std::filesystem::path& destination) {
+  return exporter.ConvertMovieToFile(movie, destination, "WAVE", "TVOD", 0);
+}
+
+const ExporterRefusal kRefusals[] = {
+    {"video exporter", MediaError::ExporterNotFound,
+     [](auto& exporter, const auto&, const auto&) {
+       return exporter.OpenExporter("MooV", "appl");
+     }},
+    {"wave by another maker", MediaError::ExporterNotFound,
+     [](auto& exporter, const auto&, const auto&) {
+       return exporter.OpenExporter("WAVE", "appl");
+     }},
+    {"convert before open", MediaError::ExporterNotOpen,
+     [](auto& exporter, const auto& movie, const auto& destination) {
+       return convert(exporter, movie, destination);
+     }},
+    {"24-bit samples", MediaError::BadFormat,
+     [](auto& exporter, const auto&, const auto&) {
+       return exporter.SetSoundFormat(24, 0xAC440000, platform::fourCC("NONE"), 2);
+     }},
+    {"compressed data format", MediaError::BadFormat,
+     [](auto& exporter, const auto&, const auto&) {
+       return exporter.SetSoundFormat(16, 0xAC440000, platform::fourCC("ima4"), 2);
+     }},
+    {"six channels", MediaError::BadFormat,
+     [](auto& exporter, const auto&, const auto&) {
+       return exporter.SetSoundFormat(16, 0xAC440000, platform::fourCC("NONE"), 6);
+     }},
+    {"64 kHz without high resolution", MediaError::BadFormat,
+     [](auto& exporter, const auto& movie, const auto& destination) {
+       exporter.OpenAIFFExporter();
+       exporter.SetSoundFormat(16, 64000u << 16, platform::fourCC("NONE"), 2);
+       return convert(exporter, movie, destination);
+     }},
+    {"unknown flags", MediaError::Param,
+     [](auto& exporter, const auto& movie, const auto& destination) {
+       exporter.OpenAIFFExporter();
+       return exporter.ConvertMovieToFile(movie, destination, "AIFF", "TVOD", 1);
+     }},
+    {"missing folder", MediaError::FileNotFound,
+     [](auto& exporter, const auto& movie, const auto& destination) {
+       exporter.OpenAIFFExporter();
+       return convert(exporter, movie, destination.parent_path() / "gone" / "part.AIFF");
+     }},
+    {"movie without sound", MediaError::NoSoundTrack,
+     [](auto& exporter, const auto&, const auto& destination) {
+       exporter.OpenAIFFExporter();
+       const auto empty = platform::EditableMovie::createMovie(destination.parent_path() / "Temp");
+       return convert(exporter, *empty, destination);
+     }},
+};
+
+class ExporterRefuses : public testing::TestWithParam<ExporterRefusal> {};
+
+TEST_P(ExporterRefuses, WithItsCodeAndNoFile) {
+  TempFolder folder;
+  const auto source = folder / "source.wav";
+  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+  const auto movie = platform::Movie::open(source);
+  ASSERT_NE(movie, nullptr);
+  platform::MovieExporter exporter;
+  const auto destination = folder / "part.WAV";
+
+  EXPECT_FALSE(GetParam().attempt(exporter, *movie, destination));
+  EXPECT_EQ(exporter.Lasterror(), platform::code(GetParam().error));
+  EXPECT_FALSE(std::filesystem::exists(destination));
+  for (const auto& name : folder.entries()) EXPECT_EQ(name.find(".partial"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, ExporterRefuses, testing::ValuesIn(kRefusals),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+TEST(MovieExporter, HighResolutionAudioAllowsRatesAbove48k) {
+  TempFolder folder;
+  const auto source = folder / "source.wav";
+  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+  const auto movie = platform::Movie::open(source);
+  platform::MovieExporter exporter;
+  ASSERT_TRUE(exporter.OpenExporter("WAVE", "soun"));
+  ASSERT_TRUE(exporter.SetSoundFormat(16, 64000u << 16, platform::fourCC("NONE"), 1));
+  exporter.SetEnableHighResolutionAudio(true);
+  ASSERT_TRUE(exporter.ConvertMovieToFile(*movie, folder / "hi.WAV", "WAVE", "TVOD", 0));
+  const auto data = media_test::readSound(folder / "hi.WAV");
+  EXPECT_EQ(data.info.samplerate, 64000);
+  EXPECT_EQ(data.info.channels, 1);
+  EXPECT_EQ(data.info.frames, 64000);
+}
+
+TEST(MovieExporter, ExistingDestinationIsAnErrorAndStaysUntouched) {
+  TempFolder folder;
+  const auto source = folder / "source.wav";
+  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+  const auto movie = platform::Movie::open(source);
+  const auto destination = folder / "Lecture_01.AIFF";
+  media_test::writeBytes(destination, "the user's own file");
+
+  platform::MovieExporter exporter;
+  ASSERT_TRUE(exporter.OpenAIFFExporter());
+  EXPECT_FALSE(exporter.ConvertMovieToFile(*movie, destination, "AIFF", "TVOD", 0));
+  EXPECT_EQ(exporter.Lasterror(), platform::code(MediaError::FileExists));
+  EXPECT_EQ(media_test::readBytes(destination), "the user's own file");
+  EXPECT_EQ(folder.entries().size(), 2u);
+}
+
+// Stops the conversion at its first report of progress.
+class StoppingExporter : public platform::MovieExporter {
+ protected:
+  bool ProgressUpdatePercent(double) override { return true; }
+};
+
+TEST(MovieExporter, FailuresMidwayLeaveNoPartialFile) {
+  TempFolder folder;
+  const auto source = folder / "source.wav";
+  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 3.0});
+  const auto movie = platform::Movie::open(source);
+
+  StoppingExporter stopping;
+  ASSERT_TRUE(stopping.OpenExporter("WAVE", "soun"));
+  EXPECT_FALSE(stopping.ConvertMovieToFile(*movie, folder / "stopped.WAV", "WAVE", "TVOD", 0));
+  EXPECT_EQ(stopping.Lasterror(), platform::code(MediaError::Cancelled));
+
+  // The source loses its second half after the movie was opened.
+  std::filesystem::resize_file(source, 44 + 48000 * 4);
+  platform::MovieExporter exporter;
+  ASSERT_TRUE(exporter.OpenExporter("WAVE", "soun"));
+  EXPECT_FALSE(exporter.ConvertMovieToFile(*movie, folder / "short.WAV", "WAVE", "TVOD", 0));
+  EXPECT_NE(exporter.Lasterror(), 0);
+
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"source.wav"});
+}
+
+TEST(MovieExporter, ReportsProgressUpToOne) {
+  TempFolder folder;
+  const auto source = folder / "source.wav";
+  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 10.0});
+  const auto movie = platform::Movie::open(source);
+  platform::MovieExporter exporter;
+  std::vector<double> seen;
+  exporter.SetProgressCallback([&seen](double share) { seen.push_back(share); });
+  ASSERT_TRUE(exporter.OpenAIFFExporter());
+  ASSERT_TRUE(exporter.ConvertMovieToFile(*movie, folder / "p.AIFF", "AIFF", "TVOD", 0));
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_DOUBLE_EQ(seen.back(), 1.0);
+  EXPECT_DOUBLE_EQ(exporter.Progress(), 1.0);
+}
+
+TEST(MovieExporter, DecodedSourceExportsWholeAtTheNewShape) {
+  TempFolder folder;
+  const auto wav = folder / "tone.wav";
+  const auto mp3 = folder / "tone.mp3";
+  media_test::writeSound(wav, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 1, 2.0});
+  ASSERT_EQ(media_test::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", wav.string(),
+                                    "-codec:a", "libmp3lame", mp3.string()}),
+            0);
+  const auto movie = platform::Movie::open(mp3);
+  ASSERT_NE(movie, nullptr);
+  platform::MovieExporter exporter;
+  ASSERT_TRUE(exporter.OpenAIFFExporter());
+  ASSERT_TRUE(exporter.ConvertMovieToFile(*movie, folder / "tone.AIFF", "AIFF", "TVOD", 0));
+  const auto data = media_test::readSound(folder / "tone.AIFF");
+  EXPECT_EQ(data.info.samplerate, 44100);
+  EXPECT_EQ(data.info.channels, 2);
+  // MP3 adds encoder padding; the length is the decoder's, near the source's.
+  EXPECT_NEAR(static_cast<double>(data.frames()) / 44100, 2.0, 0.1);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include "platform/media/EditableMovie.h"
+#include "platform/media/Movie.h"
+
+#include "SoundFixtures.h"
+#include "SplitRoad.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using media_test::SoundSpec;
+using media_test::TempFolder;
+
+struct SourceCase {
+  const char* name;
+  SoundSpec spec;
+};
+
+class MovieOpensSource : public testing::TestWithParam<SourceCase> {};
+
+TEST_P(MovieOpensSource, ReportsExactDurationAndOneSoundTrack) {
+  TempFolder folder;
+  const SourceCase& source = GetParam();
+  const auto path = folder / source.name;
+  media_test::writeSound(path, source.spec);
+
+  const auto movie = platform::Movie::open(path);
+  ASSERT_NE(movie, nullptr);
+  EXPECT_DOUBLE_EQ(movie->Duration(),
+                   static_cast<double>(source.spec.frames()) / source.spec.sampleRate);
+  ASSERT_EQ(movie->TrackCount(), 1);
+  const platform::MovieTrack* track = movie->Track(1);
+  ASSERT_NE(track, nullptr);
+  EXPECT_EQ(track->MediaType(), "soun");
+  EXPECT_EQ(track->SampleRate(), source.spec.sampleRate);
+  EXPECT_EQ(track->Channels(), source.spec.channels);
+  EXPECT_EQ(track->Frames(), source.spec.frames());
+  EXPECT_EQ(movie->Track(0), nullptr);
+  EXPECT_EQ(movie->Track(2), nullptr);
+
+  const auto editable = platform::EditableMovie::openEditable(path);
+  ASSERT_NE(editable, nullptr);
+  EXPECT_DOUBLE_EQ(editable->Duration(), movie->Duration());
+  EXPECT_NE(editable->SoundTrack(1), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, MovieOpensSource,
+    testing::Values(SourceCase{"stereo.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 12.5}},
+                    SourceCase{"mono.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 3.3}},
+                    SourceCase{"stereo48.aif", {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 48000, 2, 2.0}},
+                    SourceCase{"deep.aiff", {SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 44100, 2, 1.5}},
+                    SourceCase{"float.wav", {SF_FORMAT_WAV | SF_FORMAT_FLOAT, 96000, 2, 1.0}},
+                    SourceCase{"session.sd2", {SF_FORMAT_SD2 | SF_FORMAT_PCM_16, 44100, 2, 2.0}},
+                    SourceCase{"named.anything",
+                               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.5}}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+// Wraps a bare resource fork into the AppleDouble file macOS writes beside a
+// file it copies to a foreign volume.
+std::string appleDouble(const std::string& resourceFork) {
+  auto be32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 8), static_cast<char>(v)};
+  };
+  std::string out = be32(0x00051607) + be32(0x00020000) + std::string(16, '\0');
+  out += std::string{0, 2};  // two entries: Finder info, then the resource fork
+  const std::uint32_t finderInfoAt = 26 + 2 * 12;
+  out += be32(9) + be32(finderInfoAt) + be32(32);
+  out += be32(2) + be32(finderInfoAt + 32) + be32(static_cast<std::uint32_t>(resourceFork.size()));
+  return out + std::string(32, '\0') + resourceFork;
+}
+
+TEST(MovieOpen, Sd2WithAppleDoubleResourceForkOpensExactly) {
+  TempFolder folder;
+  const auto path = folder / "Take 1.sd2";
+  const auto fork = folder / "._Take 1.sd2";
+  const SoundSpec spec{SF_FORMAT_SD2 | SF_FORMAT_PCM_16, 44100, 2, 2.0};
+  media_test::writeSound(path, spec);
+  const auto bareData = media_test::readSound(path);
+  media_test::writeBytes(fork, appleDouble(media_test::readBytes(fork)));
+
+  const auto movie = platform::EditableMovie::openEditable(path);
+  ASSERT_NE(movie, nullptr);
+  EXPECT_DOUBLE_EQ(movie->Duration(), 2.0);
+  EXPECT_EQ(movie->Track(1)->Channels(), 2);
+  // The unwrapped fork lives only while the file is opened.
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path().parent_path()))
+    EXPECT_NE(entry.path().filename().string().rfind("sd2-fork-", 0), 0u) << entry.path();
+
+  const auto part = folder / "part.WAV";
+  ASSERT_EQ(
+      media_test::cutPart(*movie, folder / "Temp _1", 0.5, 1.0, part, media_test::PartType::Wav),
+      0);
+  const auto data = media_test::readSound(part);
+  ASSERT_EQ(data.frames(), 44100);
+  EXPECT_TRUE(
+      std::equal(data.samples.begin(), data.samples.end(), bareData.samples.begin() + 22050 * 2));
+}
+
+TEST(MovieOpen, CompressedAudioOpensThroughFfmpegButIsNotEditable) {
+  TempFolder folder;
+  const auto wav = folder / "tone.wav";
+  const auto mp3 = folder / "tone.mp3";
+  media_test::writeSound(wav, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 3.0});
+  ASSERT_EQ(media_test::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", wav.string(),
+                                    "-codec:a", "libmp3lame", "-b:a", "128k", mp3.string()}),
+            0);
+
+  const auto movie = platform::Movie::open(mp3);
+  ASSERT_NE(movie, nullptr);
+  EXPECT_NEAR(movie->Duration(), 3.0, 0.1);
+  ASSERT_EQ(movie->TrackCount(), 1);
+  EXPECT_EQ(movie->Track(1)->MediaType(), "soun");
+  EXPECT_EQ(movie->Track(1)->SampleRate(), 44100);
+  EXPECT_EQ(platform::EditableMovie::openEditable(mp3), nullptr);
+}
+
+TEST(MovieOpen, VideoFileListsVideoAndSoundTracks) {
+  TempFolder folder;
+  const auto clip = folder / "clip.mov";
+  ASSERT_EQ(media_test::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                    "testsrc=size=64x48:rate=10:duration=2", "-f", "lavfi", "-i",
+                                    "sine=frequency=440:sample_rate=48000:duration=2", "-codec:v",
+                                    "mpeg4", "-codec:a", "pcm_s16le", clip.string()}),
+            0);
+
+  const auto movie = platform::Movie::open(clip);
+  ASSERT_NE(movie, nullptr);
+  EXPECT_NEAR(movie->Duration(), 2.0, 0.1);
+  ASSERT_EQ(movie->TrackCount(), 2);
+  EXPECT_EQ(movie->Track(1)->MediaType(), "vide");
+  EXPECT_EQ(movie->Track(2)->MediaType(), "soun");
+  EXPECT_EQ(movie->Track(2)->SampleRate(), 48000);
+  EXPECT_EQ(platform::EditableMovie::openEditable(clip), nullptr);
+}
+
+// Each maker leaves one file that must not open, neither read-only nor editable.
+struct BadFileCase {
+  const char* name;
+  void (*make)(const TempFolder& folder, const std::filesystem::path& path);
+};
+
+void truncateTo(const std::filesystem::path& path, std::uintmax_t size) {
+  std::filesystem::resize_file(path, size);
+}
+
+const BadFileCase kBadFiles[] = {
+    {"missing.wav", [](const TempFolder&, const std::filesystem::path&) {}},
+    {"empty.wav", [](const TempFolder&, const auto& path) { media_test::writeBytes(path, ""); }},
+    {"text.wav",
+     [](const TempFolder&, const auto& path) {
+       media_test::writeBytes(path, "These are the minutes of the meeting.\nNothing to hear.\n");
+     }},
+    {"noise.wav",
+     [](const TempFolder&, const auto& path) {
+       std::string bytes;
+       for (int i = 0; i < 600; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
+       media_test::writeBytes(path, bytes);
+     }},
+    {"riff-garbage.wav",
+     [](const TempFolder&, const auto& path) {
+       media_test::writeBytes(path, std::string("RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\x7f", 20));
+     }},
+    {"cut-header.wav",
+     [](const TempFolder&, const auto& path) {
+       media_test::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+       truncateTo(path, 30);
+     }},
+    {"cut-samples.wav",
+     [](const TempFolder&, const auto& path) {
+       media_test::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+       truncateTo(path, 44 + 44100 * 2);
+     }},
+    {"cut-samples.aiff",
+     [](const TempFolder&, const auto& path) {
+       media_test::writeSound(path, {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+       truncateTo(path, 44100 * 2);
+     }},
+    {"fork-less.sd2",
+     [](const TempFolder&, const auto& path) {
+       media_test::writeBytes(path, std::string(4000, '\x01'));
+     }},
+    {"folder.wav",
+     [](const TempFolder&, const auto& path) { std::filesystem::create_directory(path); }},
+    {"pipe.wav", [](const TempFolder&, const auto& path) { ::mkfifo(path.c_str(), 0600); }},
+};
+
+class MovieRefuses : public testing::TestWithParam<BadFileCase> {};
+
+TEST_P(MovieRefuses, BadFileGivesNoMovie) {
+  TempFolder folder;
+  const auto path = folder / GetParam().name;
+  GetParam().make(folder, path);
+  // A file that hangs the open must fail the test, not stall it: the opener
+  // runs on a thread of its own that is left behind if it never returns.
+  auto result = std::make_shared<std::promise<std::pair<bool, bool>>>();
+  auto opened = result->get_future();
+  std::thread([path, result] {
+    result->set_value({platform::Movie::open(path) != nullptr,
+                       platform::EditableMovie::openEditable(path) != nullptr});
+  }).detach();
+  ASSERT_EQ(opened.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  const auto [movie, editable] = opened.get();
+  EXPECT_FALSE(movie);
+  EXPECT_FALSE(editable);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, MovieRefuses, testing::ValuesIn(kBadFiles),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
