@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -97,6 +99,7 @@ void AppEventsListener::onEnded(pid_t pid, std::uint64_t startTime) {
 void AppEventsListener::scan() {
   ProcScanner::Changes changes = scanner_.scan();
   for (const ProcScanner::Record& record : changes.ended) ended(record.pid, record.startTime);
+  for (auto [pid, startTime] : std::exchange(unsettled_, {})) nameAgain(pid, startTime);
   learn(changes.started);
   for (const ProcScanner::Record& record : changes.execed) {
     nameAgain(record.pid, record.startTime);
@@ -119,8 +122,18 @@ void AppEventsListener::learn(const std::vector<ProcScanner::Record>& started) {
     Known& known = known_[record->pid];
     ProcessInfo launcher = launcherOf(*record);
     known.process = ProcessInfo(record->pid, record->startTime, known.process.naming(), launcher);
-    known.partOfParent = sameApplication(known.process.naming(), launcher);
-    if (known.process.IsApplication() && !known.partOfParent) report(known);
+    settle(known);
+  }
+}
+
+// Tells a launch once it is an application of its own, or waits for a settled name.
+void AppEventsListener::settle(Known& known) {
+  const ProcessInfo& process = known.process;
+  known.partOfParent = sameApplication(process.naming(), process.LaunchProcess());
+  if (process.IsApplication() && !known.partOfParent) {
+    report(known);
+  } else if (!process.naming().settled) {
+    unsettled_.emplace_back(process.pid(), process.startTime());
   }
 }
 
@@ -131,11 +144,9 @@ void AppEventsListener::nameAgain(pid_t pid, std::uint64_t startTime) {
   Known& known = found->second;
   if (known.reported || known.process.startTime() != startTime) return;
   ProcessInfo launcher = known.process.LaunchProcess();
-  ProcessName name =
-      nameProcess(pid, *DesktopEntries::shared().snapshot(), &X11Windows::shared());
+  ProcessName name = nameProcess(pid, *DesktopEntries::shared().snapshot(), &X11Windows::shared());
   known.process = ProcessInfo(pid, startTime, std::move(name), launcher);
-  known.partOfParent = sameApplication(known.process.naming(), launcher);
-  if (known.process.IsApplication() && !known.partOfParent) report(known);
+  settle(known);
 }
 
 ProcessInfo AppEventsListener::launcherOf(const ProcScanner::Record& record) const {
@@ -165,8 +176,8 @@ void AppEventsListener::report(Known& known) {
     return;
   }
   auto pidfd = std::make_shared<const Pidfd>(std::move(*opened));
-  known.process = ProcessInfo(seen.pid(), seen.startTime(), seen.naming(), seen.LaunchProcess(),
-                              pidfd);
+  known.process =
+      ProcessInfo(seen.pid(), seen.startTime(), seen.naming(), seen.LaunchProcess(), pidfd);
   const ProcessInfo& process = known.process;
   if (!baseline_) queue(Kind::Launched, process);
   Running running{process, nullptr};

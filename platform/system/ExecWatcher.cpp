@@ -51,8 +51,7 @@ bool ExecWatcher::open() {
   executions_ = std::make_unique<QSocketNotifier>(fanotify_.get(), QSocketNotifier::Read);
   connect(executions_.get(), &QSocketNotifier::activated, this, &ExecWatcher::readExecutions);
   folderChanges_ = std::make_unique<QSocketNotifier>(inotify_.get(), QSocketNotifier::Read);
-  connect(folderChanges_.get(), &QSocketNotifier::activated, this,
-          &ExecWatcher::readFolderChanges);
+  connect(folderChanges_.get(), &QSocketNotifier::activated, this, &ExecWatcher::readFolderChanges);
   return true;
 }
 

@@ -61,8 +61,8 @@ ProcessInfo::ProcessInfo(pid_t pid) {
   data_ = std::move(data);
 }
 
-ProcessInfo::ProcessInfo(pid_t pid, std::uint64_t startTime, ProcessName name,
-                         ProcessInfo launcher, std::shared_ptr<const Pidfd> pidfd) {
+ProcessInfo::ProcessInfo(pid_t pid, std::uint64_t startTime, ProcessName name, ProcessInfo launcher,
+                         std::shared_ptr<const Pidfd> pidfd) {
   auto data = std::make_shared<Data>();
   data->pid = pid;
   data->startTime = startTime;
@@ -104,7 +104,8 @@ ProcessInfo ProcessInfo::LaunchProcess() const {
 
 std::shared_ptr<const Pidfd> ProcessInfo::process() const {
   if (!data_) return nullptr;
-  std::shared_ptr<const Pidfd> pidfd = data_->pidfd ? data_->pidfd : pin(data_->pid, data_->startTime);
+  std::shared_ptr<const Pidfd> pidfd =
+      data_->pidfd ? data_->pidfd : pin(data_->pid, data_->startTime);
   return pidfd && !pidfd->exited() ? pidfd : nullptr;
 }
 

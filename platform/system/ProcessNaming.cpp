@@ -94,8 +94,8 @@ const DesktopEntry* byScope(pid_t pid, const DesktopEntries::Snapshot& entries) 
 }
 
 // An interpreter's script, resolved against the process's working directory.
-std::string scriptOf(pid_t pid) {
-  std::string script = scriptArgument(procfs::readCommandLine(pid));
+std::string scriptOf(pid_t pid, const std::vector<std::string>& commandLine) {
+  std::string script = scriptArgument(commandLine);
   if (script.empty()) return {};
   if (!script.starts_with('/')) {
     std::string cwd = procfs::readWorkingDirectory(pid);
@@ -139,8 +139,12 @@ ProcessName nameProcess(pid_t pid, const DesktopEntries::Snapshot& entries, X11W
   std::optional<procfs::Stat> stat = procfs::readStat(pid);
   if (!stat) return result;
   std::string exe = stat->kernelThread ? std::string() : procfs::readExecutable(pid);
+  std::vector<std::string> commandLine =
+      stat->kernelThread ? std::vector<std::string>() : procfs::readCommandLine(pid);
+  // Inside exec the new program's arguments are not in place yet; a zombie has none.
+  result.settled = stat->kernelThread || stat->state == 'Z' || !commandLine.empty();
   bool interpreted = !exe.empty() && isScriptInterpreter(fileNameOf(exe));
-  std::string script = interpreted ? scriptOf(pid) : std::string();
+  std::string script = interpreted ? scriptOf(pid, commandLine) : std::string();
   result.executable = script.empty() ? exe : script;
   result.name = result.executable.empty() ? stat->comm : fileNameOf(result.executable);
   // Other users' processes and kernel threads are never applications.

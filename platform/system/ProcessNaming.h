@@ -33,6 +33,9 @@ struct ProcessName {
   std::string role;        // the entry's role ("Terminal", "Activity Monitor", "Finder")
   std::string executable;  // resolved executable, or the script an interpreter runs
   bool hasWindow = false;
+  // False when the process was caught inside exec, before its command line
+  // was in place: it is to be named again.
+  bool settled = true;
   Rule rule = Rule::None;
 };
 

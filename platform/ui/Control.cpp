@@ -50,12 +50,20 @@ void Control::SetVisible(bool visible) { self_->setVisible(visible); }
 QString Control::HelpTag() const { return self_->toolTip(); }
 void Control::SetHelpTag(const QString& text) { self_->setToolTip(text); }
 
+namespace {
+
+// Layouts are given in points of a 72-dpi screen, where a point is a pixel;
+// sizing text in pixels keeps it inside the fixed frames at any screen density.
+void setLayoutPoints(QFont& font, int points) { font.setPixelSize(points); }
+
+}  // namespace
+
 void Control::SetFont(const QString& family, int points, bool bold, bool italic, bool underline) {
   QFont font = self_->font();
   const bool systemFamily = family.isEmpty() || family == QLatin1String("System") ||
                             family == QLatin1String("SmallSystem");
   font.setFamily(systemFamily ? QApplication::font().family() : family);
-  if (points > 0) font.setPointSize(points);
+  if (points > 0) setLayoutPoints(font, points);
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);
@@ -64,7 +72,11 @@ void Control::SetFont(const QString& family, int points, bool bold, bool italic,
 
 void Control::SetTextSize(int points) {
   QFont font = self_->font();
-  font.setPointSize(points > 0 ? points : QApplication::font().pointSize());
+  if (points > 0) {
+    setLayoutPoints(font, points);
+  } else {
+    font.setPointSizeF(QApplication::font().pointSizeF());
+  }
   self_->setFont(font);
 }
 
