@@ -1,0 +1,101 @@
+#include "cutter/core/App.h"
+
+#include "cutter/core/MenuBar1.h"
+#include "cutter/core/OpenMainWin.h"
+#include "cutter/core/PrefsFile.h"
+#include "platform/core/Strings.h"
+#include "platform/files/SpecialFolders.h"
+#include "platform/ui/Dialogs.h"
+
+#include <stdexcept>
+
+namespace cutter {
+
+App::App(int& argc, char** argv, platform::VersionInfo version)
+    : platform::Application(argc, argv, std::move(version)),
+      menuBar1_(std::make_unique<MenuBar1>()) {}
+
+App::~App() = default;
+
+App& App::instance() {
+  auto* app = dynamic_cast<App*>(platform::Application::instance());
+  if (app == nullptr) throw std::logic_error("The cutter's App does not exist");
+  return *app;
+}
+
+std::string App::prefsFilePath() const {
+  return platform::PreferencesFolder().AbsolutePath() + ShortVersion() + " Prefs";
+}
+
+void App::Open() {
+  // First-run values; a readable file replaces every one of them.
+  PrefOutputFileMode = 1;
+  PrefOutputFolderMode = 1;
+  PrefTimeUnit = 60;
+  PrefDateMode = 1;
+  splitmode = 0;
+
+  platform::FolderItem file(prefsFilePath());
+  if (file.Exists()) {
+    file.SetVisible(true);
+    doSetting();
+  } else {
+    SubOpen();
+  }
+}
+
+void App::SubOpen() {
+  prefpath = prefsFilePath();
+  if (platform::FolderItem(prefpath).Exists()) return;
+  const platform::WriteResult written = PrefsFile::write(*this);
+  if (!written) {
+    PrefsFile::reportWriteFailure(written);
+    return;
+  }
+  doSetting();
+}
+
+void App::doSetting() {
+  platform::FolderItem file(prefsFilePath());
+  if (!file.Exists()) return;
+  platform::TextInputStream in = file.OpenAsTextFile();
+  if (!in) {
+    PrefsFile::reportReadFailure(file.NativePath(), file.LastErrorCode());
+    return;
+  }
+  PrefLine1 = in.ReadLine();
+  PrefLine2 = in.ReadLine();
+  PrefLine3 = in.ReadLine();
+  prefpath = in.ReadLine();
+  PrefsFile::readSettings(in, *this);
+  upcheck = PrefsFile::wholeNumber(in.ReadLine()) == 1;
+  in.Close();
+}
+
+void App::deltemp(const platform::FolderItem& folder) {
+  const MainWin* main = openMainWin();
+  if (main == nullptr) return;
+  deltemp(folder, main->FilePrefix, main->FileCount);
+}
+
+void App::deltemp(const platform::FolderItem& folder, const std::string& filePrefix,
+                  int32_t fileCount) {
+  if (!folder.IsValid()) return;
+  for (int32_t n = 1; n <= fileCount; ++n) {
+    // A prefix that would reach outside the folder names no item (Child refuses it).
+    platform::FolderItem part = folder.Child("Temp " + filePrefix + "_" + platform::Str(n));
+    if (part.IsValid() && part.Exists()) part.Delete();
+  }
+}
+
+bool App::UnhandledException(const std::exception& error) {
+  (void)error;
+  platform::MsgBox(
+      "Sorry, an error has occured, please contact Talvenor Ltd if this problem persists.");
+  // Not handled: the platform writes the error to stderr and ends the run.
+  return false;
+}
+
+void App::OpenDefaultWindow() { MainWin::instance(); }
+
+}  // namespace cutter

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "cutter/core/Edition.h"
+#include "platform/core/Application.h"
+#include "platform/files/FolderItem.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace cutter {
+
+class MenuBar1;
+
+// The cutter's one application object: the split settings that the
+// preferences file keeps, and the marker hand-over from the marker editor.
+class App : public platform::Application {
+ public:
+  App(int& argc, char** argv, platform::VersionInfo version);
+  ~App() override;
+
+  // The one instance, reached everywhere by this name.
+  static App& instance();
+
+  // Captions and window details that differ between the two cutters.
+  Edition edition;
+
+  // Settings, one line of the preferences file each.
+  std::string PrefLine1, PrefLine2, PrefLine3;
+  std::string prefpath;
+  std::string PrefOutputFileName;
+  std::string PrefOutputFolderName;
+  double PrefTimeUnit = 0;
+  int32_t PrefOutputFileMode = 0;
+  int32_t PrefOutputFolderMode = 0;
+  int32_t PrefDateMode = 0;
+  int32_t splitmode = 0;
+  bool upcheck = false;
+
+  // Marker hand-over, not stored.
+  std::string markers;
+  int32_t markerlistcount = 0;
+
+  // Creates the preferences file from the settings in App when there is none,
+  // then loads it back.
+  void SubOpen();
+  // Loads the preferences file into App; nothing happens when there is none.
+  void doSetting();
+  // Removes the running split's temporary part movies from folder: the items
+  // "Temp " + MainWin.FilePrefix + "_" + n for n from 1 to MainWin.FileCount.
+  void deltemp(const platform::FolderItem& folder);
+  // The same for a split that works on a snapshot of the main window's state
+  // (a split thread off the main thread).
+  static void deltemp(const platform::FolderItem& folder, const std::string& filePrefix,
+                      int32_t fileCount);
+
+  // The preferences file's path: the Preferences folder, ShortVersion, " Prefs".
+  std::string prefsFilePath() const;
+
+  // The program's menu bar (MenuBar1::instance()), made with App and gone
+  // with it, before the toolkit it is made of.
+  MenuBar1& menuBar() { return *menuBar1_; }
+
+ protected:
+  void Open() override;
+  bool UnhandledException(const std::exception& error) override;
+  void OpenDefaultWindow() override;
+
+ private:
+  std::unique_ptr<MenuBar1> menuBar1_;
+};
+
+}  // namespace cutter

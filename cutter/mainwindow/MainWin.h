@@ -1,0 +1,186 @@
+#pragma once
+
+#include "cutter/mainwindow/SplitJob.h"
+#include "cutter/mainwindow/ThreadClass.h"
+#include "platform/files/FolderItem.h"
+#include "platform/media/EditableMovie.h"
+#include "platform/net/HTTPSocket.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/MenuItem.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/StaticText.h"
+#include "platform/ui/Window.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace cutter {
+
+// The audio cutter's main window: the source to cut, a summary of the output
+// settings, the export type, and the buttons that open, split and clear.
+// Reached everywhere through MainWin::instance(), which builds it (layout,
+// controls, Open) on first use and again after it closed. The video cutter
+// builds on it: its window class derives from this one, replaces the members
+// declared virtual and installs itself with setFactory.
+class MainWin : public platform::Window {
+  Q_OBJECT
+
+ public:
+  MainWin();
+  ~MainWin() override;
+
+  // The one main window, built by the factory on first use and again after
+  // it closed.
+  static MainWin& instance();
+  // Whether a main window is open; never builds one.
+  static bool exists();
+  // The main window when one is open, else nullptr; never builds one.
+  static MainWin* existing() { return exists() ? &instance() : nullptr; }
+  // What instance() builds; by default a MainWin.
+  static void setFactory(std::function<MainWin*()> make);
+
+  // ---- Source and split state ----
+  platform::FolderItem Filein;  // invalid while no source is loaded
+  std::int32_t FileCount = 0;
+  std::shared_ptr<platform::EditableMovie> MovieIn;
+  double lengthunit = 0;
+  std::int32_t projects = 1;
+  std::string FilePrefix;
+  platform::FolderItem Host;
+  std::string fileHandler;
+  // The temporary part movie the running split is exporting; set on the main
+  // thread as each part begins.
+  std::shared_ptr<platform::EditableMovie> ExportFile;
+  std::string parsedName;
+
+  // ---- Controls (owned by the window) ----
+  platform::GroupBox* GroupBox1 = nullptr;
+  platform::StaticText* StaticText1 = nullptr;
+  platform::EditField* FilenameField = nullptr;
+  platform::StaticText* StaticText2 = nullptr;
+  platform::EditField* DurationField = nullptr;
+  platform::StaticText* StaticText3 = nullptr;
+  platform::EditField* FileCountField = nullptr;
+  platform::GroupBox* GroupBox3 = nullptr;
+  platform::PushButton* PBOpen = nullptr;
+  platform::PushButton* PBMake = nullptr;
+  platform::PushButton* PBClear = nullptr;
+  platform::PushButton* PBView = nullptr;
+  platform::GroupBox* GroupBox2 = nullptr;
+  platform::StaticText* StaticText7 = nullptr;
+  platform::StaticText* TimeSetField = nullptr;
+  platform::StaticText* StaticText4 = nullptr;
+  platform::StaticText* FileSetField = nullptr;
+  platform::StaticText* StaticText6 = nullptr;
+  platform::StaticText* FoldSetField = nullptr;
+  platform::StaticText* StaticText8 = nullptr;
+  platform::StaticText* DateSetField = nullptr;
+  platform::StaticText* StaticText9 = nullptr;
+  platform::PopupMenu* TypeMenu = nullptr;
+  platform::GroupBox* GroupBox4 = nullptr;
+  platform::ProgressBar* ProgressBar1 = nullptr;
+  platform::Canvas* Canvas1 = nullptr;
+  platform::StaticText* StaticText5 = nullptr;
+  platform::GroupBox* GroupBox5 = nullptr;
+  platform::PushButton* PBAbout = nullptr;
+  platform::PushButton* PBSet = nullptr;
+  platform::PushButton* PBQuit = nullptr;
+
+  // ---- Non-visual controls ----
+  ThreadClass SplitThread;
+  ThreadClass MarkerThread;
+  platform::HTTPSocket TCPSocket1;
+
+  // ---- Control handlers ----
+  void PBOpen_Action();
+  void PBMake_Action();
+  void PBQuit_Action();
+  void PBView_Open();
+  virtual void PBView_Action();
+  void PBClear_Action();
+  virtual void SplitThread_Run();  // on the split's worker thread
+  bool Canvas1_MouseDown(int x, int y);
+  void PBSet_Action();
+  virtual void MarkerThread_Run();  // on the split's worker thread
+  void TypeMenu_Change();
+  void TypeMenu_Open();
+  void TCPSocket1_PageReceived(const std::string& url, int httpStatus, const std::string& content);
+  void PBAbout_Action();
+
+  // ---- Menu items of MenuBar1, by name; nullptr when the bar lacks one ----
+  platform::MenuItem* EditMenu() const;
+  platform::MenuItem* AboutMenu() const;
+  platform::MenuItem* EditClear() const;
+  platform::MenuItem* EditPaste() const;
+  platform::MenuItem* EditCopy() const;
+  platform::MenuItem* EditCut() const;
+  platform::MenuItem* UntitledMenu0() const;
+  platform::MenuItem* EditUndo() const;
+  platform::MenuItem* FileMenu() const;
+  platform::MenuItem* FileQuit() const;
+  platform::MenuItem* UntitledMenu1() const;
+
+  // ---- Window events ----
+  void MainWin_Open();
+  void MainWin_Activate();
+  void MainWin_Close();
+  void MainWin_EnableMenuItems();
+  // Each dropped file of the registered types; only the first of a drag is taken.
+  void MainWin_DropObject(const platform::FolderItem& file);
+  bool _AboutMenu_Action();
+
+  // ---- Methods ----
+  virtual void MakeFiles(const platform::FolderItem& folder);
+  void doClear();
+  void doResetWin();
+  virtual void UpdateSettings(double partLength);
+  virtual void dodrop(const platform::FolderItem& file);
+  virtual void tryconvert(const platform::FolderItem& file);
+  virtual void startMake();
+
+  // Loads file as the source as the Open dialog's choice would (no
+  // conversion); a file named on the command line with --open comes here.
+  void openSource(const platform::FolderItem& file);
+
+  // True from Make until the split has ended; meanwhile a second Make, Open
+  // and drops are refused and the export type is locked.
+  bool isSplitting() const { return splitting_; }
+  // Stops a running split and waits for its worker; the part being written
+  // is abandoned and leaves no file. Called when the program quits.
+  void stopSplit();
+
+  // The version page's URL: the maker's HTTPS endpoint. A test may point it
+  // at http://127.0.0.1 (QUILLMARK_VERSION_URL or this setter); any other
+  // URL is refused and the default kept.
+  static std::string versionPageURL();
+  static bool setVersionPageURL(const std::string& url);
+
+ protected:
+  void _CreateControls0();
+  void AddMenuHandlers();
+  void sendVersionRequest();
+  void bindHandlers();
+
+  // Loading a file, shared by Open and a drop: true when it opened for editing.
+  bool loadSource(const platform::FolderItem& file);
+  // Shown when a drop or a conversion starts, before the file loads.
+  void resetForNewSource();
+
+  // The split's own steps.
+  SplitJob snapshotForSplit(const platform::FolderItem& folder) const;
+  void runSplit(bool byMarkers);
+  void endSplit();
+
+  bool splitting_ = false;
+  bool dropPending_ = false;            // the first file of a drag is on its way
+  SplitJob job_;                        // written on the main thread before the worker starts
+  platform::FolderItem convertedCopy_;  // the copy tryconvert hands to dodrop
+};
+
+}  // namespace cutter

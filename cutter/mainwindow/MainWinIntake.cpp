@@ -1,0 +1,117 @@
+#include "cutter/core/App.h"
+#include "cutter/mainwindow/ConvertedCopy.h"
+#include "cutter/mainwindow/MainWin.h"
+#include "cutter/mainwindow/SourceNames.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/Strings.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FileDialogs.h"
+
+#include <QPointer>
+
+namespace cutter {
+
+bool MainWin::loadSource(const platform::FolderItem& file) {
+  FilenameField->SetText(QString::fromStdString(file.DisplayName()));
+  MovieIn = platform::EditableMovie::openEditable(file.NativePath());
+  if (!MovieIn) return false;
+  DurationField->SetText(QString::fromStdString(platform::Str(MovieIn->Duration()) + " seconds."));
+  Filein = file;
+  parsedName = parsedNameFor(file.DisplayName(), fileTypeName(file));
+  PBView->SetEnabled(true);
+  return true;
+}
+
+void MainWin::resetForNewSource() {
+  FileCount = 0;
+  for (platform::EditField* field : {FileCountField, FilenameField, DurationField}) {
+    field->SetText({});
+  }
+  PBOpen->SetEnabled(true);
+  PBView->SetEnabled(false);
+  PBMake->SetEnabled(false);
+  ProgressBar1->SetMaximum(100);
+  ProgressBar1->SetValue(0);
+  Refresh();
+}
+
+void MainWin::PBOpen_Action() {
+  if (splitting_) return;  // the running split keeps its source
+  platform::OpenDialog dialog;
+  dialog.Filter = QStringLiteral("audio/aiff;audio/wav;audio/x-sd2");
+  const platform::FolderItem file = dialog.ShowModalWithin(*this);
+  if (file) {
+    openSource(file);
+    return;
+  }
+  Refresh();
+  UpdateSettings(App::instance().PrefTimeUnit);
+}
+
+void MainWin::openSource(const platform::FolderItem& file) {
+  if (splitting_) return;
+  if (!loadSource(file)) {
+    platform::MsgBox(QStringLiteral("Error opening file"));
+    // No source is loaded now: nothing may still point at an earlier one.
+    Filein = {};
+    DurationField->SetText({});
+    PBView->SetEnabled(false);
+    PBMake->SetEnabled(false);
+  }
+  Refresh();
+  UpdateSettings(App::instance().PrefTimeUnit);
+}
+
+void MainWin::MainWin_DropObject(const platform::FolderItem& file) {
+  // A running split keeps its source; and of one drag only the first file
+  // counts: the later ones arrive before the posted load runs.
+  if (splitting_ || dropPending_) return;
+  dropPending_ = true;
+  platform::postToMain([self = QPointer<MainWin>(this), file] {
+    if (self.isNull() || self->IsClosed()) return;
+    self->dropPending_ = false;
+    if (self->splitting_) return;
+    self->resetForNewSource();
+    self->Filein = {};
+    self->MovieIn.reset();
+    if (file) self->dodrop(file);
+  });
+}
+
+void MainWin::dodrop(const platform::FolderItem& file) {
+  if (!file) {
+    platform::MsgBox(QStringLiteral("Error opening file"));
+  } else if (!loadSource(file)) {
+    if (convertedCopy_ && file == convertedCopy_) {
+      // A file is converted at most once per drop.
+      convertedCopy_ = {};
+      platform::MsgBox(QStringLiteral("Could not convert file!"));
+      doClear();
+    } else {
+      tryconvert(file);
+    }
+  }
+  Refresh();
+  UpdateSettings(App::instance().PrefTimeUnit);
+}
+
+void MainWin::tryconvert(const platform::FolderItem& file) {
+  resetForNewSource();
+  ConvertedCopy copy(file);
+  if (copy.ok()) {
+    for (const char* extension : ConvertedCopy::kExtensions) {
+      if (!copy.renameWithExtension(extension)) continue;
+      if (platform::Movie::open(copy.current().NativePath())) {
+        convertedCopy_ = copy.current();
+        dodrop(convertedCopy_);
+        convertedCopy_ = {};
+        return;
+      }
+      if (!copy.renameBack()) break;
+    }
+  }
+  platform::MsgBox(QStringLiteral("Could not convert file!"));
+  doClear();
+}
+
+}  // namespace cutter

@@ -1,0 +1,161 @@
+#include "cutter/core/App.h"
+#include "cutter/mainwindow/MainWin.h"
+#include "cutter/mainwindow/OutputNames.h"
+#include "platform/core/Date.h"
+#include "platform/files/SpecialFolders.h"
+#include "platform/ui/Dialogs.h"
+
+#include <cerrno>
+
+namespace cutter {
+namespace {
+
+const QString kVideoRefused =
+    QStringLiteral("This file contains video. Quillmark (Audio) splits sound files only.");
+const QString kFolderMissing = QStringLiteral(
+    "Your selected folder has been moved, changed or deleted, you need to update your "
+    "settings.");
+
+QString folderNotCreated(const platform::FolderItem& folder) {
+  return QStringLiteral("The output folder \"%1\" could not be created.")
+      .arg(QString::fromStdString(folder.NativePath()));
+}
+
+QString nameRefused(const std::string& name) {
+  return QStringLiteral(
+             "The name \"%1\" cannot be used for files or folders, please change it "
+             "in your settings.")
+      .arg(QString::fromStdString(name));
+}
+
+bool hasVideoTrack(const platform::Movie& movie) {
+  for (int i = 1; i <= movie.TrackCount(); ++i) {
+    if (movie.Track(i)->MediaType() == "vide") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void MainWin::PBMake_Action() {
+  PBMake->SetEnabled(false);
+  ProgressBar1->SetMaximum(0);
+  startMake();
+}
+
+void MainWin::startMake() {
+  if (splitting_ || !MovieIn || !Filein) return;
+  if (hasVideoTrack(*MovieIn)) {
+    platform::MsgBox(kVideoRefused);
+    return;
+  }
+  const App& app = App::instance();
+  // A name typed in the settings must not step out of the folder it names.
+  for (const std::string* typed :
+       {app.PrefOutputFileMode == 2 ? &app.PrefOutputFileName : nullptr,
+        app.PrefOutputFolderMode == 2 ? &app.PrefOutputFolderName : nullptr}) {
+    if (typed != nullptr && isDotName(*typed)) {
+      platform::MsgBox(nameRefused(*typed));
+      ProgressBar1->SetMaximum(100);
+      doResetWin();
+      return;
+    }
+  }
+
+  const int folderMode = app.PrefOutputFolderMode;
+  if (folderMode == 1 || folderMode == 2) {
+    const platform::FolderItem parent = Filein.Parent();
+    const platform::Date today;
+    int number = projects;
+    platform::FolderItem folder;
+    for (;;) {
+      folder = parent.Child(SplitFolderName(folderMode, parsedName, app.PrefOutputFolderName,
+                                            app.PrefDateMode == 1, today, number));
+      if (!folder.Exists()) {
+        if (folder.CreateAsFolder()) break;
+        // Taken between the look and the creation: try the next number.
+        if (folder.LastErrorCode() != EEXIST) {
+          platform::MsgBox(folderNotCreated(folder));
+          ProgressBar1->SetMaximum(100);
+          doResetWin();
+          return;
+        }
+      }
+      projects = ++number;
+    }
+    MakeFiles(folder);
+    projects = number + 1;
+  } else if (folderMode == 3) {
+    const platform::FolderItem folder = platform::GetFolderItem(app.PrefOutputFolderName);
+    if (!folder || !folder.Directory()) {
+      platform::MsgBox(kFolderMissing);
+      return;
+    }
+    MakeFiles(folder);
+    projects += 1;
+  }
+}
+
+SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
+  const App& app = App::instance();
+  SplitJob job;
+  job.source = Filein;
+  job.movie = MovieIn;
+  job.exportType = TypeMenu->Text().toStdString();
+  job.partCount = FileCount;
+  job.partLength = lengthunit;
+  job.folder = folder;
+  job.temporaryFolder = platform::TemporaryFolder();
+  switch (app.PrefOutputFileMode) {
+    case 1:
+      job.prefix = safeNamePart(parsedName);
+      break;
+    case 2:
+      job.prefix = safeNamePart(app.PrefOutputFileName);
+      break;
+    case 3:
+      job.prefix.clear();
+      break;
+    default:
+      job.prefix = safeNamePart(FilePrefix);
+      break;
+  }
+  job.markers = app.markers;
+  return job;
+}
+
+void MainWin::MakeFiles(const platform::FolderItem& folder) {
+  if (splitting_) return;
+  Host = folder;
+  PBSet->SetEnabled(false);
+  job_ = snapshotForSplit(folder);
+  // The split's opening steps run here, on the main thread, so that no click
+  // comes between Make and the split.
+  fileHandler = "." + job_.exportType;
+  for (platform::PushButton* pushButton : {PBClear, PBView, PBQuit, PBMake}) {
+    pushButton->SetEnabled(false);
+  }
+  FilePrefix = job_.prefix;
+  splitting_ = true;
+  TypeMenu->SetEnabled(false);
+  ThreadClass& thread = App::instance().splitmode == 0 ? SplitThread : MarkerThread;
+  if (!thread.Start()) {
+    endSplit();
+    doResetWin();
+  }
+}
+
+void MainWin::endSplit() {
+  splitting_ = false;
+  TypeMenu->SetEnabled(true);
+}
+
+void MainWin::stopSplit() {
+  SplitThread.Stop();
+  MarkerThread.Stop();
+  if (!splitting_) return;
+  endSplit();
+  doResetWin();
+}
+
+}  // namespace cutter

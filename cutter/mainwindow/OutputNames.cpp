@@ -1,0 +1,37 @@
+#include "cutter/mainwindow/OutputNames.h"
+
+#include "platform/core/Strings.h"
+
+namespace cutter {
+
+std::string safeNamePart(std::string_view text) {
+  std::string safe(text);
+  for (char& c : safe) {
+    if (c == '/' || c == '\0') c = '_';
+  }
+  return safe;
+}
+
+bool isDotName(std::string_view name) { return name == "." || name == ".."; }
+
+std::string SplitFolderName(int folderMode, std::string_view parsedName,
+                            std::string_view customName, bool withDate, const platform::Date& date,
+                            int number) {
+  std::string name =
+      folderMode == 1 ? safeNamePart(parsedName) + "_Split_" : safeNamePart(customName) + "_";
+  if (withDate) {
+    name += platform::Str(date.Day()) + "-" + platform::Str(date.Month()) + "-" +
+            platform::Str(date.Year()) + "_";
+  }
+  return name + platform::Str(number);
+}
+
+std::string PartFileName(std::string_view prefix, int k, std::string_view extension) {
+  return safeNamePart(prefix) + (k < 10 ? "_0" : "_") + platform::Str(k) + std::string(extension);
+}
+
+std::string TempMovieName(std::string_view prefix, int k) {
+  return "Temp " + safeNamePart(prefix) + "_" + platform::Str(k);
+}
+
+}  // namespace cutter

@@ -1,0 +1,222 @@
+// The preferences file: what start-up writes and reads, and how it survives
+// damage and failed writes.
+#include "CoreTestApp.h"
+#include "cutter/core/PrefsFile.h"
+#include "platform/testing/DialogResponderScope.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace cutter::test {
+namespace {
+
+class PrefsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetApp(); }
+  void TearDown() override { resetApp(); }
+
+  App& app = testApp();
+  platform::testing::DialogResponderScope dialogs;
+};
+
+TEST_F(PrefsFileTest, FirstRunWritesTheDefaultLinesAndLoadsThem) {
+  testApp().Open();
+
+  const std::string path = app.prefsFilePath();
+  EXPECT_EQ(readPrefs(), "\n\n\n" + path + "\n\n\n60\n1\n1\n1\n0\n0\n");
+  EXPECT_EQ(app.prefpath, path);
+  EXPECT_EQ(app.PrefTimeUnit, 60);
+  EXPECT_EQ(app.PrefOutputFileMode, 1);
+  EXPECT_EQ(app.PrefOutputFolderMode, 1);
+  EXPECT_EQ(app.PrefDateMode, 1);
+  EXPECT_EQ(app.splitmode, 0);
+  EXPECT_FALSE(app.upcheck);
+  EXPECT_TRUE(app.PrefOutputFileName.empty());
+  EXPECT_TRUE(app.PrefOutputFolderName.empty());
+  EXPECT_TRUE(dialogs.requests().empty());
+}
+
+TEST_F(PrefsFileTest, AnExistingFileIsLoadedAndNotRewritten) {
+  const std::string stored = "one\ntwo\nthree\n/old/path\nLecture\nOut\n45\n2\n3\n0\n1\n1\n";
+  writePrefs(stored);
+  testApp().Open();
+  EXPECT_EQ(readPrefs(), stored);
+  EXPECT_EQ(app.prefpath, "/old/path");
+  EXPECT_EQ(app.PrefOutputFileName, "Lecture");
+  EXPECT_EQ(app.PrefOutputFolderName, "Out");
+  EXPECT_EQ(app.PrefTimeUnit, 45);
+  EXPECT_EQ(app.PrefOutputFileMode, 2);
+  EXPECT_EQ(app.PrefOutputFolderMode, 3);
+  EXPECT_EQ(app.PrefDateMode, 0);
+  EXPECT_EQ(app.splitmode, 1);
+  EXPECT_TRUE(app.upcheck);
+}
+
+struct Reading {
+  const char* name;
+  std::string bytes;
+  std::string prefix;
+  double partLength;
+  int32_t fileMode;
+  int32_t folderMode;
+  int32_t dateMode;
+  int32_t splitMode;
+  bool upcheck;
+};
+
+class PrefsFileReading : public PrefsFileTest, public ::testing::WithParamInterface<Reading> {};
+
+TEST_P(PrefsFileReading, LoadsByTheLineRules) {
+  const Reading& reading = GetParam();
+  writePrefs(reading.bytes);
+  testApp().Open();
+  EXPECT_EQ(app.PrefOutputFileName, reading.prefix);
+  EXPECT_EQ(app.PrefTimeUnit, reading.partLength);
+  EXPECT_EQ(app.PrefOutputFileMode, reading.fileMode);
+  EXPECT_EQ(app.PrefOutputFolderMode, reading.folderMode);
+  EXPECT_EQ(app.PrefDateMode, reading.dateMode);
+  EXPECT_EQ(app.splitmode, reading.splitMode);
+  EXPECT_EQ(app.upcheck, reading.upcheck);
+  EXPECT_TRUE(dialogs.requests().empty());
+}
+
+const std::string kHead = "\n\n\n/p\nTake\n\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PrefsFileReading,
+    ::testing::Values(
+        Reading{"Line12One", kHead + "60\n1\n1\n1\n0\n1\n", "Take", 60, 1, 1, 1, 0, true},
+        Reading{"Line12Zero", kHead + "60\n1\n1\n1\n0\n0\n", "Take", 60, 1, 1, 1, 0, false},
+        Reading{"Line12Empty", kHead + "60\n1\n1\n1\n0\n\n", "Take", 60, 1, 1, 1, 0, false},
+        Reading{"Line12Two", kHead + "60\n1\n1\n1\n0\n2\n", "Take", 60, 1, 1, 1, 0, false},
+        Reading{"Line12Word", kHead + "60\n1\n1\n1\n0\nyes\n", "Take", 60, 1, 1, 1, 0, false},
+        Reading{"FractionsKeptForLengthDroppedForModes", kHead + "2.5\n2.9\n1\n1\n0\n0\n", "Take",
+                2.5, 2, 1, 1, 0, false},
+        Reading{"ElevenLines", kHead + "60\n1\n1\n1\n1\n", "Take", 60, 1, 1, 1, 1, false},
+        Reading{"FiveLines", "\n\n\n/p\nTake\n", "Take", 0, 0, 0, 0, 0, false},
+        Reading{"CarriageReturns", "\r\r\r/p\rTake\r\r60\r2\r3\r0\r1\r1\r", "Take", 60, 2, 3, 0, 1,
+                true},
+        Reading{"CarriageReturnLineFeeds",
+                "\r\n\r\n\r\n/p\r\nTake\r\n\r\n60\r\n2\r\n3\r\n0\r\n1\r\n1", "Take", 60, 2, 3, 0, 1,
+                true},
+        Reading{"SpacesKeptInText", "\n\n\n/p\n  Take \n\n60\n1\n1\n1\n0\n0\n", "  Take ", 60, 1, 1,
+                1, 0, false},
+        Reading{"WordsReadAsZero", kHead + "sixty\nDefault\n\n\n\nno\n", "Take", 0, 0, 0, 0, 0,
+                false},
+        Reading{"NegativeLength", kHead + "-30\n1\n1\n1\n0\n0\n", "Take", 0, 1, 1, 1, 0, false},
+        Reading{"NaNLength", kHead + "NaN\n1\n1\n1\n0\n0\n", "Take", 0, 1, 1, 1, 0, false},
+        Reading{"InfiniteLength", kHead + "1e999\n1\n1\n1\n0\n0\n", "Take", 0, 1, 1, 1, 0, false},
+        Reading{"LengthBeyondBound", kHead + "100000\n1\n1\n1\n0\n0\n", "Take", 0, 1, 1, 1, 0,
+                false},
+        Reading{"LongestLength", kHead + "99999\n1\n1\n1\n0\n0\n", "Take", 99999, 1, 1, 1, 0,
+                false},
+        Reading{"HugeModes", kHead + "60\n99999999999\n-1e300\n7\n123456789012\n1\n", "Take", 60,
+                std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 7,
+                std::numeric_limits<int32_t>::max(), true},
+        Reading{"BinaryJunk",
+                std::string("\x01\xff\xfe", 3) + "\n" + std::string("a\0b", 3) + "\n\n/p\n" +
+                    std::string("T\0\x80\xc3", 4) + "\n\n\x7f" + "60\n1\n",
+                std::string("T\0\x80\xc3", 4), 0, 1, 0, 0, 0, false},
+        Reading{"EmptyFile", "", "", 0, 0, 0, 0, 0, false}),
+    [](const ::testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsFileTest, CarriedLinesSurviveEveryRewrite) {
+  const std::string carried = "alpha\n beta \n\tgamma\xff\n";
+  writePrefs(carried + "/p\nTake\nOut\n30\n2\n2\n1\n0\n1\n");
+  testApp().Open();
+  for (int rewrite = 0; rewrite < 3; ++rewrite) {
+    app.PrefTimeUnit = 30 + rewrite;
+    ASSERT_TRUE(PrefsFile::write(app).ok);
+    app.doSetting();
+  }
+  const std::string path = app.prefsFilePath();
+  EXPECT_EQ(readPrefs(), carried + path + "\nTake\nOut\n32\n2\n2\n1\n0\n1\n");
+  EXPECT_EQ(app.PrefLine2, " beta ");
+}
+
+TEST_F(PrefsFileTest, LineBreaksInsideAValueNeverShiftTheLines) {
+  testApp().Open();
+  app.PrefOutputFolderName = "/media/odd\nname\r";
+  ASSERT_TRUE(PrefsFile::write(app).ok);
+  app.doSetting();
+  EXPECT_EQ(app.PrefOutputFolderName, "/media/odd name ");
+  EXPECT_EQ(app.PrefTimeUnit, 60);
+  EXPECT_EQ(app.PrefOutputFileMode, 1);
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+TEST_F(PrefsFileTest, AFailedReplaceKeepsTheOldFileAndTellsTheUser) {
+  const std::string stored = "\n\n\n/p\nOld\n\n60\n1\n1\n1\n0\n0\n";
+  writePrefs(stored);
+  testApp().Open();
+  app.PrefOutputFileName = "New";
+  platform::WriteResult written;
+  {
+    const FileSizeLimit limit(8);
+    written = PrefsFile::write(app);
+  }
+  EXPECT_FALSE(written.ok);
+  EXPECT_EQ(readPrefs(), stored);
+  const std::string folder = std::filesystem::path(app.prefsFilePath()).parent_path();
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"QuillmarkAudioTest Prefs"});
+}
+
+TEST_F(PrefsFileTest, FirstRunThatCannotWriteGoesOnWithTheDefaults) {
+  {
+    const FileSizeLimit limit(8);
+    testApp().Open();
+  }
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  EXPECT_TRUE(dialogs.texts().front().startsWith("Quillmark could not save its settings"));
+  EXPECT_FALSE(std::filesystem::exists(app.prefsFilePath()));
+  EXPECT_EQ(app.PrefTimeUnit, 60);
+  EXPECT_EQ(app.PrefOutputFileMode, 1);
+  EXPECT_EQ(app.PrefDateMode, 1);
+}
+
+TEST_F(PrefsFileTest, AnUnreadableFileStartsWithTheDefaults) {
+  std::filesystem::create_directory(app.prefsFilePath());
+  testApp().Open();
+  std::filesystem::remove(app.prefsFilePath());
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  EXPECT_TRUE(dialogs.texts().front().startsWith("Quillmark could not read its settings file"));
+  EXPECT_EQ(app.PrefTimeUnit, 60);
+  EXPECT_EQ(app.PrefOutputFolderMode, 1);
+  EXPECT_EQ(app.splitmode, 0);
+}
+
+TEST_F(PrefsFileTest, SubOpenLeavesAnExistingFileAlone) {
+  const std::string stored = "x\n\n\n/p\nKeep\n\n30\n3\n1\n1\n0\n0\n";
+  writePrefs(stored);
+  app.PrefOutputFileName = "Other";
+  app.SubOpen();
+  EXPECT_EQ(readPrefs(), stored);
+  EXPECT_EQ(app.PrefOutputFileName, "Other");
+  EXPECT_EQ(app.prefpath, app.prefsFilePath());
+}
+
+TEST_F(PrefsFileTest, AReplacedFileKeepsItsMode) {
+  testApp().Open();
+  ASSERT_EQ(::chmod(app.prefsFilePath().c_str(), 0640), 0);
+  ASSERT_TRUE(PrefsFile::write(app).ok);
+  struct stat info {};
+  ASSERT_EQ(::stat(app.prefsFilePath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+}  // namespace
+}  // namespace cutter::test

@@ -1,0 +1,188 @@
+// Apply and Cancel: what reaches App, the preferences file and the main window.
+#include "PrefsWinFixture.h"
+#include "cutter/mainwindow/MainWin.h"
+
+#include <QDir>
+
+namespace cutter::test {
+namespace {
+
+TEST_F(PrefsWinTest, ApplyWritesTheChoicesAsLinesFiveToTwelve) {
+  const QString folder = QDir::tempPath() + "/chosen";
+  QDir().mkpath(folder);
+  dialogs.answerPath(folder);
+  PrefsWin& win = openWith(Stored{});
+
+  win.RadioButton2->SetValue(true);
+  win.PrefixField->SetText("Take");
+  win.RadioButton6->SetValue(true);
+  win.UnitMenu->SetListIndex(5);
+  win.LengthField->SetText("45");
+  win.RadioButton8->SetValue(true);
+  win.CheckBox1->SetValue(true);
+  ASSERT_TRUE(win.PBOK->Enabled());
+  win.PBOK->Push();
+
+  EXPECT_EQ(storedSettings(), "Take\n" + folder.toStdString() + "/\n45\n2\n3\n0\n1\n1\n");
+  EXPECT_EQ(app.PrefOutputFileName, "Take");
+  EXPECT_EQ(app.PrefOutputFolderName, folder.toStdString() + "/");
+  EXPECT_EQ(app.PrefTimeUnit, 45);
+  EXPECT_EQ(app.splitmode, 1);
+  EXPECT_TRUE(win.IsClosed());
+}
+
+TEST_F(PrefsWinTest, ApplyRightAfterChoosingCustomSecondsKeepsTheLength) {
+  PrefsWin& win = openWith(Stored{"", "", "120"});
+  win.UnitMenu->SetListIndex(5);
+  win.PBOK->Push();
+  EXPECT_EQ(storedSettings(), "\n\n120\n1\n1\n1\n0\n0\n");
+}
+
+TEST_F(PrefsWinTest, NumbersOnlyStillStoresThePrefix) {
+  PrefsWin& win = openWith(Stored{});
+  win.RadioButton2->SetValue(true);
+  win.PrefixField->SetText("Take");
+  win.RadioButton3->SetValue(true);
+  win.PBOK->Push();
+  EXPECT_EQ(storedSettings(), "Take\n\n60\n3\n1\n1\n0\n0\n");
+}
+
+TEST_F(PrefsWinTest, DefaultFolderStoresNoFolderName) {
+  PrefsWin& win = openWith(Stored{"", "Old", "60", "1", "2"});
+  win.CustomFolderField->SetText("Typed");
+  win.RadioButton4->SetValue(true);
+  win.PBOK->Push();
+  EXPECT_EQ(storedSettings(), "\n\n60\n1\n1\n1\n0\n0\n");
+  EXPECT_EQ(app.PrefOutputFolderName, "");
+}
+
+TEST_F(PrefsWinTest, ApplyKeepsTheCarriedLines) {
+  writePrefs("first\nsecond\nthird\n/elsewhere\nTake\n\n60\n2\n1\n1\n0\n0\n");
+  testApp().Open();
+  PrefsWin& win = PrefsWin::instance();
+  win.RadioButton8->SetValue(true);
+  win.PBOK->Push();
+  EXPECT_EQ(readPrefs(),
+            "first\nsecond\nthird\n" + app.prefsFilePath() + "\nTake\n\n60\n2\n1\n1\n1\n0\n");
+}
+
+TEST_F(PrefsWinTest, CancelKeepsTheFileButNotTheTwoBoxes) {
+  PrefsWin& win = openWith(Stored{"", "", "60", "1", "1", "1", "0", "0"});
+  const std::string before = readPrefs();
+  win.Datebox->SetValue(false);
+  win.CheckBox1->SetValue(true);
+  win.RadioButton8->SetValue(true);
+  win.RadioButton2->SetValue(true);
+  win.PBCancel->Push();
+
+  EXPECT_TRUE(win.IsClosed());
+  EXPECT_EQ(readPrefs(), before);
+  EXPECT_EQ(app.PrefDateMode, 0);
+  EXPECT_TRUE(app.upcheck);
+  EXPECT_EQ(app.splitmode, 0);
+  EXPECT_EQ(app.PrefOutputFileMode, 1);
+}
+
+TEST_F(PrefsWinTest, ReopeningBringsTheTwoBoxesBackToTheFile) {
+  PrefsWin& first = openWith(Stored{"", "", "60", "1", "1", "0", "0", "1"});
+  first.Datebox->SetValue(true);
+  first.CheckBox1->SetValue(false);
+  first.PBCancel->Push();
+  ASSERT_EQ(app.PrefDateMode, 1);
+  ASSERT_FALSE(app.upcheck);
+  platform::testing::pumpEvents(0);
+
+  // The boxes open in their design states (unticked, ticked), which the file
+  // confirms: App must follow the file all the same.
+  PrefsWin& again = PrefsWin::instance();
+  EXPECT_FALSE(again.Datebox->Value());
+  EXPECT_EQ(app.PrefDateMode, 0);
+  EXPECT_TRUE(again.CheckBox1->Value());
+  EXPECT_TRUE(app.upcheck);
+}
+
+TEST_F(PrefsWinTest, ApplyThatCannotReplaceTheFileKeepsTheWindowOpen) {
+  PrefsWin& win = openWith(Stored{});
+  const std::string before = readPrefs();
+  win.RadioButton8->SetValue(true);
+  {
+    const FileSizeLimit limit(8);
+    win.PBOK->Push();
+  }
+  EXPECT_FALSE(win.IsClosed());
+  EXPECT_EQ(readPrefs(), before);
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  EXPECT_EQ(dialogs.requests().front().kind, platform::DialogKind::Message);
+  EXPECT_TRUE(dialogs.texts().front().startsWith("Quillmark could not save its settings"));
+  EXPECT_EQ(app.splitmode, 1) << "App goes on with what Apply copied";
+
+  win.PBOK->Push();  // the folder is writable again
+  EXPECT_TRUE(win.IsClosed());
+  EXPECT_EQ(storedSettings(), "\n\n60\n1\n1\n1\n1\n0\n");
+}
+
+TEST_F(PrefsWinTest, ReopeningAfterAChosenFolderAsksNothing) {
+  const QString folder = QDir::tempPath() + "/kept";
+  QDir().mkpath(folder);
+  dialogs.answerPath(folder);
+  PrefsWin& first = openWith(Stored{});
+  first.RadioButton6->SetValue(true);
+  first.PBOK->Push();
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  platform::testing::pumpEvents(0);
+
+  PrefsWin& again = PrefsWin::instance();
+  EXPECT_EQ(dialogs.requests().size(), 1u) << "no second folder dialog";
+  EXPECT_TRUE(again.RadioButton6->Value());
+  EXPECT_EQ(again.SelectFolderField->Text(), folder + "/");
+  EXPECT_TRUE(again.SelectFolderField->Visible());
+  EXPECT_FALSE(again.Datebox->Visible());
+  EXPECT_FALSE(again.WarningText->Visible());
+}
+
+// ---- With the main window ----
+
+TEST_F(PrefsWinTest, ClosingSetsTheMainWindowsPreviewCaption) {
+  testApp().Open();
+  MainWin& main = MainWin::instance();
+
+  PrefsWin& cancelled = PrefsWin::instance();
+  cancelled.RadioButton8->SetValue(true);
+  main.PBView->SetCaption("Close");
+  cancelled.PBCancel->Push();
+  EXPECT_EQ(main.PBView->Caption(), "Preview");
+  platform::testing::pumpEvents(0);
+
+  PrefsWin& applied = PrefsWin::instance();
+  applied.RadioButton8->SetValue(true);
+  applied.PBOK->Push();
+  EXPECT_EQ(main.PBView->Caption(), "Markers");
+}
+
+TEST_F(PrefsWinTest, ApplyRefreshesTheMainWindowsSummary) {
+  testApp().Open();
+  MainWin& main = MainWin::instance();
+  PrefsWin& win = PrefsWin::instance();
+  win.UnitMenu->SetListIndex(3);
+  win.PBOK->Push();
+  EXPECT_EQ(main.TimeSetField->Text(), "Every 300 Seconds.");
+  EXPECT_EQ(main.lengthunit, 300);
+}
+
+TEST_F(PrefsWinTest, TheWindowKeepsItsPlaceOverTheMainWindow) {
+  testApp().Open();
+  MainWin& main = MainWin::instance();
+  main.Show();
+  PrefsWin& win = PrefsWin::instance();
+  win.Show();
+  EXPECT_EQ(win.Left(), main.Left());
+  EXPECT_EQ(win.Top(), main.Top() + 20);
+
+  win.SetLeft(main.Left() + 150);
+  win.SetTop(main.Top() + 170);
+  EXPECT_TRUE(platform::testing::pumpUntil(
+      [&] { return win.Left() == main.Left() && win.Top() == main.Top() + 20; }));
+}
+
+}  // namespace
+}  // namespace cutter::test

@@ -1,0 +1,106 @@
+#include "WindowFixture.h"
+
+namespace cutter_test {
+namespace {
+
+using IntakeTest = WindowTest;
+
+const SoundSpec kSecond{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 1};
+
+TEST_F(IntakeTest, CancelledOpenLeavesTheSource) {
+  writeSound(scratch / "Lecture.wav", kSecond);
+  openViaDialog(scratch / "Lecture.wav");
+  dialogs.answerCancel();
+  win().PBOpen->Push();
+  EXPECT_EQ(win().Filein.NativePath(), (scratch / "Lecture.wav").string());
+  EXPECT_NE(win().MovieIn, nullptr);
+  EXPECT_EQ(win().FilenameField->Text(), "Lecture.wav");
+  EXPECT_EQ(win().FileCountField->Text(), "1 AIFF files required.");
+  ASSERT_EQ(dialogs.requests().size(), 2u);
+  EXPECT_EQ(dialogs.requests()[0].kind, platform::DialogKind::OpenFile);
+  EXPECT_EQ(dialogs.requests()[0].fileTypes, "audio/aiff;audio/wav;audio/x-sd2");
+}
+
+TEST_F(IntakeTest, FailedOpenLeavesNoSourceBehind) {
+  // In a marker split without markers Open stays enabled after a load.
+  app().splitmode = 1;
+  writeSound(scratch / "Lecture.wav", kSecond);
+  writeBytes(scratch / "broken.aif", "FORM");
+  openViaDialog(scratch / "Lecture.wav");
+  ASSERT_TRUE(win().PBView->Enabled());
+  openViaDialog(scratch / "broken.aif");
+  EXPECT_EQ(messages(), QStringList{"Error opening file"});
+  EXPECT_EQ(win().FilenameField->Text(), "broken.aif");
+  EXPECT_EQ(win().MovieIn, nullptr);
+  EXPECT_FALSE(win().Filein);
+  EXPECT_EQ(win().DurationField->Text(), "");
+  EXPECT_EQ(win().FileCountField->Text(), "");
+  EXPECT_FALSE(win().PBView->Enabled());
+  EXPECT_FALSE(win().PBMake->Enabled());
+}
+
+TEST_F(IntakeTest, DropTakesTheFirstFileOfADragAndReplacesTheSource) {
+  writeSound(scratch / "First.wav", kSecond);
+  writeSound(scratch / "Second.aif", {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 8000, 1, 2});
+  writeSound(scratch / "Third.wav", kSecond);
+  openViaDialog(scratch / "Third.wav");
+  dropFiles({scratch / "Second.aif", scratch / "First.wav"});
+  EXPECT_EQ(win().Filein.NativePath(), (scratch / "Second.aif").string());
+  EXPECT_EQ(win().FilenameField->Text(), "Second.aif");
+  EXPECT_EQ(win().DurationField->Text(), "2 seconds.");
+  EXPECT_EQ(win().parsedName, "Second");
+  EXPECT_EQ(win().FileCount, 1);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(IntakeTest, DropOfAnUnregisteredTypeIsRefused) {
+  writeSound(scratch / "Lecture.wav", kSecond);
+  std::filesystem::copy_file(scratch / "Lecture.wav", scratch / "song.mp3");
+  dropFiles({scratch / "song.mp3"});
+  EXPECT_FALSE(win().Filein);
+  EXPECT_EQ(win().FilenameField->Text(), "");
+  EXPECT_EQ(scratch.entries(), (std::vector<std::string>{"Lecture.wav", "song.mp3"}));
+}
+
+// A Sound Designer II file that lost its extension opens once its copy is
+// named ".sd2"; its resource fork ("._name") travels with the copy.
+TEST_F(IntakeTest, ConversionCopiesBesideTheSourceAndNeverReplaces) {
+  writeSound(scratch / "take1.sd2", {SF_FORMAT_SD2 | SF_FORMAT_PCM_16, 44100, 2, 1});
+  std::filesystem::rename(scratch / "take1.sd2", scratch / "take1.cdda");
+  std::filesystem::rename(scratch / "._take1.sd2", scratch / "._take1.cdda");
+
+  dropFiles({scratch / "take1.cdda"});
+  const std::filesystem::path converted = scratch / "Quillmark Converted";
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(win().Filein.NativePath(), (converted / "take1.cdda.sd2").string());
+  EXPECT_EQ(win().FilenameField->Text(), "take1.cdda.sd2");
+  EXPECT_EQ(win().parsedName, "take1.cdda");
+  EXPECT_EQ(win().FileCountField->Text(), "1 AIFF files required.");
+
+  // A second drop of the same file makes a second copy beside the first.
+  dropFiles({scratch / "take1.cdda"});
+  EXPECT_EQ(win().Filein.NativePath(), (converted / "take1.cdda 2.sd2").string());
+  EXPECT_EQ(entriesOf(converted),
+            (std::vector<std::string>{"._take1.cdda 2.sd2", "._take1.cdda.sd2", "take1.cdda 2.sd2",
+                                      "take1.cdda.sd2"}));
+  EXPECT_EQ(scratch.entries(),
+            (std::vector<std::string>{"._take1.cdda", "Quillmark Converted", "take1.cdda"}));
+}
+
+TEST_F(IntakeTest, FailedConversionClearsTheWindowAndKeepsTheCopy) {
+  writeSound(scratch / "Lecture.wav", kSecond);
+  writeBytes(scratch / "junk.aif", std::string(4000, 'x'));
+  openViaDialog(scratch / "Lecture.wav");
+  app().markers = "1\t0\t1\t";
+  dropFiles({scratch / "junk.aif"});
+  EXPECT_EQ(messages(), QStringList{"Could not convert file!"});
+  EXPECT_FALSE(win().Filein);
+  EXPECT_EQ(win().MovieIn, nullptr);
+  EXPECT_TRUE(app().markers.empty());
+  EXPECT_TRUE(win().PBOpen->Enabled());
+  EXPECT_FALSE(win().PBMake->Enabled());
+  EXPECT_EQ(entriesOf(scratch / "Quillmark Converted"), std::vector<std::string>{"junk.aif"});
+}
+
+}  // namespace
+}  // namespace cutter_test

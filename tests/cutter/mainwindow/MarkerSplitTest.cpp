@@ -1,0 +1,79 @@
+#include "PartChecks.h"
+#include "WindowFixture.h"
+
+namespace cutter_test {
+namespace {
+
+using MarkerSplitTest = WindowTest;
+
+struct ExpectedPart {
+  std::int64_t from;  // source frame
+  std::int64_t frames;
+};
+
+TEST_F(MarkerSplitTest, OnePartPerMarkerInStringOrder) {
+  writeSound(scratch / "Lecture.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 45});
+  struct Case {
+    const char* what;
+    const char* markers;
+    int count;
+    std::vector<ExpectedPart> parts;
+  } cases[] = {
+      {"a gap between two markers",
+       "1\t0000.00\t0010.00\t2\t0015.50\t0020.00\t",
+       2,
+       {{0, 441000}, {683550, 198450}}},
+      {"overlapping markers",
+       "1\t0000.00\t0030.00\t2\t0020.00\t0040.00\t",
+       2,
+       {{0, 1323000}, {882000, 882000}}},
+      {"the string's order, not time order",
+       "2\t0030.00\t0031.00\t1\t0001.00\t0002.00\t",
+       2,
+       {{1323000, 44100}, {44100, 44100}}},
+      {"a marker of length 0",
+       "1\t0005.00\t0005.00\t2\t0006.00\t0007.00\t",
+       2,
+       {{220500, 0}, {264600, 44100}}},
+  };
+  app().splitmode = 1;
+  int folderNumber = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    win().doClear();  // empties the markers
+    app().markers = c.markers;
+    app().markerlistcount = c.count;
+    openViaDialog(scratch / "Lecture.wav");
+    ASSERT_EQ(win().FileCount, c.count);
+    makeAndWait();
+    const std::filesystem::path out = scratch / ("Lecture_Split_" + std::to_string(folderNumber++));
+    ASSERT_EQ(entriesOf(out).size(), c.parts.size());
+    for (size_t k = 1; k <= c.parts.size(); ++k) {
+      EXPECT_TRUE(partHolds(out / ("Lecture_0" + std::to_string(k) + ".AIFF"),
+                            c.parts[k - 1].frames, c.parts[k - 1].from));
+    }
+    EXPECT_EQ(win().FileCountField->Text(),
+              QString::number(c.parts.size()) + QStringLiteral(" files created."));
+  }
+}
+
+TEST_F(MarkerSplitTest, TwelveMarkersNameTheTenthPartWithoutAZero) {
+  writeSound(scratch / "Lecture.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 13});
+  std::string markers;
+  for (int m = 1; m <= 12; ++m) {
+    markers += std::to_string(m) + "\t" + std::to_string(m - 1) + "\t" + std::to_string(m) + "\t";
+  }
+  app().splitmode = 1;
+  app().markers = markers;
+  app().markerlistcount = 12;
+  openViaDialog(scratch / "Lecture.wav");
+  makeAndWait();
+  const std::vector<std::string> names = entriesOf(scratch / "Lecture_Split_1");
+  ASSERT_EQ(names.size(), 12u);
+  EXPECT_EQ(names[8], "Lecture_09.AIFF");
+  EXPECT_EQ(names[9], "Lecture_10.AIFF");
+  EXPECT_EQ(names[11], "Lecture_12.AIFF");
+}
+
+}  // namespace
+}  // namespace cutter_test

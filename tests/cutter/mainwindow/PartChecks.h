@@ -1,0 +1,18 @@
+#pragma once
+
+#include "SoundFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+
+namespace cutter_test {
+
+// A part file holds 44.1 kHz stereo 16-bit sound of exactly `frames` frames;
+// when `sameAsSourceFrom` is not negative, they are the generated source's
+// frames from that frame on, sample for sample.
+::testing::AssertionResult partHolds(const std::filesystem::path& part, std::int64_t frames,
+                                     std::int64_t sameAsSourceFrom = -1);
+
+}  // namespace cutter_test

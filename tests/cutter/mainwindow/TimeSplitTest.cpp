@@ -1,0 +1,154 @@
+#include "PartChecks.h"
+#include "WindowFixture.h"
+#include "platform/files/SpecialFolders.h"
+
+namespace cutter_test {
+namespace {
+
+using TimeSplitTest = WindowTest;
+
+const SoundSpec kCd{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 12.5};
+
+bool anyTemporaryPartMovies() {
+  const std::filesystem::path temporary = platform::TemporaryFolder().NativePath();
+  for (const auto& entry : std::filesystem::directory_iterator(temporary)) {
+    if (entry.path().filename().string().rfind("Temp ", 0) == 0) return true;
+  }
+  return false;
+}
+
+TEST_F(TimeSplitTest, CutsEveryFiveSecondsSampleForSample) {
+  struct Case {
+    SoundSpec source;
+    const char* file;
+    int type;  // TypeMenu row
+    const char* extension;
+    bool sampleExact;
+  } cases[] = {
+      {kCd, "Lecture.wav", 0, ".AIFF", true},
+      {kCd, "Lecture.wav", 1, ".WAV", true},
+      {{SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 44100, 2, 12.5}, "Lecture.aiff", 0, ".AIFF", true},
+      {{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 12.5}, "Lecture.wav", 1, ".WAV", false},
+      {{SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 48000, 2, 12.5}, "Lecture.aif", 0, ".AIFF", false},
+  };
+  int folderNumber = 1;  // the folder counter lives as long as the window
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.source.sampleRate) + c.extension);
+    ScratchFolder folder;
+    writeSound(folder / c.file, c.source);
+    win().doClear();
+    win().TypeMenu->SetListIndex(c.type);
+    openViaDialog(folder / c.file);
+    ASSERT_EQ(win().FileCount, 3);
+    makeAndWait();
+
+    const std::filesystem::path out = folder / ("Lecture_Split_" + std::to_string(folderNumber++));
+    const std::string ext = c.extension;
+    EXPECT_EQ(entriesOf(out), (std::vector<std::string>{"Lecture_01" + ext, "Lecture_02" + ext,
+                                                        "Lecture_03" + ext}));
+    const std::int64_t from = c.sampleExact ? 0 : -1;
+    EXPECT_TRUE(partHolds(out / ("Lecture_01" + ext), 220500, from));
+    EXPECT_TRUE(partHolds(out / ("Lecture_02" + ext), 220500, c.sampleExact ? 220500 : -1));
+    EXPECT_TRUE(partHolds(out / ("Lecture_03" + ext), 110250, c.sampleExact ? 441000 : -1));
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_EQ(messages().back(), QString::fromStdString(ext + " file split complete."));
+    EXPECT_EQ(win().FileCountField->Text(), "3 files created.");
+    EXPECT_FALSE(anyTemporaryPartMovies());
+  }
+}
+
+TEST_F(TimeSplitTest, WindowDuringAndAfterTheSplit) {
+  writeSound(scratch / "Lecture.wav", kCd);
+  openViaDialog(scratch / "Lecture.wav");
+  struct Seen {
+    bool splitting, typeMenu, make, clear, view, quit, settings;
+    int maximum, value;
+  } seen{};
+  // The end message shows while the split still owns the window.
+  dialogs.answerWith([&](const platform::DialogRequest&) {
+    seen = {win().isSplitting(),      win().TypeMenu->Enabled(),     win().PBMake->Enabled(),
+            win().PBClear->Enabled(), win().PBView->Enabled(),       win().PBQuit->Enabled(),
+            win().PBSet->Enabled(),   win().ProgressBar1->Maximum(), win().ProgressBar1->Value()};
+    return platform::DialogAnswer{};
+  });
+  makeAndWait();
+  EXPECT_TRUE(seen.splitting);
+  EXPECT_FALSE(seen.typeMenu);
+  EXPECT_FALSE(seen.make || seen.clear || seen.view || seen.quit || seen.settings);
+  EXPECT_EQ(seen.maximum, 3);
+  EXPECT_EQ(seen.value, 3);
+
+  EXPECT_TRUE(win().PBMake->Enabled());
+  EXPECT_TRUE(win().PBMake->Default());
+  EXPECT_TRUE(win().PBClear->Enabled() && win().PBView->Enabled() && win().PBQuit->Enabled() &&
+              win().PBSet->Enabled() && win().TypeMenu->Enabled());
+  EXPECT_FALSE(win().PBOpen->Enabled());  // only Clear opens it again
+  EXPECT_EQ(win().ProgressBar1->Value(), 0);
+  EXPECT_EQ(win().ProgressBar1->Maximum(), 3);
+  EXPECT_EQ(win().fileHandler, ".AIFF");
+  EXPECT_EQ(win().FilePrefix, "Lecture");
+  EXPECT_EQ(win().Host.NativePath(), (scratch / "Lecture_Split_1").string());
+}
+
+TEST_F(TimeSplitTest, PartCountEdges) {
+  struct Case {
+    double seconds;
+    double length;
+    std::vector<std::int64_t> frames;  // at 8 kHz, resampled to 44.1 kHz
+  } cases[] = {
+      {10, 5, {220500, 220500}},  // an exact multiple gives no extra part
+      {3, 5, {132300}},           // shorter than one part: the whole source
+      {12, 1, std::vector<std::int64_t>(12, 44100)},
+  };
+  int folderNumber = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    ScratchFolder folder;
+    writeSound(folder / "Talk.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, c.seconds});
+    win().doClear();
+    app().PrefTimeUnit = c.length;
+    openViaDialog(folder / "Talk.wav");
+    makeAndWait();
+    const std::filesystem::path out = folder / ("Talk_Split_" + std::to_string(folderNumber++));
+    const std::vector<std::string> names = entriesOf(out);
+    ASSERT_EQ(names.size(), c.frames.size());
+    for (size_t k = 1; k <= names.size(); ++k) {
+      const std::string expected = (k < 10 ? "Talk_0" : "Talk_") + std::to_string(k) + ".AIFF";
+      EXPECT_EQ(names[k - 1], expected);
+      EXPECT_TRUE(partHolds(out / expected, c.frames[k - 1]));
+    }
+  }
+}
+
+TEST_F(TimeSplitTest, PrefixModes) {
+  writeSound(scratch / "Talk.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 2});
+  struct Case {
+    int fileMode;
+    const char* custom;
+    int type;
+    const char* firstPart;
+  } cases[] = {
+      {3, "", 1, "_01.WAV"},
+      {2, "Track", 0, "Track_01.AIFF"},
+      // A typed prefix stays a name inside the output folder.
+      {2, "../../escape", 0, ".._.._escape_01.AIFF"},
+  };
+  int folderNumber = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstPart);
+    app().PrefOutputFileMode = c.fileMode;
+    app().PrefOutputFileName = c.custom;
+    win().doClear();
+    win().TypeMenu->SetListIndex(c.type);
+    openViaDialog(scratch / "Talk.wav");
+    makeAndWait();
+    const std::filesystem::path out = scratch / ("Talk_Split_" + std::to_string(folderNumber++));
+    EXPECT_EQ(entriesOf(out), std::vector<std::string>{c.firstPart});
+  }
+  EXPECT_EQ(scratch.entries(),
+            (std::vector<std::string>{"Talk.wav", "Talk_Split_1", "Talk_Split_2", "Talk_Split_3"}));
+  EXPECT_FALSE(anyTemporaryPartMovies());
+}
+
+}  // namespace
+}  // namespace cutter_test
