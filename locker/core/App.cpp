@@ -1,0 +1,134 @@
+#include "locker/core/App.h"
+
+#include "locker/core/FileTypes.h"
+#include "platform/core/Errors.h"
+#include "platform/files/FolderItem.h"
+#include "platform/files/SpecialFolders.h"
+#include "platform/system/InputState.h"
+#include "platform/ui/Dialogs.h"
+
+#include <new>
+#include <string_view>
+
+namespace locker {
+namespace {
+
+App* current = nullptr;
+
+// How often the idle watch looks at the desktop's input while the time-out counts.
+constexpr int kIdleWatchPeriodMs = 100;
+constexpr int kTimeoutPeriodMs = 60000;
+
+constexpr std::string_view kHiddenArgument = "--hidden";
+
+bool hasHiddenArgument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] != nullptr && kHiddenArgument == argv[i]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+App::App(int& argc, char** argv, platform::VersionInfo version)
+    : platform::Application(argc, argv, std::move(version)),
+      startHidden(hasHiddenArgument(argc, argv)) {
+  FileTypes::Initialize();
+  current = this;
+}
+
+App::~App() {
+  if (current == this) current = nullptr;
+}
+
+App& App::instance() {
+  if (current == nullptr) throw platform::NilObjectException();
+  return *current;
+}
+
+std::string App::prefsFilePath() const {
+  return platform::PreferencesFolder().Child(ShortVersion() + " Prefs").NativePath();
+}
+
+void App::Open() {
+  e = std::make_unique<platform::StatusItem>();
+  addlocks = false;
+  blockwinopen = false;
+  prefchange = false;
+  createListener();
+  timeout1 = std::make_shared<platform::Timer>();
+  timeout1->SetMode(platform::Timer::kModeOff);
+  timeout1->SetPeriod(kTimeoutPeriodMs);
+  idleWatch = std::make_unique<platform::Timer>();
+  idleWatch->Action = [this] { idleWatch_Action(); };
+  idleWatch->SetPeriod(kIdleWatchPeriodMs);
+  idleWatch->SetMode(platform::Timer::kModeMultiple);
+  createMailSocket();
+  const bool prefsExist = platform::GetFolderItem(prefsFilePath()).Exists();
+  startListener();
+  gettingprefs = true;
+  createstatusitemmenu();
+  if (prefsExist) {
+    getprefs();
+  } else {
+    subopen();
+  }
+}
+
+void App::Close() {
+  if (prefchange) setprefs();
+}
+
+bool App::FileQuit_Action() {
+  runquit();
+  // The command ends here: the quit happens only through the password prompt.
+  return true;
+}
+
+void App::endSession() {
+  sessionEnding_ = true;
+  Quit(0);
+}
+
+bool App::UnhandledException(const std::exception& error) {
+  if (dynamic_cast<const platform::OutOfBoundsException*>(&error) != nullptr) {
+    platform::MsgBox(
+        "An Out Of Bounds Exception error has occurred, please report this to Talvenor Limited!");
+  } else if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+    platform::MsgBox(
+        "An Out Of Memory Exception error has occurred, please report this to Talvenor Limited!");
+  } else if (dynamic_cast<const platform::TypeMismatchException*>(&error) != nullptr) {
+    platform::MsgBox(
+        "A Type Mismatch Exception error has occurred, please report this to Talvenor Limited!");
+  } else if (dynamic_cast<const platform::StackOverflowException*>(&error) != nullptr) {
+    platform::MsgBox(
+        "A Stack Overflow Exception error has occurred, please report this to Talvenor Limited!");
+  }
+  return true;
+}
+
+bool App::passwordMatches(const std::string& typed) {
+  return passwordCheck_.matches(password, typed);
+}
+
+void App::setPassword(const std::string& newPassword) {
+  if (!fieldTextAllowed(newPassword)) throw FieldTextError();
+  password = PasswordCheck::hashFor(newPassword);
+}
+
+void App::idleWatch_Action() {
+  if (!timeout1 || timeout1->Mode() != platform::Timer::kModeSingle) {
+    // Not counting: the first tick of the next count only notes the pointer.
+    lastPointer_.reset();
+    return;
+  }
+  const std::optional<QPoint> pointer = platform::InputState::pointerPosition();
+  const bool moved = lastPointer_ && pointer && *pointer != *lastPointer_;
+  lastPointer_ = pointer;
+  if (moved || platform::InputState::anyKeyDown() || platform::InputState::anyButtonDown()) {
+    timeout1->Reset();
+    IdleActivity();
+  }
+}
+
+}  // namespace locker

@@ -1,0 +1,47 @@
+#include "locker/core/App.h"
+
+#include "platform/files/FolderItem.h"
+#include "platform/system/LoginItems.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QString>
+
+namespace locker {
+namespace {
+
+// The session starts the locker with only its tray icon.
+const std::vector<std::string> kLoginArguments = {"--hidden"};
+
+QString displayNameOf(const platform::FolderItem& file) {
+  return QString::fromStdString(file.DisplayName());
+}
+
+}  // namespace
+
+void App::addlogin(const platform::FolderItem& file) {
+  if (gettingprefs) return;
+  if (platform::LoginItems::addLoginItem(ShortVersion(), file.NativePath(), kLoginArguments)) {
+    logstart = true;
+    platform::MsgBox(displayNameOf(file) + " will start up automatically at login!");
+  } else {
+    logstart = false;
+    platform::MsgBox("Login startup failed!");
+  }
+  setprefs();
+}
+
+void App::removelogin(const platform::FolderItem& file) {
+  if (gettingprefs) return;
+  // Without an entry of ours there is nothing to remove and logstart stays.
+  if (platform::GetFolderItem(platform::LoginItems::autostartEntryPath(ShortVersion())).Exists()) {
+    logstart = !platform::LoginItems::removeLoginItem(ShortVersion());
+  }
+  if (!logstart) {
+    platform::MsgBox(displayNameOf(file) + " has been removed from the login items!");
+  } else {
+    platform::MsgBox("Login removal failed.");
+  }
+  setprefs();
+}
+
+}  // namespace locker

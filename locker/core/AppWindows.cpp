@@ -1,0 +1,111 @@
+// What the application object does with the main window and the password
+// windows: asking for the password, hiding, filling and the tray's commands.
+#include "locker/core/App.h"
+
+#include "locker/mainwindow/ChangePassWin.h"
+#include "locker/mainwindow/EnterPasswin.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/system/Frontmost.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/TabPanel.h"
+
+namespace locker {
+
+void App::runquit() {
+  quitme = true;
+  MainWin& main = MainWin::instance();
+  EnterPasswin::instance().ShowModalWithin(main);
+}
+
+void App::changepassword() {
+  MainWin& main = MainWin::instance();
+  if (Firstrun) {
+    Firstrun = false;
+  } else {
+    EnterPasswin::closeIfOpen();
+  }
+  ChangePassWin::instance().ShowModalWithin(main);
+}
+
+void App::requirepass(int tab) {
+  if (tab < MainWin::kProtectTab) return;
+  reqpass = true;
+  MainWin& main = MainWin::instance();
+  EnterPasswin::instance().ShowModalWithin(main);
+}
+
+void App::dohide() {
+  if (ishiding) return;
+  ishiding = true;
+  // Hiding never builds a window only to hide it.
+  if (MainWin::exists()) MainWin::instance().SetVisible(false);
+}
+
+void App::nopass() {
+  gettingprefs = true;
+  getprefs();
+  if (!ishiding) MainWin::instance().doOpen();
+}
+
+void App::refreshMainWindow() {
+  if (!ishiding && MainWin::exists()) MainWin::instance().Refresh();
+}
+
+void App::Populatemainwin() {
+  // Reaching the window may build it; a window built so fills itself whole.
+  MainWin& main = MainWin::instance();
+  main.fillSwitches();
+  main.SetVisible(true);
+}
+
+bool App::CancelClose() {
+  // A session that ends is never held up, and without a mailer there is no
+  // closing mail to wait for.
+  if (sessionEnding_ || !SMTPSocket1) return false;
+  // The Log tab's controls as they stand; with no main window there are none.
+  if (!MainWin::exists()) return false;
+  const MainWin& main = MainWin::instance();
+  if (!main.sendlogbox->Value() || !main.quitlogbox->Value()) return false;
+  if (main.smtpFld->Text().isEmpty() || main.ToAddressfld->Text().isEmpty()) return false;
+  if (main.authenticateBox->Value() &&
+      (main.usernameFld->Text().isEmpty() || main.passwordFld->Text().isEmpty())) {
+    return false;
+  }
+  if (log.empty() || logsent) return false;
+  DoQuitsend();
+  return true;
+}
+
+void App::StatusMenu_Action(int id) {
+  switch (id) {
+    case kShowCommand: {
+      ishiding = false;
+      MainWin::instance().SetVisible(true);
+      Populatemainwin();
+      cShowMenu->setEnabled(false);
+      cHideMenu->setEnabled(true);
+      cQuitMenu->setEnabled(true);
+      MainWin::instance().TabPanel1->SetValue(MainWin::kAboutTab);
+      platform::Frontmost::bringToFront();
+      break;
+    }
+    case kHideCommand:
+      dohide();
+      cShowMenu->setEnabled(true);
+      cHideMenu->setEnabled(false);
+      platform::Frontmost::sendToBack();
+      break;
+    case kQuitCommand:
+      cShowMenu->setEnabled(false);
+      cHideMenu->setEnabled(true);
+      quitme = true;
+      MainWin::instance().PBQuit->Push();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace locker

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "locker/core/Crypto.h"
+#include "platform/files/AtomicFile.h"
+
+#include <optional>
+#include <string>
+
+namespace locker {
+
+// The enciphered preferences file: the whole record passed once through a
+// freshly keyed cipher, no header. It holds the password's hash and the SMTP
+// password, so it is private to the user (0600) and always replaced whole.
+namespace PrefsFile {
+
+// The deciphered record; nothing when the file cannot be read.
+std::optional<std::string> read(const std::string& path, Crypto& cipher);
+
+// Enciphers the record and replaces the file atomically with mode 0600.
+platform::WriteResult write(const std::string& path, const std::string& record, Crypto& cipher);
+
+}  // namespace PrefsFile
+}  // namespace locker

@@ -1,0 +1,180 @@
+#include "locker/mainwindow/EnterPasswin.h"
+
+#include "locker/core/App.h"
+#include "locker/core/Pictures.h"
+#include "locker/mainwindow/ControlFont.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/system/Frontmost.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/StaticText.h"
+
+#include <QPointer>
+
+namespace locker {
+namespace {
+
+using platform::Rect;
+
+constexpr int kSystemSize = 12;
+
+platform::WindowDesign promptDesign() {
+  // Shown only through ShowModalWithin, which brings it up.
+  return {.title = QString(),
+          .width = 380,
+          .height = 300,
+          .visible = false,
+          .closeButton = false,
+          .minimizeButton = true,
+          .maximizeButton = false,
+          .resizable = false,
+          .stayOnTop = true};
+}
+
+template <class T, class... Args>
+T* place(platform::Container& on, const char* name, Rect frame, Args&&... args) {
+  auto* control = new T(on, QString::fromLatin1(name), frame, std::forward<Args>(args)...);
+  setControlFont(*control, kSystemSize);
+  return control;
+}
+
+void setStatusItemEnabled(bool enabled) {
+  App& app = App::instance();
+  if (app.e) app.e->setEnabled(enabled);
+}
+
+}  // namespace
+
+EnterPasswin::EnterPasswin() : platform::Window(promptDesign()) {
+  Layout();
+  CreateControls0();
+}
+
+EnterPasswin::~EnterPasswin() = default;
+
+void EnterPasswin::closeIfOpen() {
+  if (exists()) instance().Close();
+}
+
+void EnterPasswin::Layout() {
+  Open = [this] { Open_Event(); };
+  Closing = [this] { Close_Event(); };
+  // The window manager's close acts as Cancel; quitting closes it as it is.
+  CancelClose = [this](bool appQuitting) {
+    if (appQuitting) return false;
+    PBCancel_Action();
+    return true;
+  };
+}
+
+void EnterPasswin::CreateControls0() {
+  Timer1.SetPeriod(10);
+  Timer1.SetMode(platform::Timer::kModeMultiple);
+  Timer1.Action = [this] { Timer1_Action(); };
+
+  GroupBox4 = place<platform::GroupBox>(*this, "GroupBox4", Rect{20, 200, 340, 70},
+                                        QStringLiteral("Password"));
+
+  StaticText1 = place<platform::StaticText>(
+      *this, "StaticText1", Rect{20, 20, 340, 30},
+      QStringLiteral("Please enter your current password to make changes."));
+  StaticText1->SetAlignment(platform::TextAlign::Center);
+
+  EditField2 = place<platform::EditField>(*GroupBox4, "EditField2", Rect{40, 234, 150, 22});
+  EditField2->SetPassword(true);
+  EditField2->SetHelpTag("Enter your current password here");
+
+  PBCancel = place<platform::PushButton>(*GroupBox4, "PBCancel", Rect{280, 235, 69, 20},
+                                         QStringLiteral("Cancel"));
+  PBCancel->SetHelpTag("Click to cancel and return");
+  PBCancel->SetCancel(true);
+  PBCancel->Action = [this] { PBCancel_Action(); };
+
+  PBenter = place<platform::PushButton>(*GroupBox4, "PBenter", Rect{200, 235, 69, 20},
+                                        QStringLiteral("Enter"));
+  PBenter->SetHelpTag("Click to enter your password");
+  PBenter->SetEnabled(false);
+  PBenter->SetDefault(true);
+  PBenter->Action = [this] { PBenter_Action(); };
+
+  Canvas1 = place<platform::Canvas>(*this, "Canvas1", Rect{158, 90, 64, 64});
+  Canvas1->SetBackdrop(KebIcon64bw());
+  Canvas1->Open = [this] { Canvas1_Open(); };
+}
+
+void EnterPasswin::Open_Event() {
+  const MainWin& parent = MainWin::instance();
+  SetLeft(parent.Left() + 20);
+  SetTop(parent.Top() + 20);
+  setStatusItemEnabled(false);
+  Timer1.SetMode(platform::Timer::kModeMultiple);
+  EditField2->SetPassword(true);
+  EditField2->SetFocus();
+  StaticText1->SetText(App::instance().quitme
+                           ? QStringLiteral("Please enter your password to quit Vorsel.")
+                           : QStringLiteral("Please enter your current password to make changes."));
+}
+
+void EnterPasswin::Close_Event() {
+  Timer1.SetMode(platform::Timer::kModeOff);
+  setStatusItemEnabled(true);
+}
+
+void EnterPasswin::Canvas1_Open() {
+  platform::Picture logo = Canvas1->Backdrop();
+  logo.SetTransparent(true);
+  Canvas1->Refresh();
+}
+
+// Enter is usable as soon as something is typed: the text is judged only when
+// it is pressed, so the button's state tells nothing about the password. With
+// no password set the empty text is the password.
+void EnterPasswin::Timer1_Action() {
+  const bool usable = !EditField2->Text().isEmpty() || App::instance().password.empty();
+  PBenter->SetEnabled(usable);
+  PBenter->SetDefault(usable);
+  if (!isActiveWindow()) platform::Frontmost::bringToFront();
+}
+
+void EnterPasswin::PBenter_Action() {
+  App& app = App::instance();
+  if (!app.passwordMatches(EditField2->Text().toStdString())) {
+    // Refused without a word, as before: the prompt stays for another try.
+    EditField2->SelectAll();
+    EditField2->SetFocus();
+    return;
+  }
+  QPointer<EnterPasswin> self(this);
+  if (app.quitme) {
+    MainWin& main = MainWin::instance();
+    main.CancelChange = false;
+    main.CancelEnter = false;
+    main.makeChange = false;
+    main.doquit = true;
+    main.handlesheet();
+    if (self) Close();
+  }
+  if (app.changep) {
+    app.quitme = false;
+    app.changepassword();
+    if (self) Close();
+  }
+  if (app.reqpass) {
+    app.reqpass = false;
+    MainWin::instance().unlockSelectedTab();
+    if (self) Close();
+  }
+}
+
+void EnterPasswin::PBCancel_Action() {
+  MainWin& main = MainWin::instance();
+  main.CancelEnter = true;
+  main.CancelChange = false;
+  main.makeChange = false;
+  main.doquit = false;
+  main.handlesheet();
+}
+
+}  // namespace locker

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Timer.h"
+#include "platform/ui/SingleWindow.h"
+#include "platform/ui/Window.h"
+
+namespace platform {
+class Canvas;
+class EditField;
+class GroupBox;
+class PushButton;
+class StaticText;
+}  // namespace platform
+
+namespace locker {
+
+// Asks for the current password before quitting, changing the password or
+// showing a protected tab (App.quitme, App.changep, App.reqpass say which).
+// Callers show it with ShowModalWithin(MainWin::instance()); it is built anew
+// for every showing, so the typed text never outlives it. The typed text is
+// judged only when Enter is pressed.
+class EnterPasswin : public platform::Window, public platform::SingleWindow<EnterPasswin> {
+ public:
+  EnterPasswin();
+  ~EnterPasswin() override;
+
+  // Closes the prompt if one is open; never builds one.
+  static void closeIfOpen();
+
+  platform::GroupBox* GroupBox4 = nullptr;      // "Password"
+  platform::StaticText* StaticText1 = nullptr;  // what the password is for
+  platform::EditField* EditField2 = nullptr;    // the typed password, masked
+  platform::PushButton* PBCancel = nullptr;
+  platform::PushButton* PBenter = nullptr;
+  platform::Canvas* Canvas1 = nullptr;  // the locker's logo
+
+  // 10 ms: Enter usable while something is typed; keeps the locker in front.
+  platform::Timer Timer1;
+
+  void Timer1_Action();
+  void PBCancel_Action();
+  void PBenter_Action();
+  void Canvas1_Open();
+
+ private:
+  void Layout();
+  void CreateControls0();
+  void Open_Event();
+  void Close_Event();
+};
+
+}  // namespace locker

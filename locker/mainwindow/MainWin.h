@@ -1,0 +1,186 @@
+#pragma once
+
+#include "platform/core/Timer.h"
+#include "platform/ui/SingleWindow.h"
+#include "platform/ui/Window.h"
+
+#include <memory>
+
+namespace platform {
+class Canvas;
+class CheckBox;
+class EditField;
+class GroupBox;
+class ListBox;
+class MenuItem;
+class PopupMenu;
+class ProgressBar;
+class PushButton;
+class Slider;
+class StaticText;
+class TabPanel;
+}  // namespace platform
+
+namespace locker {
+
+// The locker's one main window: the About, Protect, Log and Settings tabs, the
+// time-out progress bar and the Quit button. Reach it with MainWin::instance(),
+// which builds a new window after the last one closed. Every tab but About asks
+// for the password before its content shows.
+class MainWin : public platform::Window, public platform::SingleWindow<MainWin> {
+ public:
+  // Tabs of TabPanel1.
+  static constexpr int kAboutTab = 0;
+  static constexpr int kProtectTab = 1;
+  static constexpr int kLogTab = 2;
+  static constexpr int kSettingsTab = 3;
+
+  MainWin();
+  ~MainWin() override;
+
+  // ---- Outcome of the password windows (each button writes all four, then
+  // calls handlesheet) ----
+  bool CancelEnter = false;   // Cancel in the current-password prompt
+  bool doquit = false;        // Enter in the prompt while it guarded a quit
+  bool CancelChange = false;  // Cancel in the new-password window
+  bool makeChange = false;    // Set in the new-password window
+
+  // ---- Window level ----
+  platform::TabPanel* TabPanel1 = nullptr;
+  platform::PushButton* PBQuit = nullptr;
+  platform::StaticText* StaticText7 = nullptr;  // "Timeout status:"
+  platform::ProgressBar* ProgressBar1 = nullptr;
+
+  // ---- About tab ----
+  platform::GroupBox* GroupBox4 = nullptr;
+  platform::StaticText* VersionText = nullptr;
+  platform::StaticText* StaticText1 = nullptr;  // "Vorsel OSX"
+  platform::Canvas* Canvas1 = nullptr;          // the logo
+  platform::StaticText* StaticText2 = nullptr;  // "Talvenor Limited"
+  platform::StaticText* StaticText6 = nullptr;  // the maker's web address
+  platform::StaticText* StaticText4 = nullptr;  // the maker's notice
+
+  // ---- Protect tab ----
+  platform::GroupBox* GroupBox5 = nullptr;
+  platform::PushButton* PBBrowse = nullptr;
+  platform::PushButton* PBApplist = nullptr;
+  platform::CheckBox* CheckBox2 = nullptr;  // "Lock/Ignore by launch:"
+  platform::PopupMenu* PopupMenu1 = nullptr;
+  platform::GroupBox* GroupBox1 = nullptr;  // "Locked (n)"
+  platform::ListBox* BlockList = nullptr;
+  platform::PushButton* PBLock = nullptr;
+  platform::PushButton* PBRemoveLocked = nullptr;
+  platform::GroupBox* GroupBox2 = nullptr;  // "Ignored (n)"
+  platform::ListBox* IgnoreList = nullptr;
+  platform::PushButton* PBIgnore = nullptr;
+  platform::PushButton* PBRemoveIgnored = nullptr;
+  platform::CheckBox* CheckBox6 = nullptr;  // "Lock all applications"
+
+  // ---- Log tab ----
+  platform::ListBox* LogList = nullptr;
+  platform::CheckBox* CheckBox7 = nullptr;  // "Enable log"
+  platform::PushButton* PBClearLog = nullptr;
+  platform::PushButton* PBSaveLog = nullptr;
+  platform::GroupBox* SendGroup = nullptr;
+  platform::CheckBox* sendlogbox = nullptr;     // "Notify when:"
+  platform::CheckBox* locklogbox = nullptr;     // "Locked"
+  platform::CheckBox* unlocklogbox = nullptr;   // "Unlocked"
+  platform::CheckBox* quitlogbox = nullptr;     // "Quit"
+  platform::StaticText* StaticText8 = nullptr;  // "Send to:"
+  platform::EditField* ToAddressfld = nullptr;
+  platform::StaticText* StaticText10 = nullptr;  // "SMTP Server:"
+  platform::EditField* smtpFld = nullptr;
+  platform::StaticText* StaticText9 = nullptr;  // "Port:"
+  platform::EditField* PortFld = nullptr;
+  platform::CheckBox* authenticateBox = nullptr;
+  platform::StaticText* StaticText11 = nullptr;  // "Username:"
+  platform::EditField* usernameFld = nullptr;
+  platform::StaticText* StaticText12 = nullptr;  // "Password:"
+  platform::EditField* passwordFld = nullptr;
+  platform::PushButton* PBSetLog = nullptr;
+
+  // ---- Settings tab ----
+  platform::CheckBox* CheckBox1 = nullptr;  // "Start Vorsel at login"
+  platform::CheckBox* CheckBox5 = nullptr;  // "Hide at launch"
+  platform::CheckBox* CheckBox4 = nullptr;  // "Protect Vorsel"
+  platform::CheckBox* CheckBox3 = nullptr;  // "Disable Locks"
+  platform::CheckBox* CheckBox9 = nullptr;  // "Timeout idle locks"
+  platform::StaticText* TimeOutText = nullptr;
+  platform::Slider* Slider1 = nullptr;        // time-out minutes
+  platform::PushButton* PBSetPass = nullptr;  // "Change Password"
+
+  // ---- Timers (they run only while the window exists) ----
+  platform::Timer Timer1;       // 100 ms: captions, button states, return to About
+  platform::Timer logotime;     // 5 s: swaps the About logo
+  platform::Timer Timer2;       // 10 ms: Quit disabled while the block screen is up
+  platform::Timer Tabtimer;     // 2 min single-shot: back to About
+  platform::Timer Timer3;       // 100 ms: the log list follows the event log
+  platform::Timer secondtimer;  // 1 s: time-out progress
+  platform::Timer Quittimer;    // 500 ms, off: quits once the closing mail is sent
+
+  // ---- Methods ----
+
+  // Fills every control from the application object's settings (lists,
+  // switches, mail fields, version), then asks for a new password when none is
+  // set. Lists are replaced, never appended to.
+  void doOpen();
+  // The part of the filling that App::Populatemainwin also does: the version
+  // text, the Protect and Settings check boxes, the log switch with its mail
+  // group and the time-out slider. App.Updatewin is set while it runs (and put
+  // back as it was), so handlers ignore the changes it makes.
+  void fillSwitches();
+  // Carries out what the password windows reported in the four outcome flags.
+  void handlesheet();
+  // Asks for the password when a protected tab is selected. A protected tab's
+  // content stays hidden until the password has been accepted for it.
+  void changeme();
+  // The password was accepted for the selected tab: its content shows.
+  void unlockSelectedTab();
+  // The close box: hides the program instead of ending it.
+  void winclose();
+
+  // ---- Handlers ----
+  void TabPanel1_Open();
+  void TabPanel1_Change();
+  void Timer1_Action();
+  void Timer2_Action();
+  void Tabtimer_Action();
+  void logotime_Action();
+  void Canvas1_Open();
+  bool StaticText6_MouseDown(int x, int y);
+  void PBQuit_Action();
+  bool FileQuit_Action();  // the window's handler of the menu item "FileQuit"
+
+  // ---- The window's menu items (from MenuBar1) ----
+  platform::MenuItem* EditMenu() const;
+  platform::MenuItem* EditClear() const;
+  platform::MenuItem* EditPaste() const;
+  platform::MenuItem* EditCopy() const;
+  platform::MenuItem* EditCut() const;
+  platform::MenuItem* UntitledMenu0() const;
+  platform::MenuItem* EditUndo() const;
+  platform::MenuItem* FileMenu() const;
+  platform::MenuItem* FileQuit() const;
+  platform::MenuItem* UntitledMenu1() const;
+
+ private:
+  void Layout();
+  void CreateControls0();
+  void CreateControls1();
+  void bindEvents();
+  void returnTimerStep();
+  void applyTabGate();
+  void fillFromSettings();
+  void askForFirstPassword();
+  platform::MenuItem* menuItem(const char* name) const;
+
+  // The window's own events.
+  void Open_Event();
+  bool CancelClose_Event(bool appQuitting);
+  void MouseMove_Event();
+
+  // The protected tab whose password was accepted; About needs none.
+  int unlockedTab_ = kAboutTab;
+};
+
+}  // namespace locker

@@ -1,0 +1,118 @@
+// Filling the main window from the application object's settings.
+#include "locker/core/App.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/system/StatusItem.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/StaticText.h"
+
+namespace locker {
+namespace {
+
+// App.Updatewin is set for the scope and put back as it was, so a filling
+// nested in another leaves the outer one still guarded.
+class UpdatewinScope {
+ public:
+  explicit UpdatewinScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+  ~UpdatewinScope() { flag_ = previous_; }
+  UpdatewinScope(const UpdatewinScope&) = delete;
+  UpdatewinScope& operator=(const UpdatewinScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool previous_;
+};
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// One row per name of a list string (each name ends with a TAB); the text after
+// the last TAB is no row. Rows shown before go, so filling twice never doubles.
+void fillAppList(platform::ListBox& list, const std::string& appList) {
+  list.DeleteAllRows();
+  const QStringList pieces = fromStd(appList).split(QLatin1Char('\t'));
+  for (qsizetype i = 0; i + 1 < pieces.size(); ++i) list.AddRow(pieces[i]);
+}
+
+}  // namespace
+
+void MainWin::doOpen() {
+  if (!platform::StatusItem::available()) {
+    platform::MsgBox(
+        QStringLiteral("Vorsel cannot load menubar control because Cocoa is not loaded."));
+  }
+  fillFromSettings();
+  askForFirstPassword();
+}
+
+void MainWin::fillFromSettings() {
+  App& app = App::instance();
+  UpdatewinScope filling(app.Updatewin);
+
+  // Without a status menu the window could not be brought back once closed.
+  const bool statusMenu = platform::StatusItem::available();
+  if (!statusMenu) SetCloseButton(false);
+  PBSetPass->SetEnabled(true);
+  CheckBox1->SetEnabled(true);
+  CheckBox4->SetEnabled(true);
+  CheckBox9->SetEnabled(true);
+  CheckBox5->SetEnabled(statusMenu);
+
+  fillAppList(*BlockList, app.blocklist);
+  fillAppList(*IgnoreList, app.ignorelist);
+  fillSwitches();
+
+  sendlogbox->SetValue(app.logsend);
+  locklogbox->SetValue(app.loglocks);
+  unlocklogbox->SetValue(app.logunlocks);
+  quitlogbox->SetValue(app.logquit);
+  smtpFld->SetText(fromStd(app.logsmtpserver));
+  PortFld->SetText(QString::number(app.logport));
+  ToAddressfld->SetText(fromStd(app.logtoadd));
+  authenticateBox->SetValue(app.logauth);
+  usernameFld->SetText(fromStd(app.loguser));
+  passwordFld->SetText(fromStd(app.logpass));
+}
+
+void MainWin::fillSwitches() {
+  App& app = App::instance();
+  UpdatewinScope filling(app.Updatewin);
+
+  VersionText->SetText(QStringLiteral("Version: %1.%2.%3")
+                           .arg(app.MajorVersion())
+                           .arg(app.MinorVersion())
+                           .arg(app.BugVersion()));
+  CheckBox1->SetValue(app.logstart);
+  CheckBox6->SetValue(app.lockall);
+  CheckBox2->SetEnabled(!app.lockall);
+  CheckBox3->SetValue(app.locksoff);
+  CheckBox4->SetValue(app.amb);
+  CheckBox5->SetValue(app.hideset == 1);
+  CheckBox7->SetValue(app.dolog);
+  SendGroup->SetEnabled(app.dolog);
+  CheckBox9->SetValue(app.dotimeout);
+  Slider1->SetEnabled(app.dotimeout);
+  // Off, the slider rests at its lowest value.
+  Slider1->SetValue(app.dotimeout ? app.timeouttime : 0);
+}
+
+// The first run: nothing is protected until a password is set, so the
+// new-password window comes up over the filled window at once.
+void MainWin::askForFirstPassword() {
+  App& app = App::instance();
+  if (!app.password.empty()) {
+    app.Firstrun = false;
+    return;
+  }
+  app.Firstrun = true;
+  platform::MsgBox(QStringLiteral("You must set a new password before you continue."));
+  if (!app.ishiding && !Visible()) Show();
+  app.changep = true;
+  app.changepassword();
+}
+
+}  // namespace locker

@@ -1,0 +1,33 @@
+// The periodic refresh of controls that follow state other code changes.
+#include "locker/core/App.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/PushButton.h"
+
+namespace locker {
+
+void MainWin::Timer1_Action() {
+  const App& app = App::instance();
+  GroupBox1->SetCaption(QStringLiteral("Locked (%1)").arg(BlockList->ListCount()));
+  GroupBox2->SetCaption(QStringLiteral("Ignored (%1)").arg(IgnoreList->ListCount()));
+
+  // "Empty" stands in the pop-up while no launched application is offered.
+  const bool offered = app.addlocks && PopupMenu1->Text() != QLatin1String("Empty");
+  PBLock->SetEnabled(offered);
+  PBIgnore->SetEnabled(offered);
+
+  returnTimerStep();
+
+  const bool logShown = LogList->ListCount() > 0;
+  PBClearLog->SetEnabled(logShown);
+  PBSaveLog->SetEnabled(logShown);
+
+  CheckBox4->SetEnabled(!app.lockall);
+}
+
+void MainWin::Timer2_Action() { PBQuit->SetEnabled(!App::instance().blockwinopen); }
+
+}  // namespace locker

@@ -1,0 +1,125 @@
+#include "CoreFixture.h"
+#include "Steps.h"
+
+#include "locker/mainwindow/ChangePassWin.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/system/PasswordHash.h"
+#include "platform/testing/EventPump.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/PushButton.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <filesystem>
+
+namespace {
+
+using locker::ChangePassWin;
+using locker::LockerPrefsRecord;
+using locker::MainWin;
+using lockertest::CoreTest;
+using lockertest::Steps;
+
+class FirstRunTest : public CoreTest {
+ protected:
+  void TearDown() override {
+    if (MainWin::exists()) MainWin::instance().Close();
+    platform::testing::pumpEvents(0);
+  }
+};
+
+// The first start writes the default record, asks for a password before
+// anything else, refuses to go on without one, and stores only its hash.
+TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
+  std::string recordBeforePassword;
+  Steps steps;
+  steps
+      .then(
+          "the new-password window", [] { return ChangePassWin::exists(); },
+          [&] {
+            recordBeforePassword = lockertest::storedRecord().value_or("");
+            ChangePassWin::instance().PBCancel->Push();  // refused: no password yet
+          })
+      .then(
+          "the refusal", [] { return ChangePassWin::exists(); },
+          [] {
+            ChangePassWin& win = ChangePassWin::instance();
+            win.EditField1->SetText("Secret7");
+            win.EditField2->SetText("secret7");
+            win.judgeFields();
+            ASSERT_TRUE(win.PBSet->Enabled());
+            win.PBSet->Push();
+          })
+      .then(
+          "start-up to end",
+          [this] {
+            return !ChangePassWin::exists() && MainWin::exists() && !app.gettingprefs &&
+                   !app.Updatewin;
+          },
+          [this] { app.Quit(0); });
+  steps.start();
+  EXPECT_EQ(app.run(), 0);
+  ASSERT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+
+  EXPECT_EQ(recordBeforePassword, LockerPrefsRecord::firstRun(app.prefsFilePath()).join());
+  EXPECT_EQ(lockertest::textsBesideTrayNotice(dialogs),
+            (QStringList{"You must set a new password before you continue.",
+                         "You must set a password to continue.", "Password set!"}));
+
+  const LockerPrefsRecord stored = LockerPrefsRecord::parse(*lockertest::storedRecord());
+  EXPECT_TRUE(platform::PasswordHash::looksLikeHash(stored.password)) << stored.password;
+  EXPECT_TRUE(platform::PasswordHash::verify(stored.password, "secret7"));
+  EXPECT_EQ(lockertest::storedRecord()->find("ecret7"), std::string::npos);
+  LockerPrefsRecord expected = LockerPrefsRecord::firstRun(app.prefsFilePath());
+  expected.password = stored.password;
+  EXPECT_EQ(stored.join(), expected.join());
+
+  // What start-up set up on the way.
+  ASSERT_TRUE(app.timeout1);
+  EXPECT_EQ(app.timeout1->Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(app.timeout1->Period(), 60000);
+  EXPECT_EQ(app.idleWatch->Mode(), platform::Timer::kModeMultiple);
+  ASSERT_TRUE(app.e);
+  EXPECT_EQ(app.e->menu()->actions().size(), 4);
+  EXPECT_FALSE(app.cShowMenu->enabled());
+  EXPECT_TRUE(app.cHideMenu->enabled());
+  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(app.Firstrun);
+}
+
+// With --hidden the first start shows only the tray icon; Show then asks for
+// the password.
+TEST_F(FirstRunTest, HiddenFirstStartAsksOnShow) {
+  app.startHidden = true;
+  Steps steps;
+  steps
+      .then(
+          "start-up", [this] { return app.e && app.cShowMenu && !app.gettingprefs; },
+          [this] {
+            EXPECT_FALSE(MainWin::exists());
+            EXPECT_TRUE(app.cShowMenu->enabled());
+            EXPECT_TRUE(lockertest::textsBesideTrayNotice(dialogs).isEmpty());
+            app.cShowMenu->action()->trigger();
+          })
+      .then(
+          "the new-password window", [] { return ChangePassWin::exists(); },
+          [] {
+            ChangePassWin& win = ChangePassWin::instance();
+            win.EditField1->SetText("pw");
+            win.EditField2->SetText("pw");
+            win.judgeFields();
+            win.PBSet->Push();
+          })
+      .then(
+          "the window closed", [] { return !ChangePassWin::exists(); }, [this] { app.Quit(0); });
+  steps.start();
+  EXPECT_EQ(app.run(), 0);
+  ASSERT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+  EXPECT_EQ(lockertest::textsBesideTrayNotice(dialogs),
+            (QStringList{"You must set a new password before you continue.", "Password set!"}));
+  EXPECT_TRUE(platform::PasswordHash::verify(
+      LockerPrefsRecord::parse(*lockertest::storedRecord()).password, "pw"));
+}
+
+}  // namespace

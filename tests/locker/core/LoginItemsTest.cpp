@@ -1,0 +1,83 @@
+#include "CoreFixture.h"
+
+#include "platform/files/FolderItem.h"
+#include "platform/system/LoginItems.h"
+
+#include <QDir>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using lockertest::CoreTest;
+
+class LoginItemsTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    fs::remove(entry());
+    // An existing file for setprefs to replace.
+    lockertest::storeRecord("");
+    executable_ = QDir::homePath().toStdString() + "/bin dir/vorsel";
+  }
+
+  fs::path entry() const { return platform::LoginItems::autostartEntryPath("Vorsel"); }
+  platform::FolderItem file() const { return platform::FolderItem(executable_); }
+
+  std::string executable_;
+};
+
+TEST_F(LoginItemsTest, StartAtLoginWritesAndRemovesTheAutostartEntry) {
+  app.prefchange = true;
+  app.addlogin(file());
+  ASSERT_TRUE(fs::exists(entry()));
+  const std::string text = lockertest::readBytes(entry());
+  EXPECT_NE(text.find("Exec=\"" + executable_ + "\" --hidden"), std::string::npos) << text;
+  EXPECT_TRUE(app.logstart);
+  EXPECT_EQ(dialogs.texts(), QStringList{"vorsel will start up automatically at login!"});
+  EXPECT_FALSE(app.prefchange) << "the change is saved";
+  EXPECT_TRUE(locker::LockerPrefsRecord::parse(*lockertest::storedRecord()).logstart);
+
+  app.prefchange = true;
+  app.removelogin(file());
+  EXPECT_FALSE(fs::exists(entry()));
+  EXPECT_FALSE(app.logstart);
+  EXPECT_EQ(dialogs.texts().last(), "vorsel has been removed from the login items!");
+  EXPECT_FALSE(locker::LockerPrefsRecord::parse(*lockertest::storedRecord()).logstart);
+}
+
+// With no entry to remove, logstart keeps its value and the message follows it.
+TEST_F(LoginItemsTest, RemovingWithoutAnEntryKeepsTheSetting) {
+  app.logstart = true;
+  app.removelogin(file());
+  EXPECT_TRUE(app.logstart);
+  EXPECT_EQ(dialogs.texts(), QStringList{"Login removal failed."});
+
+  app.logstart = false;
+  app.removelogin(file());
+  EXPECT_EQ(dialogs.texts().last(), "vorsel has been removed from the login items!");
+}
+
+TEST_F(LoginItemsTest, AddingFailsWhenTheEntryCannotBeWritten) {
+  app.logstart = true;
+  fs::create_directories(entry());  // a folder where the entry belongs
+  app.addlogin(file());
+  EXPECT_FALSE(app.logstart);
+  EXPECT_EQ(dialogs.texts(), QStringList{"Login startup failed!"});
+  fs::remove(entry());
+}
+
+// Loading the settings ticks the box; that must not touch the login items.
+TEST_F(LoginItemsTest, NothingHappensWhileTheSettingsLoad) {
+  app.gettingprefs = true;
+  app.prefchange = true;
+  app.addlogin(file());
+  app.removelogin(file());
+  app.gettingprefs = false;
+  EXPECT_FALSE(fs::exists(entry()));
+  EXPECT_TRUE(dialogs.texts().isEmpty());
+  EXPECT_TRUE(app.prefchange);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include "CoreFixture.h"
+
+#include "locker/core/LockerPrefsRecord.h"
+#include "platform/system/PasswordHash.h"
+#include "platform/ui/Window.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using locker::LockerPrefsRecord;
+using lockertest::CoreTest;
+using lockertest::storedRecord;
+using lockertest::storeRecord;
+
+class PrefsStoreTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    buildStatusMenu();
+  }
+
+  // A stored record that starts the program hidden, so reading builds no window.
+  void storeHiddenRecord(LockerPrefsRecord record = {}) {
+    record.prefpath = app.prefsFilePath();
+    record.hideset = 1;
+    storeRecord(record.join());
+  }
+
+  // Every stored property set to a value unlike its start value.
+  void setEveryStoredProperty() {
+    app.logstart = true;
+    app.amb = true;
+    app.hideset = 1;
+    app.blocklist = "Terminal\tActivity Monitor\t";
+    app.ignorelist = "Vorsel\t";
+    app.setPassword("Secret1");
+    app.prefcarry8 = "8";
+    app.prefcarry9 = "9";
+    app.lockall = true;
+    app.dolog = true;
+    app.prefcarry12 = true;
+    app.logsend = app.loglocks = app.logunlocks = app.logquit = app.logauth = true;
+    app.logsmtpserver = "mail.example.org";
+    app.logtoadd = "me@example.org";
+    app.logport = 2525;
+    app.loguser = "me";
+    app.logpass = "smtp secret";
+  }
+};
+
+TEST_F(PrefsStoreTest, EveryStoredPropertyComesBackFromTheFile) {
+  storeHiddenRecord();
+  setEveryStoredProperty();
+  const std::string hash = app.password;
+  app.prefchange = true;
+  app.setprefs();
+  EXPECT_FALSE(app.prefchange);
+
+  const std::string written = *storedRecord();
+  resetApp();
+  app.gettingprefs = true;
+  app.getprefs();
+  EXPECT_FALSE(app.gettingprefs);
+  EXPECT_EQ(app.prefpath, app.prefsFilePath());
+  EXPECT_TRUE(app.logstart && app.amb && app.lockall && app.dolog && app.prefcarry12);
+  EXPECT_TRUE(app.logsend && app.loglocks && app.logunlocks && app.logquit && app.logauth);
+  EXPECT_EQ(app.hideset, 1);
+  EXPECT_EQ(app.blocklist, "Terminal\tActivity Monitor\t");
+  EXPECT_EQ(app.ignorelist, "Vorsel\t");
+  EXPECT_EQ(app.password, hash);
+  EXPECT_EQ(app.prefcarry8, "8");
+  EXPECT_EQ(app.prefcarry9, "9");
+  EXPECT_EQ(app.logsmtpserver, "mail.example.org");
+  EXPECT_EQ(app.logtoadd, "me@example.org");
+  EXPECT_EQ(app.logport, 2525);
+  EXPECT_EQ(app.loguser, "me");
+  EXPECT_EQ(app.logpass, "smtp secret");
+
+  // Written back unchanged, flags as "1" and "0" only.
+  app.prefchange = true;
+  app.setprefs();
+  EXPECT_EQ(*storedRecord(), written);
+  EXPECT_EQ(LockerPrefsRecord::parse(written).join(), written);
+}
+
+// The password is never stored: field 7 holds a salted hash of the
+// case-folded password, and the file is private and enciphered.
+TEST_F(PrefsStoreTest, FileHoldsTheHashEncipheredAndPrivate) {
+  storeHiddenRecord();
+  app.setPassword("Hunter2");
+  app.logpass = "mailpass";
+  app.prefchange = true;
+  app.setprefs();
+
+  const std::string raw = lockertest::readBytes(app.prefsFilePath());
+  const std::string record = *storedRecord();
+  EXPECT_EQ(raw.size(), record.size());
+  EXPECT_EQ(raw.find("<del>"), std::string::npos);
+  EXPECT_EQ(raw.find("mailpass"), std::string::npos);
+
+  const std::string field7 = LockerPrefsRecord::parse(record).password;
+  EXPECT_TRUE(platform::PasswordHash::looksLikeHash(field7)) << field7;
+  EXPECT_EQ(record.find("Hunter2"), std::string::npos);
+  EXPECT_EQ(record.find("hunter2"), std::string::npos);
+  EXPECT_TRUE(platform::PasswordHash::verify(field7, "hunter2"));
+
+  struct stat info {};
+  ASSERT_EQ(::stat(app.prefsFilePath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// Replaced, never rewritten in place: a reader holding the old file keeps it
+// whole, and nothing is left beside the file.
+TEST_F(PrefsStoreTest, SaveReplacesTheFileAtomically) {
+  storeHiddenRecord();
+  const fs::path path = app.prefsFilePath();
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  const std::string oldBytes = lockertest::readBytes(path);
+
+  app.logsmtpserver = "changed.example.org";
+  app.prefchange = true;
+  app.setprefs();
+
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_NE(before.st_ino, after.st_ino);
+  EXPECT_NE(lockertest::readBytes(path), oldBytes);
+  int entries = 0;
+  for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+    if (entry.is_regular_file()) ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(PrefsStoreTest, SavesOnlyWhenChangedAndNeverCreatesTheFile) {
+  storeHiddenRecord();
+  const std::string before = lockertest::readBytes(app.prefsFilePath());
+  app.logsmtpserver = "unsaved.example.org";
+  app.prefchange = false;
+  app.setprefs();
+  app.Close();
+  EXPECT_EQ(lockertest::readBytes(app.prefsFilePath()), before);
+
+  fs::remove(app.prefsFilePath());
+  app.prefchange = true;
+  app.setprefs();
+  EXPECT_FALSE(fs::exists(app.prefsFilePath()));
+  EXPECT_TRUE(app.prefchange);
+
+  storeHiddenRecord();
+  app.Close();  // still changed: closing saves
+  EXPECT_FALSE(app.prefchange);
+  EXPECT_EQ(LockerPrefsRecord::parse(*storedRecord()).logsmtpserver, "unsaved.example.org");
+}
+
+// A value that would shift the record's fields is never written.
+TEST_F(PrefsStoreTest, ATextHoldingTheSeparatorIsNotWritten) {
+  storeHiddenRecord();
+  const std::string before = lockertest::readBytes(app.prefsFilePath());
+  app.loguser = "me<del>0<del>1";
+  app.prefchange = true;
+  EXPECT_THROW(app.setprefs(), locker::FieldTextError);
+  EXPECT_EQ(lockertest::readBytes(app.prefsFilePath()), before);
+  EXPECT_TRUE(app.prefchange);
+}
+
+// An older record holds the password itself: it still opens the locker, and
+// its hash replaces it on disk at once.
+TEST_F(PrefsStoreTest, AClearTextPasswordIsAcceptedOnceAndReplacedByItsHash) {
+  LockerPrefsRecord old;
+  old.password = "OldSecret";
+  old.blocklist = "Safari\t";
+  storeHiddenRecord(old);
+
+  app.gettingprefs = true;
+  app.getprefs();
+  EXPECT_TRUE(platform::PasswordHash::looksLikeHash(app.password));
+  EXPECT_TRUE(app.passwordMatches("oldsecret"));
+  EXPECT_TRUE(app.passwordMatches("OLDSECRET"));
+  EXPECT_FALSE(app.passwordMatches("OldSecre"));
+
+  const std::string record = *storedRecord();
+  EXPECT_EQ(record.find("OldSecret"), std::string::npos);
+  const LockerPrefsRecord stored = LockerPrefsRecord::parse(record);
+  EXPECT_EQ(stored.password, app.password);
+  EXPECT_EQ(stored.blocklist, "Safari\t");
+  EXPECT_FALSE(app.prefchange);
+}
+
+// Any "Hide at launch" value but 0 keeps the window unbuilt and the menu set
+// for a hidden window; --hidden does the same for one run.
+TEST_F(PrefsStoreTest, HiddenAtLaunchBuildsNoWindow) {
+  struct Case {
+    int hideset;
+    bool startHidden;
+  };
+  for (const Case c : {Case{1, false}, Case{2, false}, Case{-1, false}, Case{0, true}}) {
+    resetApp();
+    buildStatusMenu();
+    LockerPrefsRecord record;
+    record.prefpath = app.prefsFilePath();
+    record.hideset = c.hideset;
+    storeRecord(record.join());
+    app.startHidden = c.startHidden;
+
+    app.gettingprefs = true;
+    app.getprefs();
+    EXPECT_EQ(app.hideset, c.hideset);
+    EXPECT_TRUE(app.cShowMenu->enabled());
+    EXPECT_FALSE(app.cHideMenu->enabled());
+    EXPECT_TRUE(app.cQuitMenu->enabled());
+    EXPECT_TRUE(app.ishiding);
+    EXPECT_TRUE(platform::Window::OpenWindows().empty()) << c.hideset;
+  }
+}
+
+TEST_F(PrefsStoreTest, NoFileReadsNothing) {
+  app.blocklist = "Kept\t";
+  app.gettingprefs = true;
+  app.getprefs();
+  EXPECT_FALSE(app.gettingprefs);
+  EXPECT_EQ(app.blocklist, "Kept\t");
+  EXPECT_FALSE(app.cShowMenu->enabled());  // as built
+  EXPECT_TRUE(app.cHideMenu->enabled());
+  EXPECT_TRUE(platform::Window::OpenWindows().empty());
+}
+
+// The key is read from one place; another key reads the file as noise.
+TEST_F(PrefsStoreTest, RecordIsEncipheredWithRc4UnderWux) {
+  EXPECT_EQ(locker::prefsKey(), "Wux");
+  storeHiddenRecord();
+  const std::string raw = lockertest::readBytes(app.prefsFilePath());
+  platform::Rc4 cipher;
+  cipher.Init("Wux");
+  EXPECT_EQ(cipher.Crypt(raw), *storedRecord());
+  platform::Rc4 wrong;
+  wrong.Init("Wuy");
+  EXPECT_EQ(wrong.Crypt(raw).find("<del>"), std::string::npos);
+
+  // The bytes any RC4 gives for this record under "Wux", so files written
+  // before stay readable.
+  locker::Crypto crypto;
+  crypto.Init(locker::prefsKey());
+  ASSERT_TRUE(locker::PrefsFile::write(app.prefsFilePath(), "/p<del>0<del>1", crypto));
+  EXPECT_EQ(lockertest::readBytes(app.prefsFilePath()),
+            std::string("\xa5\x0d\xe6\xaf\x4b\x29\x9d\x1c\xbb\xb3\x81\x84\x3f\xa9", 14));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "CoreFixture.h"
+
+#include "locker/core/FileTypes.h"
+#include "locker/core/Pictures.h"
+#include "platform/files/FileTypes.h"
+
+namespace {
+
+using locker::FileTypes;
+
+// The logo timer tells the pictures apart by identity: each accessor must
+// keep handing out the one picture it made.
+TEST(ProjectPictures, EachAccessorReturnsTheSamePicture) {
+  EXPECT_EQ(locker::KebIcon64bw(), locker::KebIcon64bw());
+  EXPECT_EQ(locker::talvenor60(), locker::talvenor60());
+  EXPECT_FALSE(locker::KebIcon64bw() == locker::talvenor60());
+  EXPECT_EQ(locker::KebIcon64bw().Width(), 64);
+  EXPECT_EQ(locker::talvenor60().Height(), 64);
+  EXPECT_EQ(locker::icon(), locker::icon());
+  EXPECT_GE(locker::icon().Width(), 128);
+  EXPECT_GE(locker::icon2().Height(), 128);
+}
+
+TEST(ProjectMenuBar, QuitAndTheEditCommands) {
+  platform::MenuBar& bar = locker::MenuBar1();
+  EXPECT_EQ(&bar, &locker::MenuBar1());
+  ASSERT_EQ(bar.Count(), 2);
+  EXPECT_EQ(bar.Item(0).Name(), "FileMenu");
+  EXPECT_EQ(bar.Item(1).Name(), "EditMenu");
+
+  platform::MenuItem* quit = bar.Find("FileQuit");
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(quit->Caption(), "Quit");
+  EXPECT_EQ(quit->Shortcut(), "Cmd+Q");
+  EXPECT_TRUE(quit->Enabled());
+
+  const QStringList editNames = {"EditUndo", "UntitledMenu0", "EditCut",
+                                 "EditCopy", "EditPaste",     "EditClear"};
+  const QStringList shortcuts = {"Cmd+Z", "", "Cmd+X", "Cmd+C", "Cmd+V", ""};
+  platform::MenuItem& edit = bar.Item(1);
+  ASSERT_EQ(edit.Count(), editNames.size());
+  for (int i = 0; i < edit.Count(); ++i) {
+    EXPECT_EQ(edit.Item(i).Name(), editNames[i]);
+    EXPECT_EQ(edit.Item(i).Shortcut(), shortcuts[i]);
+  }
+  EXPECT_TRUE(edit.Item(1).IsSeparator());
+}
+
+// Registered once, however often start-up runs; Browse filters by the last two.
+TEST(ProjectFileTypes, RegisteredOnceWithTheirCodes) {
+  FileTypes::Initialize();
+  FileTypes::Initialize();
+  const platform::FileTypeSet& set = platform::FileTypeSet::registered();
+  int count = 0;
+  for (const auto& type : set.types()) {
+    if (type.Name == FileTypes::pText) ++count;
+  }
+  EXPECT_EQ(count, 1);
+  ASSERT_NE(set.find("Special/Application"), nullptr);
+  EXPECT_EQ(set.find("Special/Application")->MacType, "APPL");
+  EXPECT_EQ(set.find("Special/Datafile")->MacType, "dfil");
+  EXPECT_EQ(set.find("application/x-xml")->Extensions, ".xml");
+  EXPECT_EQ(set.find("text")->MacCreator, "R*ch");
+  EXPECT_FALSE(set.filterFor("Special/Application;Special/Datafile").empty());
+}
+
+}  // namespace

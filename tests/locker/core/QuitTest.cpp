@@ -1,0 +1,125 @@
+#include "CoreFixture.h"
+#include "Steps.h"
+
+#include "locker/mainwindow/EnterPasswin.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/testing/EventPump.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/StaticText.h"
+
+#include <QAction>
+
+namespace {
+
+using locker::EnterPasswin;
+using locker::LockerPrefsRecord;
+using locker::MainWin;
+using lockertest::CoreTest;
+using lockertest::Steps;
+
+// A later start with a password and the main window shown.
+class QuitTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    LockerPrefsRecord record = LockerPrefsRecord::firstRun(app.prefsFilePath());
+    record.password = locker::PasswordCheck::hashFor("Open Sesame");
+    lockertest::storeRecord(record.join());
+  }
+  void TearDown() override {
+    if (MainWin::exists()) MainWin::instance().Close();
+    platform::testing::pumpEvents(0);
+  }
+
+  bool mainShown() const { return MainWin::exists() && MainWin::instance().Visible(); }
+
+  static void enter(const QString& typed) {
+    EnterPasswin& prompt = EnterPasswin::instance();
+    prompt.EditField2->SetText(typed);
+    prompt.Timer1_Action();
+    prompt.PBenter->Push();
+  }
+};
+
+TEST_F(QuitTest, QuitAsksForThePasswordFirst) {
+  bool stillRunning = false;
+  app.addlocks = app.blockwinopen = true;  // left over: every start clears them
+  Steps steps;
+  steps
+      .then(
+          "the main window", [this] { return mainShown(); },
+          [this] {
+            EXPECT_FALSE(app.addlocks || app.blockwinopen || app.prefchange);
+            EXPECT_FALSE(app.cShowMenu->enabled());
+            EXPECT_TRUE(app.cHideMenu->enabled());
+            EXPECT_TRUE(app.cQuitMenu->enabled());
+            app.runquit();
+          })
+      .then(
+          "the quit prompt", [] { return EnterPasswin::exists(); },
+          [&] {
+            EXPECT_EQ(EnterPasswin::instance().StaticText1->Text(),
+                      "Please enter your password to quit Vorsel.");
+            EXPECT_TRUE(app.quitme);
+            enter("open sesam");  // wrong: refused
+            stillRunning = EnterPasswin::exists() && app.isRunning();
+            EnterPasswin::instance().PBCancel->Push();
+          })
+      .then(
+          "the prompt gone", [] { return !EnterPasswin::exists(); },
+          [&] {
+            EXPECT_FALSE(app.quitme);
+            EXPECT_TRUE(app.isRunning());
+            // Again from the tray; the right password in other letter case quits.
+            app.cQuitMenu->action()->trigger();
+          })
+      .then(
+          "the prompt from the tray", [] { return EnterPasswin::exists(); },
+          [] { enter("OPEN SESAME"); });
+  steps.start();
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+  EXPECT_TRUE(stillRunning) << "a wrong password must not quit";
+}
+
+// A session that ends (SIGTERM) is never held up by the password prompt, and
+// changed settings are saved on the way out.
+TEST_F(QuitTest, SessionEndQuitsWithoutThePasswordAndSaves) {
+  Steps steps;
+  steps
+      .then(
+          "the main window", [this] { return mainShown(); }, [this] { app.runquit(); })
+      .then(
+          "the quit prompt", [] { return EnterPasswin::exists(); },
+          [this] {
+            app.logsmtpserver = "saved.example.org";
+            app.prefchange = true;
+            app.endSession();
+          });
+  steps.start();
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+  EXPECT_EQ(LockerPrefsRecord::parse(*lockertest::storedRecord()).logsmtpserver,
+            "saved.example.org");
+}
+
+// Cmd+Q goes to the password prompt, never straight out.
+TEST_F(QuitTest, FileQuitAsksForThePassword) {
+  Steps steps;
+  steps
+      .then(
+          "the main window", [this] { return mainShown(); },
+          [this] { locker::MenuBar1().Find("FileQuit")->Trigger(); })
+      .then(
+          "the quit prompt", [] { return EnterPasswin::exists(); },
+          [this] {
+            EXPECT_TRUE(app.quitme);
+            enter("open sesame");
+          });
+  steps.start();
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "CoreFixture.h"
+
+#include "locker/mainwindow/MainWin.h"
+#include "platform/testing/EventPump.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/StaticText.h"
+#include "platform/ui/TabPanel.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace {
+
+using locker::App;
+using locker::MainWin;
+using lockertest::CoreTest;
+
+TEST(PictureBlock, ColourFromTheImageAlphaFromTheMasksRed) {
+  QImage image(3, 2, QImage::Format_RGB32);
+  image.fill(QColor(10, 20, 30));
+  image.setPixelColor(2, 1, QColor(200, 150, 100));
+  QImage mask(4, 3, QImage::Format_RGB32);  // larger: only the common part counts
+  mask.fill(Qt::black);
+  mask.setPixelColor(1, 0, Qt::white);
+  mask.setPixelColor(2, 1, QColor(255, 0, 0));    // red alone is opaque
+  mask.setPixelColor(0, 1, QColor(0, 255, 255));  // green and blue are never read
+
+  const std::vector<std::uint8_t> block = App::makepictureblock(image, mask);
+  ASSERT_EQ(block.size(), 3u * 2 * 4);
+  const std::vector<std::uint8_t> expected = {
+      10, 20, 30, 0, 10, 20, 30, 255, 10,  20,  30,  0,  // top row
+      10, 20, 30, 0, 10, 20, 30, 0,   200, 150, 100, 255};
+  EXPECT_EQ(block, expected);
+}
+
+class StatusMenuTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    buildStatusMenu();
+  }
+  void TearDown() override {
+    if (MainWin::exists()) MainWin::instance().Close();
+    platform::testing::pumpEvents(0);
+  }
+
+  // A later start: a password set and "Hide at launch" ticked, so no window.
+  void startHidden() {
+    locker::LockerPrefsRecord record;
+    record.prefpath = app.prefsFilePath();
+    record.hideset = 1;
+    record.amb = true;
+    record.blocklist = "Safari\tMail\t";
+    record.password = locker::PasswordCheck::hashFor("pw");
+    lockertest::storeRecord(record.join());
+    app.gettingprefs = true;
+    app.getprefs();
+    ASSERT_FALSE(MainWin::exists());
+  }
+
+  void choose(platform::StatusItem::MenuItem* item) { item->action()->trigger(); }
+};
+
+TEST_F(StatusMenuTest, MenuIsShowHideSeparatorQuit) {
+  const QList<QAction*> actions = app.e->menu()->actions();
+  ASSERT_EQ(actions.size(), 4);
+  EXPECT_EQ(actions[0]->text(), "Show");
+  EXPECT_EQ(actions[1]->text(), "Hide");
+  EXPECT_TRUE(actions[2]->isSeparator());
+  EXPECT_EQ(actions[3]->text(), "Quit");
+  EXPECT_FALSE(app.cShowMenu->enabled());
+  EXPECT_TRUE(app.cHideMenu->enabled());
+  EXPECT_TRUE(app.cQuitMenu->enabled());
+
+  ASSERT_EQ(app.items.size(), 5u);
+  EXPECT_EQ(app.items[0], nullptr);
+  EXPECT_EQ(app.items[1], app.cShowMenu);
+  EXPECT_EQ(app.items[2], app.cHideMenu);
+  EXPECT_EQ(app.items[3], nullptr);
+  EXPECT_EQ(app.items[4], app.cQuitMenu);
+
+  const QImage shown = app.e->trayIcon()->icon().pixmap(16, 16).toImage();
+  EXPECT_FALSE(shown.isNull());
+}
+
+TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
+  startHidden();
+  EXPECT_TRUE(app.ishiding);
+
+  choose(app.cShowMenu);
+  ASSERT_TRUE(MainWin::exists());
+  MainWin& main = MainWin::instance();
+  EXPECT_FALSE(app.ishiding);
+  EXPECT_TRUE(main.Visible());
+  EXPECT_EQ(main.TabPanel1->Value(), MainWin::kAboutTab);
+  EXPECT_TRUE(main.CheckBox4->Value()) << "filled from the settings";
+  EXPECT_TRUE(main.CheckBox5->Value());
+  EXPECT_EQ(main.BlockList->ListCount(), 2);
+  EXPECT_EQ(main.VersionText->Text(), "Version: 2.1.0");
+  EXPECT_FALSE(app.Updatewin);
+  EXPECT_FALSE(app.cShowMenu->enabled());
+  EXPECT_TRUE(app.cHideMenu->enabled());
+  EXPECT_TRUE(app.cQuitMenu->enabled());
+
+  choose(app.cHideMenu);
+  EXPECT_TRUE(app.ishiding);
+  EXPECT_FALSE(main.Visible());
+  EXPECT_TRUE(app.cShowMenu->enabled());
+  EXPECT_FALSE(app.cHideMenu->enabled());
+  EXPECT_TRUE(app.cQuitMenu->enabled());
+
+  // Hiding twice changes nothing; Show brings the same window back.
+  app.dohide();
+  EXPECT_TRUE(app.ishiding);
+  choose(app.cShowMenu);
+  EXPECT_EQ(&MainWin::instance(), &main);
+  EXPECT_TRUE(main.Visible());
+  EXPECT_EQ(main.BlockList->ListCount(), 2) << "not filled twice";
+}
+
+TEST_F(StatusMenuTest, UnknownCommandDoesNothing) {
+  startHidden();
+  app.StatusMenu_Action(0);
+  app.StatusMenu_Action(4);
+  EXPECT_FALSE(MainWin::exists());
+  EXPECT_TRUE(app.ishiding);
+  EXPECT_TRUE(app.cShowMenu->enabled());
+  EXPECT_FALSE(app.cHideMenu->enabled());
+  EXPECT_FALSE(app.quitme);
+}
+
+// Filling sets the switches from the settings, every time.
+TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
+  startHidden();
+  choose(app.cShowMenu);
+  MainWin& main = MainWin::instance();
+  struct Case {
+    bool lockall, dolog, dotimeout;
+    int timeouttime;
+  };
+  for (const Case c :
+       {Case{true, false, false, 15}, Case{false, true, true, 15}, Case{true, true, true, 60}}) {
+    app.lockall = c.lockall;
+    app.dolog = c.dolog;
+    app.dotimeout = c.dotimeout;
+    app.timeouttime = c.timeouttime;
+    app.Populatemainwin();
+    EXPECT_EQ(main.CheckBox6->Value(), c.lockall);
+    EXPECT_EQ(main.CheckBox2->Enabled(), !c.lockall);
+    EXPECT_EQ(main.CheckBox7->Value(), c.dolog);
+    EXPECT_EQ(main.SendGroup->Enabled(), c.dolog);
+    EXPECT_EQ(main.CheckBox9->Value(), c.dotimeout);
+    EXPECT_EQ(main.Slider1->Enabled(), c.dotimeout);
+    if (c.dotimeout) EXPECT_EQ(main.Slider1->Value(), c.timeouttime);
+    EXPECT_FALSE(app.Updatewin);
+    EXPECT_TRUE(main.Visible());
+  }
+}
+
+}  // namespace

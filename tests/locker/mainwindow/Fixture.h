@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Script.h"
+
+#include "locker/core/App.h"
+#include "locker/core/PasswordCheck.h"
+#include "locker/mainwindow/ChangePassWin.h"
+#include "locker/mainwindow/EnterPasswin.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/testing/DialogResponderScope.h"
+#include "platform/testing/EventPump.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace mainwintest {
+
+// The locking password of every test that does not set its own.
+inline const char* const kPassword = "Secret1";
+
+// Its stored form, hashed once for the whole run (hashing takes a while).
+inline const std::string& storedPassword() {
+  static const std::string hash = locker::PasswordCheck::hashFor(kPassword);
+  return hash;
+}
+
+// Every property the main window reads back at its start value, a password
+// set and no window open; message boxes go to `dialogs`.
+class MainWinTest : public ::testing::Test {
+ protected:
+  locker::App& app = locker::App::instance();
+  platform::testing::DialogResponderScope dialogs;
+
+  void SetUp() override {
+    resetApp();
+    app.password = storedPassword();
+  }
+
+  void TearDown() override {
+    for (platform::Window* window : platform::Window::OpenWindows()) window->Close();
+    platform::testing::pumpEvents(0);
+  }
+
+  void resetApp() {
+    app.password.clear();
+    app.blocklist.clear();
+    app.ignorelist.clear();
+    app.prefchange = app.Firstrun = app.logstart = app.quitme = app.changep = app.reqpass = false;
+    app.locksoff = app.addlocks = app.amb = app.gettingprefs = false;
+    app.hideset = 0;
+    app.blockwinopen = app.lockall = app.dolog = false;
+    app.log.clear();
+    app.dotimeout = false;
+    app.timeouttime = 0;
+    app.ishiding = app.Updatewin = false;
+    app.logsend = app.loglocks = app.logauth = app.logunlocks = app.logquit = false;
+    app.logsmtpserver.clear();
+    app.logtoadd.clear();
+    app.loguser.clear();
+    app.logpass.clear();
+    app.logport = 0;
+  }
+
+  static locker::MainWin& mainWin() { return locker::MainWin::instance(); }
+
+  static bool promptShown() {
+    return locker::EnterPasswin::exists() && locker::EnterPasswin::instance().Visible();
+  }
+  static bool changeWindowShown() {
+    return locker::ChangePassWin::exists() && locker::ChangePassWin::instance().Visible();
+  }
+
+  // Types into the open prompt and presses Enter, as the user does.
+  static void enter(const QString& typed) {
+    locker::EnterPasswin& prompt = locker::EnterPasswin::instance();
+    prompt.EditField2->SetText(typed);
+    prompt.Timer1_Action();
+    prompt.PBenter->Push();
+  }
+};
+
+}  // namespace mainwintest

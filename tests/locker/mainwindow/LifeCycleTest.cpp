@@ -1,0 +1,220 @@
+#include "Fixture.h"
+
+#include "locker/core/Crypto.h"
+#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/PrefsFile.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/StaticText.h"
+#include "platform/ui/TabPanel.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using locker::ChangePassWin;
+using locker::MainWin;
+using mainwintest::MainWinTest;
+using mainwintest::Script;
+
+QStringList rowsOf(const platform::ListBox& list) {
+  QStringList rows;
+  for (int row = 0; row < list.ListCount(); ++row) rows << list.Cell(row, 0);
+  return rows;
+}
+
+class LifeCycleTest : public MainWinTest {
+ protected:
+  void TearDown() override {
+    MainWinTest::TearDown();
+    app.e.reset();
+    app.cShowMenu = app.cHideMenu = app.cQuitMenu = nullptr;
+    std::filesystem::remove(app.prefsFilePath());
+  }
+
+  // Settings as a record read at start-up leaves them.
+  void storedSettings() {
+    app.blocklist = "Safari\tMail\t";
+    app.ignorelist = "Finder\t";
+    app.lockall = true;
+    app.amb = true;
+    app.dolog = true;
+    app.hideset = 1;
+    app.dotimeout = true;
+    app.timeouttime = 15;
+    app.logsend = true;
+    app.logquit = true;
+    app.logsmtpserver = "smtp.example.org";
+    app.logport = 2525;
+    app.logtoadd = "me@example.org";
+    app.logauth = true;
+    app.loguser = "me";
+    app.logpass = "mail secret";
+  }
+};
+
+// The close box hides the locker instead of ending it; the window goes, and
+// the next use builds a fresh one, hidden and filled from the settings.
+TEST_F(LifeCycleTest, CloseBoxHidesTheLocker) {
+  app.e = std::make_unique<platform::StatusItem>();
+  app.createstatusitemmenu();
+  storedSettings();
+  MainWin& win = mainWin();
+  win.close();  // the close box
+  EXPECT_TRUE(app.ishiding);
+  EXPECT_TRUE(app.cShowMenu->enabled());
+  EXPECT_FALSE(app.cHideMenu->enabled());
+  platform::testing::pumpEvents(0);
+  ASSERT_FALSE(MainWin::exists());
+
+  MainWin& rebuilt = mainWin();
+  EXPECT_FALSE(rebuilt.Visible());
+  EXPECT_EQ(rowsOf(*rebuilt.BlockList), (QStringList{"Safari", "Mail"}));
+  EXPECT_EQ(rebuilt.TabPanel1->Value(), MainWin::kAboutTab);
+}
+
+TEST_F(LifeCycleTest, QuittingClosesTheWindowWithoutHiding) {
+  MainWin& win = mainWin();
+  EXPECT_FALSE(win.CancelClose(true));
+  EXPECT_FALSE(app.ishiding);
+  EXPECT_TRUE(win.Visible());
+}
+
+// A window built while hidden holds the settings before any handler could
+// write its controls back, and filling it changes none of them.
+TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
+  storedSettings();
+  app.ishiding = true;
+  MainWin& win = mainWin();
+  EXPECT_FALSE(win.Visible());
+  EXPECT_FALSE(app.Updatewin);
+  EXPECT_EQ(rowsOf(*win.BlockList), (QStringList{"Safari", "Mail"}));
+  EXPECT_EQ(rowsOf(*win.IgnoreList), QStringList{"Finder"});
+  EXPECT_TRUE(win.CheckBox6->Value());
+  EXPECT_FALSE(win.CheckBox2->Enabled());
+  EXPECT_TRUE(win.CheckBox4->Value());
+  EXPECT_TRUE(win.CheckBox5->Value());
+  EXPECT_TRUE(win.CheckBox7->Value());
+  EXPECT_TRUE(win.SendGroup->Enabled());
+  EXPECT_TRUE(win.CheckBox9->Value());
+  EXPECT_TRUE(win.Slider1->Enabled());
+  EXPECT_EQ(win.Slider1->Value(), 15);
+  EXPECT_TRUE(win.sendlogbox->Value());
+  EXPECT_FALSE(win.locklogbox->Value());
+  EXPECT_TRUE(win.quitlogbox->Value());
+  EXPECT_EQ(win.smtpFld->Text(), "smtp.example.org");
+  EXPECT_EQ(win.PortFld->Text(), "2525");
+  EXPECT_EQ(win.ToAddressfld->Text(), "me@example.org");
+  EXPECT_TRUE(win.authenticateBox->Value());
+  EXPECT_EQ(win.usernameFld->Text(), "me");
+  EXPECT_EQ(win.passwordFld->Text(), "mail secret");
+  EXPECT_TRUE(dialogs.texts().isEmpty()) << "a hidden window asks nothing";
+
+  platform::testing::pumpEvents(250);  // its timers run
+  EXPECT_EQ(app.blocklist, "Safari\tMail\t");
+  EXPECT_EQ(app.ignorelist, "Finder\t");
+  EXPECT_EQ(app.timeouttime, 15);
+  EXPECT_FALSE(app.prefchange);
+}
+
+// The handlers see App.Updatewin for every change a filling makes, also when
+// the filling runs inside another one.
+TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
+  MainWin& win = mainWin();
+  std::vector<bool> seen;
+  for (platform::CheckBox* box : {win.CheckBox1, win.CheckBox3, win.CheckBox4, win.CheckBox5,
+                                  win.CheckBox6, win.CheckBox7, win.CheckBox9, win.sendlogbox}) {
+    box->Action = [&] { seen.push_back(app.Updatewin); };
+  }
+  storedSettings();
+  app.logstart = app.locksoff = true;
+  win.doOpen();
+  EXPECT_EQ(seen, std::vector<bool>(8, true));
+  EXPECT_FALSE(app.Updatewin);
+
+  app.Updatewin = true;  // an outer filling
+  win.doOpen();
+  EXPECT_TRUE(app.Updatewin) << "the outer filling must stay guarded";
+}
+
+TEST_F(LifeCycleTest, ListStringsBecomeRows) {
+  struct Case {
+    const char* list;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {"Safari\tMail\t", {"Safari", "Mail"}}, {"", {}},     {"Safari", {}},
+      {"Safari\tMail", {"Safari"}},           {"\t", {""}},
+  };
+  MainWin& win = mainWin();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    app.blocklist = c.list;
+    app.ignorelist = c.list;
+    win.doOpen();
+    win.doOpen();  // filling again never doubles the rows
+    EXPECT_EQ(rowsOf(*win.BlockList), c.rows);
+    EXPECT_EQ(rowsOf(*win.IgnoreList), c.rows);
+  }
+}
+
+TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
+  MainWin& win = mainWin();
+  app.hideset = 2;
+  app.logport = 0;
+  app.dotimeout = false;
+  app.timeouttime = 30;
+  app.dolog = false;
+  app.logsend = true;
+  win.doOpen();
+  EXPECT_FALSE(win.CheckBox5->Value()) << "only 1 hides at launch";
+  EXPECT_EQ(win.PortFld->Text(), "0");
+  EXPECT_FALSE(win.CheckBox9->Value());
+  EXPECT_FALSE(win.Slider1->Enabled());
+  EXPECT_EQ(win.Slider1->Value(), win.Slider1->Minimum()) << "off rests at the lowest value";
+  EXPECT_FALSE(win.SendGroup->Enabled()) << "the mail group follows the log switch";
+  EXPECT_TRUE(win.sendlogbox->Value());
+  EXPECT_EQ(win.VersionText->Text(), "Version: 2.1.0");
+}
+
+// The first run: nothing is protected until a password is set, and the
+// new-password window cannot be left without one.
+TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
+  app.password.clear();
+  locker::LockerPrefsRecord record = locker::LockerPrefsRecord::firstRun(app.prefsFilePath());
+  app.prefpath = app.prefsFilePath();
+  locker::Crypto writer;
+  writer.Init(locker::prefsKey());
+  ASSERT_TRUE(locker::PrefsFile::write(app.prefsFilePath(), record.join(), writer));
+
+  Script script;
+  script.then("the new-password window", changeWindowShown, [this] {
+    EXPECT_TRUE(mainWin().Visible()) << "over the filled main window";
+    ChangePassWin& window = ChangePassWin::instance();
+    window.PBCancel->Push();
+    EXPECT_TRUE(changeWindowShown()) << "Cancel is refused without a password";
+    window.EditField1->SetText("first");
+    window.EditField2->SetText("first");
+    window.PBSet->Push();
+  });
+  ASSERT_TRUE(script.run([this] { mainWin(); })) << script.stuckAt();
+
+  EXPECT_EQ(dialogs.texts().filter("assword"),
+            (QStringList{"You must set a new password before you continue.",
+                         "You must set a password to continue.", "Password set!"}));
+  EXPECT_FALSE(app.Firstrun);
+  EXPECT_FALSE(app.changep);
+  locker::Crypto reader;
+  reader.Init(locker::prefsKey());
+  const auto stored = locker::PrefsFile::read(app.prefsFilePath(), reader);
+  ASSERT_TRUE(stored);
+  const std::string storedPassword = locker::LockerPrefsRecord::parse(*stored).password;
+  EXPECT_EQ(storedPassword, app.password) << "the new password is saved at once";
+  EXPECT_EQ(storedPassword.find("first"), std::string::npos) << "never in clear";
+  EXPECT_TRUE(app.passwordMatches("FIRST"));
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "Fixture.h"
+
+#include "platform/system/StatusItem.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/StaticText.h"
+
+namespace {
+
+using locker::ChangePassWin;
+using locker::EnterPasswin;
+using locker::MainWin;
+using mainwintest::kPassword;
+using mainwintest::MainWinTest;
+using mainwintest::Script;
+
+class PasswordWindowsTest : public MainWinTest {
+ protected:
+  // Opens the prompt for changing the password, as the Change Password button
+  // does once a password exists.
+  void showChangePrompt() {
+    app.changep = true;
+    EnterPasswin::instance().ShowModalWithin(mainWin());
+  }
+
+  static void typeNew(const QString& password, const QString& confirmation) {
+    ChangePassWin& window = ChangePassWin::instance();
+    window.EditField1->SetText(password);
+    window.EditField2->SetText(confirmation);
+  }
+};
+
+// Enter's state says nothing about the password: it is usable as soon as
+// anything is typed, and only pressing it judges the text.
+TEST_F(PasswordWindowsTest, EnterIsUsableForAnyTypedText) {
+  mainWin();
+  Script script;
+  script.then("the prompt", promptShown, [] {
+    EnterPasswin& prompt = EnterPasswin::instance();
+    EXPECT_TRUE(prompt.EditField2->Password());
+    EXPECT_TRUE(prompt.EditField2->Text().isEmpty());
+    prompt.Timer1_Action();
+    EXPECT_FALSE(prompt.PBenter->Enabled());
+    prompt.EditField2->SetText("x");
+    prompt.Timer1_Action();
+    EXPECT_TRUE(prompt.PBenter->Enabled());
+    EXPECT_TRUE(prompt.PBenter->Default());
+    prompt.PBenter->Push();
+    EXPECT_TRUE(promptShown()) << "a wrong password is refused";
+    prompt.EditField2->SetText("");
+    prompt.Timer1_Action();
+    EXPECT_FALSE(prompt.PBenter->Enabled());
+    prompt.PBCancel->Push();
+  });
+  ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
+  EXPECT_FALSE(app.changep);
+}
+
+TEST_F(PasswordWindowsTest, WithNoPasswordTheEmptyTextIsTheOneThatMatches) {
+  mainWin();
+  app.password.clear();
+  app.reqpass = true;
+  Script script;
+  script.then("the prompt", promptShown, [] {
+    EnterPasswin& prompt = EnterPasswin::instance();
+    prompt.Timer1_Action();
+    EXPECT_TRUE(prompt.PBenter->Enabled());
+    prompt.PBenter->Push();
+  });
+  ASSERT_TRUE(script.run([] { EnterPasswin::instance().ShowModalWithin(MainWin::instance()); }))
+      << script.stuckAt();
+  EXPECT_FALSE(app.reqpass);
+}
+
+// Enter with the right password for a change leads on to the new-password
+// window; each showing starts with empty fields.
+TEST_F(PasswordWindowsTest, ChangeGoesOnToTheNewPasswordWindow) {
+  mainWin();
+  Script script;
+  script.then("the change prompt", promptShown, [] { enter("secret1"); })
+      .then("the new-password window", changeWindowShown, [this] {
+        EXPECT_FALSE(EnterPasswin::exists()) << "the prompt closes first";
+        EXPECT_TRUE(app.changep);
+        ChangePassWin& window = ChangePassWin::instance();
+        EXPECT_TRUE(window.EditField1->Text().isEmpty());
+        EXPECT_TRUE(window.EditField1->Password());
+        EXPECT_TRUE(window.EditField2->Password());
+        EXPECT_FALSE(window.PBSet->Enabled());
+        window.PBCancel->Push();
+      });
+  ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
+  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(changeWindowShown());
+  EXPECT_EQ(app.password, mainwintest::storedPassword()) << "Cancel keeps the old password";
+  EXPECT_FALSE(app.prefchange);
+
+  Script again;
+  again.then("the prompt again", promptShown, [] {
+    EXPECT_TRUE(EnterPasswin::instance().EditField2->Text().isEmpty());
+    EnterPasswin::instance().PBCancel->Push();
+  });
+  ASSERT_TRUE(again.run([this] { showChangePrompt(); })) << again.stuckAt();
+}
+
+TEST_F(PasswordWindowsTest, TheQuitPromptSaysSoAndCancelKeepsRunning) {
+  mainWin();
+  app.quitme = true;
+  Script script;
+  script.then("the quit prompt", promptShown, [] {
+    EXPECT_EQ(EnterPasswin::instance().StaticText1->Text(),
+              "Please enter your password to quit Vorsel.");
+    EnterPasswin::instance().PBCancel->Push();
+  });
+  ASSERT_TRUE(script.run([] { EnterPasswin::instance().ShowModalWithin(MainWin::instance()); }))
+      << script.stuckAt();
+  EXPECT_FALSE(app.quitme);
+  EXPECT_FALSE(app.changep);
+  EXPECT_TRUE(MainWin::exists());
+}
+
+// Set compares the two fields when it is pressed; what cannot be stored in
+// the preferences record is refused there.
+TEST_F(PasswordWindowsTest, SetRefusesWhatItCannotStore) {
+  struct Case {
+    const char* what;
+    QString password;
+    QString confirmation;
+    const char* message;
+  };
+  const char* const refused =
+      "A password cannot hold tabs, line breaks, other control characters or \"<del>\".";
+  const Case cases[] = {
+      {"confirmation differs", "abc", "abd",
+       "The two passwords do not match, please enter the same password twice."},
+      {"record separator", "a<del>b", "a<del>b", refused},
+      {"tab", "a\tb", "a\tb", refused},
+      {"carriage return", "a\rb", "a\rb", refused},
+      {"line feed", "a\nb", "a\nb", refused},
+      {"delete", QStringLiteral("a\x7f"), QStringLiteral("a\x7f"), refused},
+      {"escape", QStringLiteral("a\x1b"), QStringLiteral("a\x1b"), refused},
+  };
+  mainWin();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::testing::DialogResponderScope messages;
+    app.changep = true;
+    Script script;
+    script.then("the new-password window", changeWindowShown, [&] {
+      typeNew(c.password, c.confirmation);
+      ChangePassWin::instance().PBSet->Push();
+      EXPECT_TRUE(changeWindowShown()) << "the window stays";
+      ChangePassWin::instance().PBCancel->Push();
+    });
+    ASSERT_TRUE(script.run([] { ChangePassWin::instance().ShowModalWithin(MainWin::instance()); }))
+        << script.stuckAt();
+    EXPECT_EQ(messages.texts(), QStringList{c.message});
+    EXPECT_EQ(app.password, mainwintest::storedPassword());
+  }
+}
+
+TEST_F(PasswordWindowsTest, FieldsTakeEightCharactersAndViewUnmasksBoth) {
+  mainWin();
+  app.changep = true;
+  Script script;
+  script.then("the new-password window", changeWindowShown, [] {
+    ChangePassWin& window = ChangePassWin::instance();
+    typeNew("123456789", "12345678");
+    EXPECT_EQ(window.EditField1->Text(), "12345678");
+    EXPECT_TRUE(window.PBSet->Enabled());
+    window.EditField2->SetText("");
+    EXPECT_FALSE(window.PBSet->Enabled()) << "Set needs both fields";
+    window.CheckBox1->SetValue(true);
+    EXPECT_FALSE(window.EditField1->Password());
+    EXPECT_FALSE(window.EditField2->Password());
+    window.CheckBox1->SetValue(false);
+    EXPECT_TRUE(window.EditField1->Password());
+    EXPECT_TRUE(window.EditField2->Password());
+    EXPECT_FALSE(window.PBCancel->Cancel()) << "Escape does not cancel";
+    window.PBCancel->Push();
+  });
+  ASSERT_TRUE(script.run([] { ChangePassWin::instance().ShowModalWithin(MainWin::instance()); }))
+      << script.stuckAt();
+}
+
+// Set stores only the hash of the new password, compared without letter case
+// from then on, and says so once the window has closed.
+TEST_F(PasswordWindowsTest, SetStoresTheNewPassword) {
+  mainWin();
+  app.changep = true;
+  bool closedBeforeMessage = false;
+  dialogs.answerWith([&](const platform::DialogRequest&) {
+    closedBeforeMessage = !changeWindowShown();
+    return platform::DialogAnswer::Button(0);
+  });
+  Script script;
+  script.then("the new-password window", changeWindowShown, [] {
+    typeNew("NewOne", "newone");
+    ChangePassWin::instance().PBSet->Push();
+  });
+  ASSERT_TRUE(script.run([] { ChangePassWin::instance().ShowModalWithin(MainWin::instance()); }))
+      << script.stuckAt();
+  EXPECT_EQ(dialogs.texts().filter("assword"), QStringList{"Password set!"});
+  EXPECT_TRUE(closedBeforeMessage);
+  EXPECT_EQ(app.password.find("NewOne"), std::string::npos);
+  EXPECT_TRUE(app.passwordMatches("NEWONE"));
+  EXPECT_FALSE(app.passwordMatches(kPassword));
+  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(app.quitme);
+}
+
+// The status menu cannot be used while either window is open.
+TEST_F(PasswordWindowsTest, TheStatusItemIsDisabledWhileAWindowIsOpen) {
+  app.e = std::make_unique<platform::StatusItem>();
+  mainWin();
+  app.changep = true;
+  Script script;
+  script
+      .then("the prompt", promptShown,
+            [this] {
+              EXPECT_FALSE(app.e->enabled());
+              enter(kPassword);
+            })
+      .then("the new-password window", changeWindowShown, [this] {
+        EXPECT_FALSE(app.e->enabled());
+        ChangePassWin::instance().PBCancel->Push();
+      });
+  ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
+  EXPECT_TRUE(app.e->enabled());
+  app.e.reset();
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "Fixture.h"
+
+#include "locker/core/Pictures.h"
+#include "platform/system/InputState.h"
+#include "platform/system/InputStateSource.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/TabPanel.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace {
+
+using locker::MainWin;
+using mainwintest::MainWinTest;
+using platform::Timer;
+
+using RefreshTest = MainWinTest;
+
+TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
+  MainWin& win = mainWin();
+  win.Timer1_Action();
+  EXPECT_EQ(win.GroupBox1->Caption(), "Locked (0)");
+  EXPECT_EQ(win.GroupBox2->Caption(), "Ignored (0)");
+  EXPECT_FALSE(win.PBLock->Enabled()) << "add-by-launch is off";
+  EXPECT_FALSE(win.PBClearLog->Enabled()) << "the log list is empty";
+  EXPECT_FALSE(win.PBSaveLog->Enabled());
+  EXPECT_TRUE(win.CheckBox4->Enabled());
+
+  win.BlockList->AddRow("Safari");
+  win.BlockList->AddRow("Mail");
+  win.IgnoreList->AddRow("Finder");
+  win.LogList->AddRow(QStringList{"1/1/25 - 10:00", "Safari", "Dock", "Launched"});
+  app.lockall = true;
+  app.addlocks = true;  // with only "Empty" offered
+  win.Timer1_Action();
+  EXPECT_EQ(win.GroupBox1->Caption(), "Locked (2)");
+  EXPECT_EQ(win.GroupBox2->Caption(), "Ignored (1)");
+  EXPECT_FALSE(win.PBLock->Enabled());
+  EXPECT_FALSE(win.PBIgnore->Enabled());
+  EXPECT_TRUE(win.PBClearLog->Enabled());
+  EXPECT_TRUE(win.PBSaveLog->Enabled());
+  EXPECT_FALSE(win.CheckBox4->Enabled()) << "lock-all disables Protect Vorsel";
+
+  win.PopupMenu1->RemoveAllRows();
+  win.PopupMenu1->AddRow("Safari");
+  win.PopupMenu1->SetListIndex(0);
+  win.Timer1_Action();
+  EXPECT_TRUE(win.PBLock->Enabled());
+  EXPECT_TRUE(win.PBIgnore->Enabled());
+
+  app.addlocks = false;
+  win.Timer1_Action();
+  EXPECT_FALSE(win.PBLock->Enabled()) << "an offer counts only in add-by-launch mode";
+}
+
+TEST_F(RefreshTest, QuitIsDisabledWhileTheBlockScreenIsUp) {
+  MainWin& win = mainWin();
+  app.blockwinopen = true;
+  win.Timer2_Action();
+  EXPECT_FALSE(win.PBQuit->Enabled());
+  app.blockwinopen = false;
+  win.Timer2_Action();
+  EXPECT_TRUE(win.PBQuit->Enabled());
+}
+
+// Two minutes on a protected tab without the pointer moving over the window
+// bring back About; a move starts the two minutes over.
+TEST_F(RefreshTest, AnIdleProtectedTabReturnsToAbout) {
+  MainWin& win = mainWin();
+  mainwintest::Script script;
+  script.then("the tab prompt", promptShown, [] { enter(mainwintest::kPassword); });
+  ASSERT_TRUE(script.run([&] { win.TabPanel1->SetValue(MainWin::kLogTab); })) << script.stuckAt();
+  ASSERT_EQ(win.TabPanel1->Value(), MainWin::kLogTab);
+
+  win.Timer1_Action();
+  EXPECT_EQ(win.Tabtimer.Mode(), Timer::kModeSingle);
+
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(win.centralWidget(), &move);
+  EXPECT_EQ(win.Tabtimer.Mode(), Timer::kModeOff) << "a pointer move stops the count";
+  win.Timer1_Action();
+  EXPECT_EQ(win.Tabtimer.Mode(), Timer::kModeSingle) << "and the next refresh starts it afresh";
+
+  win.Tabtimer.fireNow();
+  EXPECT_EQ(win.TabPanel1->Value(), MainWin::kAboutTab);
+  EXPECT_FALSE(promptShown()) << "going back to About asks for nothing";
+  win.Timer1_Action();
+  EXPECT_EQ(win.Tabtimer.Mode(), Timer::kModeOff);
+}
+
+TEST_F(RefreshTest, TheLogoTakesTurnsWithTheMakersLogo) {
+  MainWin& win = mainWin();
+  const platform::Picture own = locker::KebIcon64bw();
+  const platform::Picture maker = locker::talvenor60();
+  ASSERT_TRUE(win.Canvas1->Backdrop() == own);
+  EXPECT_TRUE(own.Transparent());
+  win.logotime.fireNow();
+  EXPECT_TRUE(win.Canvas1->Backdrop() == maker);
+  EXPECT_FALSE(maker.Transparent());
+  win.logotime.fireNow();
+  EXPECT_TRUE(win.Canvas1->Backdrop() == own);
+  EXPECT_TRUE(own.Transparent());
+}
+
+struct ScriptedInput : platform::InputStateSource {
+  std::optional<QPoint> position = QPoint(10, 10);
+  std::optional<QPoint> pointerPosition() override { return position; }
+  std::optional<bool> anyKeyDown() override { return false; }
+  std::optional<bool> anyButtonDown() override { return false; }
+  std::optional<std::int64_t> idleMilliseconds() override { return std::nullopt; }
+};
+
+// The idle watch lives in the application object: the window only shows its
+// progress starting over, and closing the window leaves the watch running.
+TEST_F(RefreshTest, ActivityRestartsTheTimeOutWithOrWithoutTheWindow) {
+  auto source = std::make_unique<ScriptedInput>();
+  ScriptedInput* input = source.get();
+  platform::InputState::setSource(std::move(source));
+  app.timeout1 = std::make_shared<Timer>();
+  app.timeout1->SetPeriod(60000);
+  app.timeout1->SetMode(Timer::kModeSingle);
+
+  MainWin& win = mainWin();
+  win.ProgressBar1->SetValue(30);
+  app.idleWatch_Action();  // notes where the pointer stands
+  input->position = QPoint(40, 10);
+  app.idleWatch_Action();
+  EXPECT_EQ(win.ProgressBar1->Value(), 0);
+
+  win.Close();
+  platform::testing::pumpEvents(0);
+  ASSERT_FALSE(MainWin::exists());
+  input->position = QPoint(80, 10);
+  app.idleWatch_Action();  // must not need, or build, a window
+  EXPECT_FALSE(MainWin::exists());
+  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle);
+
+  app.timeout1->SetMode(Timer::kModeOff);
+  platform::InputState::setSource(nullptr);
+}
+
+}  // namespace

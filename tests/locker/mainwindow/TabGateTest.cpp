@@ -1,0 +1,116 @@
+#include "Fixture.h"
+
+#include "platform/ui/StaticText.h"
+#include "platform/ui/TabPanel.h"
+
+#include <QWidget>
+
+namespace {
+
+using locker::EnterPasswin;
+using locker::MainWin;
+using mainwintest::kPassword;
+using mainwintest::MainWinTest;
+using mainwintest::Script;
+
+class TabGateTest : public MainWinTest {
+ protected:
+  static bool contentShown(int tab) {
+    return !mainWin().TabPanel1->Page(tab).containerWidget()->isHidden();
+  }
+  static int selected() { return mainWin().TabPanel1->Value(); }
+};
+
+TEST_F(TabGateTest, AboutNeedsNoPassword) {
+  MainWin& win = mainWin();
+  EXPECT_FALSE(promptShown());
+  win.TabPanel1->SetValue(MainWin::kAboutTab);
+  EXPECT_FALSE(promptShown());
+  EXPECT_TRUE(contentShown(MainWin::kAboutTab));
+  EXPECT_FALSE(app.reqpass);
+}
+
+// A protected tab shows nothing of its content while the prompt waits, nor
+// after a wrong password; Cancel goes back to About.
+TEST_F(TabGateTest, WrongPasswordThenCancelGoesBackToAbout) {
+  MainWin& win = mainWin();
+  for (int tab : {MainWin::kProtectTab, MainWin::kLogTab, MainWin::kSettingsTab}) {
+    SCOPED_TRACE(tab);
+    Script script;
+    script.then("the tab prompt", promptShown, [&] {
+      EnterPasswin& prompt = EnterPasswin::instance();
+      EXPECT_EQ(prompt.StaticText1->Text(), "Please enter your current password to make changes.");
+      EXPECT_TRUE(app.reqpass);
+      EXPECT_EQ(selected(), tab);
+      EXPECT_FALSE(contentShown(tab)) << "content before the password";
+      enter("Secret2");
+      EXPECT_TRUE(promptShown()) << "a wrong password is refused";
+      EXPECT_FALSE(contentShown(tab)) << "content after a wrong password";
+      prompt.PBCancel->Push();
+    });
+    ASSERT_TRUE(script.run([&] { win.TabPanel1->SetValue(tab); })) << script.stuckAt();
+    EXPECT_EQ(selected(), MainWin::kAboutTab);
+    EXPECT_TRUE(contentShown(MainWin::kAboutTab));
+    EXPECT_FALSE(app.reqpass);
+    EXPECT_FALSE(promptShown());
+  }
+}
+
+// The right password, in any letter case, shows the tab; moving on to another
+// protected tab asks again.
+TEST_F(TabGateTest, RightPasswordShowsTheTabAndEveryTabAsksAgain) {
+  MainWin& win = mainWin();
+  Script unlockProtect;
+  unlockProtect.then("the Protect prompt", promptShown, [] { enter("SECRET1"); });
+  ASSERT_TRUE(unlockProtect.run([&] { win.TabPanel1->SetValue(MainWin::kProtectTab); }))
+      << unlockProtect.stuckAt();
+  EXPECT_EQ(selected(), MainWin::kProtectTab);
+  EXPECT_TRUE(contentShown(MainWin::kProtectTab));
+  EXPECT_FALSE(app.reqpass);
+  EXPECT_FALSE(promptShown());
+
+  bool asked = false;
+  Script toSettings;
+  toSettings.then("the Settings prompt", promptShown, [&] {
+    asked = true;
+    EXPECT_FALSE(contentShown(MainWin::kSettingsTab));
+    enter(kPassword);
+  });
+  ASSERT_TRUE(toSettings.run([&] { win.TabPanel1->SetValue(MainWin::kSettingsTab); }))
+      << toSettings.stuckAt();
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(contentShown(MainWin::kSettingsTab));
+}
+
+// While the locker is hidden a cancelled tab prompt leaves the tab where it
+// is, still without its content.
+TEST_F(TabGateTest, CancelWhileHiddenKeepsTheTabLocked) {
+  MainWin& win = mainWin();
+  app.ishiding = true;
+  Script script;
+  script.then("the tab prompt", promptShown, [] { EnterPasswin::instance().PBCancel->Push(); });
+  ASSERT_TRUE(script.run([&] { win.TabPanel1->SetValue(MainWin::kLogTab); })) << script.stuckAt();
+  EXPECT_EQ(selected(), MainWin::kLogTab);
+  EXPECT_FALSE(contentShown(MainWin::kLogTab));
+  EXPECT_FALSE(app.reqpass);
+}
+
+// The return to About may fire while the prompt still waits: About shows
+// behind it, and the password then unlocks nothing.
+TEST_F(TabGateTest, ReturnToAboutBehindAWaitingPrompt) {
+  MainWin& win = mainWin();
+  Script script;
+  script.then("the tab prompt", promptShown, [&] {
+    win.Timer1_Action();
+    win.Tabtimer.fireNow();
+    EXPECT_EQ(selected(), MainWin::kAboutTab);
+    enter(kPassword);
+  });
+  ASSERT_TRUE(script.run([&] { win.TabPanel1->SetValue(MainWin::kSettingsTab); }))
+      << script.stuckAt();
+  EXPECT_EQ(selected(), MainWin::kAboutTab);
+  EXPECT_TRUE(contentShown(MainWin::kAboutTab));
+  EXPECT_FALSE(contentShown(MainWin::kSettingsTab));
+}
+
+}  // namespace
