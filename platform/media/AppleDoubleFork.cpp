@@ -1,12 +1,12 @@
 #include "platform/media/AppleDoubleFork.h"
 
+#include "platform/media/ByteFields.h"
 #include "platform/media/PartialFile.h"
 #include "platform/media/UniqueFd.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -21,22 +21,6 @@ constexpr std::size_t kHeaderSize = 26;  // magic, version, 16 filler bytes, ent
 constexpr std::size_t kEntrySize = 12;   // id, offset, length
 // Resource forks of sound files hold a few small resources.
 constexpr std::uint32_t kMaxForkSize = 16 * 1024 * 1024;
-
-std::uint32_t be32(const unsigned char* p) {
-  return (std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
-}
-
-bool readAt(int fd, std::uint64_t offset, void* buffer, std::size_t size) {
-  auto* bytes = static_cast<unsigned char*>(buffer);
-  while (size > 0) {
-    const ssize_t got = ::pread(fd, bytes, size, static_cast<off_t>(offset));
-    if (got <= 0) return false;
-    bytes += got;
-    offset += static_cast<std::uint64_t>(got);
-    size -= static_cast<std::size_t>(got);
-  }
-  return true;
-}
 
 // The resource fork held in an AppleDouble file, or an empty string.
 std::string resourceFork(const std::filesystem::path& companion) {

@@ -1,6 +1,6 @@
 #include "platform/media/PcmLayoutProbe.h"
 
-#include <unistd.h>
+#include "platform/media/ByteFields.h"
 
 #include <array>
 #include <cstring>
@@ -11,31 +11,6 @@ namespace {
 
 // Headers with more chunks than this before the samples are not worth walking.
 constexpr int kMaxChunks = 512;
-
-bool readAt(int fd, std::uint64_t offset, void* buffer, std::size_t size) {
-  auto* bytes = static_cast<unsigned char*>(buffer);
-  while (size > 0) {
-    const ssize_t got = ::pread(fd, bytes, size, static_cast<off_t>(offset));
-    if (got <= 0) return false;
-    bytes += got;
-    offset += static_cast<std::uint64_t>(got);
-    size -= static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
-std::uint32_t le32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
-}
-std::uint16_t le16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-std::uint32_t be32(const unsigned char* p) {
-  return (std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
-}
-std::uint16_t be16(const unsigned char* p) {
-  return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-}
 
 bool is(const unsigned char* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
 

@@ -19,7 +19,7 @@ class AppEventsListener;
 // command-line tools raise nothing. Processes that ran before Listen are not
 // launches, but their ends are reported. A process started by a process of the
 // same application (same desktop entry or executable) is part of it and raises
-// nothing. Main thread only.
+// nothing. Main thread only, once the application object exists.
 class AppEvents {
  public:
   AppEvents();

@@ -3,6 +3,7 @@
 #include "platform/core/Guarded.h"
 #include "platform/system/AppEvents.h"
 #include "platform/system/DesktopEntries.h"
+#include "platform/system/ProcessInfoFiles.h"
 #include "platform/system/X11Windows.h"
 
 #include <QSocketNotifier>
@@ -152,8 +153,12 @@ void AppEventsListener::nameAgain(pid_t pid, std::uint64_t startTime) {
 ProcessInfo AppEventsListener::launcherOf(const ProcScanner::Record& record) const {
   auto parent = known_.find(record.ppid);
   if (parent != known_.end()) return parent->second.process;
-  // Another user's process, or one that ran before and is not ours.
-  return record.ppid > 0 ? ProcessInfo(record.ppid) : ProcessInfo();
+  // Another user's process: recorded, not pinned, so that many children of one
+  // such parent hold no descriptors.
+  std::optional<procfs::Stat> stat = procfs::readStat(record.ppid);
+  if (record.ppid <= 0 || !stat) return {};
+  return ProcessInfo(record.ppid, stat->startTime,
+                     nameProcess(record.ppid, *DesktopEntries::shared().snapshot(), nullptr), {});
 }
 
 bool AppEventsListener::sameApplication(const ProcessName& child, const ProcessInfo& parent) {

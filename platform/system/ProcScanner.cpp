@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -56,7 +57,28 @@ std::optional<ProcScanner::Record> readRecord(pid_t pid) {
 }  // namespace
 
 ProcScanner::ProcScanner()
-    : proc_(::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC)), buffer_(32768), me_(getuid()) {}
+    : proc_(::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      loadavg_(::open("/proc/loadavg", O_RDONLY | O_CLOEXEC)),
+      buffer_(32768),
+      me_(getuid()) {}
+
+// "0.00 0.01 0.05 1/123 4567": the last field is the pid most recently handed
+// out in this pid namespace, to a process or a thread. -1 when unreadable.
+pid_t ProcScanner::lastPid() const {
+  char text[128];
+  ssize_t got = loadavg_.valid() ? ::pread(loadavg_.get(), text, sizeof text - 1, 0) : -1;
+  if (got <= 0) return -1;
+  std::string_view line(text, static_cast<std::size_t>(got));
+  while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
+  std::size_t space = line.rfind(' ');
+  pid_t pid = 0;
+  std::string_view field = line.substr(space == std::string_view::npos ? 0 : space + 1);
+  for (char c : field) {
+    if (c < '0' || c > '9') return -1;
+    pid = pid * 10 + (c - '0');
+  }
+  return field.empty() ? -1 : pid;
+}
 
 bool ProcScanner::listPids(std::vector<pid_t>& pids) {
   pids.clear();
@@ -86,12 +108,26 @@ bool ProcScanner::execedSince(Record& record) const {
 
 ProcScanner::Changes ProcScanner::scan() {
   Changes changes;
+  std::uint64_t now = procfs::ticksSinceBoot();
+  std::uint64_t window = kYoungSeconds * static_cast<std::uint64_t>(procfs::ticksPerSecond());
+  std::uint64_t youngSince = now > window ? now - window : 0;
+  std::vector<pid_t> newlyYoung;
+  pid_t last = lastPid();
+  bool created = last < 0 || last != lastPid_;
+  lastPid_ = last;
+  if (created) list(changes, youngSince, newlyYoung);
+  // Those just read are up to date; the older young ones are read again.
+  recheckYoung(changes, youngSince);
+  young_.insert(young_.end(), newlyYoung.begin(), newlyYoung.end());
+  return changes;
+}
+
+void ProcScanner::list(Changes& changes, std::uint64_t youngSince, std::vector<pid_t>& newlyYoung) {
   std::vector<pid_t> listed;
-  if (!valid() || !listPids(listed)) return changes;
+  if (!valid() || !listPids(listed)) return;
 
   std::vector<pid_t> kept;
   kept.reserve(listed.size());
-  std::vector<pid_t> newlyYoung;
   auto old = listed_.begin();
   for (pid_t pid : listed) {
     while (old != listed_.end() && *old < pid) {
@@ -107,7 +143,9 @@ ProcScanner::Changes ProcScanner::scan() {
     std::optional<Record> record = readRecord(pid);
     if (!record) continue;
     kept.push_back(pid);
-    if (record->uid == me_ && !record->kernelThread) newlyYoung.push_back(pid);
+    if (record->uid == me_ && !record->kernelThread && record->startTime >= youngSince) {
+      newlyYoung.push_back(pid);
+    }
     changes.started.push_back(*record);
     records_.emplace(pid, std::move(*record));
   }
@@ -115,21 +153,15 @@ ProcScanner::Changes ProcScanner::scan() {
     if (auto gone = records_.extract(*old)) changes.ended.push_back(std::move(gone.mapped()));
   }
   listed_ = std::move(kept);
+}
 
-  // Processes of ours seen in earlier scans are read again while young.
-  std::uint64_t now = procfs::ticksSinceBoot();
-  std::uint64_t window = kYoungSeconds * static_cast<std::uint64_t>(procfs::ticksPerSecond());
-  std::uint64_t youngSince = now > window ? now - window : 0;
+void ProcScanner::recheckYoung(Changes& changes, std::uint64_t youngSince) {
   std::erase_if(young_, [&](pid_t pid) {
     auto found = records_.find(pid);
     if (found == records_.end() || found->second.startTime < youngSince) return true;
     if (execedSince(found->second)) changes.execed.push_back(found->second);
     return false;
   });
-  for (pid_t pid : newlyYoung) {
-    if (records_.at(pid).startTime >= youngSince) young_.push_back(pid);
-  }
-  return changes;
 }
 
 std::vector<ProcScanner::Record> ProcScanner::rereadAll() {
@@ -138,11 +170,6 @@ std::vector<ProcScanner::Record> ProcScanner::rereadAll() {
     if (record.uid == me_ && !record.kernelThread && execedSince(record)) execed.push_back(record);
   }
   return execed;
-}
-
-const ProcScanner::Record* ProcScanner::find(pid_t pid) const {
-  auto found = records_.find(pid);
-  return found == records_.end() ? nullptr : &found->second;
 }
 
 }  // namespace platform

@@ -12,9 +12,10 @@
 namespace platform {
 
 // Follows the process table by listing /proc and reading only the processes
-// it has not seen before, so a scan of an idle system costs one directory
-// read and a merge of two sorted lists. Processes of every user are listed; a
-// caller picks its own.
+// it has not seen before. A scan first reads the last pid handed out (the end
+// of /proc/loadavg): while no process or thread was created the listing is
+// skipped, so an idle system costs one small read per scan. Processes of every
+// user are listed; a caller picks its own. Ends are seen at the next listing.
 class ProcScanner {
  public:
   struct Record {
@@ -41,13 +42,18 @@ class ProcScanner {
   // Reads the comm of every current-user process again, not only the young
   // ones: for when an exec is known to have happened somewhere.
   std::vector<Record> rereadAll();
-  const Record* find(pid_t pid) const;
 
  private:
   bool listPids(std::vector<pid_t>& pids);
+  pid_t lastPid() const;
+  void list(Changes& changes, std::uint64_t youngSince, std::vector<pid_t>& newlyYoung);
+  // Processes of ours seen in earlier scans are read again while young.
+  void recheckYoung(Changes& changes, std::uint64_t youngSince);
   bool execedSince(Record& record) const;
 
   OwnedFd proc_;
+  OwnedFd loadavg_;
+  pid_t lastPid_ = -1;
   std::vector<char> buffer_;
   std::vector<pid_t> listed_;  // sorted, as of the last scan
   std::unordered_map<pid_t, Record> records_;

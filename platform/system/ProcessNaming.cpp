@@ -3,10 +3,7 @@
 #include "platform/system/ProcessInfoFiles.h"
 #include "platform/system/X11Windows.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <optional>
 

@@ -4,49 +4,32 @@
 
 namespace platform {
 
-namespace {
-
-QString directoryOf(const FolderItem& folder) {
-  return folder.IsValid() ? QString::fromStdString(folder.NativePath()) : QString();
-}
-
-FolderItem chosen(const DialogRequest& request) {
+FolderItem FileDialog::show(Window* parent) const {
+  DialogRequest request;
+  describe(request);
+  request.title = Title;
+  if (InitialDirectory.IsValid())
+    request.initialDirectory = QString::fromStdString(InitialDirectory.NativePath());
+  request.parent = parent;
   const DialogAnswer answer = showDialog(request);
   if (answer.cancel || answer.path.isEmpty()) return {};
   return FolderItem(answer.path.toStdString());
 }
 
-}  // namespace
-
-FolderItem OpenDialog::show(Window* parent) const {
-  DialogRequest request;
+void OpenDialog::describe(DialogRequest& request) const {
   request.kind = DialogKind::OpenFile;
-  request.title = Title;
   request.fileTypes = Filter;
-  request.initialDirectory = directoryOf(InitialDirectory);
-  request.parent = parent;
-  return chosen(request);
 }
 
-FolderItem SaveAsDialog::show(Window* parent) const {
-  DialogRequest request;
+void SaveAsDialog::describe(DialogRequest& request) const {
   request.kind = DialogKind::SaveFile;
-  request.title = Title;
   request.fileTypes = Filter;
   request.suggestedFileName = SuggestedFileName;
-  request.initialDirectory = directoryOf(InitialDirectory);
-  request.parent = parent;
-  return chosen(request);
 }
 
-FolderItem SelectFolderDialog::show(Window* parent) const {
-  DialogRequest request;
+void SelectFolderDialog::describe(DialogRequest& request) const {
   request.kind = DialogKind::SelectFolder;
-  request.title = Title;
   request.actionButtonCaption = ActionButtonCaption;
-  request.initialDirectory = directoryOf(InitialDirectory);
-  request.parent = parent;
-  return chosen(request);
 }
 
 FolderItem GetOpenFolderItem(const QString& fileTypes) {

@@ -7,49 +7,52 @@
 namespace platform {
 
 class Window;
+struct DialogRequest;
 
 // The class library's file dialogs; each returns the chosen item, or an invalid
 // FolderItem when the user cancels. Filters name file types of
 // FileTypeSet::registered(), ";"-separated. All go through showDialog (Dialogs.h).
 
-class OpenDialog {
+// What every file dialog has: a title, the folder it starts in, and its showing.
+class FileDialog {
  public:
+  virtual ~FileDialog() = default;
+
   QString Title;
-  QString Filter;
   FolderItem InitialDirectory;
 
   FolderItem ShowModal() const { return show(nullptr); }
   FolderItem ShowModalWithin(Window& parent) const { return show(&parent); }
 
  private:
+  // Fills in the dialog's kind and what only this kind of dialog has.
+  virtual void describe(DialogRequest& request) const = 0;
   FolderItem show(Window* parent) const;
 };
 
-class SaveAsDialog {
+class OpenDialog : public FileDialog {
  public:
-  QString Title;
+  QString Filter;
+
+ private:
+  void describe(DialogRequest& request) const override;
+};
+
+class SaveAsDialog : public FileDialog {
+ public:
   QString Filter;
   QString SuggestedFileName;
-  FolderItem InitialDirectory;
-
-  FolderItem ShowModal() const { return show(nullptr); }
-  FolderItem ShowModalWithin(Window& parent) const { return show(&parent); }
 
  private:
-  FolderItem show(Window* parent) const;
+  void describe(DialogRequest& request) const override;
 };
 
-class SelectFolderDialog {
+class SelectFolderDialog : public FileDialog {
  public:
-  QString Title;
   QString ActionButtonCaption;
-  FolderItem InitialDirectory;
-
-  FolderItem ShowModal() const { return show(nullptr); }
-  FolderItem ShowModalWithin(Window& parent) const { return show(&parent); }
 
  private:
-  FolderItem show(Window* parent) const;
+  void describe(DialogRequest& request) const override;
 };
 
 // The class library's one-call forms.

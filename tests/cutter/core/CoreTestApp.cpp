@@ -2,11 +2,10 @@
 
 #include "platform/testing/EventPump.h"
 #include "platform/ui/Window.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace cutter::test {
 
@@ -14,16 +13,12 @@ namespace {
 CoreTestApp* current = nullptr;
 }  // namespace
 
-TestAppScope::TestAppScope() {
-  static int argc = 1;
-  static char name[] = "cutter_core_tests";
-  static char* argv[] = {name, nullptr};
-  app_ = std::make_unique<CoreTestApp>(argc, argv,
-                                       platform::VersionInfo{"QuillmarkAudioTest", 2, 0, 12, 0});
-  current = app_.get();
+std::unique_ptr<CoreTestApp> makeTestApp(int& argc, char** argv) {
+  auto app = std::make_unique<CoreTestApp>(
+      argc, argv, platform::VersionInfo{"QuillmarkAudioTest", 2, 0, 12, 0});
+  current = app.get();
+  return app;
 }
-
-TestAppScope::~TestAppScope() { current = nullptr; }
 
 CoreTestApp& testApp() { return *current; }
 
@@ -48,16 +43,10 @@ void resetApp() {
   std::remove(app.prefsFilePath().c_str());
 }
 
-std::string readPrefs() {
-  std::ifstream in(testApp().prefsFilePath(), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string readPrefs() { return test_support::readBytes(testApp().prefsFilePath()); }
 
 void writePrefs(const std::string& bytes) {
-  std::ofstream out(testApp().prefsFilePath(), std::ios::binary | std::ios::trunc);
-  out << bytes;
+  test_support::writeBytes(testApp().prefsFilePath(), bytes);
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {

@@ -18,18 +18,9 @@ class CoreTestApp : public App {
   using App::Open;
 };
 
-// Makes the test program's App (version 2.0.12) and keeps it while it lives.
-// main() holds it, so the toolkit goes before the program's static objects do.
-class TestAppScope {
- public:
-  TestAppScope();
-  ~TestAppScope();
-  TestAppScope(const TestAppScope&) = delete;
-  TestAppScope& operator=(const TestAppScope&) = delete;
-
- private:
-  std::unique_ptr<CoreTestApp> app_;
-};
+// Makes the test program's App (version 2.0.12); main() hands it to
+// platform::testing::runAllTests, which holds it for the run.
+std::unique_ptr<CoreTestApp> makeTestApp(int& argc, char** argv);
 
 // The App of the running test program.
 CoreTestApp& testApp();

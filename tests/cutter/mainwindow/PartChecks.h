@@ -1,7 +1,5 @@
 #pragma once
 
-#include "SoundFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>

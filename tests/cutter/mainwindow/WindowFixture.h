@@ -1,10 +1,11 @@
 #pragma once
 
-#include "SoundFiles.h"
 #include "cutter/core/App.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SoundFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 #include <string>
 
 namespace cutter_test {
+
+// The window tests' scratch folders and generated sources, by their short names.
+using namespace test_support;
 
 // The settings every window test starts from: time split every 5 seconds,
 // parts named from the source, a new folder beside it without a date,

@@ -1,15 +1,14 @@
 #include "cutter/core/App.h"
 #include "cutter/core/FileTypes.h"
+#include "platform/testing/TestProgram.h"
 
-#include <gtest/gtest.h>
+#include <memory>
 
 // The cutter's own App, version 1.2.4 (version text "124"), a release build.
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
   cutter::registerAudioFileTypes();
-  static int appArgc = 1;
-  static char name[] = "cutter_mainwindow_tests";
-  static char* appArgv[] = {name, nullptr};
-  cutter::App app(appArgc, appArgv, platform::VersionInfo{"QuillmarkAudio", 1, 2, 4, 0});
-  return RUN_ALL_TESTS();
+  return platform::testing::runAllTests(argc, argv, [](int& argc, char** argv) {
+    return std::make_unique<cutter::App>(argc, argv,
+                                         platform::VersionInfo{"QuillmarkAudio", 1, 2, 4, 0});
+  });
 }

@@ -1,6 +1,7 @@
 #include "TestApp.h"
+#include "platform/testing/TestProgram.h"
 
-#include <gtest/gtest.h>
+#include <memory>
 
 namespace platform::test {
 namespace {
@@ -12,8 +13,10 @@ TestApp& testApp() { return *application; }
 }  // namespace platform::test
 
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  platform::test::TestApp app(argc, argv, platform::VersionInfo{"CoreTests", 1, 0, 0, 0});
-  platform::test::application = &app;
-  return RUN_ALL_TESTS();
+  return platform::testing::runAllTests(argc, argv, [](int& argc, char** argv) {
+    auto app = std::make_unique<platform::test::TestApp>(
+        argc, argv, platform::VersionInfo{"CoreTests", 1, 0, 0, 0});
+    platform::test::application = app.get();
+    return app;
+  });
 }

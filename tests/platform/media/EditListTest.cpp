@@ -1,7 +1,8 @@
 #include "platform/media/EditListFile.h"
 #include "platform/media/EditableMovie.h"
 
-#include "SoundFixtures.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SoundFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,16 @@
 
 namespace {
 
-using media_test::SoundSpec;
-using media_test::TempFolder;
+using test_support::ScratchFolder;
+using test_support::SoundSpec;
 
 const SoundSpec kStereo{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 10.0};
 
 TEST(EditList, SavedMovieOpensWithTheSameSegments) {
-  TempFolder folder;
+  ScratchFolder folder;
   // A name that needs escaping: spaces, a percent sign and a line break.
   const auto source = folder / "Talk 100%\nfinal.wav";
-  media_test::writeSound(source, kStereo);
+  test_support::writeSound(source, kStereo);
   const auto movie = platform::EditableMovie::openEditable(source);
   ASSERT_NE(movie, nullptr);
 
@@ -50,9 +51,9 @@ TEST(EditList, SavedMovieOpensWithTheSameSegments) {
 }
 
 TEST(EditList, SegmentsCutAtSharedTimesTileTheSource) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto source = folder / "odd.wav";
-  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 10.0});
+  test_support::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 10.0});
   const auto movie = platform::EditableMovie::openEditable(source);
   // Lengths that are no whole number of frames still meet without gap or overlap.
   const double length = 1.0 / 3.0;
@@ -70,9 +71,9 @@ TEST(EditList, SegmentsCutAtSharedTimesTileTheSource) {
 }
 
 TEST(EditList, InsertRefusesWhatItCannotPlay) {
-  TempFolder folder;
-  media_test::writeSound(folder / "a.wav", kStereo);
-  media_test::writeSound(folder / "b.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 1.0});
+  ScratchFolder folder;
+  test_support::writeSound(folder / "a.wav", kStereo);
+  test_support::writeSound(folder / "b.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 1.0});
   const auto a = platform::EditableMovie::openEditable(folder / "a.wav");
   const auto b = platform::EditableMovie::openEditable(folder / "b.wav");
   auto part = platform::EditableMovie::createMovie(folder / "Temp");
@@ -89,38 +90,38 @@ TEST(EditList, InsertRefusesWhatItCannotPlay) {
 }
 
 TEST(EditList, SavedMovieDoesNotOpenWhenItsSourceChanged) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto source = folder / "s.wav";
-  media_test::writeSound(source, kStereo);
+  test_support::writeSound(source, kStereo);
   const auto movie = platform::EditableMovie::openEditable(source);
   auto part = platform::EditableMovie::createMovie(folder / "Temp");
   part->NewSoundTrack()->InsertSoundTrackSegment(*movie->SoundTrack(1), 8, 2, 0, false, false);
   ASSERT_TRUE(part->CommitChanges());
   ASSERT_NE(platform::EditableMovie::openAsMovie(folder / "Temp"), nullptr);
 
-  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 5.0});
+  test_support::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 5.0});
   EXPECT_EQ(platform::EditableMovie::openAsMovie(folder / "Temp"), nullptr);
   std::filesystem::remove(source);
   EXPECT_EQ(platform::EditableMovie::openAsMovie(folder / "Temp"), nullptr);
 }
 
 TEST(EditList, CreateReplacesOnlyAnOldMovie) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto temp = folder / "Temp _1";
   ASSERT_NE(platform::EditableMovie::createMovie(temp), nullptr);
   ASSERT_NE(platform::EditableMovie::createMovie(temp), nullptr);
 
   const auto precious = folder / "Interview.wav";
-  media_test::writeSound(precious, kStereo);
-  const std::string before = media_test::readBytes(precious);
+  test_support::writeSound(precious, kStereo);
+  const std::string before = test_support::readBytes(precious);
   EXPECT_EQ(platform::EditableMovie::createMovie(precious), nullptr);
-  EXPECT_EQ(media_test::readBytes(precious), before);
+  EXPECT_EQ(test_support::readBytes(precious), before);
 
   // A movie opened over a media file never writes to it.
   const auto movie = platform::EditableMovie::openEditable(precious);
   movie->NewSoundTrack();
   EXPECT_FALSE(movie->CommitChanges());
-  EXPECT_EQ(media_test::readBytes(precious), before);
+  EXPECT_EQ(test_support::readBytes(precious), before);
   EXPECT_EQ(folder.entries().size(), 2u);
 }
 

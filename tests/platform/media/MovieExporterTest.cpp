@@ -3,8 +3,10 @@
 #include "platform/media/MediaError.h"
 #include "platform/media/MovieExporter.h"
 
-#include "SoundFixtures.h"
 #include "SplitRoad.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SoundFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +17,9 @@
 namespace {
 
 using media_test::PartType;
-using media_test::SoundSpec;
-using media_test::TempFolder;
 using platform::MediaError;
+using test_support::ScratchFolder;
+using test_support::SoundSpec;
 
 constexpr std::int64_t kFramesPerPart = 220500;  // 5 s at 44.1 kHz
 
@@ -35,7 +37,7 @@ std::uint32_t be32(const std::string& bytes, std::size_t at) {
 // The header of a part, byte by byte: a plain 16-bit stereo 44.1 kHz file
 // whose sizes agree with its length.
 void expectPlainHeader(const std::filesystem::path& part, PartType type, std::int64_t frames) {
-  const std::string bytes = media_test::readBytes(part);
+  const std::string bytes = test_support::readBytes(part);
   const std::uint64_t dataBytes = static_cast<std::uint64_t>(frames) * 4;
   if (type == PartType::Wav) {
     ASSERT_EQ(bytes.size(), 44 + dataBytes);
@@ -57,7 +59,7 @@ void expectPlainHeader(const std::filesystem::path& part, PartType type, std::in
     EXPECT_EQ(bytes.substr(38, 4), "SSND");
     EXPECT_EQ(be32(bytes, 42), 8 + dataBytes);
   }
-  const auto data = media_test::readSound(part);
+  const auto data = test_support::readSound(part);
   const int container = type == PartType::Wav ? SF_FORMAT_WAV : SF_FORMAT_AIFF;
   EXPECT_EQ(data.info.format, container | SF_FORMAT_PCM_16);
   EXPECT_EQ(data.info.samplerate, 44100);
@@ -66,7 +68,7 @@ void expectPlainHeader(const std::filesystem::path& part, PartType type, std::in
 }
 
 // Every sample of a stereo part equals the source's from sourceFrame on.
-void expectSameFrames(const media_test::SoundData& part, const media_test::SoundData& source,
+void expectSameFrames(const test_support::SoundData& part, const test_support::SoundData& source,
                       std::int64_t sourceFrame) {
   ASSERT_EQ(source.info.channels, 2);
   ASSERT_LE(sourceFrame + part.frames(), source.frames());
@@ -87,20 +89,20 @@ class ExactSplit : public testing::TestWithParam<std::tuple<ExactSource, PartTyp
 // holds exactly the source's frames from k times the part length.
 TEST_P(ExactSplit, PartsTileTheSourceBitForBit) {
   const auto [source, type] = GetParam();
-  TempFolder folder;
+  ScratchFolder folder;
   std::filesystem::create_directory(folder / "out");
   std::filesystem::create_directory(folder / "tmp");
   const auto path = folder / source.name;
-  media_test::writeSound(path, {source.format, 44100, 2, 12.5});
+  test_support::writeSound(path, {source.format, 44100, 2, 12.5});
 
   const auto parts = media_test::timeSplit(path, 5.0, type, folder / "out", folder / "tmp");
   ASSERT_EQ(parts.size(), 3u);
-  const auto whole = media_test::readSound(path);
+  const auto whole = test_support::readSound(path);
   const std::int64_t expected[] = {kFramesPerPart, kFramesPerPart, kFramesPerPart / 2};
   for (std::size_t k = 0; k < parts.size(); ++k) {
     SCOPED_TRACE(parts[k].filename().string());
     expectPlainHeader(parts[k], type, expected[k]);
-    expectSameFrames(media_test::readSound(parts[k]), whole,
+    expectSameFrames(test_support::readSound(parts[k]), whole,
                      static_cast<std::int64_t>(k) * kFramesPerPart);
   }
   // Nothing but the parts: no partial files, no leftovers.
@@ -141,18 +143,18 @@ class ConvertedSplit : public testing::TestWithParam<ConvertedSource> {};
 // exactly the frames their part boundaries round to; mono reaches both sides.
 TEST_P(ConvertedSplit, PartsAreStereo441WithExactFrameCounts) {
   const ConvertedSource& source = GetParam();
-  TempFolder folder;
+  ScratchFolder folder;
   const auto path = folder / source.name;
-  media_test::writeSound(path, source.spec);
+  test_support::writeSound(path, source.spec);
 
   const auto parts = media_test::timeSplit(path, 5.0, PartType::Wav, folder.path(), folder.path());
   ASSERT_EQ(parts.size(), 3u);
   const std::int64_t expected[] = {kFramesPerPart, kFramesPerPart, kFramesPerPart / 2};
-  const auto whole = media_test::readSound(path);
+  const auto whole = test_support::readSound(path);
   for (std::size_t k = 0; k < parts.size(); ++k) {
     SCOPED_TRACE(parts[k].filename().string());
     expectPlainHeader(parts[k], PartType::Wav, expected[k]);
-    const auto part = media_test::readSound(parts[k]);
+    const auto part = test_support::readSound(parts[k]);
     for (std::int64_t f = 0; f < part.frames(); ++f) {
       const std::int16_t left = part.samples[static_cast<std::size_t>(f * 2)];
       const std::int16_t right = part.samples[static_cast<std::size_t>(f * 2 + 1)];
@@ -183,12 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Markers cut anywhere, overlap, leave gaps, or have no length at all.
 TEST(MarkerSplit, EachPartHoldsItsMarkersFrames) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto path = folder / "talk.wav";
-  media_test::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 21.0});
+  test_support::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 21.0});
   const auto source = platform::EditableMovie::openEditable(path);
   ASSERT_NE(source, nullptr);
-  const auto whole = media_test::readSound(path);
+  const auto whole = test_support::readSound(path);
 
   struct Marker {
     double start, end;
@@ -208,7 +210,7 @@ TEST(MarkerSplit, EachPartHoldsItsMarkersFrames) {
                                   marker.end - marker.start, part, PartType::Aiff),
               0);
     expectPlainHeader(part, PartType::Aiff, marker.frames);
-    expectSameFrames(media_test::readSound(part), whole, marker.firstFrame);
+    expectSameFrames(test_support::readSound(part), whole, marker.firstFrame);
   }
 }
 
@@ -277,9 +279,9 @@ const ExporterRefusal kRefusals[] = {
 class ExporterRefuses : public testing::TestWithParam<ExporterRefusal> {};
 
 TEST_P(ExporterRefuses, WithItsCodeAndNoFile) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto source = folder / "source.wav";
-  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+  test_support::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
   const auto movie = platform::Movie::open(source);
   ASSERT_NE(movie, nullptr);
   platform::MovieExporter exporter;
@@ -300,34 +302,34 @@ INSTANTIATE_TEST_SUITE_P(Refusals, ExporterRefuses, testing::ValuesIn(kRefusals)
                          });
 
 TEST(MovieExporter, HighResolutionAudioAllowsRatesAbove48k) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto source = folder / "source.wav";
-  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+  test_support::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
   const auto movie = platform::Movie::open(source);
   platform::MovieExporter exporter;
   ASSERT_TRUE(exporter.OpenExporter("WAVE", "soun"));
   ASSERT_TRUE(exporter.SetSoundFormat(16, 64000u << 16, platform::fourCC("NONE"), 1));
   exporter.SetEnableHighResolutionAudio(true);
   ASSERT_TRUE(exporter.ConvertMovieToFile(*movie, folder / "hi.WAV", "WAVE", "TVOD", 0));
-  const auto data = media_test::readSound(folder / "hi.WAV");
+  const auto data = test_support::readSound(folder / "hi.WAV");
   EXPECT_EQ(data.info.samplerate, 64000);
   EXPECT_EQ(data.info.channels, 1);
   EXPECT_EQ(data.info.frames, 64000);
 }
 
 TEST(MovieExporter, ExistingDestinationIsAnErrorAndStaysUntouched) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto source = folder / "source.wav";
-  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+  test_support::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
   const auto movie = platform::Movie::open(source);
   const auto destination = folder / "Lecture_01.AIFF";
-  media_test::writeBytes(destination, "the user's own file");
+  test_support::writeBytes(destination, "the user's own file");
 
   platform::MovieExporter exporter;
   ASSERT_TRUE(exporter.OpenAIFFExporter());
   EXPECT_FALSE(exporter.ConvertMovieToFile(*movie, destination, "AIFF", "TVOD", 0));
   EXPECT_EQ(exporter.Lasterror(), platform::code(MediaError::FileExists));
-  EXPECT_EQ(media_test::readBytes(destination), "the user's own file");
+  EXPECT_EQ(test_support::readBytes(destination), "the user's own file");
   EXPECT_EQ(folder.entries().size(), 2u);
 }
 
@@ -338,9 +340,9 @@ class StoppingExporter : public platform::MovieExporter {
 };
 
 TEST(MovieExporter, FailuresMidwayLeaveNoPartialFile) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto source = folder / "source.wav";
-  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 3.0});
+  test_support::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 3.0});
   const auto movie = platform::Movie::open(source);
 
   StoppingExporter stopping;
@@ -359,9 +361,9 @@ TEST(MovieExporter, FailuresMidwayLeaveNoPartialFile) {
 }
 
 TEST(MovieExporter, ReportsProgressUpToOne) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto source = folder / "source.wav";
-  media_test::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 10.0});
+  test_support::writeSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 10.0});
   const auto movie = platform::Movie::open(source);
   platform::MovieExporter exporter;
   std::vector<double> seen;
@@ -375,19 +377,19 @@ TEST(MovieExporter, ReportsProgressUpToOne) {
 }
 
 TEST(MovieExporter, DecodedSourceExportsWholeAtTheNewShape) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto wav = folder / "tone.wav";
   const auto mp3 = folder / "tone.mp3";
-  media_test::writeSound(wav, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 1, 2.0});
-  ASSERT_EQ(media_test::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", wav.string(),
-                                    "-codec:a", "libmp3lame", mp3.string()}),
+  test_support::writeSound(wav, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 1, 2.0});
+  ASSERT_EQ(test_support::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", wav.string(),
+                                      "-codec:a", "libmp3lame", mp3.string()}),
             0);
   const auto movie = platform::Movie::open(mp3);
   ASSERT_NE(movie, nullptr);
   platform::MovieExporter exporter;
   ASSERT_TRUE(exporter.OpenAIFFExporter());
   ASSERT_TRUE(exporter.ConvertMovieToFile(*movie, folder / "tone.AIFF", "AIFF", "TVOD", 0));
-  const auto data = media_test::readSound(folder / "tone.AIFF");
+  const auto data = test_support::readSound(folder / "tone.AIFF");
   EXPECT_EQ(data.info.samplerate, 44100);
   EXPECT_EQ(data.info.channels, 2);
   // MP3 adds encoder padding; the length is the decoder's, near the source's.

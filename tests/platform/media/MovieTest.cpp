@@ -1,8 +1,10 @@
 #include "platform/media/EditableMovie.h"
 #include "platform/media/Movie.h"
 
-#include "SoundFixtures.h"
 #include "SplitRoad.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SoundFiles.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,8 +16,8 @@
 
 namespace {
 
-using media_test::SoundSpec;
-using media_test::TempFolder;
+using test_support::ScratchFolder;
+using test_support::SoundSpec;
 
 struct SourceCase {
   const char* name;
@@ -25,10 +27,10 @@ struct SourceCase {
 class MovieOpensSource : public testing::TestWithParam<SourceCase> {};
 
 TEST_P(MovieOpensSource, ReportsExactDurationAndOneSoundTrack) {
-  TempFolder folder;
+  ScratchFolder folder;
   const SourceCase& source = GetParam();
   const auto path = folder / source.name;
-  media_test::writeSound(path, source.spec);
+  test_support::writeSound(path, source.spec);
 
   const auto movie = platform::Movie::open(path);
   ASSERT_NE(movie, nullptr);
@@ -83,13 +85,13 @@ std::string appleDouble(const std::string& resourceFork) {
 }
 
 TEST(MovieOpen, Sd2WithAppleDoubleResourceForkOpensExactly) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto path = folder / "Take 1.sd2";
   const auto fork = folder / "._Take 1.sd2";
   const SoundSpec spec{SF_FORMAT_SD2 | SF_FORMAT_PCM_16, 44100, 2, 2.0};
-  media_test::writeSound(path, spec);
-  const auto bareData = media_test::readSound(path);
-  media_test::writeBytes(fork, appleDouble(media_test::readBytes(fork)));
+  test_support::writeSound(path, spec);
+  const auto bareData = test_support::readSound(path);
+  test_support::writeBytes(fork, appleDouble(test_support::readBytes(fork)));
 
   const auto movie = platform::EditableMovie::openEditable(path);
   ASSERT_NE(movie, nullptr);
@@ -103,19 +105,19 @@ TEST(MovieOpen, Sd2WithAppleDoubleResourceForkOpensExactly) {
   ASSERT_EQ(
       media_test::cutPart(*movie, folder / "Temp _1", 0.5, 1.0, part, media_test::PartType::Wav),
       0);
-  const auto data = media_test::readSound(part);
+  const auto data = test_support::readSound(part);
   ASSERT_EQ(data.frames(), 44100);
   EXPECT_TRUE(
       std::equal(data.samples.begin(), data.samples.end(), bareData.samples.begin() + 22050 * 2));
 }
 
 TEST(MovieOpen, CompressedAudioOpensThroughFfmpegButIsNotEditable) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto wav = folder / "tone.wav";
   const auto mp3 = folder / "tone.mp3";
-  media_test::writeSound(wav, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 3.0});
-  ASSERT_EQ(media_test::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", wav.string(),
-                                    "-codec:a", "libmp3lame", "-b:a", "128k", mp3.string()}),
+  test_support::writeSound(wav, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 3.0});
+  ASSERT_EQ(test_support::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", wav.string(),
+                                      "-codec:a", "libmp3lame", "-b:a", "128k", mp3.string()}),
             0);
 
   const auto movie = platform::Movie::open(mp3);
@@ -128,12 +130,12 @@ TEST(MovieOpen, CompressedAudioOpensThroughFfmpegButIsNotEditable) {
 }
 
 TEST(MovieOpen, VideoFileListsVideoAndSoundTracks) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto clip = folder / "clip.mov";
-  ASSERT_EQ(media_test::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
-                                    "testsrc=size=64x48:rate=10:duration=2", "-f", "lavfi", "-i",
-                                    "sine=frequency=440:sample_rate=48000:duration=2", "-codec:v",
-                                    "mpeg4", "-codec:a", "pcm_s16le", clip.string()}),
+  ASSERT_EQ(test_support::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                      "testsrc=size=64x48:rate=10:duration=2", "-f", "lavfi", "-i",
+                                      "sine=frequency=440:sample_rate=48000:duration=2", "-codec:v",
+                                      "mpeg4", "-codec:a", "pcm_s16le", clip.string()}),
             0);
 
   const auto movie = platform::Movie::open(clip);
@@ -149,7 +151,7 @@ TEST(MovieOpen, VideoFileListsVideoAndSoundTracks) {
 // Each maker leaves one file that must not open, neither read-only nor editable.
 struct BadFileCase {
   const char* name;
-  void (*make)(const TempFolder& folder, const std::filesystem::path& path);
+  void (*make)(const ScratchFolder& folder, const std::filesystem::path& path);
 };
 
 void truncateTo(const std::filesystem::path& path, std::uintmax_t size) {
@@ -157,50 +159,51 @@ void truncateTo(const std::filesystem::path& path, std::uintmax_t size) {
 }
 
 const BadFileCase kBadFiles[] = {
-    {"missing.wav", [](const TempFolder&, const std::filesystem::path&) {}},
-    {"empty.wav", [](const TempFolder&, const auto& path) { media_test::writeBytes(path, ""); }},
+    {"missing.wav", [](const ScratchFolder&, const std::filesystem::path&) {}},
+    {"empty.wav",
+     [](const ScratchFolder&, const auto& path) { test_support::writeBytes(path, ""); }},
     {"text.wav",
-     [](const TempFolder&, const auto& path) {
-       media_test::writeBytes(path, "These are the minutes of the meeting.\nNothing to hear.\n");
+     [](const ScratchFolder&, const auto& path) {
+       test_support::writeBytes(path, "These are the minutes of the meeting.\nNothing to hear.\n");
      }},
     {"noise.wav",
-     [](const TempFolder&, const auto& path) {
+     [](const ScratchFolder&, const auto& path) {
        std::string bytes;
        for (int i = 0; i < 600; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
-       media_test::writeBytes(path, bytes);
+       test_support::writeBytes(path, bytes);
      }},
     {"riff-garbage.wav",
-     [](const TempFolder&, const auto& path) {
-       media_test::writeBytes(path, std::string("RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\x7f", 20));
+     [](const ScratchFolder&, const auto& path) {
+       test_support::writeBytes(path, std::string("RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\x7f", 20));
      }},
     {"cut-header.wav",
-     [](const TempFolder&, const auto& path) {
-       media_test::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+     [](const ScratchFolder&, const auto& path) {
+       test_support::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
        truncateTo(path, 30);
      }},
     {"cut-samples.wav",
-     [](const TempFolder&, const auto& path) {
-       media_test::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+     [](const ScratchFolder&, const auto& path) {
+       test_support::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
        truncateTo(path, 44 + 44100 * 2);
      }},
     {"cut-samples.aiff",
-     [](const TempFolder&, const auto& path) {
-       media_test::writeSound(path, {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+     [](const ScratchFolder&, const auto& path) {
+       test_support::writeSound(path, {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 44100, 2, 1.0});
        truncateTo(path, 44100 * 2);
      }},
     {"fork-less.sd2",
-     [](const TempFolder&, const auto& path) {
-       media_test::writeBytes(path, std::string(4000, '\x01'));
+     [](const ScratchFolder&, const auto& path) {
+       test_support::writeBytes(path, std::string(4000, '\x01'));
      }},
     {"folder.wav",
-     [](const TempFolder&, const auto& path) { std::filesystem::create_directory(path); }},
-    {"pipe.wav", [](const TempFolder&, const auto& path) { ::mkfifo(path.c_str(), 0600); }},
+     [](const ScratchFolder&, const auto& path) { std::filesystem::create_directory(path); }},
+    {"pipe.wav", [](const ScratchFolder&, const auto& path) { ::mkfifo(path.c_str(), 0600); }},
 };
 
 class MovieRefuses : public testing::TestWithParam<BadFileCase> {};
 
 TEST_P(MovieRefuses, BadFileGivesNoMovie) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto path = folder / GetParam().name;
   GetParam().make(folder, path);
   // A file that hangs the open must fail the test, not stall it: the opener

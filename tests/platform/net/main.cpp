@@ -1,7 +1,5 @@
 #include "platform/net/NetworkState.h"
-#include "platform/testing/TestApplication.h"
-
-#include <gtest/gtest.h>
+#include "platform/testing/TestProgram.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +11,5 @@ int main(int argc, char** argv) {
     std::puts(platform::NetworkState::isConnected() ? "connected" : "not connected");
     return 0;
   }
-  platform::testing::testApplication();
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return platform::testing::runAllTests(argc, argv);
 }

@@ -1,38 +1,13 @@
-#include "SoundFixtures.h"
+#include "tests/support/SoundFiles.h"
 
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
-extern char** environ;
+namespace test_support {
 
-namespace media_test {
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "media-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::vector<std::string> TempFolder::entries() const {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_))
-    names.push_back(entry.path().filename().string());
-  return names;
-}
-
-std::int64_t SoundSpec::frames() const {
-  return static_cast<std::int64_t>(seconds * sampleRate + 0.5);
-}
+std::int64_t SoundSpec::frames() const { return std::llround(seconds * sampleRate); }
 
 std::int16_t patternSample(std::int64_t frame, int channel) {
   std::uint32_t x = static_cast<std::uint32_t>(frame) * 2654435761u ^
@@ -80,28 +55,4 @@ SoundData readSound(const std::filesystem::path& path) {
   return data;
 }
 
-void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-std::string readBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-int runProgram(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace media_test
+}  // namespace test_support
