@@ -302,17 +302,8 @@ void MainWin::doClear() {
   if (platform::equalsIgnoreCase(PBView->Caption().toStdString(), "Close")) {
     PBView->SetCaption(viewCaption());
   }
-  FileCount = 0;
-  for (platform::EditField* field : {FilenameField, DurationField, FileCountField}) {
-    field->SetText({});
-  }
   for (platform::StaticText* row : {TimeSetField, FileSetField, FoldSetField}) row->SetText({});
-  PBOpen->SetEnabled(true);
-  PBView->SetEnabled(false);
-  PBMake->SetEnabled(false);
-  ProgressBar1->SetMaximum(100);
-  ProgressBar1->SetValue(0);
-  Refresh();
+  resetForNewSource();
   App::instance().markers.clear();
   Filein = {};
   MovieIn.reset();

@@ -169,7 +169,8 @@ class MainWin : public platform::Window {
 
   // Loading a file, shared by Open and a drop: true when it opened for editing.
   bool loadSource(const platform::FolderItem& file);
-  // Shown when a drop or a conversion starts, before the file loads.
+  // Empties the source's fields and leaves only Open enabled: when a drop or a
+  // conversion starts, before the file loads, and as part of doClear.
   void resetForNewSource();
 
   // The split's own steps.
