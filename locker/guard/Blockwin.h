@@ -1,0 +1,93 @@
+#pragma once
+
+#include "locker/guard/InputGrab.h"
+#include "platform/core/Date.h"
+#include "platform/core/Timer.h"
+#include "platform/system/ProcessInfo.h"
+#include "platform/ui/SingleWindow.h"
+#include "platform/ui/Window.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Canvas;
+class EditField;
+class GroupBox;
+class PushButton;
+class StaticText;
+}  // namespace platform
+
+namespace locker {
+
+class App;
+
+// The block screen: full screen on the main screen, above every other window,
+// holding the keyboard and the pointer, until the password is given (meclose)
+// or the launch is refused (mecancel). Either always closes it, so it can never
+// keep the user out of the session. App.doblock brings it up; there is never
+// more than one.
+class Blockwin : public platform::Window, public platform::SingleWindow<Blockwin> {
+ public:
+  Blockwin();
+  ~Blockwin() override;
+
+  platform::GroupBox* GroupBox1 = nullptr;  // the centred panel carrying the rest
+  platform::EditField* EditField1 = nullptr;
+  platform::PushButton* PBOK = nullptr;
+  platform::PushButton* PBCancel = nullptr;
+  platform::StaticText* StaticText1 = nullptr;
+  platform::Canvas* Canvas1 = nullptr;
+  platform::Timer Timer1;  // 10 ms: OK's state, keeping in front, the field's focus
+
+  // The launch the block is for, when a launch raised it: the password lets
+  // this very process through and Cancel ends it, not an older copy of the
+  // same application that was let through before.
+  platform::ProcessInfo launched;
+
+  // The typed password: when right, lets the blocked application run and
+  // brings it to the front; when wrong, says so and empties the field.
+  void meclose();
+  // Refusal: ends the blocked application (with the idle time-out on, every
+  // application let through too) and brings the file manager to the front.
+  void mecancel();
+
+  void EditField1_LostFocus();
+  void PBOK_Action();
+  void PBCancel_Action();
+  void Timer1_Action();
+  void MouseMove_Event(int x, int y);
+  void MouseExit_Event();
+  bool KeyDown_Event(int key, const QString& text);
+  void Close_Event();
+
+  // Where the pointer guard sends the pointer: onto Cancel, in the main
+  // display's coordinates.
+  QPoint cancelPoint() const;
+  const InputGrab& grab() const { return grab_; }
+
+  // How a refused application is ended (SIGKILL through its pidfd): 0 when
+  // done, else an errno value. A test replaces it to make kills fail.
+  std::function<int(const platform::ProcessInfo&)> killProcess =
+      [](const platform::ProcessInfo& process) { return process.KillProcess(); };
+
+  // How many scans a refusal makes while kills keep failing.
+  static constexpr int kCancelAttempts = 3;
+
+ private:
+  void Layout();
+  void CreateControls0();
+  void Open_Event();
+  void keepAbove();
+  bool liftBlockingDialog();
+  void showWrongPassword();
+  // One scan of a refusal; answers the applications whose kill failed.
+  std::vector<std::string> refuse(App& app, const platform::Date& when);
+  // The running applications, the blocked launch first when it still runs.
+  std::vector<platform::ProcessInfo> blockedFirst(const App& app) const;
+
+  InputGrab grab_;
+};
+
+}  // namespace locker

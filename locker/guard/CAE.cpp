@@ -1,0 +1,56 @@
+#include "locker/guard/CAE.h"
+
+#include "locker/core/App.h"
+#include "locker/guard/LockedExecutables.h"
+#include "locker/guard/RunningApps.h"
+#include "locker/guard/Timeout.h"
+#include "platform/core/Guarded.h"
+#include "platform/system/DesktopEntries.h"
+#include "platform/system/Frontmost.h"
+
+namespace locker {
+namespace {
+
+// How often the lock list is compared with the one whose executables are watched.
+constexpr int kLockListWatchMs = 1000;
+
+}  // namespace
+
+CAE::CAE() {
+  lockListWatch_.SetPeriod(kLockListWatchMs);
+  lockListWatch_.Action = [this] {
+    if (App::instance().blocklist != armedLockList_) armLockedExecutables();
+  };
+}
+
+CAE::~CAE() { QObject::disconnect(entriesChanged_); }
+
+void CAE::ApplicationSwitched(const platform::ProcessInfo&) {
+  if (App::instance().blockwinopen) platform::Frontmost::bringToFront();
+}
+
+void CAE::ApplicationTerminated(const platform::ProcessInfo&) {
+  App& app = App::instance();
+  if (app.timedapps.empty()) return;
+  const std::vector<platform::ProcessInfo> running = runningApplications();
+  std::erase_if(app.timedapps, [&](const std::string& name) { return !isRunning(running, name); });
+  if (app.timedapps.empty()) stopTimeout(app);
+  bringFinderToFront();
+}
+
+void CAE::watchLockedApplications() {
+  if (watching_) return;
+  watching_ = true;
+  entriesChanged_ =
+      QObject::connect(&platform::DesktopEntries::shared(), &platform::DesktopEntries::changed,
+                       [this] { platform::guarded([this] { armLockedExecutables(); }); });
+  armLockedExecutables();
+  lockListWatch_.SetMode(platform::Timer::kModeMultiple);
+}
+
+void CAE::armLockedExecutables() {
+  armedLockList_ = App::instance().blocklist;
+  watchExecutables(lockedExecutables(armedLockList_));
+}
+
+}  // namespace locker

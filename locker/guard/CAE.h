@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/core/Timer.h"
+#include "platform/system/AppEvents.h"
+
+#include <QMetaObject>
+
+#include <string>
+
+namespace locker {
+
+// The locker's listener of application events. App.cae1 listens from start-up
+// to the end of the program; an instance that never Listens hears nothing.
+// Every event runs on the main thread, one at a time.
+class CAE : public platform::AppEvents {
+ public:
+  CAE();
+  ~CAE() override;
+
+  // The launch guard's point of decision: logs the launch, turns it away while
+  // the block screen is up, blocks a locked application, offers an unlisted
+  // one in add-by-launch mode.
+  void ApplicationLaunched(const platform::ProcessInfo& process) override;
+  // Drops the timed applications that no longer run; stops the time-out when
+  // none is left.
+  void ApplicationTerminated(const platform::ProcessInfo& process) override;
+  // Another application came to the front: while the block screen is up the
+  // locker takes the front back.
+  void ApplicationSwitched(const platform::ProcessInfo& process) override;
+
+  // Raised with the name of an application on neither list while "Lock/Ignore
+  // by launch" is on; the Protect tab offers it (MainWin.ListApp).
+  platform::Event<void(const std::string& name)> OfferApplication;
+
+  // From now on, hears the launches of locked applications within
+  // milliseconds: watches their executables, again whenever the lock list or
+  // the installed applications change. Call after Listen.
+  void watchLockedApplications();
+
+ private:
+  void block(const platform::ProcessInfo& process, const std::string& launcher);
+  // True when the launch was quit or killed.
+  bool turnAway(const platform::ProcessInfo& process, const std::string& name,
+                const std::string& launcher);
+  void armLockedExecutables();
+
+  platform::Timer lockListWatch_;  // notices a changed lock list
+  std::string armedLockList_;
+  bool watching_ = false;
+  QMetaObject::Connection entriesChanged_;
+};
+
+}  // namespace locker

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace locker {
+
+// Places the pointer: the block screen and its covers send it back onto the
+// block screen's Cancel button.
+class Class1 {
+ public:
+  // Moves the pointer to (x, y) of the main display, the one the block screen
+  // covers. Answers 0.
+  int MoveCursorToPoint(float x, float y);
+};
+
+}  // namespace locker

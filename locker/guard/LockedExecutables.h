@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace locker {
+
+// The executables whose start means a locked application is starting: for
+// every name of the lock list, the programs of the installed applications of
+// that name, else a program of that name on the PATH (an application without
+// an entry is named by its file name). Resolved paths, each once.
+std::vector<std::string> lockedExecutables(const std::string& lockList);
+
+}  // namespace locker

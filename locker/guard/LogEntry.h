@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Date.h"
+
+#include <string>
+
+namespace locker {
+
+class App;
+
+// One record of the event log: a carriage return, then When (short date,
+// " - ", short time), What, By and Action separated by TABs. What and By come
+// from outside (process and desktop-entry names), so a carriage return, line
+// feed, TAB or other control character in them is written as a space: a name
+// can never forge a record of its own.
+struct LogEntry {
+  platform::Date when;
+  std::string what;    // the application or setting concerned
+  std::string by;      // the launching application, or "None", "Settings", "Browse", "List"
+  std::string action;  // "Launched", "Quit", "Killed", "Blocked", "Passed", "Cancelled", ...
+
+  // The record as it is appended to App.log.
+  std::string record() const;
+  // The record without its leading carriage return, as an alert mails it.
+  std::string alertLine() const;
+};
+
+// Appends the record to App.log while logging is on; otherwise does nothing.
+void appendLog(App& app, const LogEntry& entry);
+
+}  // namespace locker

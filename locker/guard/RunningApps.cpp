@@ -1,0 +1,28 @@
+#include "locker/guard/RunningApps.h"
+
+#include "locker/guard/NameMatch.h"
+
+#include <algorithm>
+
+namespace locker {
+
+std::vector<platform::ProcessInfo> runningApplications() {
+  std::vector<platform::ProcessInfo> running = platform::ProcessInfo::runningApplications();
+  std::erase_if(running, [](const platform::ProcessInfo& process) { return !process.IsRunning(); });
+  return running;
+}
+
+bool isRunning(const std::vector<platform::ProcessInfo>& running, const std::string& name) {
+  return std::any_of(running.begin(), running.end(), [&](const platform::ProcessInfo& process) {
+    return sameName(process.Name(), name);
+  });
+}
+
+void bringFinderToFront() {
+  static const std::string kFinder = "Finder";
+  for (const platform::ProcessInfo& process : runningApplications()) {
+    if (process.Role() == kFinder || sameName(process.Name(), kFinder)) process.BringToFront();
+  }
+}
+
+}  // namespace locker

@@ -1,0 +1,37 @@
+#include "ChildProcess.h"
+
+#include "platform/testing/EventPump.h"
+
+#include "Spawn.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace guardtest {
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv) : pid_(spawnTied(argv)) {}
+
+ChildProcess::~ChildProcess() { kill(); }
+
+bool ChildProcess::running() {
+  if (pid_ <= 0 || reaped_) return false;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) == pid_) reaped_ = true;
+  return !reaped_;
+}
+
+bool ChildProcess::waitForExit(int timeoutMs) {
+  return platform::testing::pumpUntil([this] { return !running(); }, timeoutMs);
+}
+
+void ChildProcess::kill() {
+  if (pid_ <= 0 || reaped_) return;
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  reaped_ = true;
+}
+
+}  // namespace guardtest

@@ -1,0 +1,219 @@
+#include "GuardFixture.h"
+
+#include "locker/guard/CAE.h"
+
+#include <unistd.h>
+
+#include <ostream>
+
+namespace guardtest {
+namespace {
+
+using platform::ProcessInfo;
+using platform::ProcessName;
+
+struct Case {
+  const char* what;
+  std::string name{};
+  bool application = true;
+  std::string blocklist{};
+  std::string ignorelist{};
+  bool lockall = false;
+  bool locksoff = false;
+  bool stayopen = false;
+  bool addlocks = false;
+  bool blocked = false;
+  bool offered = false;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+// The decision alone, on a listener that does not listen: each launch is
+// handed to it as the platform would, named as the case says (the process is
+// a real child that no case may signal).
+class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  locker::CAE cae;
+  std::vector<std::string> offers;
+  ChildProcess child{{apps::otherToolPath(), "600"}};
+
+  ProcessInfo launched(const std::string& name, bool application) {
+    ProcessName naming;
+    naming.isApplication = application;
+    naming.name = name;
+    naming.type = application ? "APPL" : "";
+    ProcessName launcherName;
+    launcherName.name = "Dock";
+    const ProcessInfo real(child.pid());
+    return ProcessInfo(child.pid(), real.startTime(), naming,
+                       ProcessInfo(1, 0, launcherName, ProcessInfo()));
+  }
+
+  void SetUp() override {
+    GuardTest::SetUp();
+    ASSERT_TRUE(child.started());
+    cae.OfferApplication = [this](const std::string& name) { offers.push_back(name); };
+  }
+};
+
+TEST_P(LaunchDecisionTest, BlocksLogsAndOffers) {
+  const Case& c = GetParam();
+  app.blocklist = c.blocklist;
+  app.ignorelist = c.ignorelist;
+  app.lockall = c.lockall;
+  app.locksoff = c.locksoff;
+  app.stayopen = c.stayopen;
+  app.addlocks = c.addlocks;
+  app.BlockApp = "Earlier";
+
+  cae.ApplicationLaunched(launched(c.name, c.application));
+
+  EXPECT_EQ(app.currentappname, c.name);
+  EXPECT_EQ(app.blockwinopen, c.blocked);
+  EXPECT_EQ(blockScreen() != nullptr, c.blocked);
+  EXPECT_EQ(app.BlockApp, c.blocked ? c.name : "Earlier");
+  const std::vector<Record> log = records();
+  ASSERT_EQ(log.size(), c.blocked ? 2u : 1u);
+  EXPECT_EQ(log[0].what, c.name);
+  EXPECT_EQ(log[0].by, "Dock");
+  EXPECT_EQ(log[0].action, "Launched");
+  if (c.blocked) {
+    EXPECT_EQ(log[1].action, "Blocked");
+    EXPECT_EQ(log[1].what, c.name);
+  }
+  EXPECT_EQ(offers, c.offered ? std::vector<std::string>{c.name} : std::vector<std::string>{});
+  EXPECT_TRUE(child.running()) << "a decision without a block screen signals nothing";
+}
+
+const std::string kLocked = "Locked Tool\t\t";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, LaunchDecisionTest,
+    ::testing::Values(
+        Case{.what = "on the lock list",
+             .name = "Locked Tool",
+             .blocklist = kLocked,
+             .blocked = true},
+        Case{.what = "letter case differs",
+             .name = "Locked Tool",
+             .blocklist = "Other\t\tLOCKED tool\t\t",
+             .blocked = true},
+        Case{.what = "part of a name", .name = "Locked Tool", .blocklist = "Locked\t\t"},
+        Case{.what = "not listed", .name = "Other Tool", .blocklist = kLocked},
+        Case{.what = "both lists, lock all off",
+             .name = "Locked Tool",
+             .blocklist = kLocked,
+             .ignorelist = kLocked,
+             .blocked = true},
+        Case{.what = "both lists, lock all on",
+             .name = "Locked Tool",
+             .blocklist = kLocked,
+             .ignorelist = kLocked,
+             .lockall = true},
+        Case{.what = "lock all, unlisted", .name = "Other Tool", .lockall = true, .blocked = true},
+        Case{.what = "lock all, ignored",
+             .name = "Other Tool",
+             .ignorelist = "Other Tool\t\t",
+             .lockall = true},
+        Case{.what = "lock all spares the locker", .name = "Vorsel", .lockall = true},
+        Case{.what = "lock all spares what is no application",
+             .name = "Locked Tool",
+             .application = false,
+             .blocklist = kLocked,
+             .lockall = true},
+        Case{.what = "lock list takes what is no application",
+             .name = "Locked Tool",
+             .application = false,
+             .blocklist = kLocked,
+             .blocked = true},
+        Case{.what = "locks disabled",
+             .name = "Locked Tool",
+             .blocklist = kLocked,
+             .locksoff = true},
+        Case{.what = "locks disabled under lock all",
+             .name = "Other Tool",
+             .lockall = true,
+             .locksoff = true},
+        Case{.what = "covers still up",
+             .name = "Locked Tool",
+             .blocklist = kLocked,
+             .stayopen = true},
+        Case{.what = "empty name and empty field", .name = "", .blocklist = "\t\t"},
+        Case{.what = "a lone space", .name = " ", .blocklist = " \t\t"},
+        Case{.what = "offered by launch",
+             .name = "Other Tool",
+             .blocklist = kLocked,
+             .addlocks = true,
+             .offered = true},
+        Case{.what = "offered while locks are disabled",
+             .name = "Other Tool",
+             .locksoff = true,
+             .addlocks = true,
+             .offered = true},
+        Case{.what = "listed is not offered",
+             .name = "Locked Tool",
+             .blocklist = kLocked,
+             .addlocks = true,
+             .blocked = true},
+        Case{.what = "ignored is not offered",
+             .name = "Other Tool",
+             .ignorelist = "Other Tool\t\t",
+             .addlocks = true},
+        Case{.what = "no application is not offered",
+             .name = "Other Tool",
+             .application = false,
+             .addlocks = true},
+        Case{.what = "lock all blocks and offers",
+             .name = "Other Tool",
+             .lockall = true,
+             .addlocks = true,
+             .blocked = true,
+             .offered = true}));
+
+// While the block screen is up every application that starts is asked to
+// quit, whatever the lists and switches say; what is no application is left.
+TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
+  app.BlockApp = "Locked Tool";
+  app.doblock();
+  ASSERT_TRUE(app.blockwinopen);
+  app.ignorelist = "Other Tool\t\t";
+  app.locksoff = true;
+
+  cae.ApplicationLaunched(launched("Background", false));
+  EXPECT_TRUE(child.running());
+  cae.ApplicationLaunched(ProcessInfo(child.pid()));  // named by its desktop entry
+
+  EXPECT_TRUE(child.waitForExit()) << "asked to quit, it ends (no window: SIGTERM)";
+  ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Quit"}));
+  EXPECT_EQ(records()[2].what, "Other Tool");
+  EXPECT_EQ(records()[2].by, launcherName());
+  EXPECT_EQ(app.BlockApp, "Locked Tool");
+  EXPECT_TRUE(app.blockwinopen);
+}
+
+// The locker is reported once its first window maps (the block screen, when
+// it started hidden); it must not take that for a launch to turn away.
+TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
+  app.lockall = true;
+  app.BlockApp = "Locked Tool";
+  app.doblock();
+  cae.ApplicationLaunched(ProcessInfo(getpid()));
+  EXPECT_TRUE(app.log.empty());
+  EXPECT_EQ(app.BlockApp, "Locked Tool");
+}
+
+TEST_F(LaunchDecisionTest, TwoBlocksInTurnNameTheSecond) {
+  app.blocklist = "Locked Tool\t\tOther Tool\t\t";
+  cae.ApplicationLaunched(launched("Locked Tool", true));
+  ASSERT_TRUE(app.blockwinopen);
+  answer(kPassword);
+  ASSERT_FALSE(app.blockwinopen);
+  ASSERT_FALSE(app.stayopen);
+  cae.ApplicationLaunched(launched("Other Tool", true));
+  EXPECT_EQ(app.BlockApp, "Other Tool");
+  EXPECT_EQ(actions(),
+            (std::vector<std::string>{"Launched", "Blocked", "Passed", "Launched", "Blocked"}));
+}
+
+}  // namespace
+}  // namespace guardtest

@@ -1,0 +1,181 @@
+#include "GuardFixture.h"
+
+#include "platform/system/X11Windows.h"
+#include "platform/testing/EventPump.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/PushButton.h"
+
+#include <QStandardPaths>
+
+namespace guardtest {
+namespace {
+
+using platform::testing::pumpUntil;
+
+const QString kWrongPassword =
+    QStringLiteral("You have entered an incorrect password, please try again or cancel!");
+
+QRect frameOf(const platform::Window& window) {
+  return {window.Left(), window.Top(), window.Width(), window.Height()};
+}
+
+// Real applications started as a user starts them, heard by the listening
+// guard: the whole road of a locked launch.
+class LockedLaunchTest : public ListeningGuardTest {
+ protected:
+  // Runs xdotool against the desktop to its end, as the user's keyboard.
+  void keyboard(const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{QStandardPaths::findExecutable("xdotool").toStdString()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    ChildProcess xdotool(argv);
+    ASSERT_TRUE(xdotool.started());
+    ASSERT_TRUE(xdotool.waitForExit(10000));
+  }
+
+  static pid_t activeWindowOwner() {
+    platform::X11Windows& windows = platform::X11Windows::shared();
+    return windows.ownerOf(windows.activeWindow());
+  }
+};
+
+TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
+  app.blocklist = "Other Tool\t\txterm\t\t";  // letter case does not count
+  auto terminal = launch(apps::terminalCommand());
+  ASSERT_TRUE(waitForBlock(apps::kTerminal));
+  locker::Blockwin* screen = blockScreen();
+  EXPECT_TRUE(pumpUntil([&] { return frameOf(*screen) == DesktopSession::kMainMonitor; }));
+  EXPECT_TRUE(pumpUntil([&] {
+    const auto open = covers();
+    return open.size() == 1 && frameOf(*open.front()) == DesktopSession::kSecondMonitor;
+  }));
+  EXPECT_TRUE(terminal->running()) << "the application waits behind the block screen";
+  const std::vector<Record> heard = records();
+  ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked"}));
+  EXPECT_EQ(heard[0].what, apps::kTerminal);
+  EXPECT_EQ(heard[0].by, launcherName());
+  EXPECT_EQ(heard[1].what, apps::kTerminal);
+
+  answer("Sesam");
+  EXPECT_EQ(dialogs.texts(), QStringList{kWrongPassword});
+  EXPECT_NE(blockScreen(), nullptr);
+  EXPECT_TRUE(screen->EditField1->Text().isEmpty());
+  EXPECT_EQ(actions().size(), 2u) << "a wrong password logs nothing";
+
+  answer("sESAME");  // letter case does not count
+  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_FALSE(app.stayopen);
+  EXPECT_TRUE(app.e->enabled());
+  EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Passed"}));
+  EXPECT_EQ(records()[2].what, apps::kTerminal);
+  EXPECT_EQ(app.timedapps, std::vector<std::string>{apps::kTerminal});
+  EXPECT_TRUE(pumpUntil([&] { return activeWindowOwner() == terminal->pid(); }))
+      << "the application comes to the front";
+  EXPECT_TRUE(pumpUntil([] { return covers().empty(); }, 3000)) << "covers go within a second";
+  EXPECT_EQ(app.timeout1->Mode(), platform::Timer::kModeOff) << "the time-out is off";
+}
+
+// Typed keys reach the password field whatever has the focus, Return is OK
+// and one Escape is one refusal.
+TEST_F(LockedLaunchTest, KeyboardAnswersTheBlockScreen) {
+  app.blocklist = apps::kLockedTool + "\t\t";
+  auto tool = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  ASSERT_TRUE(pumpUntil([&] { return blockScreen()->grab().held(); }));
+  keyboard({"type", "--delay", "20", "nothing"});
+  keyboard({"key", "Return"});
+  ASSERT_TRUE(pumpUntil([&] { return dialogs.texts().size() == 1; }));
+  EXPECT_EQ(dialogs.texts().front(), kWrongPassword);
+  keyboard({"type", "--delay", "20", kPassword});
+  keyboard({"key", "Return"});
+  ASSERT_TRUE(pumpUntil([&] { return !app.blockwinopen; }));
+  EXPECT_EQ(actions().back(), "Passed");
+
+  app.log.clear();
+  auto second = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(pumpUntil([&] { return app.blockwinopen && blockScreen() != nullptr; }));
+  ASSERT_TRUE(pumpUntil([&] { return blockScreen()->grab().held(); }));
+  keyboard({"key", "Escape"});
+  ASSERT_TRUE(pumpUntil([&] { return !app.blockwinopen; }));
+  EXPECT_TRUE(second->waitForExit()) << "the refused launch ends";
+  EXPECT_TRUE(tool->running()) << "the copy let through before is left alone";
+  EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Cancelled"}));
+}
+
+TEST_F(LockedLaunchTest, CancelEndsTheApplication) {
+  app.blocklist = apps::kLockedTool + "\t\t";
+  auto tool = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  blockScreen()->PBCancel->Push();
+  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_FALSE(app.stayopen);
+  EXPECT_TRUE(app.e->enabled());
+  EXPECT_TRUE(tool->waitForExit());
+  EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Cancelled"}));
+  EXPECT_EQ(records()[2].what, apps::kLockedTool);
+  EXPECT_EQ(records()[2].by, launcherName());
+  EXPECT_TRUE(app.timedapps.empty());
+}
+
+// Whatever starts while the block screen is up is asked to quit: a window is
+// asked to close, a program without one gets SIGTERM.
+TEST_F(LockedLaunchTest, LaunchesWhileBlockedAreTurnedAway) {
+  app.blocklist = apps::kLockedTool + "\t\t";
+  auto tool = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  auto clock = launch({apps::clockPath()});
+  EXPECT_TRUE(clock->waitForExit(10000));
+  auto other = launch({apps::otherToolPath(), "600"});
+  EXPECT_TRUE(other->waitForExit(10000));
+  ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Launched", "Quit",
+                                                 "Launched", "Quit"}));
+  EXPECT_EQ(records()[3].what, apps::kClock);
+  EXPECT_EQ(records()[5].what, apps::kOtherTool);
+  EXPECT_EQ(app.BlockApp, apps::kLockedTool);
+  EXPECT_TRUE(tool->running());
+  EXPECT_TRUE(app.blockwinopen);
+}
+
+// The block screen must never keep the user out: when the blocked
+// application ended behind it, the password and Cancel both still close it.
+TEST_F(LockedLaunchTest, BlockScreenClosesWhenTheApplicationEndedMeanwhile) {
+  app.blocklist = apps::kLockedTool + "\t\t";
+  for (const bool withPassword : {true, false}) {
+    app.log.clear();
+    auto tool = launch({apps::lockedToolPath(), "600"});
+    ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+    tool->kill();
+    if (withPassword)
+      answer(kPassword);
+    else
+      blockScreen()->PBCancel->Push();
+    EXPECT_FALSE(app.blockwinopen) << (withPassword ? "password" : "cancel");
+    EXPECT_FALSE(app.stayopen);
+    EXPECT_TRUE(app.e->enabled());
+    EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked"}));
+    EXPECT_TRUE(app.timedapps.empty());
+    ASSERT_TRUE(pumpUntil([] { return covers().empty(); }, 3000));
+  }
+}
+
+// A kill that keeps failing is tried a few times, then reported; the block
+// screen closes all the same.
+TEST_F(LockedLaunchTest, KillThatKeepsFailingIsReported) {
+  app.blocklist = apps::kLockedTool + "\t\t";
+  auto tool = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  int kills = 0;
+  blockScreen()->killProcess = [&](const platform::ProcessInfo&) {
+    ++kills;
+    return EPERM;
+  };
+  blockScreen()->PBCancel->Push();
+  EXPECT_EQ(kills, locker::Blockwin::kCancelAttempts);
+  EXPECT_EQ(dialogs.texts(),
+            QStringList{"Vorsel could not end Locked Tool; it may still be running."});
+  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_TRUE(tool->running());
+  EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked"}));
+}
+
+}  // namespace
+}  // namespace guardtest

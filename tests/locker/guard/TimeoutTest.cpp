@@ -1,0 +1,136 @@
+#include "GuardFixture.h"
+
+#include "TestUser.h"
+
+#include "platform/testing/EventPump.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/StaticText.h"
+
+#include <fstream>
+
+namespace guardtest {
+namespace {
+
+using platform::Timer;
+using platform::testing::pumpUntil;
+
+// The idle time-out (its clock injected: the test makes it run out) and the
+// end of applications let through with the password.
+class TimeoutTest : public ListeningGuardTest {
+ protected:
+  void SetUp() override {
+    ListeningGuardTest::SetUp();
+    app.dotimeout = true;
+    app.blocklist = apps::kLockedTool + "\t\t" + apps::kOtherTool + "\t\t";
+  }
+
+  // Starts a locked tool and lets it through with the password.
+  std::unique_ptr<ChildProcess> unlocked(const std::string& path, const std::string& name) {
+    auto tool = launch({path, "600"});
+    EXPECT_TRUE(waitForBlock(name));
+    answer(kPassword);
+    EXPECT_FALSE(app.blockwinopen);
+    EXPECT_TRUE(pumpUntil([] { return covers().empty(); }, 3000));
+    return tool;
+  }
+
+  static bool runsUnharmed(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string skip, state;
+    return stat >> skip >> skip >> state && state != "Z";
+  }
+};
+
+TEST_F(TimeoutTest, RunningOutLocksTheApplicationAgain) {
+  auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
+  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle) << "the unlock starts the time-out";
+  app.timeout1->fireNow();
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  EXPECT_TRUE(blockScreen()->StaticText1->Text().contains("Locked Tool"));
+  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+  answer(kPassword);
+  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle);
+  EXPECT_EQ(app.timedapps, std::vector<std::string>{apps::kLockedTool}) << "listed once";
+}
+
+// Running out blocks only an application that still runs: the one blocked
+// last, else another one let through, else nothing at all.
+TEST_F(TimeoutTest, RunningOutLocksOnlyWhatStillRuns) {
+  auto other = unlocked(apps::otherToolPath(), apps::kOtherTool);
+  auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
+  ASSERT_EQ(app.BlockApp, apps::kLockedTool);
+  tool->kill();
+  app.timeout1->fireNow();
+  ASSERT_TRUE(waitForBlock(apps::kOtherTool));
+  answer(kPassword);
+  other->kill();
+  ASSERT_TRUE(pumpUntil([&] { return app.timedapps.empty(); }));
+  app.timeout1->fireNow();
+  platform::testing::pumpEvents(50);
+  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_EQ(blockScreen(), nullptr);
+}
+
+TEST_F(TimeoutTest, EndedApplicationsLeaveTheTimedList) {
+  auto other = unlocked(apps::otherToolPath(), apps::kOtherTool);
+  auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
+  ASSERT_EQ(app.timedapps, (std::vector<std::string>{apps::kOtherTool, apps::kLockedTool}));
+  other->kill();
+  EXPECT_TRUE(pumpUntil([&] { return app.timedapps.size() == 1; }));
+  EXPECT_EQ(app.timedapps, std::vector<std::string>{apps::kLockedTool});
+  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle) << "one still runs";
+  tool->kill();
+  EXPECT_TRUE(pumpUntil([&] { return app.timedapps.empty(); }));
+  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+}
+
+// Cancel on the time-out's block ends every application let through, each
+// with its own record, and stops the time-out.
+TEST_F(TimeoutTest, CancelEndsEveryTimedApplication) {
+  auto other = unlocked(apps::otherToolPath(), apps::kOtherTool);
+  auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
+  app.log.clear();
+  app.timeout1->fireNow();
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  blockScreen()->PBCancel->Push();
+  EXPECT_TRUE(tool->waitForExit());
+  EXPECT_TRUE(other->waitForExit());
+  EXPECT_EQ(actions(), (std::vector<std::string>{"Cancelled", "Cancelled"}));
+  EXPECT_TRUE(app.timedapps.empty());
+  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+  EXPECT_FALSE(app.blockwinopen);
+}
+
+// With the time-out on and nothing let through yet, Cancel ends every copy
+// of the blocked application and writes no record.
+TEST_F(TimeoutTest, CancelWithoutTimedApplicationsEndsEveryCopy) {
+  app.blocklist.clear();
+  auto earlier = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(pumpUntil([&] { return actions().size() == 1; }));
+  app.blocklist = apps::kLockedTool + "\t\t";
+  auto tool = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  blockScreen()->PBCancel->Push();
+  EXPECT_TRUE(tool->waitForExit());
+  EXPECT_TRUE(earlier->waitForExit());
+  EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Blocked"}));
+  EXPECT_FALSE(app.blockwinopen);
+}
+
+// Another user's process of the same name and executable is never
+// signalled: the guard sees and acts on the user's own processes only.
+TEST_F(TimeoutTest, AnotherUsersCopyIsNeverSignalled) {
+  const pid_t foreign = foreignLockedToolPid();
+  if (foreign <= 0) GTEST_SKIP() << "needs root to start another user's copy of the tool";
+  ASSERT_TRUE(runsUnharmed(foreign));
+  auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
+  app.timeout1->fireNow();
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  blockScreen()->PBCancel->Push();
+  EXPECT_TRUE(tool->waitForExit());
+  EXPECT_TRUE(runsUnharmed(foreign));
+}
+
+}  // namespace
+}  // namespace guardtest
