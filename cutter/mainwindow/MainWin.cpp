@@ -5,6 +5,7 @@
 #include "cutter/core/MenuBar1.h"
 #include "cutter/core/Pictures.h"
 #include "cutter/core/PrefsWin.h"
+#include "cutter/markers/MovieWin.h"
 #include "platform/core/Strings.h"
 
 #include <QCoreApplication>
@@ -277,8 +278,21 @@ void MainWin::PBQuit_Action() { App::instance().Quit(); }
 void MainWin::PBView_Open() { PBView->SetCaption(viewCaption()); }
 
 void MainWin::PBView_Action() {
-  // The marker editor is not part of this program yet: the button shows
-  // nothing.
+  if (!platform::equalsIgnoreCase(PBView->Caption().toStdString(), "Close")) {
+    if (!Filein) return;
+    MovieWin& editor = MovieWin::instance();
+    editor.SetTitle(QString::fromStdString(Filein.DisplayName()));
+    editor.ShowWithin(*this);
+    PBView->SetCaption(QStringLiteral("Close"));
+    return;
+  }
+  // Closing the editor this way hands no markers over.
+  if (MovieWin::exists()) {
+    MovieWin& editor = MovieWin::instance();
+    editor.MoviePlayer1->Stop();
+    editor.Close();
+  }
+  PBView->SetCaption(viewCaption());
 }
 
 void MainWin::PBClear_Action() { doClear(); }
@@ -300,6 +314,12 @@ void MainWin::TypeMenu_Change() { UpdateSettings(App::instance().PrefTimeUnit); 
 
 void MainWin::doClear() {
   if (platform::equalsIgnoreCase(PBView->Caption().toStdString(), "Close")) {
+    if (MovieWin::exists()) {
+      MovieWin& editor = MovieWin::instance();
+      editor.MoviePlayer1->Stop();
+      editor.MoviePlayer1->SetMovie(nullptr);
+      editor.Close();
+    }
     PBView->SetCaption(viewCaption());
   }
   for (platform::StaticText* row : {TimeSetField, FileSetField, FoldSetField}) row->SetText({});

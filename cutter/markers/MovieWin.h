@@ -1,0 +1,127 @@
+#pragma once
+
+#include "cutter/markers/MarkerString.h"
+#include "cutter/markers/MoviePlayerControl.h"
+#include "platform/core/Timer.h"
+#include "platform/media/EditableMovie.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/StaticText.h"
+#include "platform/ui/Window.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cutter {
+
+// The preview and marker editor: plays the source, shows the playing
+// position, shuttles through it, and keeps the marker list that its Close
+// button hands to the marker split through App.markers. Reached everywhere
+// through MovieWin::instance(), which builds it (controls, their Open events,
+// Open) on first use and again after it closed. The video cutter's editor
+// derives from it: it builds its own controls through the protected
+// constructor, replaces the members declared virtual and installs itself
+// with setFactory.
+class MovieWin : public platform::Window {
+  Q_OBJECT
+
+ public:
+  MovieWin();
+  ~MovieWin() override;
+
+  // The one marker editor, built by the factory on first use and again after
+  // it closed.
+  static MovieWin& instance();
+  // Whether an editor is open; never builds one.
+  static bool exists();
+  static void setFactory(std::function<MovieWin*()> make);
+
+  // ---- Properties ----
+  // The source opened again for this window's player; shared with the
+  // silence finder, whose movie replaces it. Empty when it did not open.
+  std::shared_ptr<platform::EditableMovie> markerMovie;
+  // The list holds a marker set just loaded and unchanged since.
+  bool freshset = false;
+
+  // The playing position of markerMovie in seconds; 0 without one.
+  double moviePosition() const;
+  void setMoviePosition(double seconds);
+
+  // ---- Controls (owned by the window) ----
+  platform::GroupBox* GroupBox2 = nullptr;
+  platform::Timer Timer1;
+  platform::Timer Timer2;
+  platform::StaticText* Movietimefield = nullptr;
+  platform::GroupBox* GroupBox1 = nullptr;
+  MoviePlayerControl* MoviePlayer1 = nullptr;
+  platform::GroupBox* GroupBox3 = nullptr;
+  platform::ListBox* MarkerList = nullptr;
+  platform::PushButton* PBMarkerIn = nullptr;
+  platform::PushButton* PBMarkerDel = nullptr;
+  platform::PushButton* PBOpenSet = nullptr;
+  platform::PushButton* PBSaveSet = nullptr;
+  platform::Slider* MarkerSlider = nullptr;
+  platform::EditField* Slidertimefield = nullptr;
+  platform::PushButton* PBClearAll = nullptr;
+  platform::PushButton* PBClose = nullptr;
+  platform::PushButton* PBDS = nullptr;
+  platform::PushButton* PBEnd = nullptr;
+
+  // ---- Control handlers ----
+  virtual void Timer1_Action();
+  void Timer2_Action();
+  virtual void MoviePlayer1_Open();
+  virtual void MarkerList_CellAction(int row, int column);
+  bool MarkerList_CellKeyDown(int row, int column, int key, const QString& text);
+  void MarkerList_Open();
+  virtual bool MarkerList_CellClick(int row, int column, int x, int y);
+  void MarkerList_DoubleClick();
+  void MarkerList_CellTextChange(int row, int column);
+  virtual void PBMarkerIn_Action();
+  virtual void PBMarkerDel_Action();
+  void PBOpenSet_Action();
+  void PBOpenSet_Open();
+  void PBSaveSet_Action();
+  void PBSaveSet_Open();
+  void MarkerSlider_ValueChanged();
+  void Slidertimefield_TextChange();
+  virtual bool Slidertimefield_KeyDown(int key, const QString& text);
+  virtual void PBClearAll_Action();
+  virtual void PBClose_Action();
+  void PBDS_Action();
+  virtual void PBEnd_Action();
+
+  // ---- Window events ----
+  virtual void MovieWin_Open();
+  virtual void MovieWin_Moved();
+  virtual void MovieWin_Close();
+
+  // ---- Methods ----
+  // Sorts the rows by their Start Time text and numbers them from 1.
+  virtual void SortList();
+
+  // The list's rows as their cells read, in list order.
+  std::vector<MarkerRow> rows() const;
+  // Appends rows, cells as given.
+  void addRows(const std::vector<MarkerRow>& rows);
+
+ protected:
+  // For a derived editor that creates and binds its own controls.
+  explicit MovieWin(const platform::WindowDesign& design);
+
+  void _CreateControls0();
+  void bindHandlers();
+  // Numbers the rows 1 to n in list order.
+  void renumber();
+  // Puts the window at the main window's left edge, 20 points below its top.
+  void placeAtMainWindow();
+
+  bool placing_ = false;
+};
+
+}  // namespace cutter

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "cutter/markers/MoviePlayerControl.h"
+#include "cutter/markers/SilenceDetection.h"
+#include "platform/core/Timer.h"
+#include "platform/media/EditableMovie.h"
+#include "platform/media/SoundLevels.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/RoundRectangle.h"
+#include "platform/ui/SingleWindow.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/StaticText.h"
+#include "platform/ui/Window.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace cutter {
+
+// The silence finder: plays the source through an invisible player, meters
+// its sound on every tick of Timer1 while it plays, lists each silence that
+// lasted long enough, and on Close turns the list into the marker editor's
+// markers. Opened from the marker editor's Detect Silence button through
+// SilenceWin::instance().
+class SilenceWin : public platform::Window, public platform::SingleWindow<SilenceWin> {
+  Q_OBJECT
+
+ public:
+  SilenceWin();
+  ~SilenceWin() override;
+
+  // ---- Properties ----
+  int meterLeft = 0;
+  int meterRight = 0;
+  int meterCount = 0;
+  int sensitivity = 0;  // 0..255 scale, from Slider2
+  int Silence = 0;      // whole seconds, from Slider3
+  double myRate = 0;
+  bool Silent = false;
+  std::shared_ptr<platform::EditableMovie> detectmovie;
+  double ec = 0;  // endpoint correction in seconds
+
+  // Where the current or last silence began; 0 for none yet.
+  double starttime() const { return detector_.starttime; }
+  // The indicator's state; Oval1's colour shows it.
+  SilenceIndicator indicator() const { return detector_.indicator; }
+
+  // ---- Controls (owned by the window) ----
+  platform::Canvas* Canvas1 = nullptr;
+  platform::Canvas* Canvas2 = nullptr;
+  platform::StaticText* StaticText8 = nullptr;
+  platform::RoundRectangle* Oval1 = nullptr;
+  platform::GroupBox* GroupBox1 = nullptr;
+  platform::StaticText* StaticText2 = nullptr;
+  platform::Slider* Slider2 = nullptr;
+  platform::StaticText* SensitivityText = nullptr;
+  platform::StaticText* StaticText3 = nullptr;
+  platform::Slider* Slider3 = nullptr;
+  platform::StaticText* SLText = nullptr;
+  platform::StaticText* StaticText7 = nullptr;
+  platform::Slider* Slider4 = nullptr;
+  platform::StaticText* RateText = nullptr;
+  platform::StaticText* StaticText1 = nullptr;
+  platform::PopupMenu* PopupMenu1 = nullptr;
+  platform::CheckBox* CheckBox1 = nullptr;
+  platform::ProgressBar* ProgressBar1 = nullptr;
+  platform::StaticText* Movietimefield2 = nullptr;
+  platform::Slider* Slider1 = nullptr;
+  platform::ListBox* ListBox1 = nullptr;
+  platform::PushButton* PBStart = nullptr;
+  platform::PushButton* PBStop = nullptr;
+  platform::PushButton* PBClear = nullptr;
+  platform::PushButton* PBClose = nullptr;
+  MoviePlayerControl* MoviePlayer1 = nullptr;
+  platform::Timer Timer1;
+  platform::Timer Timer2;
+
+  // ---- Control handlers ----
+  void Timer1_Action();
+  void Timer2_Action();
+  void Slider2_ValueChanged();
+  void Slider2_Open();
+  void Slider3_ValueChanged();
+  void Slider3_Open();
+  void MoviePlayer1_Play();
+  void MoviePlayer1_Open();
+  void MoviePlayer1_Stop();
+  void PBClose_Action();
+  void PBClear_Action();
+  void Slider4_ValueChanged();
+  void PBStart_Action();
+  void PBStop_Action();
+  void CheckBox1_Action();
+  void PopupMenu1_Change();
+  void PopupMenu1_Open();
+  void Slider1_ValueChanged();
+
+  // ---- Window events ----
+  void SilenceWin_Open();
+  void SilenceWin_Moved();
+  void SilenceWin_Resized();
+  void SilenceWin_Close();
+
+  // ---- Methods ----
+  // Prepares every sound track of movie for metering: 0 when the last one
+  // is ready, -1 when the movie has no sound track.
+  int InitSoundEqualizerBands(const std::shared_ptr<const platform::Movie>& movie);
+  // Reads the meters at the playing position into meterCount, meterLeft and
+  // meterRight, and returns the band levels of the first sound track that
+  // gives them.
+  std::optional<std::vector<std::uint8_t>> GetSoundEqualizerBandLevels(int count);
+  // The detection step, run once per tick of Timer1.
+  void UpdateNow();
+  // Stops the detection at the end of the movie.
+  void MovieDone();
+
+ private:
+  void _CreateControls0();
+  void bindHandlers();
+  void placeAtMainWindow();
+  void showIndicator();
+  void clearCanvases();
+
+  std::vector<std::unique_ptr<platform::SoundLevels>> meters_;  // one per sound track
+  SilenceDetector detector_;
+  QImage equalizer_;         // Canvas1's content; null when cleared
+  bool meterShown_ = false;  // Canvas2 shows the last reading
+  bool placing_ = false;
+  bool endingMovie_ = false;
+};
+
+}  // namespace cutter

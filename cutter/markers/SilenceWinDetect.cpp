@@ -1,0 +1,142 @@
+#include "cutter/mainwindow/MainWin.h"
+#include "cutter/markers/LevelDisplays.h"
+#include "cutter/markers/MarkerString.h"
+#include "cutter/markers/SilenceWin.h"
+#include "platform/core/Strings.h"
+#include "platform/media/MediaError.h"
+#include "platform/ui/Dialogs.h"
+
+#include <algorithm>
+
+namespace cutter {
+namespace {
+
+QString qtime(double seconds) { return QString::fromStdString(timeText(seconds)); }
+
+QColor indicatorColour(SilenceIndicator indicator) {
+  switch (indicator) {
+    case SilenceIndicator::Sound:
+      return QColor(255, 0, 0);
+    case SilenceIndicator::Silence:
+      return QColor(0, 255, 0);
+    case SilenceIndicator::Neither:
+      break;
+  }
+  return QColor(255, 5, 0);
+}
+
+}  // namespace
+
+void SilenceWin::MoviePlayer1_Open() {
+  detectmovie.reset();
+  if (const MainWin* main = MainWin::existing(); main != nullptr && main->Filein)
+    detectmovie = platform::EditableMovie::openEditable(main->Filein.NativePath());
+  MoviePlayer1->SetMovie(detectmovie);
+  if (!MoviePlayer1->Movie()) return;
+  PBStart->SetEnabled(true);
+  sensitivity = 0;
+  Silence = 2;
+  myRate = 1.0;
+  const double duration = MoviePlayer1->Movie()->Duration();
+  // A bar with a maximum of 0 would run as a busy bar: a source shorter than
+  // two seconds still gets a bar that fills.
+  ProgressBar1->SetMaximum(std::max(1, platform::ToInt32(duration - 1.0)));
+  Timer2.SetMode(platform::Timer::kModeMultiple);
+  Slider1->SetMaximum(platform::ToInt32(detectmovie->Duration()));
+  if (InitSoundEqualizerBands(MoviePlayer1->Movie()) != 0)
+    platform::MsgBox(QStringLiteral("Can't init the sound equalizer!"));
+}
+
+int SilenceWin::InitSoundEqualizerBands(const std::shared_ptr<const platform::Movie>& movie) {
+  meters_.clear();
+  int result = -1;
+  for (int index = 1; index <= movie->TrackCount(); ++index) {
+    const platform::MovieTrack* track = movie->Track(index);
+    if (track == nullptr || !track->isSound()) continue;
+    auto meter = platform::SoundLevels::open(movie, index);
+    result = meter ? 0 : static_cast<int>(platform::MediaError::InvalidMovie);
+    if (meter) meters_.push_back(std::move(meter));
+  }
+  return result;
+}
+
+std::optional<std::vector<std::uint8_t>> SilenceWin::GetSoundEqualizerBandLevels(int count) {
+  meterRight = 0;
+  meterLeft = 0;
+  meterCount = 0;
+  const double position = MoviePlayer1->Position();
+  for (const auto& meter : meters_) {
+    if (const auto reading = meter->meterAt(position)) {
+      meterCount = reading->channels;
+      meterLeft = reading->left;
+      meterRight = reading->right;
+    }
+    if (auto bands = meter->bandLevelsAt(position, count)) return bands;
+  }
+  return std::nullopt;
+}
+
+void SilenceWin::Timer1_Action() {
+  if (MoviePlayer1->Rate() == 0) clearCanvases();
+  const double position = detectmovie ? MoviePlayer1->Position() : 0.0;
+  Movietimefield2->SetText(qtime(position));
+  Slider1->SetValue(platform::ToInt32(position));
+  ProgressBar1->SetValue(platform::ToInt32(position));
+  UpdateNow();
+}
+
+void SilenceWin::UpdateNow() {
+  if (const auto bands = GetSoundEqualizerBandLevels(8)) {
+    equalizer_ = equalizerPicture(*bands, Canvas1->size());
+    Canvas1->update();
+    // The Dock icon that showed the bars has no counterpart here.
+  }
+  if (meterCount == 0) {
+    meterShown_ = false;
+  } else if (meterCount == 1 || meterCount == 2) {
+    meterShown_ = true;
+    Silent = silentAfterReading(Silent, meterCount, meterLeft, meterRight, sensitivity);
+  }
+  Canvas2->update();
+
+  const double pos = MoviePlayer1->Position();
+  if (MoviePlayer1->Rate() != 0) {
+    if (const auto silence = detector_.step(Silent, pos, Silence)) {
+      ListBox1->AddRow({qtime(silence->start), qtime(silence->end), qtime(silence->length())});
+      ListBox1->SetScrollPosition(ListBox1->ListCount() - 1);
+    }
+    showIndicator();
+  }
+  if (MoviePlayer1->IsMovieDone()) {
+    clearCanvases();
+    MovieDone();
+  }
+}
+
+void SilenceWin::MovieDone() {
+  endingMovie_ = true;
+  ProgressBar1->SetValue(detectmovie ? platform::ToInt32(detectmovie->Duration()) : 0);
+  Timer1.SetMode(platform::Timer::kModeOff);
+  PBStop->SetEnabled(false);
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           PBClose, PBStart, PBClear, Slider4, Slider2, Slider3, PopupMenu1})
+    control->SetEnabled(true);
+  // Restoring the Dock icon has no counterpart here.
+  MoviePlayer1->Stop();
+  MoviePlayer1->SetPosition(0);
+  endingMovie_ = false;
+}
+
+void SilenceWin::showIndicator() {
+  const QColor colour = indicatorColour(detector_.indicator);
+  if (Oval1->FillColor() != colour) Oval1->SetFillColor(colour);
+}
+
+void SilenceWin::clearCanvases() {
+  equalizer_ = QImage();
+  meterShown_ = false;
+  Canvas1->update();
+  Canvas2->update();
+}
+
+}  // namespace cutter

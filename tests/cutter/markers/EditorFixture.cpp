@@ -1,0 +1,93 @@
+#include "EditorFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace markers_test {
+
+void EditorTest::SetUp() {
+  cutter::App& settings = app();
+  settings.PrefTimeUnit = 5;
+  settings.PrefOutputFileMode = 1;
+  settings.PrefOutputFileName.clear();
+  settings.PrefOutputFolderMode = 1;
+  settings.PrefOutputFolderName.clear();
+  settings.PrefDateMode = 0;
+  settings.splitmode = 1;
+  settings.upcheck = false;
+  settings.markers.clear();
+  settings.markerlistcount = 0;
+  window_ = &cutter::MainWin::instance();
+}
+
+void EditorTest::TearDown() {
+  // Deleting the main window (closing it quits) takes the editor and the
+  // silence finder shown within it along.
+  delete window_;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void EditorTest::loadSource(const std::string& name, double seconds) {
+  writeSound(scratch / name, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, seconds});
+  openSourceFile(scratch / name);
+}
+
+void EditorTest::openSourceFile(const std::filesystem::path& file) {
+  dialogs.answerPath(QString::fromStdString(file.string()));
+  win().PBOpen->Push();
+  ASSERT_TRUE(win().MovieIn);
+}
+
+cutter::MovieWin& EditorTest::openEditor() {
+  win().PBView->Push();
+  EXPECT_TRUE(cutter::MovieWin::exists());
+  return cutter::MovieWin::instance();
+}
+
+void EditorTest::pressAt(platform::PushButton* button, double seconds) {
+  cutter::MovieWin::instance().setMoviePosition(seconds);
+  button->Push();
+}
+
+QStringList EditorTest::messages() const {
+  QStringList texts;
+  for (const platform::DialogRequest& request : dialogs.requests()) {
+    if (request.kind == platform::DialogKind::Message) texts.append(request.text);
+  }
+  return texts;
+}
+
+std::vector<MarkerRow> listRows(const cutter::MovieWin& editor) { return editor.rows(); }
+
+QLineEdit* openCellEditor(platform::ListBox& list, int row, int column) {
+  list.SetListIndex(row);
+  list.EditCell(row, column);
+  // Editors of earlier edits linger hidden until deleted.
+  for (QLineEdit* editor : list.findChildren<QLineEdit*>()) {
+    if (editor->isVisible()) return editor;
+  }
+  return nullptr;
+}
+
+void commitCellEditor(QLineEdit* editor) {
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(editor, &enter);
+  // The list commits and closes the editor in a call it posts.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void typeIntoCell(platform::ListBox& list, int row, int column, const QString& text) {
+  QLineEdit* editor = openCellEditor(list, row, column);
+  ASSERT_NE(editor, nullptr);
+  editor->setFocus();
+  editor->selectAll();
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(editor, &press);
+  }
+  commitCellEditor(editor);
+}
+
+}  // namespace markers_test

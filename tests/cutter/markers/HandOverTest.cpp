@@ -1,0 +1,93 @@
+#include "EditorFixture.h"
+
+#include "cutter/markers/SilenceWin.h"
+
+namespace markers_test {
+namespace {
+
+class HandOverTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    loadSource("Lecture.wav", 30);
+    editor = &openEditor();
+  }
+  cutter::MovieWin* editor = nullptr;
+};
+
+TEST_F(HandOverTest, CloseHandsTheListOverAndRefreshesTheMainWindow) {
+  editor->addRows({{"1", "0000.00", "0010.00"}, {"2", "0010.00", "0010.00"}});
+  editor->PBClose->Push();
+  EXPECT_EQ(app().markers, "1\t0000.00\t0010.00\t2\t0010.00\t0010.00\t");
+  EXPECT_EQ(app().markerlistcount, 2);
+  EXPECT_FALSE(cutter::MovieWin::exists());
+  EXPECT_EQ(win().FileCountField->Text(), "2 AIFF files required.");
+  EXPECT_TRUE(win().PBMake->Enabled());
+  EXPECT_EQ(win().PBView->Caption(), "Markers");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(HandOverTest, AnEmptyListHandsOverNothing) {
+  app().markers = "1\t0000.00\t0001.00\t";
+  app().markerlistcount = 1;
+  editor->PBClearAll->Push();
+  editor->PBClose->Push();
+  EXPECT_EQ(app().markers, "");
+  EXPECT_EQ(app().markerlistcount, 0);
+  EXPECT_FALSE(cutter::MovieWin::exists());
+  EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
+}
+
+TEST_F(HandOverTest, AMarkerEndingBeforeItStartsStopsTheHandOver) {
+  app().markers = "9\t0001.00\t0002.00\t";
+  editor->MarkerList->DeleteAllRows();
+  const struct {
+    const char* what;
+    std::vector<MarkerRow> rows;
+    const char* number;
+  } cases[] = {
+      {"an open marker after 0", {{"1", "0000.00", "0005.00"}, {"2", "0012.50", ""}}, "2"},
+      {"only the first of two", {{"1", "0009.00", "0003.00"}, {"2", "0012.50", "0001.00"}}, "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    editor->MarkerList->DeleteAllRows();
+    editor->addRows(c.rows);
+    const int shown = static_cast<int>(messages().size());
+    editor->PBClose->Push();
+    ASSERT_EQ(messages().size(), shown + 1);
+    EXPECT_EQ(messages().back(),
+              QStringLiteral("Sorry, marker %1\tends before it starts!").arg(c.number));
+    EXPECT_TRUE(cutter::MovieWin::exists());
+    EXPECT_EQ(app().markers, "9\t0001.00\t0002.00\t");  // kept
+    EXPECT_EQ(app().markerlistcount, 2);                // already taken
+  }
+}
+
+TEST_F(HandOverTest, AnOpenMarkerAtZeroPassesWithAnEmptyEnd) {
+  editor->addRows({{"1", "0000.00", ""}});
+  editor->PBClose->Push();
+  EXPECT_EQ(app().markers, "1\t0000.00\t\t");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(HandOverTest, DetectSilenceEmptiesTheListAndHandsOverNothing) {
+  app().markers = "1\t0000.00\t0010.00\t";
+  app().markerlistcount = 1;
+  win().PBView->Push();  // closes the editor opened with no markers
+  cutter::MovieWin& reopened = openEditor();
+  ASSERT_EQ(reopened.MarkerList->ListCount(), 1);
+  reopened.PBDS->Push();
+  EXPECT_EQ(reopened.MarkerList->ListCount(), 0);
+  EXPECT_FALSE(cutter::MovieWin::exists());
+  ASSERT_TRUE(cutter::SilenceWin::exists());
+  EXPECT_EQ(cutter::SilenceWin::instance().Title(), "Lecture.wav");
+  EXPECT_EQ(app().markers, "1\t0000.00\t0010.00\t");
+  EXPECT_EQ(app().markerlistcount, 1);
+  // The editor's close gave the main window its button back.
+  EXPECT_EQ(win().PBView->Caption(), "Markers");
+  EXPECT_TRUE(win().PBView->Enabled());
+}
+
+}  // namespace
+}  // namespace markers_test

@@ -1,0 +1,76 @@
+#include "EditorFixture.h"
+
+namespace markers_test {
+namespace {
+
+class MarkerSetTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    loadSource("Interview.wav", 30);
+    editor = &openEditor();
+  }
+  cutter::MovieWin* editor = nullptr;
+};
+
+TEST_F(MarkerSetTest, SavedSetsOpenAsTheSameRows) {
+  const std::vector<MarkerRow> rows = {{"1", "0000.00", "0010.00"}, {"2", "0012.5", ""}};
+  editor->addRows(rows);
+  const auto file = scratch / "Interview Marker Set.qmr";
+  dialogs.answerPath(QString::fromStdString(file.string()));
+  editor->PBSaveSet->Push();
+  const platform::DialogRequest& save = dialogs.requests().back();
+  EXPECT_EQ(save.kind, platform::DialogKind::SaveFile);
+  EXPECT_EQ(save.suggestedFileName, "Interview Marker Set.qmr");
+  EXPECT_EQ(save.fileTypes, "text/tab-separated-values");
+  EXPECT_EQ(readBytes(file), "1\t0000.00\t0010.00\t2\t0012.5\t\t");
+  EXPECT_FALSE(editor->freshset);
+
+  editor->PBClearAll->Push();
+  dialogs.answerPath(QString::fromStdString(file.string()));
+  editor->PBOpenSet->Push();
+  EXPECT_EQ(dialogs.requests().back().fileTypes, "text/tab-separated-values");
+  EXPECT_EQ(listRows(*editor), rows);
+  EXPECT_TRUE(editor->freshset);
+  editor->Timer1.fireNow();
+  EXPECT_FALSE(editor->PBSaveSet->Enabled());  // until the list changes
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(MarkerSetTest, AnEmptySetEmptiesTheList) {
+  writeBytes(scratch / "empty.qmr", "");
+  editor->addRows({{"1", "0001.00", ""}});
+  dialogs.answerPath(QString::fromStdString((scratch / "empty.qmr").string()));
+  editor->PBOpenSet->Push();
+  EXPECT_EQ(editor->MarkerList->ListCount(), 0);
+  EXPECT_TRUE(editor->freshset);
+}
+
+TEST_F(MarkerSetTest, ARefusedFileLeavesTheListAsItWas) {
+  writeBytes(scratch / "notes.qmr", "buy milk\tand\teggs\t");
+  const std::vector<MarkerRow> rows = {{"1", "0001.00", "0002.00"}};
+  editor->addRows(rows);
+  dialogs.answerPath(QString::fromStdString((scratch / "notes.qmr").string()));
+  editor->PBOpenSet->Push();
+  EXPECT_EQ(messages(),
+            QStringList{"Sorry, this file is not a marker set: marker row 1 is not a marker."});
+  EXPECT_EQ(listRows(*editor), rows);
+  EXPECT_FALSE(editor->freshset);
+}
+
+TEST_F(MarkerSetTest, CancellingAndFailingChangeNothing) {
+  const std::vector<MarkerRow> rows = {{"1", "0001.00", "0002.00"}};
+  editor->addRows(rows);
+  editor->PBOpenSet->Push();  // cancelled
+  editor->PBSaveSet->Push();  // cancelled
+  EXPECT_EQ(listRows(*editor), rows);
+  EXPECT_EQ(scratch.entries(), std::vector<std::string>{"Interview.wav"});
+
+  dialogs.answerPath(QString::fromStdString((scratch / "gone" / "set.qmr").string()));
+  editor->PBSaveSet->Push();
+  EXPECT_EQ(messages(), QStringList{"Sorry, the marker set could not be saved."});
+  EXPECT_EQ(listRows(*editor), rows);
+}
+
+}  // namespace
+}  // namespace markers_test

@@ -1,0 +1,244 @@
+#include "EditorFixture.h"
+
+#include "cutter/markers/SilenceWin.h"
+#include "tests/support/ToneFiles.h"
+
+#include <QPointer>
+
+namespace markers_test {
+namespace {
+
+using cutter::SilenceIndicator;
+using cutter::SilenceWin;
+
+double cellValue(const platform::ListBox& list, int row, int column) {
+  return cutter::timeValue(list.Cell(row, column).toStdString());
+}
+
+// The silence finder over an album of three tracks: sound 0-2 s, silence
+// 2-5 s, sound 5-8 s, silence 8-11 s, sound 11-12 s. Its player runs on a
+// clock the test steps, 10 ms a tick, so nothing waits for real time.
+class SilenceWinTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    writeTones(scratch / "Album.wav", 22050, 1,
+               {ToneStretch{2.0}, ToneStretch{3.0, 0}, ToneStretch{3.0}, ToneStretch{3.0, 0},
+                ToneStretch{1.0}});
+    openSourceFile(scratch / "Album.wav");
+    editor = &openEditor();
+  }
+
+  SilenceWin& openFinder() {
+    editor->PBDS->Push();
+    EXPECT_TRUE(SilenceWin::exists());
+    finder = &SilenceWin::instance();
+    finder->MoviePlayer1->player().SetClock([this] { return clock; });
+    return *finder;
+  }
+
+  // Ticks the detection until the movie reaches `seconds` or ends.
+  void playTo(double seconds) {
+    for (int tick = 0; tick < 10000 && finder->PBStop->Enabled() &&
+                       finder->MoviePlayer1->Position() < seconds - 1e-9;
+         ++tick) {
+      clock += 0.01;
+      finder->Timer1.fireNow();
+    }
+  }
+  void playToTheEnd() { playTo(1e9); }
+
+  cutter::MovieWin* editor = nullptr;
+  SilenceWin* finder = nullptr;
+  double clock = 1000.0;
+};
+
+TEST_F(SilenceWinTest, OpensOverTheMainWindowReadyToDetect) {
+  SilenceWin& w = openFinder();
+  EXPECT_EQ(w.Title(), "Album.wav");
+  EXPECT_EQ(w.parentWidget(), &win());
+  EXPECT_EQ(w.Left(), win().Left() + 25);
+  EXPECT_EQ(w.Top(), win().Top() + 20);
+  EXPECT_TRUE(w.PBStart->Enabled());
+  EXPECT_FALSE(w.PBStop->Enabled());
+  EXPECT_FALSE(w.PBClear->Enabled());
+  EXPECT_TRUE(w.PBClose->Enabled());
+  EXPECT_EQ(w.ec, 1.0);
+  EXPECT_EQ(w.PopupMenu1->Text(), "1.0");
+  EXPECT_EQ(w.Silence, 2);
+  EXPECT_EQ(w.sensitivity, 0);
+  EXPECT_EQ(w.myRate, 1.0);
+  EXPECT_EQ(w.Slider1->Maximum(), 12);
+  EXPECT_EQ(w.ProgressBar1->Maximum(), 11);
+  EXPECT_EQ(w.Oval1->FillColor(), QColor(255, 5, 0));
+  EXPECT_TRUE(messages().isEmpty());
+
+  w.SetLeft(w.Left() + 50);  // snaps back
+  EXPECT_EQ(w.Left(), win().Left() + 25);
+}
+
+TEST_F(SilenceWinTest, TheListGrowsWithTheWindow) {
+  SilenceWin& w = openFinder();
+  const int listHeight = w.ListBox1->Height();
+  w.SetHeight(w.Height() + 100);
+  EXPECT_EQ(w.ListBox1->Height(), listHeight + 100);
+  EXPECT_EQ(w.PBClose->Top(), w.Height() - 30);
+  EXPECT_EQ(w.PBStart->Top(), w.Height() - 30);
+  EXPECT_EQ(w.Width(), 350);
+}
+
+TEST_F(SilenceWinTest, RatesAboveOneMute) {
+  SilenceWin& w = openFinder();
+  w.Slider4->SetValue(2);
+  EXPECT_TRUE(w.CheckBox1->Value());
+  EXPECT_EQ(w.MoviePlayer1->Volume(), 0);
+  EXPECT_EQ(w.RateText->Text(), "2");
+  w.Slider4->SetValue(1);
+  EXPECT_FALSE(w.CheckBox1->Value());
+  EXPECT_EQ(w.MoviePlayer1->Volume(), 256);
+  w.CheckBox1->SetValue(true);  // by hand at rate 1: stays
+  EXPECT_EQ(w.MoviePlayer1->Volume(), 0);
+  EXPECT_TRUE(w.CheckBox1->Value());
+}
+
+TEST_F(SilenceWinTest, ListsEachSilenceThatFollowsSound) {
+  SilenceWin& w = openFinder();
+  w.PBStart->Push();
+  EXPECT_TRUE(w.PBStop->Enabled());
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           w.PBStart, w.PBClose, w.Slider1, w.Slider2, w.Slider3, w.Slider4, w.PopupMenu1})
+    EXPECT_FALSE(control->Enabled()) << control->Name().toStdString();
+
+  playTo(3.5);
+  EXPECT_EQ(w.indicator(), SilenceIndicator::Silence);
+  EXPECT_EQ(w.Oval1->FillColor(), QColor(0, 255, 0));
+  EXPECT_EQ(w.Movietimefield2->Text(), "0003.50");
+  EXPECT_EQ(w.Slider1->Value(), 3);
+  EXPECT_EQ(w.ProgressBar1->Value(), 3);
+  EXPECT_EQ(w.ListBox1->ListCount(), 0);
+
+  playToTheEnd();
+  ASSERT_EQ(w.ListBox1->ListCount(), 2);
+  const double expected[2][2] = {{2, 5}, {8, 11}};
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_NEAR(cellValue(*w.ListBox1, row, 0), expected[row][0], 0.05) << row;
+    EXPECT_NEAR(cellValue(*w.ListBox1, row, 1), expected[row][1], 0.05) << row;
+    EXPECT_NEAR(cellValue(*w.ListBox1, row, 2), 3.0, 0.05) << row;
+  }
+  // The end of the movie stops the detection and rewinds.
+  EXPECT_EQ(w.MoviePlayer1->Rate(), 0);
+  EXPECT_EQ(w.MoviePlayer1->Position(), 0);
+  EXPECT_EQ(w.Timer1.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(w.ProgressBar1->Value(), 12);
+  EXPECT_FALSE(w.PBStop->Enabled());
+  for (platform::Control* control :
+       std::initializer_list<platform::Control*>{w.PBStart, w.PBClear, w.PBClose, w.Slider1,
+                                                 w.Slider2, w.Slider3, w.Slider4, w.PopupMenu1})
+    EXPECT_TRUE(control->Enabled()) << control->Name().toStdString();
+}
+
+TEST_F(SilenceWinTest, StopKeepsTheListAndStartGoesOnFromThere) {
+  SilenceWin& w = openFinder();
+  w.PBStart->Push();
+  playTo(6);
+  ASSERT_EQ(w.ListBox1->ListCount(), 1);
+  w.PBStop->Push();
+  EXPECT_FALSE(w.PBStop->Enabled());
+  EXPECT_TRUE(w.PBStart->Enabled());
+  EXPECT_TRUE(w.PBClose->Enabled());
+  EXPECT_NEAR(w.MoviePlayer1->Position(), 6, 1e-6);
+
+  w.PBStart->Push();
+  playToTheEnd();
+  EXPECT_EQ(w.ListBox1->ListCount(), 2);
+  EXPECT_NEAR(cellValue(*w.ListBox1, 1, 0), 8, 0.05);
+}
+
+TEST_F(SilenceWinTest, ThePlayerStoppingAtTheEndEndsTheDetection) {
+  SilenceWin& w = openFinder();
+  w.PBStart->Push();
+  clock += 60;         // past the end before the next detection step
+  w.Timer2.fireNow();  // the player's poll finds the end and stops
+  EXPECT_EQ(w.MoviePlayer1->Rate(), 0);
+  EXPECT_EQ(w.MoviePlayer1->Position(), 0);
+  EXPECT_EQ(w.ProgressBar1->Value(), 12);
+  EXPECT_TRUE(w.PBStart->Enabled());
+  EXPECT_EQ(w.Timer1.Mode(), platform::Timer::kModeOff);
+}
+
+TEST_F(SilenceWinTest, ThePositionSliderSeeksOnlyWhileStopped) {
+  SilenceWin& w = openFinder();
+  w.Slider1->SetValue(4);
+  EXPECT_EQ(w.MoviePlayer1->Position(), 4);
+  w.PBStart->Push();
+  w.Slider1->SetValue(9);
+  EXPECT_EQ(w.MoviePlayer1->Position(), 4);
+}
+
+TEST_F(SilenceWinTest, ClearEmptiesTheListAndRewinds) {
+  SilenceWin& w = openFinder();
+  w.PBStart->Push();
+  playTo(6);
+  w.PBStop->Push();
+  w.PBClear->Push();
+  EXPECT_EQ(w.ListBox1->ListCount(), 0);
+  EXPECT_EQ(w.MoviePlayer1->Position(), 0);
+  EXPECT_EQ(w.ProgressBar1->Value(), 0);
+  EXPECT_TRUE(w.PBStart->Enabled());
+}
+
+TEST_F(SilenceWinTest, CloseTurnsTheSilencesIntoMarkers) {
+  SilenceWin& w = openFinder();
+  w.PBStart->Push();
+  playToTheEnd();
+  ASSERT_EQ(w.ListBox1->ListCount(), 2);
+  const double end1 = cellValue(*w.ListBox1, 0, 1);
+  const double end2 = cellValue(*w.ListBox1, 1, 1);
+  w.PopupMenu1->SetListIndex(5);  // "0.5"
+  EXPECT_EQ(w.ec, 0.5);
+  w.CheckBox1->SetValue(true);
+  const auto movie = w.detectmovie;
+  QPointer<SilenceWin> closing(&w);
+
+  w.PBClose->Push();
+  EXPECT_FALSE(SilenceWin::exists());
+  ASSERT_FALSE(closing.isNull());
+  EXPECT_FALSE(closing->CheckBox1->Value());
+  EXPECT_EQ(closing->MoviePlayer1->Volume(), 256);
+
+  ASSERT_TRUE(cutter::MovieWin::exists());
+  cutter::MovieWin& markers = cutter::MovieWin::instance();
+  const std::string cut1 = cutter::timeText(end1 - 0.5);
+  const std::string cut2 = cutter::timeText(end2 - 0.5);
+  EXPECT_EQ(
+      listRows(markers),
+      (std::vector<MarkerRow>{{"1", "0000.00", cut1}, {"2", cut1, cut2}, {"3", cut2, "0012.00"}}));
+  EXPECT_EQ(markers.Title(), "Album.wav");
+  EXPECT_EQ(markers.markerMovie, movie);
+  EXPECT_EQ(markers.MoviePlayer1->Movie(), movie);
+  EXPECT_EQ(markers.moviePosition(), 0);
+  EXPECT_FALSE(markers.freshset);
+  EXPECT_TRUE(markers.Visible());
+  EXPECT_EQ(markers.parentWidget(), &win());
+
+  // Handed over from the editor, they make the main window's parts.
+  markers.PBClose->Push();
+  EXPECT_EQ(app().markerlistcount, 3);
+  EXPECT_EQ(win().FileCountField->Text(), "3 AIFF files required.");
+}
+
+TEST_F(SilenceWinTest, WithoutSilencesOrASourceCloseKeepsTheEditorsMarkers) {
+  app().markers = "1\t0001.00\t0002.00\t";
+  std::filesystem::remove(scratch / "Album.wav");
+  SilenceWin& w = openFinder();
+  EXPECT_FALSE(w.PBStart->Enabled());
+  EXPECT_EQ(w.detectmovie, nullptr);
+  w.PBClose->Push();
+  ASSERT_TRUE(cutter::MovieWin::exists());
+  EXPECT_EQ(listRows(cutter::MovieWin::instance()),
+            (std::vector<MarkerRow>{{"1", "0001.00", "0002.00"}}));
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace markers_test
