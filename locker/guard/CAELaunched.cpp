@@ -23,6 +23,7 @@ void CAE::ApplicationLaunched(const platform::ProcessInfo& process) {
   App& app = App::instance();
   const std::string name = process.Name();
   const bool application = process.MacType() == kApplicationType;
+  const std::string& role = process.Role();
   const std::string launcher = process.LaunchProcess().Name();
   app.currentappname = name;
   bool ignored = false;
@@ -34,12 +35,12 @@ void CAE::ApplicationLaunched(const platform::ProcessInfo& process) {
 
   if (app.lockall && name != app.ShortVersion() && !app.locksoff && !app.stayopen &&
       nameCanBeLocked(name) && application && !app.blockwinopen) {
-    ignored = listHasName(app.ignorelist, name);
+    ignored = listHasApplication(app.ignorelist, name, role);
     if (!ignored) block(process, launcher);
   }
 
-  const bool listed = !name.empty() && listHasName(app.blocklist, name);
-  ignored = (!name.empty() && listHasName(app.ignorelist, name)) || ignored;
+  const bool listed = !name.empty() && listHasApplication(app.blocklist, name, role);
+  ignored = (!name.empty() && listHasApplication(app.ignorelist, name, role)) || ignored;
 
   // The lock list wins over the ignore list here, and the type does not count.
   if (listed && !app.lockall && !app.locksoff && !app.stayopen && nameCanBeLocked(name) &&

@@ -3,10 +3,15 @@
 #include "locker/core/App.h"
 #include "locker/guard/CAE.h"
 #include "locker/guard/Timeout.h"
+#include "locker/mainwindow/MainWin.h"
 
 namespace locker {
 
-void createLaunchGuard(App& app) { app.cae1 = std::make_shared<CAE>(); }
+void createLaunchGuard(App& app) {
+  auto cae = std::make_shared<CAE>();
+  cae->OfferApplication = [](const std::string& name) { MainWin::instance().ListApp(name); };
+  app.cae1 = std::move(cae);
+}
 
 void startLaunchGuard(App& app) {
   auto timeout = std::make_shared<Timeout>();

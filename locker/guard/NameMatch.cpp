@@ -22,4 +22,8 @@ bool listHasName(const std::string& list, const std::string& name) {
   return found;
 }
 
+bool listHasApplication(const std::string& list, const std::string& name, const std::string& role) {
+  return listHasName(list, name) || (!role.empty() && listHasName(list, role));
+}
+
 }  // namespace locker

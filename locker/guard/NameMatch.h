@@ -13,4 +13,8 @@ bool sameName(const std::string& a, const std::string& b);
 // field matches only as a whole.
 bool listHasName(const std::string& list, const std::string& name);
 
+// Whether a list names the application by its own name or by its role: a list
+// holding "Terminal" holds every terminal emulator.
+bool listHasApplication(const std::string& list, const std::string& name, const std::string& role);
+
 }  // namespace locker

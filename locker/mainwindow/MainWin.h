@@ -5,6 +5,7 @@
 #include "platform/ui/Window.h"
 
 #include <memory>
+#include <string>
 
 namespace platform {
 class Canvas;
@@ -138,6 +139,14 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void unlockSelectedTab();
   // The close box: hides the program instead of ending it.
   void winclose();
+
+  // ---- The Protect tab's lists (defined in locker/lists) ----
+  // Writes IgnoreList into App.ignorelist, then BlockList into App.blocklist
+  // (each row's name and a TAB), sorts both lists and saves the settings.
+  void UpdateList();
+  // Offers a launched application in PopupMenu1 while "Lock/Ignore by launch"
+  // is ticked, unless a list or the pop-up already holds its name.
+  void ListApp(const std::string& name);
 
   // ---- Handlers ----
   void TabPanel1_Open();

@@ -3,8 +3,10 @@
 #include "locker/core/App.h"
 #include "locker/core/MenuBar1.h"
 #include "locker/core/Pictures.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/settings/SettingsTabs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -93,6 +95,8 @@ MainWin::MainWin() : platform::Window(mainWinDesign()) {
   CreateControls0();
   CreateControls1();
   bindEvents();
+  bindProtectTab(*this);
+  bindSettingsAndLogTabs(*this);
 }
 
 MainWin::~MainWin() = default;

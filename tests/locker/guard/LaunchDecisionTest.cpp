@@ -15,6 +15,7 @@ using platform::ProcessName;
 struct Case {
   const char* what;
   std::string name{};
+  std::string role{};
   bool application = true;
   std::string blocklist{};
   std::string ignorelist{};
@@ -37,10 +38,11 @@ class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterfac
   std::vector<std::string> offers;
   ChildProcess child{{apps::otherToolPath(), "600"}};
 
-  ProcessInfo launched(const std::string& name, bool application) {
+  ProcessInfo launched(const std::string& name, const std::string& role, bool application) {
     ProcessName naming;
     naming.isApplication = application;
     naming.name = name;
+    naming.role = role;
     naming.type = application ? "APPL" : "";
     ProcessName launcherName;
     launcherName.name = "Dock";
@@ -66,7 +68,7 @@ TEST_P(LaunchDecisionTest, BlocksLogsAndOffers) {
   app.addlocks = c.addlocks;
   app.BlockApp = "Earlier";
 
-  cae.ApplicationLaunched(launched(c.name, c.application));
+  cae.ApplicationLaunched(launched(c.name, c.role, c.application));
 
   EXPECT_EQ(app.currentappname, c.name);
   EXPECT_EQ(app.blockwinopen, c.blocked);
@@ -99,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
              .blocklist = "Other\t\tLOCKED tool\t\t",
              .blocked = true},
         Case{.what = "part of a name", .name = "Locked Tool", .blocklist = "Locked\t\t"},
+        Case{.what = "a terminal emulator by its role",
+             .name = "XTerm",
+             .role = "Terminal",
+             .blocklist = "terminal\t\t",
+             .blocked = true},
+        Case{.what = "a role on the ignore list under lock all",
+             .name = "XTerm",
+             .role = "Terminal",
+             .ignorelist = "Terminal\t\t",
+             .lockall = true},
         Case{.what = "not listed", .name = "Other Tool", .blocklist = kLocked},
         Case{.what = "both lists, lock all off",
              .name = "Locked Tool",
@@ -179,7 +191,7 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
   app.ignorelist = "Other Tool\t\t";
   app.locksoff = true;
 
-  cae.ApplicationLaunched(launched("Background", false));
+  cae.ApplicationLaunched(launched("Background", "", false));
   EXPECT_TRUE(child.running());
   cae.ApplicationLaunched(ProcessInfo(child.pid()));  // named by its desktop entry
 
@@ -204,12 +216,12 @@ TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
 
 TEST_F(LaunchDecisionTest, TwoBlocksInTurnNameTheSecond) {
   app.blocklist = "Locked Tool\t\tOther Tool\t\t";
-  cae.ApplicationLaunched(launched("Locked Tool", true));
+  cae.ApplicationLaunched(launched("Locked Tool", "", true));
   ASSERT_TRUE(app.blockwinopen);
   answer(kPassword);
   ASSERT_FALSE(app.blockwinopen);
   ASSERT_FALSE(app.stayopen);
-  cae.ApplicationLaunched(launched("Other Tool", true));
+  cae.ApplicationLaunched(launched("Other Tool", "", true));
   EXPECT_EQ(app.BlockApp, "Other Tool");
   EXPECT_EQ(actions(),
             (std::vector<std::string>{"Launched", "Blocked", "Passed", "Launched", "Blocked"}));

@@ -153,7 +153,8 @@ TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
   EXPECT_EQ(win.TabPanel1->Caption(3), "Settings");
   EXPECT_TRUE(win.PBQuit->Enabled());
   EXPECT_EQ(win.ProgressBar1->Value(), 0);
-  EXPECT_EQ(win.ProgressBar1->Maximum(), 100);
+  // The time-out slider's Open sets the bar to its length in seconds (one minute).
+  EXPECT_EQ(win.ProgressBar1->Maximum(), 60);
 
   struct TimerState {
     const char* name;

@@ -1,0 +1,90 @@
+// "Browse": puts an application chosen in the open dialog on the lock or the
+// ignore list without launching it.
+#include "locker/core/App.h"
+#include "locker/core/FileTypes.h"
+#include "locker/lists/ApplicationFileName.h"
+#include "locker/lists/ListNames.h"
+#include "locker/lists/ProtectHandlers.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/system/DesktopEntries.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/PushButton.h"
+
+namespace locker {
+namespace {
+
+using Choice = platform::MessageDialog::Result;
+
+// "Cancel" holds the cancel role, so Escape adds to no list.
+platform::MessageDialog listChoiceDialog() {
+  platform::MessageDialog dialog;
+  dialog.Icon = platform::DialogIcon::Caution;
+  dialog.ActionButton = {QStringLiteral("Locked"), true};
+  dialog.AlternateActionButton = {QStringLiteral("Ignored"), true};
+  dialog.CancelButton = {QStringLiteral("Cancel"), true};
+  dialog.Message = QStringLiteral("I can ignore or lock this application.");
+  dialog.Explanation = QStringLiteral("Please select the list you would like to add it to.");
+  return dialog;
+}
+
+platform::FolderItem chooseApplicationFile() {
+  platform::OpenDialog dialog;
+  dialog.Filter = QStringLiteral("%1;%2").arg(QLatin1String(FileTypes::pSpecialApplication),
+                                              QLatin1String(FileTypes::pSpecialDatafile));
+  return dialog.ShowModal();
+}
+
+QString alreadyIgnoredMessage(bool lock) {
+  return lock
+             ? QStringLiteral("You have already 'Ignored' this application so it cannot be locked.")
+             : QStringLiteral(
+                   "You have already 'Ignored' this application so it cannot be ignored again.");
+}
+
+QString alreadyLockedMessage(bool lock) {
+  return lock ? QStringLiteral(
+                    "You have already 'Locked' this application so it cannot be locked again.")
+              : QStringLiteral(
+                    "You have already 'Locked' this application so it cannot be ignored.");
+}
+
+void PBBrowse_Action(MainWin& win) {
+  const platform::Date now;
+  App& app = App::instance();
+  const platform::MessageDialog choice = listChoiceDialog();
+  const platform::FolderItem file = chooseApplicationFile();
+  if (!file) return;
+  const QString entry = QString::fromStdString(
+      applicationNameOfFile(file.NativePath(), *platform::DesktopEntries::shared().snapshot()));
+  if (!listNameAllowed(entry)) {
+    platform::MsgBox(QStringLiteral("The name of this application cannot be put on a list."));
+    return;
+  }
+  const Choice chosen = choice.ShowModal();
+  if (chosen == Choice::Cancel) return;
+  const bool lock = chosen == Choice::Action;
+
+  if (rowNamed(*win.IgnoreList, entry) >= 0) {
+    platform::MsgBox(alreadyIgnoredMessage(lock));
+    return;
+  }
+  if (rowNamed(*win.BlockList, entry) >= 0) {
+    platform::MsgBox(alreadyLockedMessage(lock));
+  } else {
+    (lock ? win.BlockList : win.IgnoreList)->AddRow(entry);
+    logChange(now, entry, "Browse", lock ? "Locked" : "Ignore on");
+  }
+  app.prefchange = true;
+  win.UpdateList();
+}
+
+}  // namespace
+
+void bindBrowse(MainWin& win) {
+  win.PBBrowse->Action = [&win] { PBBrowse_Action(win); };
+}
+
+}  // namespace locker

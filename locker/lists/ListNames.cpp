@@ -1,0 +1,51 @@
+#include "locker/lists/ListNames.h"
+
+#include "locker/core/App.h"
+#include "locker/core/FieldText.h"
+#include "locker/guard/LogEntry.h"
+#include "locker/guard/NameMatch.h"
+#include "platform/ui/ListBox.h"
+
+namespace locker {
+
+bool listNameAllowed(const QString& name) {
+  return !name.isEmpty() && fieldTextAllowed(name.toStdString());
+}
+
+bool sameApplication(const QString& a, const QString& b) {
+  return sameName(a.toStdString(), b.toStdString());
+}
+
+int rowNamed(const platform::ListBox& list, const QString& name) {
+  for (int row = 0; row < list.ListCount(); ++row) {
+    if (sameApplication(list.Cell(row, 0), name)) return row;
+  }
+  return -1;
+}
+
+std::string appListString(const platform::ListBox& list) {
+  std::string text;
+  for (int row = 0; row < list.ListCount(); ++row) {
+    const QString name = list.Cell(row, 0);
+    // Every way into a list refuses such a name; one that got in regardless
+    // is left out rather than let it split the stored list or record.
+    if (!listNameAllowed(name)) continue;
+    text += name.toStdString();
+    text += '\t';
+  }
+  return text;
+}
+
+bool isProtectedName(const QString& name) {
+  return sameApplication(name, QStringLiteral("Activity Monitor")) ||
+         sameApplication(name, QStringLiteral("Terminal"));
+}
+
+QString ownName() { return QString::fromStdString(App::instance().ShortVersion()); }
+
+void logChange(const platform::Date& when, const QString& what, const char* by,
+               const char* action) {
+  appendLog(App::instance(), {when, what.toStdString(), by, action});
+}
+
+}  // namespace locker

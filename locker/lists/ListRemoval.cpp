@@ -1,0 +1,78 @@
+// The lock and ignore lists' own events and their "Remove" buttons.
+#include "locker/core/App.h"
+#include "locker/lists/ListNames.h"
+#include "locker/lists/ProtectHandlers.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PushButton.h"
+
+namespace locker {
+namespace {
+
+// A list drives only its own "Remove" button: a click on a cell with a name
+// enables it; a press, an action or a move while no row is selected disables it.
+void bindRemoveButtonEnabling(platform::ListBox& list, platform::PushButton& remove) {
+  list.CellClick = [&list, &remove](int row, int column, int, int) {
+    if (!list.Cell(row, column).isEmpty()) remove.SetEnabled(true);
+    return false;
+  };
+  list.MouseDown = [&list, &remove](int, int) {
+    if (list.Text().isEmpty()) remove.SetEnabled(false);
+    return false;
+  };
+  list.CellAction = [&list, &remove](int, int) {
+    if (list.Text().isEmpty()) remove.SetEnabled(false);
+  };
+  list.MouseMove = [&list, &remove](int, int) {
+    if (list.Text().isEmpty()) remove.SetEnabled(false);
+  };
+  list.HeaderPressed = [&list](int) {
+    list.Sort();
+    return false;
+  };
+}
+
+void PBRemoveLocked_Action(MainWin& win) {
+  const platform::Date now;
+  App& app = App::instance();
+  platform::ListBox& list = *win.BlockList;
+  const int row = list.ListIndex();
+  if (row >= 0) {
+    const QString name = list.Text();
+    // "Protect Vorsel" keeps the system monitor and the terminal locked.
+    if (win.CheckBox4->Value() && isProtectedName(name)) return;
+    logChange(now, name, "None", "Unlocked");
+    list.RemoveRow(row);
+    app.prefchange = true;
+    win.UpdateList();
+  }
+  win.PBRemoveLocked->SetEnabled(false);
+}
+
+void PBRemoveIgnored_Action(MainWin& win) {
+  const platform::Date now;
+  App& app = App::instance();
+  platform::ListBox& list = *win.IgnoreList;
+  // Lock-all mode spares the locker through its own entry, which stays while the mode is on.
+  if (app.lockall && sameApplication(list.Text(), ownName())) return;
+  const int row = list.ListIndex();
+  if (row >= 0) {
+    logChange(now, list.Text(), "None", "Ignore off");
+    list.RemoveRow(row);
+    app.prefchange = true;
+    win.UpdateList();
+  }
+  win.PBRemoveIgnored->SetEnabled(false);
+}
+
+}  // namespace
+
+void bindListRemoval(MainWin& win) {
+  bindRemoveButtonEnabling(*win.BlockList, *win.PBRemoveLocked);
+  bindRemoveButtonEnabling(*win.IgnoreList, *win.PBRemoveIgnored);
+  win.PBRemoveLocked->Action = [&win] { PBRemoveLocked_Action(win); };
+  win.PBRemoveIgnored->Action = [&win] { PBRemoveIgnored_Action(win); };
+}
+
+}  // namespace locker

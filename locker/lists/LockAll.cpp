@@ -1,0 +1,97 @@
+// "Lock all applications": every launch is blocked but the locker's own and
+// the ignored ones.
+#include "locker/core/App.h"
+#include "locker/lists/ListNames.h"
+#include "locker/lists/ProtectHandlers.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/PushButton.h"
+
+namespace locker {
+namespace {
+
+platform::MessageDialog cautionDialog() {
+  platform::MessageDialog dialog;
+  dialog.Icon = platform::DialogIcon::Caution;
+  dialog.ActionButton.Caption = QStringLiteral("OK");
+  dialog.CancelButton.Visible = true;
+  dialog.AlternateActionButton.Visible = false;
+  dialog.Message = QStringLiteral(
+      "Please use this setting with caution as required applications might easily be blocked!");
+  dialog.Explanation = QStringLiteral(
+      "Ensure you 'Ignore' all the processes you might require while blocking is activated.");
+  return dialog;
+}
+
+// The ways of adding to the lists by launch and through the finder are off in lock-all mode.
+void enableListBuilding(MainWin& win, bool enabled) {
+  win.PBApplist->SetEnabled(enabled);
+  win.PopupMenu1->SetEnabled(enabled);
+  win.CheckBox2->SetEnabled(enabled);
+}
+
+// Takes every row holding the locker's own name off the ignore list.
+void removeOwnEntries(platform::ListBox& ignoreList) {
+  const QString own = ownName();
+  for (int row = 0; row < ignoreList.ListCount();) {
+    if (sameApplication(ignoreList.Cell(row, 0), own)) {
+      ignoreList.RemoveRow(row);
+    } else {
+      ++row;
+    }
+  }
+}
+
+void lockAllOn(MainWin& win, const platform::Date& when) {
+  App& app = App::instance();
+  enableListBuilding(win, false);
+  win.IgnoreList->AddRow(ownName());
+  app.prefchange = true;
+  app.lockall = true;
+  logChange(when, ownName(), "None", "Lock All On");
+  win.UpdateList();
+}
+
+void lockAllOff(MainWin& win, const platform::Date& when) {
+  App& app = App::instance();
+  enableListBuilding(win, true);
+  // Un-ticking ends the mode whether or not the own entry is still there.
+  if (!app.lockall) return;
+  removeOwnEntries(*win.IgnoreList);
+  app.prefchange = true;
+  app.lockall = false;
+  logChange(when, ownName(), "None", "Lock All Off");
+  win.UpdateList();
+}
+
+void CheckBox6_Action(MainWin& win) {
+  // The record's time is the tick's, however long the dialog stays up.
+  const platform::Date now;
+  const App& app = App::instance();
+  // Filled from the settings: the controls follow the box, nothing else changes.
+  if (app.gettingprefs || app.Updatewin) {
+    enableListBuilding(win, !win.CheckBox6->Value());
+    return;
+  }
+  if (!win.CheckBox6->Value()) {
+    lockAllOff(win, now);
+    return;
+  }
+  if (cautionDialog().ShowModalWithin(win) == platform::MessageDialog::Result::Action) {
+    lockAllOn(win, now);
+  } else {
+    // Raises this handler again, which finds the box un-ticked.
+    win.CheckBox6->SetValue(false);
+  }
+}
+
+}  // namespace
+
+void bindLockAll(MainWin& win) {
+  win.CheckBox6->Action = [&win] { CheckBox6_Action(win); };
+}
+
+}  // namespace locker

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/Timer.h"
+#include "platform/system/DesktopEntries.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/SingleWindow.h"
+#include "platform/ui/Window.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class EditField;
+class ListBox;
+class ProgressBar;
+class PushButton;
+}  // namespace platform
+
+namespace locker {
+
+class MainWin;
+
+// The application finder: a sheet over the main window listing every
+// installed application, ticked when it is on the lock list; Close writes the
+// ticks back into the lock list. Reach it with searchwin::instance(); building
+// it starts the search.
+class searchwin : public platform::Window, public platform::SingleWindow<searchwin> {
+ public:
+  // AppList's columns.
+  static constexpr int kNameColumn = 0;
+  static constexpr int kLockColumn = 1;
+  static constexpr int kParentColumn = 2;
+  static constexpr int kVolumeColumn = 3;
+  static constexpr int kPathColumn = 4;
+
+  searchwin();
+  ~searchwin() override;
+
+  platform::ListBox* AppList = nullptr;
+  platform::EditField* EditField1 = nullptr;  // the search's state and the write-back's
+  platform::PushButton* PBSelectAll = nullptr;
+  platform::ProgressBar* ProgressWheel1 = nullptr;  // busy while the search runs
+  platform::ProgressBar* ProgressBar1 = nullptr;
+  platform::PushButton* PBClose = nullptr;
+  // The search, one found application per firing: the window's events (Close
+  // among them) run between two rows, as between a cooperative thread's yields.
+  platform::Timer Thread1;
+
+  // The search has not ended yet.
+  bool searching() const { return Thread1.Mode() != platform::Timer::kModeOff; }
+
+  void PBSelectAll_Action();
+  // Writes the ticks back into the lock list and closes the finder; refuses
+  // while a ticked application is on the ignore list.
+  void PBClose_Action();
+  // The application's 16 x 16 icon; the null picture when it has none.
+  static platform::Picture GetIcon(const platform::DesktopEntry& file);
+
+ private:
+  void Open_Event();
+  void Thread1_Run();
+  void Thread1_Step();
+  void endSearch();
+  void listApplication(const platform::DesktopEntry& file, MainWin& main);
+  bool tickedRowIgnored(const MainWin& main) const;
+  void applyTicks(MainWin& main);
+
+  // The query's results: the installed applications of one moment.
+  std::shared_ptr<const platform::DesktopEntries::Snapshot> installed_;
+  std::vector<const platform::DesktopEntry*> results_;
+  std::size_t nextResult_ = 0;
+};
+
+}  // namespace locker

@@ -1,0 +1,82 @@
+// The idle time-out's controls on the Settings tab and the window-level bar
+// that counts the idle seconds.
+#include "locker/core/App.h"
+#include "locker/mainwindow/MainWin.h"
+#include "locker/settings/SettingsTabs.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/StaticText.h"
+
+namespace locker {
+namespace {
+
+constexpr int kMillisecondsPerMinute = 60000;
+constexpr int kSecondsPerMinute = 60;
+
+bool cautionAccepted(MainWin& win) {
+  platform::MessageDialog dialog;
+  dialog.Icon = platform::DialogIcon::Caution;
+  dialog.Message = QStringLiteral("Please use with caution!");
+  dialog.Explanation = QStringLiteral(
+      "Using this setting can cause timed out applications to close losing any unsaved changes.");
+  dialog.ActionButton.Caption = QStringLiteral("OK");
+  dialog.CancelButton.Visible = true;
+  dialog.AlternateActionButton.Visible = false;
+  return dialog.ShowModalWithin(win) == platform::MessageDialog::Result::Action;
+}
+
+void CheckBox9_Action(MainWin& win) {
+  App& app = App::instance();
+  if (app.Updatewin) return;
+  if (win.CheckBox9->Value()) {
+    if (cautionAccepted(win)) {
+      // Nothing counts yet: the next unlock starts the time-out.
+      win.Slider1->SetEnabled(true);
+      app.dotimeout = true;
+    } else {
+      win.CheckBox9->SetValue(false);  // runs the unticked branch below
+      app.dotimeout = false;
+    }
+    return;
+  }
+  // A count under way never fires after this.
+  if (app.timeout1) app.timeout1->SetMode(platform::Timer::kModeOff);
+  win.Slider1->SetEnabled(false);
+  app.dotimeout = false;
+}
+
+// The text, the timer's period and the bar's length follow the minutes. A
+// time-out that counts starts again from the new length.
+void showMinutes(MainWin& win, int minutes) {
+  App& app = App::instance();
+  win.TimeOutText->SetText(QStringLiteral("%1 mins").arg(minutes));
+  if (app.timeout1) app.timeout1->SetPeriod(minutes * kMillisecondsPerMinute);
+  win.ProgressBar1->SetMaximum(minutes * kSecondsPerMinute);
+}
+
+void Slider1_ValueChanged(MainWin& win) {
+  const int minutes = win.Slider1->Value();
+  showMinutes(win, minutes);
+  App::instance().timeouttime = minutes;
+}
+
+void Slider1_Open(MainWin& win) { showMinutes(win, win.Slider1->Value()); }
+
+void secondtimer_Action(MainWin& win) {
+  const App& app = App::instance();
+  if (app.timeout1 && app.timeout1->Mode() == platform::Timer::kModeSingle)
+    win.ProgressBar1->SetValue(win.ProgressBar1->Value() + 1);
+}
+
+}  // namespace
+
+void bindIdleTimeout(MainWin& win) {
+  win.CheckBox9->Action = [&win] { CheckBox9_Action(win); };
+  win.Slider1->ValueChanged = [&win] { Slider1_ValueChanged(win); };
+  win.Slider1->Open = [&win] { Slider1_Open(win); };
+  win.secondtimer.Action = [&win] { secondtimer_Action(win); };
+}
+
+}  // namespace locker

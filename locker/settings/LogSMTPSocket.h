@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/Timer.h"
+#include "platform/net/SMTPSocket.h"
+
+namespace locker {
+
+// The application core's repeating 10-second timer: while alerts wait for
+// the network (App.mailQ) and the network is back, it sends them.
+class MailQueueTimer : public platform::Timer {
+ public:
+  MailQueueTimer();
+  void Action_Event();
+};
+
+// The log mailer's one socket, App.SMTPSocket1. Its events end a send:
+// Error and MailSent set App.mailQ to 0, MessageSent counts one alert off.
+// App.logsent ("the closing mail has ended") is set by the first Error or
+// MailSent after the closing mail was queued, so alerts mailed earlier in the
+// run never stand in for the closing mail. Mail failures are never shown.
+// It carries the queue timer, so both live from start-up to quit.
+class LogSMTPSocket : public platform::SMTPSocket {
+ public:
+  LogSMTPSocket();
+
+  // Set by App.DoQuitsend when it queues the closing mail.
+  bool closingMailPending = false;
+
+  void Error_Event();
+  void MailSent_Event();
+  void MessageSent_Event();
+
+ private:
+  void sendEnded();
+
+  MailQueueTimer queueTimer_;
+};
+
+// MainWin.Quittimer's action: quits once the closing mail has ended. The
+// timer is not stopped: it fires every 500 ms until the quit goes through.
+void Quittimer_Action();
+
+}  // namespace locker

@@ -1,0 +1,123 @@
+// The Log tab's mail settings: where alerts go, through which server, with
+// which login, and which events are mailed. Each control writes its value into
+// the application object at once; the boxes also save, the fields wait for "Set".
+#include "locker/core/App.h"
+#include "locker/core/FieldText.h"
+#include "locker/core/FlagScope.h"
+#include "locker/mainwindow/MainWin.h"
+#include "locker/settings/MailNetwork.h"
+#include "locker/settings/SettingsTabs.h"
+#include "platform/core/Strings.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/PushButton.h"
+
+#include <string>
+
+namespace locker {
+namespace {
+
+// The settings are being read, or the window shows them: the controls take
+// the stored values, which are neither written back nor saved again.
+bool showingSettings(const App& app) { return app.gettingprefs || app.Updatewin; }
+
+// Set while a field's own text is put back or its mask is set: the text
+// change that raises is not the user's.
+bool settingByCode = false;
+
+// A mail field's text goes into its setting unless it holds what the
+// settings record or a mail header cannot (a TAB, a line break, "<del>"):
+// then the field goes back to the setting, and nothing is marked unsaved.
+void fieldChanged(MainWin& win, platform::EditField& field, std::string& setting) {
+  App& app = App::instance();
+  if (showingSettings(app) || settingByCode) return;
+  const std::string text = field.Text().toStdString();
+  if (!fieldTextAllowed(text)) {
+    const FlagScope restoring(settingByCode);
+    field.SetText(QString::fromStdString(setting));
+    return;
+  }
+  win.PBSetLog->SetEnabled(true);
+  setting = text;
+}
+
+void PortFld_TextChange(MainWin& win) {
+  App& app = App::instance();
+  if (showingSettings(app) || settingByCode) return;
+  win.PBSetLog->SetEnabled(true);
+  app.logport = platform::ToInt32(platform::Val(win.PortFld->Text().toStdString()));
+}
+
+// Qt re-sets the text under a new mask; that is no change of the port.
+void PortFld_Open(MainWin& win) {
+  const FlagScope masking(settingByCode);
+  win.PortFld->SetMask(QStringLiteral("#####"));
+}
+
+// The user-name and password fields follow the box also while the settings
+// are shown, so a ticked box never shows them disabled.
+void authenticateBox_Action(MainWin& win) {
+  App& app = App::instance();
+  const bool ticked = win.authenticateBox->Value();
+  win.usernameFld->SetEnabled(ticked);
+  win.passwordFld->SetEnabled(ticked);
+  if (showingSettings(app)) return;
+  app.prefchange = true;
+  app.logauth = ticked;
+  app.setprefs();
+}
+
+void notifyBoxChanged(const platform::CheckBox& box, bool& setting) {
+  App& app = App::instance();
+  if (showingSettings(app)) return;
+  app.prefchange = true;
+  setting = box.Value();
+  app.setprefs();
+}
+
+void sendlogbox_Action(MainWin& win) {
+  App& app = App::instance();
+  if (showingSettings(app)) return;
+  notifyBoxChanged(*win.sendlogbox, app.logsend);
+  if (!mailNetworkConnected()) {
+    platform::MsgBox(QStringLiteral(
+        "Please make sure you are connected to the internet for this function to complete."));
+  }
+}
+
+void PBSetLog_Action(MainWin& win) {
+  App& app = App::instance();
+  app.prefchange = true;
+  app.setprefs();
+  win.PBSetLog->SetEnabled(false);
+}
+
+void bindField(MainWin& win, platform::EditField* field, std::string App::*setting) {
+  field->TextChange = [&win, field, setting] {
+    fieldChanged(win, *field, App::instance().*setting);
+  };
+}
+
+void bindNotifyBox(platform::CheckBox* box, bool App::*setting) {
+  box->Action = [box, setting] { notifyBoxChanged(*box, App::instance().*setting); };
+}
+
+}  // namespace
+
+void bindMailSettings(MainWin& win) {
+  bindField(win, win.ToAddressfld, &App::logtoadd);
+  bindField(win, win.smtpFld, &App::logsmtpserver);
+  bindField(win, win.usernameFld, &App::loguser);
+  bindField(win, win.passwordFld, &App::logpass);
+  win.PortFld->TextChange = [&win] { PortFld_TextChange(win); };
+  win.PortFld->Open = [&win] { PortFld_Open(win); };
+  win.authenticateBox->Action = [&win] { authenticateBox_Action(win); };
+  win.sendlogbox->Action = [&win] { sendlogbox_Action(win); };
+  bindNotifyBox(win.locklogbox, &App::loglocks);
+  bindNotifyBox(win.unlocklogbox, &App::logunlocks);
+  bindNotifyBox(win.quitlogbox, &App::logquit);
+  win.PBSetLog->Action = [&win] { PBSetLog_Action(win); };
+}
+
+}  // namespace locker

@@ -1,0 +1,78 @@
+// "Protect Vorsel": keeps the desktop's terminal emulators and system monitor
+// (the roles "Terminal" and "Activity Monitor") on the lock list, so that the
+// tools a user would reach for to end the locker ask for the password first.
+// An unprivileged program can do no more: the same user can always end it
+// with a signal from anywhere else (another console, a remote shell, a
+// launcher's command line), and nothing stops SIGKILL.
+#include "locker/core/App.h"
+#include "locker/guard/LogEntry.h"
+#include "locker/mainwindow/MainWin.h"
+#include "locker/settings/SettingsTabs.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ListBox.h"
+
+#include <array>
+
+namespace locker {
+namespace {
+
+// In the order in which they are added, logged and removed.
+constexpr std::array<const char*, 2> kProtectedNames = {"Activity Monitor", "Terminal"};
+
+bool sameName(const QString& cell, const char* name) {
+  return cell.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+bool listed(const platform::ListBox& list, const char* name) {
+  for (int row = 0; row < list.ListCount(); ++row) {
+    if (sameName(list.Cell(row, 0), name)) return true;
+  }
+  return false;
+}
+
+// Every row of the name goes, also a second one right after the first.
+void removeAll(platform::ListBox& list, const char* name) {
+  for (int row = 0; row < list.ListCount();) {
+    if (sameName(list.Cell(row, 0), name)) {
+      list.RemoveRow(row);
+    } else {
+      ++row;
+    }
+  }
+}
+
+void logProtect(App& app, const platform::Date& when, const char* own, const char* each) {
+  appendLog(app, {when, app.ShortVersion(), "Settings", own});
+  for (const char* name : kProtectedNames) appendLog(app, {when, name, "Settings", each});
+}
+
+void CheckBox4_Action(MainWin& win) {
+  App& app = App::instance();
+  if (app.Updatewin) return;
+  const platform::Date now;
+  app.prefchange = true;
+  if (app.gettingprefs) return;
+  platform::ListBox& locked = *win.BlockList;
+  if (win.CheckBox4->Value()) {
+    for (const char* name : kProtectedNames) {
+      if (!listed(locked, name)) locked.AddRow(QString::fromLatin1(name));
+    }
+    app.amb = true;
+    logProtect(app, now, "Protect on", "Locked");
+    locked.PressHeader(0);
+  } else {
+    for (const char* name : kProtectedNames) removeAll(locked, name);
+    // The setting follows the box even when the rows were already gone.
+    app.amb = false;
+    logProtect(app, now, "Protect off", "Unlocked");
+  }
+  win.UpdateList();
+}
+
+}  // namespace
+
+void bindProtectSwitch(MainWin& win) {
+  win.CheckBox4->Action = [&win] { CheckBox4_Action(win); };
+}
+
+}  // namespace locker

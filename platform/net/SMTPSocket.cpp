@@ -1,0 +1,158 @@
+#include "platform/net/SMTPSocket.h"
+
+#include "platform/core/MainThread.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+// libcurl's global set-up is not thread-safe: done once, before any worker.
+void initialiseCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+      throw std::runtime_error("libcurl could not be initialised");
+  });
+}
+
+// An exception must not end the process from a worker: it ends the send.
+SMTPSocketOutcome sendGuarded(SMTPSocketTransfer& transfer, const SMTPSocketSettings& settings,
+                              const EmailMessage& message) {
+  try {
+    return transfer.send(settings, message);
+  } catch (const std::exception& error) {
+    return {CURLE_FAILED_INIT, error.what(), true};
+  }
+}
+
+}  // namespace
+
+// What the main thread and the worker share. `socket` and `alive` are only
+// touched on the main thread (by the events the worker posts).
+struct SMTPSocket::Shared {
+  mutable std::mutex mutex;
+  std::deque<EmailMessage> queue;  // guarded by mutex
+  SMTPSocketSettings settings;     // guarded by mutex
+  bool sending = false;            // guarded by mutex
+  std::atomic<bool> stop{false};
+
+  SMTPSocket* socket = nullptr;
+  bool alive = true;
+
+  // Runs `raise` on the main thread while the socket still exists. The event
+  // is copied first, so a handler may delete the socket.
+  template <class Raise>
+  static void post(const std::shared_ptr<Shared>& shared, Raise raise) {
+    postToMain([shared, raise = std::move(raise)] {
+      if (shared->alive) raise(*shared->socket);
+    });
+  }
+};
+
+SMTPSocket::SMTPSocket() : shared_(std::make_shared<Shared>()) {
+  initialiseCurlOnce();
+  shared_->socket = this;
+}
+
+SMTPSocket::~SMTPSocket() {
+  shared_->alive = false;
+  shared_->stop = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void SMTPSocket::AppendMessage(EmailMessage message) {
+  const std::lock_guard lock(shared_->mutex);
+  shared_->queue.push_back(std::move(message));
+}
+
+std::size_t SMTPSocket::MessageCount() const {
+  const std::lock_guard lock(shared_->mutex);
+  return shared_->queue.size();
+}
+
+std::vector<EmailMessage> SMTPSocket::Messages() const {
+  const std::lock_guard lock(shared_->mutex);
+  return {shared_->queue.begin(), shared_->queue.end()};
+}
+
+bool SMTPSocket::Sending() const {
+  const std::lock_guard lock(shared_->mutex);
+  return shared_->sending;
+}
+
+SMTPSocketSettings SMTPSocket::settings() const {
+  SMTPSocketSettings taken;
+  taken.address = Address;
+  taken.port = Port;
+  taken.username = Username;
+  taken.password = Password;
+  taken.certificateAuthorities = CertificateAuthorities;
+  taken.plainLoginOnLoopback = PlainLoginOnLoopback;
+  taken.connectTimeout = ConnectTimeout;
+  taken.stallTimeout = StallTimeout;
+  return taken;
+}
+
+void SMTPSocket::SendMail() {
+  {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->settings = settings();
+    if (shared_->sending) return;
+    shared_->sending = true;
+  }
+  // A worker that ended its send is at most posting its last event.
+  if (worker_.joinable()) worker_.join();
+  worker_ = std::thread(work, shared_);
+}
+
+void SMTPSocket::work(std::shared_ptr<Shared> shared) {
+  SMTPSocketTransfer transfer(shared->stop);
+  for (;;) {
+    SMTPSocketSettings settings;
+    EmailMessage message;
+    {
+      const std::lock_guard lock(shared->mutex);
+      if (shared->queue.empty()) {
+        shared->sending = false;
+        break;
+      }
+      settings = shared->settings;
+      message = shared->queue.front();
+    }
+    const SMTPSocketOutcome outcome = sendGuarded(transfer, settings, message);
+    if (shared->stop) return;
+    // Only this worker takes messages off the queue, so its front is still
+    // the message just sent.
+    if (outcome || !outcome.keepMessage) {
+      const std::lock_guard lock(shared->mutex);
+      shared->queue.pop_front();
+    }
+    if (!outcome) {
+      {
+        const std::lock_guard lock(shared->mutex);
+        shared->sending = false;
+      }
+      Shared::post(shared, [code = outcome.code, reason = outcome.reason](SMTPSocket& socket) {
+        const auto event = socket.Error;
+        event(code, reason);
+      });
+      return;
+    }
+    Shared::post(shared, [message = std::move(message)](SMTPSocket& socket) {
+      const auto event = socket.MessageSent;
+      event(message);
+    });
+  }
+  Shared::post(shared, [](SMTPSocket& socket) {
+    const auto event = socket.MailSent;
+    event();
+  });
+}
+
+}  // namespace platform

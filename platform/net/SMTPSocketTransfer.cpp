@@ -1,0 +1,178 @@
+#include "platform/net/SMTPSocketTransfer.h"
+
+#include <QHostAddress>
+#include <QString>
+#include <QUuid>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr int kSmtpsPort = 465;
+
+struct SlistDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
+
+bool isHostNameCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.' || c == '_';
+}
+
+bool isIpv6Character(char c) {
+  return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '.';
+}
+
+// The host as it stands in a URL: a host name or IPv4 address as it is, an
+// IPv6 address in brackets; none for anything else.
+std::optional<std::string> urlHost(std::string host) {
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+    host = host.substr(1, host.size() - 2);
+  if (host.empty() || host.size() > 253 || host.front() == '-' || host.front() == '.')
+    return std::nullopt;
+  if (host.find(':') != std::string::npos) {
+    if (!std::all_of(host.begin(), host.end(), isIpv6Character)) return std::nullopt;
+    if (QHostAddress(QString::fromStdString(host)).isNull()) return std::nullopt;
+    return "[" + host + "]";
+  }
+  if (!std::all_of(host.begin(), host.end(), isHostNameCharacter)) return std::nullopt;
+  return host;
+}
+
+// Feeds the message text to libcurl after DATA; libcurl stuffs the dots.
+struct Upload {
+  const std::string& text;
+  std::size_t offset = 0;
+};
+
+size_t readUpload(char* buffer, size_t size, size_t count, void* userdata) {
+  auto* upload = static_cast<Upload*>(userdata);
+  const std::size_t room = size * count;
+  const std::size_t left = upload->text.size() - upload->offset;
+  const std::size_t taken = std::min(room, left);
+  std::memcpy(buffer, upload->text.data() + upload->offset, taken);
+  upload->offset += taken;
+  return taken;
+}
+
+int checkStop(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(userdata)->load() ? 1 : 0;
+}
+
+// Message ids carry the sender's domain, as mail software expects.
+std::string messageIdFor(const EmailMessage& message) {
+  const std::string sender = message.envelopeSender();
+  const auto at = sender.rfind('@');
+  const std::string domain =
+      at == std::string::npos || at + 1 == sender.size() ? "localhost" : sender.substr(at + 1);
+  return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@" + domain;
+}
+
+// libcurl reports the server's refusal of the sender, a recipient or the
+// text (a 5xx or 4xx reply to MAIL, RCPT or DATA) as a send error: the fault
+// lies with this message, and sending it again would fail again. Every other
+// failure (reaching the server, TLS, the login) lies with the server or the
+// settings.
+bool isMessageFault(CURLcode code) { return code == CURLE_SEND_ERROR; }
+
+}  // namespace
+
+struct SMTPSocketTransfer::Handle {
+  CURL* curl = curl_easy_init();
+  ~Handle() {
+    if (curl != nullptr) curl_easy_cleanup(curl);
+  }
+};
+
+std::optional<std::string> smtpUrl(const std::string& address, int port) {
+  if (port < 1 || port > 65535) return std::nullopt;
+  const std::optional<std::string> host = urlHost(address);
+  if (!host) return std::nullopt;
+  const char* scheme = port == kSmtpsPort ? "smtps://" : "smtp://";
+  return scheme + *host + ":" + std::to_string(port);
+}
+
+bool plainLoginAllowed(const SMTPSocketSettings& settings) {
+  if (!settings.plainLoginOnLoopback) return false;
+  const QString host = QString::fromStdString(settings.address);
+  if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+  QString bare = host;
+  if (bare.startsWith('[') && bare.endsWith(']')) bare = bare.mid(1, bare.size() - 2);
+  return QHostAddress(bare).isLoopback();
+}
+
+SMTPSocketTransfer::SMTPSocketTransfer(const std::atomic<bool>& stop)
+    : handle_(std::make_unique<Handle>()), stop_(stop) {}
+
+SMTPSocketTransfer::~SMTPSocketTransfer() = default;
+
+SMTPSocketOutcome SMTPSocketTransfer::send(const SMTPSocketSettings& settings,
+                                           const EmailMessage& message) {
+  const std::string problem = message.problem();
+  if (!problem.empty()) return {kSmtpMessageRefused, "message refused: " + problem, false};
+  const std::optional<std::string> url = smtpUrl(settings.address, settings.port);
+  if (!url) return {kSmtpBadServer, "not a server address or port", true};
+  CURL* curl = handle_->curl;
+  if (curl == nullptr) return {CURLE_FAILED_INIT, curl_easy_strerror(CURLE_FAILED_INIT), true};
+
+  curl_easy_reset(curl);
+  const std::string sender = "<" + message.envelopeSender() + ">";
+  Slist recipients;
+  for (const std::string& address : message.envelopeRecipients()) {
+    curl_slist* grown = curl_slist_append(recipients.get(), ("<" + address + ">").c_str());
+    if (grown == nullptr) return {CURLE_OUT_OF_MEMORY, "out of memory", true};
+    recipients.release();
+    recipients.reset(grown);
+  }
+  const std::string text = message.wireText(emailDateNow(), messageIdFor(message));
+  Upload upload{text};
+  std::array<char, CURL_ERROR_SIZE> detail{};
+
+  const bool login = !settings.username.empty();
+  // STARTTLS whenever the server offers it; a login never goes out in clear
+  // text, except to a loopback server when that is allowed.
+  const long tls = login && !plainLoginAllowed(settings) ? CURLUSESSL_ALL : CURLUSESSL_TRY;
+
+  curl_easy_setopt(curl, CURLOPT_URL, url->c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_USE_SSL, tls);
+  if (!settings.certificateAuthorities.empty())
+    curl_easy_setopt(curl, CURLOPT_CAINFO, settings.certificateAuthorities.c_str());
+  if (login) {
+    curl_easy_setopt(curl, CURLOPT_USERNAME, settings.username.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.password.c_str());
+  }
+  curl_easy_setopt(curl, CURLOPT_MAIL_FROM, sender.c_str());
+  curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
+  curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
+                   static_cast<long>(settings.connectTimeout.count()));
+  // A server that stops answering ends the send instead of holding it forever.
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.stallTimeout.count()));
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkStop);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop_);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail.data());
+
+  const CURLcode code = curl_easy_perform(curl);
+  // The handle keeps the connection, not the options' strings: they go with
+  // this call.
+  curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, nullptr);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+  if (code == CURLE_OK) return {};
+  std::string reason = curl_easy_strerror(code);
+  if (detail[0] != '\0') reason += std::string(": ") + detail.data();
+  return {static_cast<int>(code), std::move(reason), !isMessageFault(code)};
+}
+
+}  // namespace platform

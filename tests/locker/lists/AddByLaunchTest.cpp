@@ -1,0 +1,146 @@
+// "Lock/Ignore by launch:": launched applications offered in the pop-up.
+#include "ListsFixture.h"
+
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/PushButton.h"
+
+namespace {
+
+using liststest::ListsTest;
+using liststest::Record;
+
+class AddByLaunchTest : public ListsTest {
+ protected:
+  QStringList offers() const {
+    QStringList texts;
+    for (int row = 0; row < win().PopupMenu1->ListCount(); ++row) {
+      texts << win().PopupMenu1->List(row);
+    }
+    return texts;
+  }
+
+  bool otherWaysEnabled() const {
+    const bool browse = win().PBBrowse->Enabled();
+    EXPECT_EQ(win().PBApplist->Enabled(), browse);
+    EXPECT_EQ(win().CheckBox6->Enabled(), browse);
+    return browse;
+  }
+};
+
+TEST_F(AddByLaunchTest, TheBoxSwitchesTheModeAndTheOtherWays) {
+  win().CheckBox2->SetValue(true);
+  EXPECT_TRUE(app.addlocks);
+  EXPECT_FALSE(otherWaysEnabled());
+  EXPECT_EQ(offers(), QStringList({"Empty"}));
+
+  win().ListApp("Safari");
+  win().CheckBox2->SetValue(false);
+  EXPECT_FALSE(app.addlocks);
+  EXPECT_TRUE(otherWaysEnabled());
+  EXPECT_EQ(offers(), QStringList({"Empty"})) << "pending offers go with the mode";
+  EXPECT_EQ(win().PopupMenu1->ListIndex(), 0);
+  EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Add Locks On"},
+                                            {"Vorsel", "None", "Add Locks Off"}}));
+}
+
+// Each application is offered once, in launch order, the oldest selected.
+TEST_F(AddByLaunchTest, LaunchesAreOfferedOnce) {
+  win().CheckBox2->SetValue(true);
+  win().ListApp("Safari");
+  EXPECT_EQ(offers(), QStringList({"Safari"})) << "the first offer replaces the placeholder";
+  win().ListApp("Mail");
+  win().ListApp("safari");
+  win().ListApp("Mail");
+  EXPECT_EQ(offers(), QStringList({"Safari", "Mail"}));
+  EXPECT_EQ(win().PopupMenu1->ListIndex(), 0);
+}
+
+TEST_F(AddByLaunchTest, ListedAndUnstorableNamesAreNotOffered) {
+  fill(*win().BlockList, {"Safari"});
+  fill(*win().IgnoreList, {"Finder"});
+  win().ListApp("Mail");
+  EXPECT_EQ(offers(), QStringList({"Empty"})) << "the mode is off";
+
+  win().CheckBox2->SetValue(true);
+  const std::string refused[] = {"safari",         "FINDER",     "",
+                                 "Tab\tbed",       "Line\nfeed", "Car\rriage",
+                                 "Sep<del>arated", "Bell\x07",   "Empty"};
+  for (const std::string& name : refused) win().ListApp(name);
+  EXPECT_EQ(offers(), QStringList({"Empty"}));
+}
+
+TEST_F(AddByLaunchTest, AddPutsTheSelectedOfferOnAList) {
+  win().CheckBox2->SetValue(true);
+  win().ListApp("Safari");
+  win().ListApp("Mail");
+  app.log.clear();
+
+  win().Timer1_Action();
+  ASSERT_TRUE(win().PBLock->Enabled());
+  win().PBLock->Push();
+  EXPECT_EQ(rows(*win().BlockList), QStringList({"Safari"}));
+  EXPECT_EQ(offers(), QStringList({"Mail"}));
+  EXPECT_EQ(win().PopupMenu1->ListIndex(), 0);
+  EXPECT_EQ(stored().blocklist, "Safari\t");
+
+  win().PBIgnore->Push();
+  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Mail"}));
+  EXPECT_EQ(offers(), QStringList({"Empty"}));
+  EXPECT_EQ(stored().ignorelist, "Mail\t");
+  EXPECT_EQ(records(),
+            (std::vector<Record>{{"Safari", "None", "Locked"}, {"Mail", "None", "Ignore on"}}));
+
+  win().Timer1_Action();
+  EXPECT_FALSE(win().PBLock->Enabled()) << "nothing left to add";
+  EXPECT_FALSE(win().PBIgnore->Enabled());
+
+  // Once listed, a launch is offered no more.
+  win().ListApp("Safari");
+  EXPECT_EQ(offers(), QStringList({"Empty"}));
+}
+
+TEST_F(AddByLaunchTest, AddWithNothingOfferedOrAlreadyListedAddsNothing) {
+  win().CheckBox2->SetValue(true);
+  app.log.clear();
+  win().PBLock->Push();
+  EXPECT_EQ(win().BlockList->ListCount(), 0) << "the placeholder is no application";
+
+  win().ListApp("Terminal");
+  // Listed some other way while the offer waited.
+  fill(*win().BlockList, {"Terminal"});
+  win().PBIgnore->Push();
+  EXPECT_EQ(win().IgnoreList->ListCount(), 0);
+  EXPECT_EQ(rows(*win().BlockList), QStringList({"Terminal"}));
+  EXPECT_EQ(offers(), QStringList({"Empty"}));
+  EXPECT_TRUE(records().empty());
+}
+
+TEST_F(AddByLaunchTest, LoggingOffStillSaves) {
+  app.dolog = false;
+  win().CheckBox2->SetValue(true);
+  win().ListApp("Safari");
+  win().PBLock->Push();
+  EXPECT_EQ(stored().blocklist, "Safari\t");
+  EXPECT_EQ(app.log, "");
+}
+
+// A window built while the mode is on (the last one was closed) shows it.
+TEST_F(AddByLaunchTest, ANewWindowShowsTheModeStillOn) {
+  win().CheckBox2->SetValue(true);
+  win().Close();
+  platform::testing::pumpEvents(0);
+  app.log.clear();
+  {
+    platform::testing::DialogResponderScope building;
+    win();
+  }
+  EXPECT_TRUE(win().CheckBox2->Value());
+  EXPECT_FALSE(otherWaysEnabled());
+  EXPECT_TRUE(records().empty());
+  win().ListApp("Safari");
+  EXPECT_EQ(offers(), QStringList({"Safari"}));
+  win().CheckBox2->SetValue(false);
+  EXPECT_FALSE(app.addlocks);
+}
+
+}  // namespace

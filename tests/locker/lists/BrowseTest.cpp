@@ -1,0 +1,170 @@
+// "Browse": an application chosen in the open dialog joins a list.
+#include "InstalledEntry.h"
+#include "ListsFixture.h"
+
+#include "platform/ui/PushButton.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using liststest::InstalledEntry;
+using liststest::ListsTest;
+using liststest::Record;
+
+const QString kChoice = "I can ignore or lock this application.";
+
+class BrowseTest : public ListsTest {
+ protected:
+  void SetUp() override {
+    ListsTest::SetUp();
+    folder_ = fs::temp_directory_path() / "browse";
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    fs::remove_all(folder_);
+    ListsTest::TearDown();
+  }
+
+  // An executable file of that name in a private folder; its absolute path.
+  std::string program(const std::string& name) {
+    const fs::path path = folder_ / name;
+    std::ofstream(path) << "#!/bin/true\n";
+    fs::permissions(path, fs::perms::owner_all);
+    return path.string();
+  }
+
+  // Presses Browse, choosing `path` and then the list button `choice`.
+  void browse(const std::string& path, const QString& choice) {
+    dialogs.answerPath(QString::fromStdString(path));
+    dialogs.answerButton(choice);
+    win().PBBrowse->Push();
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(BrowseTest, AnInstalledEntryIsLockedByItsName) {
+  InstalledEntry entry("vorsel-test-quillpad.desktop", {"Name=Quill Pad", "Exec=true"});
+  ASSERT_TRUE(entry.seen());
+  browse(entry.path(), "Locked");
+
+  ASSERT_EQ(dialogs.requests().size(), 2u);
+  const platform::DialogRequest& open = dialogs.requests()[0];
+  EXPECT_EQ(open.kind, platform::DialogKind::OpenFile);
+  EXPECT_EQ(open.fileTypes, "Special/Application;Special/Datafile");
+  const platform::DialogRequest& choice = dialogs.requests()[1];
+  EXPECT_EQ(choice.text, kChoice);
+  EXPECT_EQ(choice.explanation, "Please select the list you would like to add it to.");
+  EXPECT_EQ(choice.icon, platform::DialogIcon::Caution);
+  EXPECT_EQ(choice.buttons, QStringList({"Locked", "Ignored", "Cancel"}));
+  EXPECT_EQ(choice.buttons.value(choice.cancelButton), "Cancel") << "Escape adds to no list";
+
+  EXPECT_EQ(rows(*win().BlockList), QStringList({"Quill Pad"}));
+  EXPECT_EQ(stored().blocklist, "Quill Pad\t");
+  EXPECT_EQ(records(), (std::vector<Record>{{"Quill Pad", "Browse", "Locked"}}));
+}
+
+// A program is named as the launch guard will name its process: by the entry
+// that runs it, else by its own file name.
+TEST_F(BrowseTest, AProgramIsNamedByTheEntryThatRunsIt) {
+  const std::string named = program("inkwell-bin");
+  InstalledEntry entry("vorsel-test-inkwell.desktop", {"Name=Inkwell", "Exec=" + named + " %f"});
+  ASSERT_TRUE(entry.seen());
+  browse(named, "Ignored");
+  browse(program("plain-tool"), "Ignored");
+
+  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Inkwell", "plain-tool"}));
+  EXPECT_EQ(stored().ignorelist, "Inkwell\tplain-tool\t");
+  EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell", "Browse", "Ignore on"},
+                                            {"plain-tool", "Browse", "Ignore on"}}));
+}
+
+struct DuplicateCase {
+  const char* choice;
+  QStringList locked;
+  QStringList ignored;
+  QString message;
+  bool writtenBack;
+};
+
+TEST_F(BrowseTest, AListedNameIsRefusedWithItsReason) {
+  const DuplicateCase cases[] = {
+      {"Locked",
+       {},
+       {"TOOL"},
+       "You have already 'Ignored' this application so it cannot be locked.",
+       false},
+      {"Locked",
+       {"tool"},
+       {},
+       "You have already 'Locked' this application so it cannot be locked again.",
+       true},
+      {"Ignored",
+       {},
+       {"Tool"},
+       "You have already 'Ignored' this application so it cannot be ignored again.",
+       false},
+      {"Ignored",
+       {"Tool"},
+       {},
+       "You have already 'Locked' this application so it cannot be ignored.",
+       true},
+      {"Locked",
+       {"Tool"},
+       {"Tool"},
+       "You have already 'Ignored' this application so it cannot be locked.",
+       false},
+  };
+  const std::string path = program("Tool");
+  for (const DuplicateCase& c : cases) {
+    SCOPED_TRACE(c.message.toStdString() + " / " + c.choice);
+    fill(*win().BlockList, c.locked);
+    fill(*win().IgnoreList, c.ignored);
+    app.log.clear();
+    app.prefchange = false;
+    const size_t before = dialogs.requests().size();
+
+    browse(path, c.choice);
+
+    ASSERT_EQ(dialogs.requests().size(), before + 3);
+    EXPECT_EQ(dialogs.requests().back().text, c.message);
+    EXPECT_EQ(win().BlockList->ListCount(), c.locked.size());
+    EXPECT_EQ(win().IgnoreList->ListCount(), c.ignored.size());
+    EXPECT_TRUE(records().empty());
+    EXPECT_EQ(app.prefchange, c.writtenBack);
+  }
+}
+
+TEST_F(BrowseTest, CancelInEitherDialogLeavesNoTrace) {
+  const std::string path = program("Tool");
+  dialogs.answerCancel();
+  win().PBBrowse->Push();
+  EXPECT_EQ(dialogs.requests().size(), 1u) << "no choice without a file";
+
+  dialogs.answerPath(QString::fromStdString(path));
+  dialogs.answerButton("Cancel");
+  win().PBBrowse->Push();
+  dialogs.answerPath(QString::fromStdString(path));
+  dialogs.answerCancel();  // Escape
+  win().PBBrowse->Push();
+
+  EXPECT_EQ(dialogs.requests().size(), 5u);
+  EXPECT_EQ(win().BlockList->ListCount(), 0);
+  EXPECT_EQ(win().IgnoreList->ListCount(), 0);
+  EXPECT_TRUE(records().empty());
+  EXPECT_FALSE(app.prefchange);
+}
+
+TEST_F(BrowseTest, ANameNoListMayHoldIsRefused) {
+  dialogs.answerPath(QString::fromStdString(program("two\tcells")));
+  win().PBBrowse->Push();
+  EXPECT_EQ(dialogs.texts().value(1), "The name of this application cannot be put on a list.");
+  EXPECT_EQ(dialogs.requests().size(), 2u) << "no choice is offered";
+  EXPECT_EQ(win().BlockList->ListCount(), 0);
+  EXPECT_EQ(win().IgnoreList->ListCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// The application finder: installed applications listed, ticked, written back.
+#include "InstalledEntry.h"
+#include "ListsFixture.h"
+
+#include "locker/lists/searchwin.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/PushButton.h"
+
+#include <filesystem>
+
+namespace {
+
+using liststest::InstalledEntry;
+using liststest::ListsTest;
+using liststest::Record;
+using locker::searchwin;
+using CellKind = platform::ListBox::CellKind;
+
+constexpr int kPatienceMs = 10000;
+
+class FinderTest : public ListsTest {
+ protected:
+  // Presses "List" and waits for the search to end.
+  searchwin& openFinder() {
+    win().PBApplist->Push();
+    searchwin& finder = searchwin::instance();
+    EXPECT_TRUE(platform::testing::pumpUntil([&] { return !finder.searching(); }, kPatienceMs));
+    return finder;
+  }
+
+  static int finderRow(const searchwin& finder, const QString& name) {
+    for (int row = 0; row < finder.AppList->ListCount(); ++row) {
+      if (finder.AppList->Cell(row, searchwin::kNameColumn) == name) return row;
+    }
+    return -1;
+  }
+
+  static bool ticked(const searchwin& finder, const QString& name) {
+    return finder.AppList->CellCheck(finderRow(finder, name), searchwin::kLockColumn);
+  }
+
+  static void tick(searchwin& finder, const QString& name, bool on) {
+    finder.AppList->SetCellCheck(finderRow(finder, name), searchwin::kLockColumn, on);
+  }
+};
+
+TEST_F(FinderTest, FindsAnInstalledApplicationAndTickingItLocksIt) {
+  InstalledEntry entry("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
+  ASSERT_TRUE(entry.seen());
+  fill(*win().BlockList, {"Mail"});
+  searchwin& finder = openFinder();
+
+  const int row = finderRow(finder, "Inkwell Notes");
+  ASSERT_GE(row, 0);
+  platform::ListBox& list = *finder.AppList;
+  EXPECT_EQ(list.CellType(row, searchwin::kLockColumn), CellKind::CheckBox);
+  EXPECT_FALSE(list.CellCheck(row, searchwin::kLockColumn));
+  EXPECT_EQ(list.Cell(row, searchwin::kParentColumn), "applications");
+  EXPECT_EQ(list.Cell(row, searchwin::kPathColumn).toStdString(),
+            std::filesystem::canonical(entry.path()).string());
+  EXPECT_TRUE(finder.EditField1->Text().endsWith(
+      QStringLiteral(" applications found, listing %1.").arg(list.ListCount())));
+  EXPECT_TRUE(finder.PBSelectAll->Enabled());
+  EXPECT_FALSE(finder.ProgressWheel1->Visible());
+  EXPECT_EQ(finder.ProgressBar1->Value(), finder.ProgressBar1->Maximum());
+  for (int at = 1; at < list.ListCount(); ++at) {
+    EXPECT_LE(list.Cell(at - 1, 0).compare(list.Cell(at, 0), Qt::CaseInsensitive), 0)
+        << "sorted by name";
+  }
+
+  tick(finder, "Inkwell Notes", true);
+  finder.PBClose->Push();
+  platform::testing::pumpEvents(0);
+
+  EXPECT_FALSE(searchwin::exists());
+  EXPECT_EQ(rows(*win().BlockList), QStringList({"Inkwell Notes", "Mail"}));
+  EXPECT_EQ(stored().blocklist, "Mail\tInkwell Notes\t");
+  EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Locked"}}));
+}
+
+TEST_F(FinderTest, ALockedApplicationStartsTickedAndUntickingUnlocksIt) {
+  InstalledEntry entry("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
+  InstalledEntry other("vorsel-test-sketch.desktop", {"Name=Sketchbook", "Exec=true"});
+  ASSERT_TRUE(entry.seen() && other.seen());
+  fill(*win().BlockList, {"inkwell notes", "Sketchbook", "Mail"});
+  searchwin& finder = openFinder();
+  EXPECT_TRUE(ticked(finder, "Inkwell Notes")) << "letter case does not count";
+  EXPECT_TRUE(ticked(finder, "Sketchbook"));
+
+  tick(finder, "Inkwell Notes", false);
+  finder.PBClose->Push();
+
+  EXPECT_EQ(rows(*win().BlockList), QStringList({"Mail", "Sketchbook"}))
+      << "applications still ticked keep their one row";
+  EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Unlocked"}}));
+  EXPECT_EQ(stored().blocklist, "Sketchbook\tMail\t");
+}
+
+// A ticked application on the ignore list stops the whole write-back.
+TEST_F(FinderTest, ATickedIgnoredApplicationIsRefused) {
+  InstalledEntry entry("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
+  InstalledEntry other("vorsel-test-sketch.desktop", {"Name=Sketchbook", "Exec=true"});
+  ASSERT_TRUE(entry.seen() && other.seen());
+  fill(*win().IgnoreList, {"Sketchbook"});
+  searchwin& finder = openFinder();
+  tick(finder, "Inkwell Notes", true);
+  tick(finder, "Sketchbook", true);
+  app.prefchange = false;
+
+  finder.PBClose->Push();
+  EXPECT_EQ(finder.EditField1->Text(),
+            "An item in the 'Ignore' list has been checked, please uncheck it!");
+  EXPECT_TRUE(searchwin::exists());
+  EXPECT_EQ(win().BlockList->ListCount(), 0);
+  EXPECT_TRUE(records().empty());
+  EXPECT_FALSE(app.prefchange);
+
+  tick(finder, "Sketchbook", false);
+  finder.PBClose->Push();
+  EXPECT_EQ(rows(*win().BlockList), QStringList({"Inkwell Notes"}));
+  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Sketchbook"}));
+  EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Locked"}}));
+}
+
+TEST_F(FinderTest, TheLockerAndUnstorableNamesAreNotListed) {
+  InstalledEntry own("vorsel-test-own.desktop", {"Name=Vorsel", "Exec=true"});
+  InstalledEntry tabbed("vorsel-test-tab.desktop", {"Name=Tab\\tbed", "Exec=true"});
+  InstalledEntry separated("vorsel-test-del.desktop", {"Name=Sep<del>arated", "Exec=true"});
+  InstalledEntry hidden("vorsel-test-hidden.desktop",
+                        {"Name=Helper", "Exec=true", "NoDisplay=true"});
+  ASSERT_TRUE(own.seen() && tabbed.seen() && separated.seen() && hidden.seen());
+  searchwin& finder = openFinder();
+  EXPECT_EQ(finderRow(finder, "Vorsel"), -1);
+  EXPECT_EQ(finderRow(finder, "Tab\tbed"), -1);
+  EXPECT_EQ(finderRow(finder, "Sep<del>arated"), -1);
+  EXPECT_EQ(finderRow(finder, "Helper"), -1);
+  EXPECT_EQ(finder.ProgressBar1->Value(), finder.ProgressBar1->Maximum())
+      << "they count as searched";
+}
+
+// With "Protect Vorsel" on, the terminal keeps its lock state: no check box,
+// Select All passes it by, and Close leaves it as it was.
+TEST_F(FinderTest, ProtectedToolsKeepTheirState) {
+  InstalledEntry terminal("vorsel-test-term.desktop",
+                          {"Name=Terminal", "Exec=true", "Categories=System;TerminalEmulator;"});
+  InstalledEntry shell("vorsel-test-shell.desktop",
+                       {"Name=Shell Window", "Exec=true", "Categories=System;TerminalEmulator;"});
+  InstalledEntry notes("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
+  ASSERT_TRUE(terminal.seen() && shell.seen() && notes.seen());
+  setProtect(true);
+  fill(*win().BlockList, {"Terminal"});
+  searchwin& finder = openFinder();
+  platform::ListBox& list = *finder.AppList;
+  const int term = finderRow(finder, "Terminal");
+  ASSERT_GE(term, 0);
+  EXPECT_NE(list.CellType(term, searchwin::kLockColumn), CellKind::CheckBox);
+  EXPECT_NE(list.CellType(finderRow(finder, "Shell Window"), searchwin::kLockColumn),
+            CellKind::CheckBox)
+      << "a terminal emulator by its category";
+  EXPECT_TRUE(ticked(finder, "Terminal")) << "carried unseen";
+
+  finder.PBSelectAll->Push();
+  EXPECT_EQ(finder.PBSelectAll->Caption(), "Deselect");
+  EXPECT_TRUE(ticked(finder, "Inkwell Notes"));
+  EXPECT_FALSE(ticked(finder, "Shell Window"));
+  finder.PBSelectAll->Push();
+  EXPECT_EQ(finder.PBSelectAll->Caption(), "Select All");
+  EXPECT_FALSE(ticked(finder, "Inkwell Notes"));
+  EXPECT_TRUE(ticked(finder, "Terminal"));
+
+  finder.PBClose->Push();
+  EXPECT_EQ(rows(*win().BlockList), QStringList({"Terminal"}));
+  EXPECT_TRUE(records().empty());
+}
+
+TEST_F(FinderTest, WithoutProtectTheToolsHaveCheckBoxes) {
+  InstalledEntry terminal("vorsel-test-term.desktop",
+                          {"Name=Terminal", "Exec=true", "Categories=System;TerminalEmulator;"});
+  ASSERT_TRUE(terminal.seen());
+  searchwin& finder = openFinder();
+  EXPECT_EQ(finder.AppList->CellType(finderRow(finder, "Terminal"), searchwin::kLockColumn),
+            CellKind::CheckBox);
+  finder.PBClose->Push();
+}
+
+// Close before the search has listed anything: applications not listed yet
+// keep their lock state.
+TEST_F(FinderTest, CloseStopsTheSearch) {
+  InstalledEntry entry("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
+  ASSERT_TRUE(entry.seen());
+  fill(*win().BlockList, {"Inkwell Notes"});
+  app.prefchange = false;
+  win().PBApplist->Push();
+  searchwin& finder = searchwin::instance();
+  ASSERT_TRUE(finder.searching());
+  EXPECT_TRUE(finder.ProgressWheel1->Visible());
+  EXPECT_FALSE(finder.PBSelectAll->Enabled());
+
+  finder.PBClose->Push();
+  platform::testing::pumpEvents(0);
+  EXPECT_FALSE(searchwin::exists());
+  EXPECT_EQ(rows(*win().BlockList), QStringList({"Inkwell Notes"}));
+  EXPECT_TRUE(records().empty());
+  EXPECT_TRUE(app.prefchange) << "written back all the same";
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "locker/core/App.h"
+#include "locker/core/Crypto.h"
+#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/PasswordCheck.h"
+#include "locker/core/PrefsFile.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/testing/DialogResponderScope.h"
+#include "platform/testing/EventPump.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace liststest {
+
+// One event-log record without its time: What, By, Action.
+struct Record {
+  std::string what;
+  std::string by;
+  std::string action;
+  bool operator==(const Record&) const = default;
+};
+
+inline void PrintTo(const Record& record, std::ostream* out) {
+  *out << '{' << record.what << " | " << record.by << " | " << record.action << '}';
+}
+
+// A built main window over an application object at its start values, logging
+// on, a password set (so no first-run window comes up) and a preferences file
+// for the saves to replace. Dialogs from the test go to `dialogs`.
+class ListsTest : public ::testing::Test {
+ protected:
+  locker::App& app = locker::App::instance();
+  platform::testing::DialogResponderScope dialogs;
+
+  void SetUp() override {
+    resetApp();
+    app.password = storedPassword();
+    app.dolog = true;
+    storeRecord(locker::LockerPrefsRecord::firstRun(app.prefsFilePath()));
+    // The offscreen desktop has no tray: the window's notice of it is answered here.
+    platform::testing::DialogResponderScope building;
+    win();
+  }
+
+  void TearDown() override {
+    for (platform::Window* window : platform::Window::OpenWindows()) window->Close();
+    platform::testing::pumpEvents(0);
+    std::remove(app.prefsFilePath().c_str());
+    resetApp();
+  }
+
+  static locker::MainWin& win() { return locker::MainWin::instance(); }
+
+  void resetApp() {
+    app.password.clear();
+    app.blocklist.clear();
+    app.ignorelist.clear();
+    app.prefchange = app.Firstrun = app.quitme = app.changep = app.reqpass = false;
+    app.locksoff = app.addlocks = app.amb = app.gettingprefs = app.Updatewin = false;
+    app.lockall = app.dolog = app.ishiding = false;
+    app.log.clear();
+  }
+
+  // The password's stored form, hashed once for the run (hashing takes a while).
+  static const std::string& storedPassword() {
+    static const std::string hash = locker::PasswordCheck::hashFor("Secret1");
+    return hash;
+  }
+
+  static void storeRecord(const locker::LockerPrefsRecord& record) {
+    locker::Crypto cipher;
+    cipher.Init(locker::prefsKey());
+    ASSERT_TRUE(locker::PrefsFile::write(record.prefpath, record.join(), cipher));
+  }
+
+  // What the preferences file holds now.
+  locker::LockerPrefsRecord stored() const {
+    locker::Crypto cipher;
+    cipher.Init(locker::prefsKey());
+    const std::optional<std::string> text = locker::PrefsFile::read(app.prefsFilePath(), cipher);
+    EXPECT_TRUE(text.has_value());
+    return locker::LockerPrefsRecord::parse(text.value_or(std::string()));
+  }
+
+  // The event log's records in order, each without its time.
+  std::vector<Record> records() const {
+    std::vector<Record> out;
+    const QStringList lines = QString::fromStdString(app.log).split(QLatin1Char('\r'));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      const QStringList fields = lines[i].split(QLatin1Char('\t'));
+      EXPECT_EQ(fields.size(), 4) << lines[i].toStdString();
+      if (fields.size() != 4) continue;
+      out.push_back({fields[1].toStdString(), fields[2].toStdString(), fields[3].toStdString()});
+    }
+    return out;
+  }
+
+  static QStringList rows(const platform::ListBox& list) {
+    QStringList names;
+    for (int row = 0; row < list.ListCount(); ++row) names << list.Cell(row, 0);
+    return names;
+  }
+
+  static void fill(platform::ListBox& list, const QStringList& names) {
+    list.DeleteAllRows();
+    for (const QString& name : names) list.AddRow(name);
+  }
+
+  // "Protect Vorsel" as the window's filling sets it: its own handler (the
+  // Settings tab's) ignores the change.
+  void setProtect(bool ticked) {
+    app.Updatewin = true;
+    win().CheckBox4->SetValue(ticked);
+    app.Updatewin = false;
+  }
+};
+
+}  // namespace liststest

@@ -1,0 +1,123 @@
+// "Lock all applications" and its caution.
+#include "ListsFixture.h"
+
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/PushButton.h"
+
+namespace {
+
+using liststest::ListsTest;
+using liststest::Record;
+
+const QString kCaution =
+    "Please use this setting with caution as required applications might easily be blocked!";
+
+class LockAllTest : public ListsTest {
+ protected:
+  // The three ways of building the lists that lock-all mode switches off.
+  bool listBuildingEnabled() {
+    const bool applist = win().PBApplist->Enabled();
+    EXPECT_EQ(win().PopupMenu1->Enabled(), applist);
+    EXPECT_EQ(win().CheckBox2->Enabled(), applist);
+    return applist;
+  }
+};
+
+TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
+  fill(*win().IgnoreList, {"Finder"});
+  dialogs.answerButton("OK");
+  win().CheckBox6->SetValue(true);
+
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  const platform::DialogRequest& caution = dialogs.requests()[0];
+  EXPECT_EQ(caution.kind, platform::DialogKind::MessageDialog);
+  EXPECT_EQ(caution.icon, platform::DialogIcon::Caution);
+  EXPECT_EQ(caution.text, kCaution);
+  EXPECT_EQ(caution.explanation,
+            "Ensure you 'Ignore' all the processes you might require while blocking is "
+            "activated.");
+  EXPECT_EQ(caution.buttons, QStringList({"OK", "Cancel"}));
+
+  EXPECT_TRUE(app.lockall);
+  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder", "Vorsel"}));
+  EXPECT_FALSE(listBuildingEnabled());
+  EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All On"}}));
+  EXPECT_TRUE(stored().lockall);
+  EXPECT_EQ(stored().ignorelist, "Finder\tVorsel\t");
+
+  win().CheckBox6->SetValue(false);
+  EXPECT_EQ(dialogs.requests().size(), 1u) << "un-ticking asks nothing";
+  EXPECT_FALSE(app.lockall);
+  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
+  EXPECT_TRUE(listBuildingEnabled());
+  EXPECT_EQ(records().back(), (Record{"Vorsel", "None", "Lock All Off"}));
+  EXPECT_FALSE(stored().lockall);
+  EXPECT_EQ(stored().ignorelist, "Finder\t");
+}
+
+TEST_F(LockAllTest, CancelledTickChangesNothing) {
+  fill(*win().IgnoreList, {"Finder"});
+  app.prefchange = false;
+  dialogs.answerButton("Cancel");
+  win().CheckBox6->SetValue(true);
+
+  EXPECT_EQ(dialogs.texts(), QStringList({kCaution}));
+  EXPECT_FALSE(win().CheckBox6->Value());
+  EXPECT_FALSE(app.lockall);
+  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
+  EXPECT_TRUE(listBuildingEnabled());
+  EXPECT_TRUE(records().empty());
+  EXPECT_FALSE(app.prefchange) << "nothing written back";
+}
+
+// Lock-all mode ends with the box, even when its entry went some other way,
+// and takes every copy of the entry, whatever its letter case.
+TEST_F(LockAllTest, UntickRemovesEveryOwnEntry) {
+  app.lockall = true;
+  fill(*win().IgnoreList, {"vorsel", "Finder", "VORSEL"});
+  app.Updatewin = true;
+  win().CheckBox6->SetValue(true);
+  app.Updatewin = false;
+
+  win().CheckBox6->SetValue(false);
+  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
+  EXPECT_FALSE(app.lockall);
+  EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All Off"}}));
+}
+
+TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
+  app.gettingprefs = true;
+  win().CheckBox6->SetValue(true);
+  app.gettingprefs = false;
+  EXPECT_TRUE(dialogs.requests().empty());
+  EXPECT_FALSE(app.lockall);
+  EXPECT_EQ(win().IgnoreList->ListCount(), 0);
+  EXPECT_TRUE(records().empty());
+  EXPECT_FALSE(listBuildingEnabled()) << "the controls follow the box";
+
+  // A window built over lock-all mode shows it without asking again.
+  win().Close();
+  platform::testing::pumpEvents(0);
+  app.lockall = true;
+  app.ignorelist = "Vorsel\t";
+  {
+    platform::testing::DialogResponderScope building;
+    win();
+    EXPECT_FALSE(building.texts().contains(kCaution));
+  }
+  EXPECT_TRUE(win().CheckBox6->Value());
+  EXPECT_FALSE(listBuildingEnabled());
+  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Vorsel"}));
+  EXPECT_TRUE(records().empty());
+}
+
+TEST_F(LockAllTest, LoggingOffWritesNoRecord) {
+  app.dolog = false;
+  dialogs.answerButton("OK");
+  win().CheckBox6->SetValue(true);
+  win().CheckBox6->SetValue(false);
+  EXPECT_EQ(app.log, "");
+  EXPECT_FALSE(app.lockall);
+}
+
+}  // namespace

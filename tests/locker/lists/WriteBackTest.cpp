@@ -1,0 +1,171 @@
+// The two lists written back into the settings, and their Remove buttons.
+#include "ListsFixture.h"
+
+#include "platform/ui/PushButton.h"
+
+namespace {
+
+using liststest::ListsTest;
+using liststest::Record;
+
+using WriteBackTest = ListsTest;
+
+TEST_F(WriteBackTest, ListsAreStoredInRowOrderThenSorted) {
+  fill(*win().BlockList, {"Terminal", "Activity Monitor"});
+  fill(*win().IgnoreList, {"Finder"});
+  win().UpdateList();
+
+  // The string keeps the order the rows had; the lists are sorted afterwards.
+  EXPECT_EQ(app.blocklist, "Terminal\tActivity Monitor\t");
+  EXPECT_EQ(app.ignorelist, "Finder\t");
+  EXPECT_EQ(rows(*win().BlockList), QStringList({"Activity Monitor", "Terminal"}));
+  const locker::LockerPrefsRecord record = stored();
+  EXPECT_EQ(record.blocklist, "Terminal\tActivity Monitor\t");
+  EXPECT_EQ(record.ignorelist, "Finder\t");
+  EXPECT_TRUE(app.prefchange) << "saved again at quit";
+}
+
+TEST_F(WriteBackTest, EmptyListsStoreEmptyStrings) {
+  app.blocklist = "Safari\t";
+  app.ignorelist = "Finder\t";
+  win().UpdateList();
+  EXPECT_EQ(app.blocklist, "");
+  EXPECT_EQ(app.ignorelist, "");
+  EXPECT_EQ(stored().blocklist, "");
+  EXPECT_EQ(stored().ignorelist, "");
+}
+
+// What a window writes back, the next window shows again, row for row.
+TEST_F(WriteBackTest, AStoredListFillsTheNextWindow) {
+  fill(*win().BlockList, {"Mail", "Safari", "Text Edit"});
+  win().UpdateList();
+  win().Close();
+  platform::testing::pumpEvents(0);
+  platform::testing::DialogResponderScope building;
+  EXPECT_EQ(rows(*win().BlockList), QStringList({"Mail", "Safari", "Text Edit"}));
+}
+
+TEST_F(WriteBackTest, ANameThatWouldSplitTheStoredListIsLeftOut) {
+  fill(*win().BlockList, {"Safari", "Two\tCells", "Sep<del>arated"});
+  win().UpdateList();
+  EXPECT_EQ(app.blocklist, "Safari\t");
+  EXPECT_EQ(stored().blocklist, "Safari\t");
+}
+
+struct RemoveLockedCase {
+  const char* what;
+  bool protect;
+  QString selected;
+  bool removed;
+};
+
+// Removal from the lock list is always recorded; "Protect Vorsel" keeps its
+// two applications, whatever the letter case.
+TEST_F(WriteBackTest, RemoveFromTheLockList) {
+  const RemoveLockedCase cases[] = {
+      {"unprotected", false, "Terminal", true},
+      {"protected tool", true, "terminal", false},
+      {"protected monitor", true, "Activity Monitor", false},
+      {"other name while protected", true, "Safari", true},
+  };
+  for (const RemoveLockedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.log.clear();
+    setProtect(c.protect);
+    fill(*win().BlockList, {"Mail", c.selected});
+    win().UpdateList();
+    win().BlockList->SetListIndex(static_cast<int>(rows(*win().BlockList).indexOf(c.selected)));
+    ASSERT_EQ(win().BlockList->Text(), c.selected);
+    win().PBRemoveLocked->SetEnabled(true);
+
+    win().PBRemoveLocked->Push();
+
+    EXPECT_EQ(rows(*win().BlockList).contains(c.selected), !c.removed);
+    EXPECT_EQ(QString::fromStdString(stored().blocklist).contains(c.selected), !c.removed);
+    std::vector<Record> expected;
+    if (c.removed) expected.push_back({c.selected.toStdString(), "None", "Unlocked"});
+    EXPECT_EQ(records(), expected);
+    EXPECT_EQ(win().PBRemoveLocked->Enabled(), !c.removed) << "a refusal leaves the button";
+  }
+}
+
+TEST_F(WriteBackTest, RemoveWithNoRowSelectedOnlyDisablesTheButton) {
+  fill(*win().BlockList, {"Safari"});
+  fill(*win().IgnoreList, {"Finder"});
+  app.prefchange = false;
+  for (platform::PushButton* remove : {win().PBRemoveLocked, win().PBRemoveIgnored}) {
+    remove->SetEnabled(true);
+    remove->Push();
+    EXPECT_FALSE(remove->Enabled());
+  }
+  EXPECT_EQ(win().BlockList->ListCount(), 1);
+  EXPECT_EQ(win().IgnoreList->ListCount(), 1);
+  EXPECT_FALSE(app.prefchange) << "nothing written back";
+  EXPECT_TRUE(records().empty());
+}
+
+TEST_F(WriteBackTest, RemoveFromTheIgnoreList) {
+  fill(*win().IgnoreList, {"Finder", "vorsel"});
+  app.lockall = true;
+  win().IgnoreList->SetListIndex(1);
+  win().PBRemoveIgnored->SetEnabled(true);
+  win().PBRemoveIgnored->Push();
+  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder", "vorsel"}))
+      << "lock-all mode keeps the locker's own entry";
+  EXPECT_TRUE(win().PBRemoveIgnored->Enabled());
+  EXPECT_TRUE(records().empty());
+
+  win().IgnoreList->SetListIndex(0);
+  win().PBRemoveIgnored->Push();
+  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"vorsel"}));
+  EXPECT_EQ(stored().ignorelist, "vorsel\t");
+  EXPECT_EQ(records(), (std::vector<Record>{{"Finder", "None", "Ignore off"}}));
+  EXPECT_FALSE(win().PBRemoveIgnored->Enabled());
+
+  // Without lock-all mode the name is an entry like any other.
+  app.lockall = false;
+  win().IgnoreList->SetListIndex(0);
+  win().PBRemoveIgnored->Push();
+  EXPECT_EQ(win().IgnoreList->ListCount(), 0);
+}
+
+TEST_F(WriteBackTest, LoggingOffRemovesAndSavesWithoutRecords) {
+  app.dolog = false;
+  fill(*win().BlockList, {"Safari"});
+  win().BlockList->SetListIndex(0);
+  win().PBRemoveLocked->Push();
+  EXPECT_EQ(win().BlockList->ListCount(), 0);
+  EXPECT_EQ(stored().blocklist, "");
+  EXPECT_EQ(app.log, "");
+}
+
+// Each list drives its own Remove button only.
+TEST_F(WriteBackTest, ClicksAndMovesEnableAndDisableRemove) {
+  platform::ListBox& locked = *win().BlockList;
+  fill(locked, {"Safari"});
+  locked.CellClick(0, 0, 2, 2);
+  EXPECT_TRUE(win().PBRemoveLocked->Enabled()) << "a click on a cell with a name";
+  EXPECT_FALSE(win().PBRemoveIgnored->Enabled());
+
+  locked.MouseDown(2, 2);
+  EXPECT_FALSE(win().PBRemoveLocked->Enabled()) << "a press while no row is selected";
+
+  locked.SetListIndex(0);
+  win().PBRemoveLocked->SetEnabled(true);
+  locked.MouseDown(2, 2);
+  locked.MouseMove(3, 3);
+  locked.CellAction(0, 0);
+  EXPECT_TRUE(win().PBRemoveLocked->Enabled()) << "a row is selected";
+
+  locked.SetListIndex(-1);
+  locked.MouseMove(3, 3);
+  EXPECT_FALSE(win().PBRemoveLocked->Enabled());
+
+  fill(*win().IgnoreList, {"Finder"});
+  win().IgnoreList->CellClick(0, 0, 2, 2);
+  EXPECT_TRUE(win().PBRemoveIgnored->Enabled());
+  win().IgnoreList->CellAction(0, 0);
+  EXPECT_FALSE(win().PBRemoveIgnored->Enabled());
+}
+
+}  // namespace

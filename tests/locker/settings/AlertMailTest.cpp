@@ -1,0 +1,156 @@
+#include "MailServer.h"
+#include "SettingsFixture.h"
+
+namespace {
+
+using settingstest::bodyOf;
+using settingstest::headerOf;
+using settingstest::kPatienceMs;
+using settingstest::MailServer;
+using settingstest::SettingsTest;
+
+const std::string kBlocked = "1/2/25 - 9:01 AM\tXTerm\tbash\tBlocked";
+
+// Alert settings as the Log tab leaves them, aimed at `port` of loopback.
+class AlertMailTest : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    alertSettings();
+  }
+  void alertSettings() {
+    app.log = "\r" + kBlocked;
+    app.logsmtpserver = "127.0.0.1";
+    app.logtoadd = "me@example.org, you@example.net";
+    app.logauth = false;
+    app.loguser.clear();
+    app.logpass.clear();
+    app.mailQ = 0;
+    app.SMTPSocket1 = std::make_shared<locker::LogSMTPSocket>();
+  }
+  locker::LogSMTPSocket& socket() { return *app.SMTPSocket1; }
+  bool sendEnded() const { return !app.SMTPSocket1->Sending() && app.mailQ == 0; }
+};
+
+TEST_F(AlertMailTest, AnAlertCarriesOneRecordToEveryAddress) {
+  MailServer server;
+  app.logport = server.port();
+  // What the count is right after the server took the message.
+  int countAfterMessage = 99;
+  const auto messageSent = socket().MessageSent;
+  socket().MessageSent = [&](const platform::EmailMessage& message) {
+    messageSent(message);
+    countAfterMessage = app.mailQ;
+  };
+
+  app.DoSend(kBlocked);
+  EXPECT_EQ(app.mailQ, 0);
+  ASSERT_TRUE(platform::testing::pumpUntil(
+      [&] { return server.messages().size() == 1 && countAfterMessage != 99 && sendEnded(); },
+      kPatienceMs));
+  EXPECT_EQ(countAfterMessage, -1) << "sent at once, then counted off";
+  EXPECT_FALSE(app.logsent) << "an alert is not the closing mail";
+
+  const MailServer::Message mail = server.messages()[0];
+  EXPECT_EQ(mail.mailFrom, "me@example.org");
+  EXPECT_EQ(mail.rcptTos, (std::vector<std::string>{"me@example.org", "you@example.net"}));
+  EXPECT_EQ(headerOf(mail.data, "Subject"), "Vorsel Log Alert");
+  EXPECT_EQ(headerOf(mail.data, "X-Mailer"), "Vorsel Log Mailer");
+  EXPECT_EQ(headerOf(mail.data, "From"), "me@example.org, you@example.net");
+  EXPECT_EQ(headerOf(mail.data, "To"), "me@example.org, you@example.net");
+  EXPECT_EQ(bodyOf(mail.data), kBlocked + "\r\n");
+  EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+TEST_F(AlertMailTest, AlertsWaitForTheNetworkAndGoTogether) {
+  MailServer server;
+  app.logport = server.port();
+  setNetwork(false);
+  app.DoSend(kBlocked);
+  app.DoSend("1/2/25 - 9:02 AM\tXTerm\tbash\tPassed");
+  EXPECT_EQ(app.mailQ, 2);
+  EXPECT_EQ(socket().MessageCount(), 2u);
+
+  locker::MailQueueTimer queueTimer;
+  queueTimer.fireNow();  // still offline: nothing moves
+  platform::testing::pumpEvents(50);
+  EXPECT_EQ(socket().MessageCount(), 2u);
+
+  setNetwork(true);
+  queueTimer.fireNow();
+  ASSERT_TRUE(platform::testing::pumpUntil(
+      [&] { return server.messages().size() == 2 && sendEnded(); }, kPatienceMs));
+  EXPECT_EQ(bodyOf(server.messages()[1].data), "1/2/25 - 9:02 AM\tXTerm\tbash\tPassed\r\n");
+  EXPECT_EQ(socket().MessageCount(), 0u);
+}
+
+TEST_F(AlertMailTest, AnAlertThatCannotBeMailedIsDroppedSilently) {
+  struct Case {
+    const char* what;
+    void (*settings)(locker::App&);
+  };
+  const Case cases[] = {
+      {"no server", [](locker::App& a) { a.logsmtpserver.clear(); }},
+      {"login without user",
+       [](locker::App& a) {
+         a.logauth = true;
+         a.logpass = "mail secret";
+       }},
+      {"login without password",
+       [](locker::App& a) {
+         a.logauth = true;
+         a.loguser = "me";
+       }},
+      {"empty log", [](locker::App& a) { a.log.clear(); }},
+      {"no recipient", [](locker::App& a) { a.logtoadd.clear(); }},
+  };
+  setNetwork(false);  // anything accepted would stay queued and counted
+  for (const Case& c : cases) {
+    alertSettings();
+    c.settings(app);
+    app.DoSend(kBlocked);
+    EXPECT_EQ(app.mailQ, 0) << c.what;
+    EXPECT_EQ(socket().MessageCount(), 0u) << c.what;
+  }
+  EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+// Port 0 is the default port; a login reaches the socket only while the
+// server needs one, so no later server gets an earlier one's credentials.
+TEST_F(AlertMailTest, TheSocketTakesThePortAndOnlyTheLoginAskedFor) {
+  setNetwork(false);
+  app.logport = 0;
+  app.logauth = true;
+  app.loguser = "me";
+  app.logpass = "mail secret";
+  app.DoSend(kBlocked);
+  EXPECT_EQ(socket().Port, 25);
+  EXPECT_EQ(socket().Username, "me");
+  EXPECT_EQ(socket().Password, "mail secret");
+
+  app.logsmtpserver = "other.example.org";
+  app.logport = 587;
+  app.logauth = false;
+  app.DoSend(kBlocked);
+  EXPECT_EQ(socket().Address, "other.example.org");
+  EXPECT_EQ(socket().Port, 587);
+  EXPECT_EQ(socket().Username, "");
+  EXPECT_EQ(socket().Password, "");
+}
+
+TEST_F(AlertMailTest, AFailedSendEndsTheCountSilently) {
+  app.logport = settingstest::closedPort();
+  bool failed = false;
+  const auto error = socket().Error;
+  socket().Error = [&](int code, std::string reason) {
+    error(code, reason);
+    failed = true;
+  };
+  app.DoSend(kBlocked);
+  ASSERT_TRUE(platform::testing::pumpUntil([&] { return failed; }, kPatienceMs));
+  EXPECT_EQ(app.mailQ, 0);
+  EXPECT_FALSE(app.logsent);
+  EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+}  // namespace

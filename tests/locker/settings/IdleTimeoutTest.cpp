@@ -1,0 +1,106 @@
+#include "SettingsFixture.h"
+
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/StaticText.h"
+
+namespace {
+
+using platform::Timer;
+using settingstest::SettingsTest;
+
+class IdleTimeoutTest : public SettingsTest {};
+
+TEST_F(IdleTimeoutTest, TickingAsksForCautionFirst) {
+  locker::MainWin& win = mainWin();
+  dialogs.answerButton("Cancel");
+  win.CheckBox9->SetValue(true);
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  const platform::DialogRequest& caution = dialogs.requests()[0];
+  EXPECT_EQ(caution.icon, platform::DialogIcon::Caution);
+  EXPECT_EQ(caution.text, "Please use with caution!");
+  EXPECT_EQ(caution.explanation,
+            "Using this setting can cause timed out applications to close losing any unsaved "
+            "changes.");
+  EXPECT_EQ(caution.buttons, (QStringList{"OK", "Cancel"}));
+  EXPECT_FALSE(win.CheckBox9->Value()) << "Cancel unticks the box";
+  EXPECT_FALSE(win.Slider1->Enabled());
+  EXPECT_FALSE(app.dotimeout);
+
+  dialogs.answerButton("OK");
+  win.CheckBox9->SetValue(true);
+  EXPECT_TRUE(win.Slider1->Enabled());
+  EXPECT_TRUE(app.dotimeout);
+  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff) << "nothing counts before an unlock";
+  EXPECT_FALSE(app.prefchange) << "the time-out is never stored";
+}
+
+// A count under way never fires once the box is unticked.
+TEST_F(IdleTimeoutTest, UntickingStopsACountForGood) {
+  locker::MainWin& win = mainWin();
+  dialogs.answerButton("OK");
+  win.CheckBox9->SetValue(true);
+  int fired = 0;
+  app.timeout1->Action = [&fired] { ++fired; };
+  app.timeout1->SetPeriod(20);
+  app.timeout1->SetMode(Timer::kModeSingle);  // as an unlock starts it
+
+  win.CheckBox9->SetValue(false);
+  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+  EXPECT_FALSE(win.Slider1->Enabled());
+  EXPECT_FALSE(app.dotimeout);
+  platform::testing::pumpEvents(100);
+  EXPECT_EQ(fired, 0);
+}
+
+TEST_F(IdleTimeoutTest, TheSliderSetsTheLengthTextAndBar) {
+  locker::MainWin& win = mainWin();
+  // As built: one minute, before anyone moved the slider.
+  EXPECT_EQ(win.TimeOutText->Text(), "1 mins");
+  EXPECT_EQ(app.timeout1->Period(), 60000);
+  EXPECT_EQ(win.ProgressBar1->Maximum(), 60);
+
+  struct Case {
+    int minutes;
+    const char* text;
+    int periodMs;
+    int barMaximum;
+  };
+  for (const Case& c : {Case{60, "60 mins", 3600000, 3600}, Case{7, "7 mins", 420000, 420},
+                        Case{1, "1 mins", 60000, 60}}) {
+    win.Slider1->SetValue(c.minutes);  // by code, while the slider is disabled
+    EXPECT_EQ(win.TimeOutText->Text(), c.text);
+    EXPECT_EQ(app.timeouttime, c.minutes);
+    EXPECT_EQ(app.timeout1->Period(), c.periodMs);
+    EXPECT_EQ(win.ProgressBar1->Maximum(), c.barMaximum);
+  }
+}
+
+TEST_F(IdleTimeoutTest, FillingTheWindowShowsNoDialogAndChangesNothing) {
+  app.dotimeout = true;
+  app.timeouttime = 15;
+  locker::MainWin& win = mainWin();
+  EXPECT_TRUE(win.CheckBox9->Value());
+  EXPECT_TRUE(win.Slider1->Enabled());
+  EXPECT_EQ(win.Slider1->Value(), 15);
+  EXPECT_EQ(win.TimeOutText->Text(), "15 mins");
+  EXPECT_EQ(app.timeout1->Period(), 15 * 60000);
+  EXPECT_TRUE(dialogs.requests().empty());
+}
+
+// The bar counts the seconds of a running count, and only those.
+TEST_F(IdleTimeoutTest, TheBarCountsSecondsWhileTheTimeOutCounts) {
+  locker::MainWin& win = mainWin();
+  win.secondtimer.fireNow();
+  EXPECT_EQ(win.ProgressBar1->Value(), 0);
+  app.timeout1->SetMode(Timer::kModeSingle);
+  win.secondtimer.fireNow();
+  win.secondtimer.fireNow();
+  EXPECT_EQ(win.ProgressBar1->Value(), 2);
+  app.timeout1->SetMode(Timer::kModeOff);
+  win.secondtimer.fireNow();
+  EXPECT_EQ(win.ProgressBar1->Value(), 2);
+}
+
+}  // namespace

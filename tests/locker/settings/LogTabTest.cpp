@@ -1,0 +1,136 @@
+#include "SettingsFixture.h"
+
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PushButton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+using settingstest::SettingsTest;
+
+const std::string kThreeRecords =
+    "\r1/2/25 - 9:00 AM\tXTerm\tbash\tLaunched"
+    "\r1/2/25 - 9:01 AM\tXTerm\tbash\tBlocked"
+    "\r1/2/25 - 9:02 AM\tXTerm\tbash\tPassed";
+
+QStringList rowOf(const platform::ListBox& list, int row) {
+  QStringList cells;
+  for (int column = 0; column < list.ColumnCount(); ++column) cells << list.Cell(row, column);
+  return cells;
+}
+
+class LogTabTest : public SettingsTest {};
+
+TEST_F(LogTabTest, TheListFollowsTheLog) {
+  locker::MainWin& win = mainWin();
+  app.log = kThreeRecords;
+  win.Timer3.fireNow();
+  ASSERT_EQ(win.LogList->ListCount(), 3);
+  EXPECT_EQ(rowOf(*win.LogList, 0), (QStringList{"1/2/25 - 9:00 AM", "XTerm", "bash", "Launched"}));
+  EXPECT_EQ(rowOf(*win.LogList, 2), (QStringList{"1/2/25 - 9:02 AM", "XTerm", "bash", "Passed"}));
+
+  // Unchanged, the list keeps the user's selection.
+  win.LogList->SetListIndex(1);
+  win.Timer3.fireNow();
+  EXPECT_EQ(win.LogList->ListIndex(), 1);
+
+  // Short and long records: missing cells stay empty, extra fields are not shown.
+  app.log += "\rwhen\tonly what\rw\ta\tb\tc\td";
+  win.Timer3.fireNow();
+  ASSERT_EQ(win.LogList->ListCount(), 5);
+  EXPECT_EQ(rowOf(*win.LogList, 3), (QStringList{"when", "only what", "", ""}));
+  EXPECT_EQ(rowOf(*win.LogList, 4), (QStringList{"w", "a", "b", "c"}));
+
+  app.log.clear();
+  win.Timer3.fireNow();
+  EXPECT_EQ(win.LogList->ListCount(), 0);
+}
+
+TEST_F(LogTabTest, ClearEmptiesTheListAndTheLog) {
+  locker::MainWin& win = mainWin();
+  app.log = kThreeRecords;
+  win.Timer3.fireNow();
+  win.PBClearLog->Push();
+  EXPECT_EQ(win.LogList->ListCount(), 0);
+  EXPECT_TRUE(app.log.empty());
+  EXPECT_TRUE(dialogs.requests().empty());
+
+  app.log = "\r1/2/25 - 9:05 AM\tMail\tFinder\tLaunched";
+  win.Timer3.fireNow();
+  EXPECT_EQ(win.LogList->ListCount(), 1);
+}
+
+TEST_F(LogTabTest, EnableLogSwitchesLoggingAndTheMailGroup) {
+  locker::MainWin& win = mainWin();
+  win.CheckBox7->SetValue(true);
+  EXPECT_TRUE(app.dolog);
+  EXPECT_TRUE(win.SendGroup->Enabled());
+  EXPECT_TRUE(settingstest::storedRecord().dolog);
+
+  // Without notifications the group keeps its state...
+  app.log = kThreeRecords;
+  win.CheckBox7->SetValue(false);
+  EXPECT_FALSE(app.dolog);
+  EXPECT_TRUE(win.SendGroup->Enabled());
+  EXPECT_FALSE(settingstest::storedRecord().dolog);
+  EXPECT_EQ(app.log, kThreeRecords) << "the log itself stays";
+
+  // ...with them, notifications end and the group goes grey.
+  win.CheckBox7->SetValue(true);
+  win.sendlogbox->SetValue(true);
+  win.CheckBox7->SetValue(false);
+  EXPECT_FALSE(win.sendlogbox->Value());
+  EXPECT_FALSE(app.logsend);
+  EXPECT_FALSE(win.SendGroup->Enabled());
+  EXPECT_FALSE(settingstest::storedRecord().logsend);
+}
+
+TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
+  locker::MainWin& win = mainWin();
+  app.prefchange = false;
+  app.gettingprefs = true;
+  win.CheckBox7->SetValue(true);
+  app.gettingprefs = false;
+  EXPECT_FALSE(app.dolog);
+  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(settingstest::storedRecord().dolog);
+}
+
+TEST_F(LogTabTest, SaveWritesOneLinePerRecordWhereTheDialogSays) {
+  locker::MainWin& win = mainWin();
+  app.log = kThreeRecords;
+  const QString path = QDir::home().filePath("saved log.txt");
+  dialogs.answerPath(path);
+  win.PBSaveLog->Push();
+
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  const platform::DialogRequest& save = dialogs.requests()[0];
+  EXPECT_EQ(save.kind, platform::DialogKind::SaveFile);
+  EXPECT_EQ(save.fileTypes, "text");
+  EXPECT_TRUE(
+      QRegularExpression("^Vorsel Log on [^/]+ at [^/]+$").match(save.suggestedFileName).hasMatch())
+      << save.suggestedFileName.toStdString();
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll().toStdString(),
+            "1/2/25 - 9:00 AM\tXTerm\tbash\tLaunched\n"
+            "1/2/25 - 9:01 AM\tXTerm\tbash\tBlocked\n"
+            "1/2/25 - 9:02 AM\tXTerm\tbash\tPassed\n");
+}
+
+TEST_F(LogTabTest, ACancelledSaveWritesNothing) {
+  locker::MainWin& win = mainWin();
+  app.log = kThreeRecords;
+  const QStringList before = QDir::home().entryList(QDir::Files);
+  dialogs.answerCancel();
+  win.PBSaveLog->Push();
+  EXPECT_EQ(dialogs.requests().size(), 1u);
+  EXPECT_EQ(QDir::home().entryList(QDir::Files), before);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "SettingsFixture.h"
+
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ListBox.h"
+
+namespace {
+
+using settingstest::SettingsTest;
+
+QStringList rowsOf(const platform::ListBox& list) {
+  QStringList rows;
+  for (int row = 0; row < list.ListCount(); ++row) rows << list.Cell(row, 0);
+  return rows;
+}
+
+// The record lines of the log after its leading carriage return, without
+// their time.
+QStringList loggedWithoutTime(const std::string& log) {
+  QStringList lines;
+  const QStringList records = QString::fromStdString(log).split('\r', Qt::SkipEmptyParts);
+  for (const QString& record : records) lines << record.section('\t', 1);
+  return lines;
+}
+
+class ProtectSwitchTest : public SettingsTest {};
+
+TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
+  struct Case {
+    std::string locked;       // the lock list before the tick
+    QStringList afterTick;    // the list after it, sorted
+    QStringList afterUntick;  // and after the untick
+  };
+  const Case cases[] = {
+      {"", {"Activity Monitor", "Terminal"}, {}},
+      {"Safari\tTerminal\t", {"Activity Monitor", "Safari", "Terminal"}, {"Safari"}},
+      // Letter case does not make a second entry, and the untick takes it.
+      {"terminal\tActivity Monitor\t", {"Activity Monitor", "terminal"}, {}},
+      // A name that merely begins like one is another application.
+      {"Terminal Helper\t",
+       {"Activity Monitor", "Terminal", "Terminal Helper"},
+       {"Terminal Helper"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locked);
+    app.blocklist = c.locked;
+    app.amb = false;
+    locker::MainWin& win = mainWin();
+    win.CheckBox4->SetValue(true);
+    EXPECT_EQ(rowsOf(*win.BlockList), c.afterTick);
+    EXPECT_TRUE(app.amb);
+    EXPECT_TRUE(settingstest::storedRecord().amb);
+    EXPECT_EQ(QString::fromStdString(settingstest::storedRecord().blocklist),
+              c.afterTick.join('\t') + '\t');
+
+    win.CheckBox4->SetValue(false);
+    EXPECT_EQ(rowsOf(*win.BlockList), c.afterUntick);
+    EXPECT_FALSE(app.amb);
+    EXPECT_FALSE(settingstest::storedRecord().amb);
+    EXPECT_EQ(app.blocklist, settingstest::storedRecord().blocklist);
+    win.Close();
+    platform::testing::pumpEvents(0);
+  }
+}
+
+TEST_F(ProtectSwitchTest, EachChangeLogsThreeRecordsOfOneMomentWhileLogging) {
+  locker::MainWin& win = mainWin();
+  win.CheckBox4->SetValue(true);
+  win.CheckBox4->SetValue(false);
+  EXPECT_TRUE(app.log.empty());
+
+  app.dolog = true;
+  win.CheckBox4->SetValue(true);
+  win.CheckBox4->SetValue(false);
+  EXPECT_EQ(loggedWithoutTime(app.log),
+            (QStringList{"Vorsel\tSettings\tProtect on", "Activity Monitor\tSettings\tLocked",
+                         "Terminal\tSettings\tLocked", "Vorsel\tSettings\tProtect off",
+                         "Activity Monitor\tSettings\tUnlocked", "Terminal\tSettings\tUnlocked"}));
+  const QStringList records = QString::fromStdString(app.log).split('\r', Qt::SkipEmptyParts);
+  EXPECT_EQ(records[0].section('\t', 0, 0), records[2].section('\t', 0, 0));
+}
+
+TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
+  app.amb = true;
+  app.dolog = true;
+  app.blocklist = "Safari\t";
+  locker::MainWin& win = mainWin();  // filled: the box shows the setting
+  EXPECT_TRUE(win.CheckBox4->Value());
+  EXPECT_EQ(rowsOf(*win.BlockList), QStringList{"Safari"});
+  EXPECT_TRUE(app.log.empty());
+
+  app.prefchange = false;
+  app.gettingprefs = true;
+  win.CheckBox4->SetValue(false);
+  app.gettingprefs = false;
+  EXPECT_TRUE(app.prefchange) << "only marked as changed";
+  EXPECT_TRUE(app.amb);
+  EXPECT_EQ(rowsOf(*win.BlockList), QStringList{"Safari"});
+  EXPECT_TRUE(app.log.empty());
+}
+
+}  // namespace

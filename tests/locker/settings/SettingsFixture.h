@@ -1,0 +1,125 @@
+#pragma once
+
+#include "locker/core/App.h"
+#include "locker/core/Crypto.h"
+#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/PasswordCheck.h"
+#include "locker/core/PrefsFile.h"
+#include "locker/mainwindow/ChangePassWin.h"
+#include "locker/mainwindow/EnterPasswin.h"
+#include "locker/mainwindow/MainWin.h"
+#include "locker/settings/LogSMTPSocket.h"
+#include "locker/settings/MailNetwork.h"
+#include "platform/testing/DialogResponderScope.h"
+#include "platform/testing/EventPump.h"
+#include "platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace settingstest {
+
+// The locking password of the tests, hashed once for the run (hashing is slow).
+inline const std::string& storedPassword() {
+  static const std::string hash = locker::PasswordCheck::hashFor("Secret1");
+  return hash;
+}
+
+// The record the preferences file holds.
+inline locker::LockerPrefsRecord storedRecord() {
+  locker::Crypto cipher;
+  cipher.Init(locker::prefsKey());
+  const auto text = locker::PrefsFile::read(locker::App::instance().prefsFilePath(), cipher);
+  return locker::LockerPrefsRecord::parse(text.value_or(""));
+}
+
+inline void storeRecord(const locker::LockerPrefsRecord& record) {
+  locker::Crypto cipher;
+  cipher.Init(locker::prefsKey());
+  ASSERT_TRUE(
+      locker::PrefsFile::write(locker::App::instance().prefsFilePath(), record.join(), cipher));
+}
+
+// Every property the settings touch at its start value, a password set, a
+// preferences file for setprefs to replace, the time-out timer and the mail
+// socket made as start-up makes them, the network up and no window open.
+// Message boxes go to `dialogs`.
+class SettingsTest : public ::testing::Test {
+ protected:
+  locker::App& app = locker::App::instance();
+  platform::testing::DialogResponderScope dialogs;
+
+  void SetUp() override {
+    resetApp();
+    app.password = storedPassword();
+    locker::LockerPrefsRecord record = locker::LockerPrefsRecord::firstRun(app.prefsFilePath());
+    record.password = app.password;
+    storeRecord(record);
+    app.timeout1 = std::make_shared<platform::Timer>();
+    app.timeout1->SetPeriod(60000);
+    app.SMTPSocket1 = std::make_shared<locker::LogSMTPSocket>();
+    setNetwork(true);
+  }
+
+  void TearDown() override {
+    for (platform::Window* window : platform::Window::OpenWindows()) window->Close();
+    platform::testing::pumpEvents(0);
+    locker::overrideMailNetworkState({});
+    app.SMTPSocket1.reset();
+    std::filesystem::remove(app.prefsFilePath());
+  }
+
+  void resetApp() {
+    app.blocklist.clear();
+    app.ignorelist.clear();
+    app.prefchange = app.Firstrun = app.logstart = app.quitme = app.changep = app.reqpass = false;
+    app.locksoff = app.addlocks = app.amb = app.gettingprefs = false;
+    app.hideset = 0;
+    app.blockwinopen = app.lockall = app.dolog = false;
+    app.log.clear();
+    app.dotimeout = false;
+    app.timeouttime = 0;
+    app.ishiding = app.Updatewin = false;
+    app.logsent = app.logsend = app.loglocks = app.logauth = app.logunlocks = app.logquit = false;
+    app.logsmtpserver.clear();
+    app.logtoadd.clear();
+    app.loguser.clear();
+    app.logpass.clear();
+    app.logport = app.mailQ = 0;
+  }
+
+  // The dialogs' texts beside the notice that the desktop has no status area.
+  QStringList shownTexts() const {
+    QStringList texts = dialogs.texts();
+    texts.removeAll("Vorsel cannot load menubar control because Cocoa is not loaded.");
+    return texts;
+  }
+
+  void setNetwork(bool connected) {
+    locker::overrideMailNetworkState([connected] { return connected; });
+  }
+
+  // The main window, built when none is open. The notice that the desktop has
+  // no status area (the offscreen platform has none) is answered aside.
+  static locker::MainWin& mainWin() {
+    if (!locker::MainWin::exists()) {
+      const platform::testing::DialogResponderScope buildingNotices;
+      locker::MainWin::instance();
+    }
+    return locker::MainWin::instance();
+  }
+};
+
+}  // namespace settingstest

@@ -1,0 +1,152 @@
+#include "SettingsFixture.h"
+#include "Steps.h"
+
+#include "platform/system/Frontmost.h"
+#include "platform/system/LoginItems.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/StaticText.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+using locker::ChangePassWin;
+using locker::EnterPasswin;
+using settingstest::SettingsTest;
+using settingstest::Steps;
+
+std::string readText(const fs::path& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SettingsSwitchesTest : public SettingsTest {
+ protected:
+  void TearDown() override {
+    SettingsTest::TearDown();
+    fs::remove(entry());
+  }
+  static fs::path entry() { return platform::LoginItems::autostartEntryPath("Vorsel"); }
+};
+
+// The session gets an autostart entry that starts this very executable
+// hidden, and loses it again; each outcome is told and saved.
+TEST_F(SettingsSwitchesTest, StartAtLoginCreatesAndRemovesTheAutostartEntry) {
+  const std::string executable = platform::Frontmost::ownExecutable();
+  const QString name = QString::fromStdString(fs::path(executable).filename().string());
+  locker::MainWin& win = mainWin();
+
+  win.CheckBox1->SetValue(true);
+  ASSERT_TRUE(fs::exists(entry()));
+  EXPECT_TRUE(platform::LoginItems::isLoginItem("Vorsel"));
+  const std::string text = readText(entry());
+  EXPECT_NE(text.find("Exec="), std::string::npos) << text;
+  EXPECT_NE(text.find(executable), std::string::npos) << text;
+  EXPECT_NE(text.find(" --hidden\n"), std::string::npos) << text;
+  EXPECT_TRUE(app.logstart);
+  EXPECT_TRUE(settingstest::storedRecord().logstart);
+  EXPECT_EQ(dialogs.texts(), QStringList{name + " will start up automatically at login!"});
+
+  win.CheckBox1->SetValue(false);
+  EXPECT_FALSE(fs::exists(entry()));
+  EXPECT_FALSE(app.logstart);
+  EXPECT_FALSE(settingstest::storedRecord().logstart);
+  EXPECT_EQ(dialogs.texts().last(), name + " has been removed from the login items!");
+}
+
+// Showing the settings never acts on them.
+TEST_F(SettingsSwitchesTest, FillingTheWindowActsOnNoSwitch) {
+  app.logstart = true;
+  app.locksoff = true;
+  app.hideset = 1;
+  app.dolog = true;
+  locker::MainWin& win = mainWin();
+  EXPECT_TRUE(win.CheckBox1->Value());
+  EXPECT_TRUE(win.CheckBox3->Value());
+  EXPECT_TRUE(win.CheckBox5->Value());
+  EXPECT_FALSE(fs::exists(entry())) << "no login item is made";
+  EXPECT_TRUE(app.log.empty()) << "no record of disabled locks";
+  EXPECT_TRUE(app.locksoff);
+  EXPECT_EQ(app.hideset, 1);
+  EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+TEST_F(SettingsSwitchesTest, DisableLocksLogsEachChangeOnlyWhileLogging) {
+  locker::MainWin& win = mainWin();
+  win.CheckBox3->SetValue(true);
+  EXPECT_TRUE(app.locksoff);
+  EXPECT_TRUE(app.log.empty());
+
+  app.dolog = true;
+  win.CheckBox3->SetValue(false);
+  EXPECT_FALSE(app.locksoff);
+  win.CheckBox3->SetValue(true);
+  EXPECT_TRUE(app.locksoff);
+  const QStringList records = QString::fromStdString(app.log).split('\r');
+  ASSERT_EQ(records.size(), 3) << app.log;
+  EXPECT_TRUE(records[1].endsWith("\tVorsel\tNone\tLocks enabled")) << records[1].toStdString();
+  EXPECT_TRUE(records[2].endsWith("\tVorsel\tNone\tLocks disabled")) << records[2].toStdString();
+  EXPECT_FALSE(app.prefchange) << "lasts for this run only";
+}
+
+TEST_F(SettingsSwitchesTest, HideAtLaunchIsSavedAtOnce) {
+  locker::MainWin& win = mainWin();
+  win.CheckBox5->SetValue(true);
+  EXPECT_EQ(app.hideset, 1);
+  EXPECT_EQ(settingstest::storedRecord().hideset, 1);
+  win.CheckBox5->SetValue(false);
+  EXPECT_EQ(app.hideset, 0);
+  EXPECT_EQ(settingstest::storedRecord().hideset, 0);
+
+  // While the settings are read it only marks them changed.
+  app.gettingprefs = true;
+  win.CheckBox5->SetValue(true);
+  app.gettingprefs = false;
+  EXPECT_EQ(app.hideset, 0);
+  EXPECT_TRUE(app.prefchange);
+  EXPECT_EQ(settingstest::storedRecord().hideset, 0);
+}
+
+TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
+  locker::MainWin& win = mainWin();
+  QString asked;
+  Steps steps;
+  steps.then(
+      "the current-password prompt", [] { return EnterPasswin::exists(); },
+      [&] {
+        asked = EnterPasswin::instance().StaticText1->Text();
+        EXPECT_TRUE(app.changep);
+        EnterPasswin::instance().PBCancel->Push();
+      });
+  steps.start();
+  win.PBSetPass->Push();
+  EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+  EXPECT_EQ(asked, "Please enter your current password to make changes.");
+  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(ChangePassWin::exists());
+}
+
+TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAtOnce) {
+  locker::MainWin& win = mainWin();
+  app.Firstrun = true;
+  bool prompted = false;
+  Steps steps;
+  steps.then(
+      "the new-password window", [] { return ChangePassWin::exists(); },
+      [&] {
+        prompted = EnterPasswin::exists();
+        ChangePassWin::instance().PBCancel->Push();
+      });
+  steps.start();
+  win.PBSetPass->Push();
+  EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+  EXPECT_FALSE(prompted) << "no current password is asked for";
+  EXPECT_FALSE(app.Firstrun);
+  EXPECT_FALSE(app.changep);
+}
+
+}  // namespace

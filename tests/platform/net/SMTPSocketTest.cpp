@@ -1,0 +1,247 @@
+#include "platform/net/SMTPSocket.h"
+
+#include "LoopbackSmtpServer.h"
+#include "Patience.h"
+#include "platform/testing/EventPump.h"
+
+#include <gtest/gtest.h>
+
+#include <QHostAddress>
+#include <QTcpServer>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::EmailMessage;
+using platform::SMTPSocket;
+
+EmailMessage messageTo(const std::string& recipient, const std::string& subject) {
+  EmailMessage message;
+  message.FromAddress = "locker@example.org";
+  message.Subject = subject;
+  message.BodyPlainText = "\rone\ttwo\r.three";
+  message.Headers.AppendHeader("X-Mailer", "Test Mailer");
+  message.AddRecipient(recipient);
+  return message;
+}
+
+// A socket with its events recorded in order.
+struct Client {
+  SMTPSocket socket;
+  std::vector<std::string> events;
+  std::vector<int> errors;
+  std::vector<std::string> reasons;
+
+  explicit Client(int port) {
+    socket.Address = "127.0.0.1";
+    socket.Port = port;
+    socket.Error = [this](int code, std::string reason) {
+      events.push_back("Error");
+      errors.push_back(code);
+      reasons.push_back(std::move(reason));
+    };
+    socket.MailSent = [this] { events.push_back("MailSent"); };
+    socket.MessageSent = [this](const EmailMessage& message) {
+      events.push_back("MessageSent " + message.Subject);
+    };
+  }
+  // Waits until a send has ended with MailSent or Error.
+  bool sendAndWait() {
+    events.clear();
+    errors.clear();
+    reasons.clear();
+    socket.SendMail();
+    return platform::testing::pumpUntil(
+        [this] {
+          return !events.empty() && (events.back() == "MailSent" || events.back() == "Error");
+        },
+        kPatienceMs);
+  }
+};
+
+TEST(SMTPSocket, SendsTheQueueInOrderOverOneSend) {
+  LoopbackSmtpServer server;
+  Client client(server.port());
+  client.socket.AppendMessage(messageTo("first@example.org", "One"));
+  client.socket.AppendMessage(messageTo("Second <second@example.org>", "Two"));
+  ASSERT_TRUE(client.sendAndWait());
+
+  EXPECT_EQ(client.events,
+            (std::vector<std::string>{"MessageSent One", "MessageSent Two", "MailSent"}));
+  EXPECT_EQ(client.socket.MessageCount(), 0u);
+  const auto received = server.messages();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].mailFrom, "locker@example.org");
+  EXPECT_EQ(received[0].rcptTos, std::vector<std::string>{"first@example.org"});
+  EXPECT_EQ(received[1].rcptTos, std::vector<std::string>{"second@example.org"});
+  const std::string& data = received[0].data;
+  EXPECT_NE(data.find("Subject: One\r\n"), std::string::npos);
+  EXPECT_NE(data.find("X-Mailer: Test Mailer\r\n"), std::string::npos);
+  EXPECT_NE(data.find("Date: "), std::string::npos);
+  EXPECT_NE(data.find("Message-ID: <"), std::string::npos);
+  // The dot that begins a line arrives as it was sent (libcurl stuffs it).
+  EXPECT_NE(data.find("\r\n\r\n\r\none\ttwo\r\n.three"), std::string::npos) << data;
+}
+
+TEST(SMTPSocket, AnEmptyQueueStillEndsWithMailSent) {
+  LoopbackSmtpServer server;
+  Client client(server.port());
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.events, std::vector<std::string>{"MailSent"});
+}
+
+TEST(SMTPSocket, AServerThatCannotBeReachedKeepsTheMessageQueued) {
+  Client client(closedLoopbackPort());
+  client.socket.AppendMessage(messageTo("first@example.org", "One"));
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.events, std::vector<std::string>{"Error"});
+  EXPECT_EQ(client.errors, std::vector<int>{CURLE_COULDNT_CONNECT});
+  EXPECT_EQ(client.socket.MessageCount(), 1u);
+
+  // Reached later, the same queue goes out.
+  LoopbackSmtpServer server;
+  client.socket.Port = server.port();
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.events, (std::vector<std::string>{"MessageSent One", "MailSent"}));
+  EXPECT_EQ(server.messages().size(), 1u);
+}
+
+TEST(SMTPSocket, AMessageTheServerRefusesIsDroppedAndTheRestWaits) {
+  LoopbackSmtpServer server({"--reject", "nobody@example.org"});
+  Client client(server.port());
+  client.socket.AppendMessage(messageTo("nobody@example.org", "Refused"));
+  client.socket.AppendMessage(messageTo("first@example.org", "Waiting"));
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.errors, std::vector<int>{CURLE_SEND_ERROR})
+      << ::testing::PrintToString(client.reasons);
+  ASSERT_EQ(client.socket.MessageCount(), 1u);
+  EXPECT_EQ(client.socket.Messages()[0].Subject, "Waiting");
+
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.events, (std::vector<std::string>{"MessageSent Waiting", "MailSent"}));
+}
+
+TEST(SMTPSocket, HeaderInjectionNeverReachesTheServer) {
+  LoopbackSmtpServer server;
+  Client client(server.port());
+  client.socket.AppendMessage(messageTo("first@example.org", "Hi\r\nBcc: spy@example.com"));
+  client.socket.AppendMessage(messageTo("first@example.org\r\nRCPT TO:<spy@example.com>", "Hi"));
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.errors, std::vector<int>{SMTPSocket::kMessageRefused});
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.errors, std::vector<int>{SMTPSocket::kMessageRefused});
+  EXPECT_EQ(client.socket.MessageCount(), 0u);
+  EXPECT_TRUE(server.messages().empty());
+}
+
+TEST(SMTPSocket, AnAddressThatIsNoHostIsRefusedBeforeConnecting) {
+  Client client(25);
+  client.socket.Address = "127.0.0.1/evil?x";
+  client.socket.AppendMessage(messageTo("first@example.org", "One"));
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.errors, std::vector<int>{SMTPSocket::kBadServer});
+  EXPECT_EQ(client.socket.MessageCount(), 1u);
+}
+
+TEST(SMTPSocket, LogsInOverStartTlsWhenTheServerOffersIt) {
+  LoopbackSmtpServer server({"--tls", "--login", "locker", "mail secret"});
+  Client client(server.port());
+  client.socket.CertificateAuthorities = server.certificate();
+  client.socket.Username = "locker";
+  client.socket.Password = "mail secret";
+  client.socket.AppendMessage(messageTo("first@example.org", "One"));
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.events, (std::vector<std::string>{"MessageSent One", "MailSent"}));
+  const auto received = server.messages();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_TRUE(received[0].tls);
+  EXPECT_EQ(received[0].login, "locker");
+  for (const auto& attempt : server.authAttempts()) EXPECT_TRUE(attempt.tls);
+}
+
+TEST(SMTPSocket, WithoutLoginTheMailStillGoesOverStartTls) {
+  LoopbackSmtpServer server({"--tls"});
+  Client client(server.port());
+  client.socket.CertificateAuthorities = server.certificate();
+  client.socket.AppendMessage(messageTo("first@example.org", "One"));
+  ASSERT_TRUE(client.sendAndWait());
+  ASSERT_EQ(server.messages().size(), 1u);
+  EXPECT_TRUE(server.messages()[0].tls);
+}
+
+// A certificate that cannot be verified ends the send: it never falls back
+// to clear text.
+TEST(SMTPSocket, AnUntrustedCertificateIsNoReasonToGoPlain) {
+  LoopbackSmtpServer server({"--tls", "--login", "locker", "mail secret"});
+  Client client(server.port());
+  client.socket.Username = "locker";
+  client.socket.Password = "mail secret";
+  client.socket.AppendMessage(messageTo("first@example.org", "One"));
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.events, std::vector<std::string>{"Error"});
+  EXPECT_TRUE(server.authAttempts().empty());
+  EXPECT_TRUE(server.messages().empty());
+}
+
+TEST(SMTPSocket, ALoginIsNeverSentInClearText) {
+  LoopbackSmtpServer server({"--login", "locker", "mail secret"});
+  Client client(server.port());
+  client.socket.Username = "locker";
+  client.socket.Password = "mail secret";
+  client.socket.PlainLoginOnLoopback = false;  // as for any server off this machine
+  client.socket.AppendMessage(messageTo("first@example.org", "One"));
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.errors, std::vector<int>{CURLE_USE_SSL_FAILED});
+  EXPECT_TRUE(server.authAttempts().empty());
+  EXPECT_TRUE(server.messages().empty());
+  for (const std::string& reason : client.reasons)
+    EXPECT_EQ(reason.find("mail secret"), std::string::npos);
+
+  // On loopback the line never leaves the machine, and the login is allowed.
+  client.socket.PlainLoginOnLoopback = true;
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.events, (std::vector<std::string>{"MessageSent One", "MailSent"}))
+      << ::testing::PrintToString(client.reasons);
+  ASSERT_EQ(server.messages().size(), 1u);
+  EXPECT_EQ(server.messages()[0].login, "locker");
+}
+
+TEST(SMTPSocket, AWrongPasswordEndsTheSendWithError) {
+  LoopbackSmtpServer server({"--login", "locker", "mail secret"});
+  Client client(server.port());
+  client.socket.Username = "locker";
+  client.socket.Password = "wrong";
+  client.socket.AppendMessage(messageTo("first@example.org", "One"));
+  ASSERT_TRUE(client.sendAndWait());
+  EXPECT_EQ(client.errors, std::vector<int>{CURLE_LOGIN_DENIED});
+  EXPECT_TRUE(server.messages().empty());
+}
+
+// A server that accepts the connection and never greets: the socket goes
+// away without waiting for it and raises nothing afterwards.
+TEST(SMTPSocket, GoingAwayStopsASendUnderWay) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  bool raised = false;
+  {
+    auto socket = std::make_unique<SMTPSocket>();
+    socket->Address = "127.0.0.1";
+    socket->Port = silent.serverPort();
+    socket->Error = [&raised](int, std::string) { raised = true; };
+    socket->MailSent = [&raised] { raised = true; };
+    socket->AppendMessage(messageTo("first@example.org", "One"));
+    socket->SendMail();
+    ASSERT_TRUE(
+        platform::testing::pumpUntil([&] { return silent.hasPendingConnections(); }, kPatienceMs));
+    EXPECT_TRUE(socket->Sending());
+  }
+  platform::testing::pumpEvents(50);
+  EXPECT_FALSE(raised);
+}
+
+}  // namespace
