@@ -1,6 +1,7 @@
 #include "platform/media/EditListFile.h"
 
 #include "platform/media/PartialFile.h"
+#include "platform/media/TimedTracks.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,7 +87,19 @@ std::optional<SampleKind> kindFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::unique_ptr<MovieTrack> parsePictureTrack(const std::vector<std::string_view>& f) {
+  int timeScale = 0;
+  int width = 0;
+  int height = 0;
+  if (f.size() != 5 || !number(f[2], timeScale) || !number(f[3], width) || !number(f[4], height) ||
+      timeScale <= 0 || width <= 0 || height <= 0 || width > kLargestPicture ||
+      height > kLargestPicture)
+    return nullptr;
+  return MovieTrack::picture(width, height, timeScale);
+}
+
 std::unique_ptr<MovieTrack> parseTrack(const std::vector<std::string_view>& f) {
+  if (f.size() > 1 && f[1] == "vide") return parsePictureTrack(f);
   SoundFormat format;
   const auto kind = f.size() == 6 ? kindFromName(f[5]) : std::nullopt;
   if (!kind || f[1] != "soun" || !number(f[2], format.sampleRate) ||
@@ -94,20 +107,30 @@ std::unique_ptr<MovieTrack> parseTrack(const std::vector<std::string_view>& f) {
       format.sampleRate < 0 || format.channels < 0 || format.bitsPerSample < 0)
     return nullptr;
   format.kind = *kind;
+  if (format.kind == SampleKind::Compressed) return MovieTrack::timedSound(format);
   return std::make_unique<MovieTrack>(format);
 }
 
 std::optional<TrackSegment> parseSegment(const std::vector<std::string_view>& f) {
   TrackSegment segment;
-  if (f.size() != 6 || f[1] != "sndfile" || !number(f[2], segment.sourceStream) ||
-      !number(f[3], segment.start) || !number(f[4], segment.frames) || segment.start < 0 ||
-      segment.frames < 0)
+  if (f.size() != 6 || (f[1] != "sndfile" && f[1] != "ffmpeg")) return std::nullopt;
+  segment.kind = f[1] == "sndfile" ? SourceKind::Sndfile : SourceKind::Ffmpeg;
+  if (!number(f[2], segment.sourceStream) || !number(f[3], segment.start) ||
+      !number(f[4], segment.frames) || segment.start < 0 || segment.frames < 0)
     return std::nullopt;
   const auto path = unescape(f[5]);
   if (!path || path->empty() || path->find('\0') != std::string::npos) return std::nullopt;
   segment.source = *path;
   if (!segment.source.is_absolute()) return std::nullopt;
   return segment;
+}
+
+// A sound track plays only once it has a shape; each kind of track reads its
+// own kind of source.
+bool playable(const MovieTrack& track, const TrackSegment& segment) {
+  if (track.isVideo()) return segment.kind == SourceKind::Ffmpeg;
+  if (track.SampleRate() <= 0 || track.Channels() <= 0) return false;
+  return (segment.kind == SourceKind::Ffmpeg) == track.timed();
 }
 
 }  // namespace
@@ -117,8 +140,13 @@ std::string EditListFile::serialize(const Tracks& tracks) {
   out << kMagic << '\n';
   for (const auto& track : tracks) {
     const SoundFormat& format = track->format();
-    out << "track soun " << format.sampleRate << ' ' << format.channels << ' '
-        << format.bitsPerSample << ' ' << kindName(format.kind) << '\n';
+    if (track->isVideo()) {
+      out << "track vide " << track->TimeScale() << ' ' << track->Width() << ' ' << track->Height()
+          << '\n';
+    } else {
+      out << "track soun " << format.sampleRate << ' ' << format.channels << ' '
+          << format.bitsPerSample << ' ' << kindName(format.kind) << '\n';
+    }
     for (const TrackSegment& segment : track->segments()) {
       out << "segment " << (segment.kind == SourceKind::Sndfile ? "sndfile" : "ffmpeg") << ' '
           << segment.sourceStream << ' ' << segment.start << ' ' << segment.frames << ' '
@@ -152,10 +180,7 @@ std::optional<EditListFile::Tracks> EditListFile::parse(const std::string& text)
       tracks.push_back(std::move(track));
     } else if (f[0] == "segment") {
       const auto segment = parseSegment(f);
-      // A track plays sound only once it has a shape.
-      if (!segment || tracks.empty() || tracks.back()->SampleRate() <= 0 ||
-          tracks.back()->Channels() <= 0)
-        return std::nullopt;
+      if (!segment || tracks.empty() || !playable(*tracks.back(), *segment)) return std::nullopt;
       tracks.back()->appendSegment(*segment);
     } else {
       return std::nullopt;

@@ -12,14 +12,18 @@
 namespace platform {
 
 // The saved form of an editable movie: a small text file naming, for each
-// sound track, the stretches of source files it plays, in sample frames.
+// track, the stretches of source files it plays, in the track's units (sample
+// frames for sound, time-scale units for pictures).
 //
 //   QuillmarkEditList 1
 //   track soun <rate> <channels> <bits> <pcm|float|compressed>
-//   segment sndfile <stream> <start frame> <frames> <source path, %XX-escaped>
+//   track vide <time scale> <width> <height>
+//   segment <sndfile|ffmpeg> <stream> <start> <length> <source path, %XX-escaped>
 //   end
 //
-// Source paths are absolute; bytes below 0x21, above 0x7E and '%' are escaped.
+// Exact sound tracks ("pcm", "float") hold sndfile segments; timed sound
+// tracks ("compressed") and picture tracks hold ffmpeg segments. Source paths
+// are absolute; bytes below 0x21, above 0x7E and '%' are escaped.
 class EditListFile {
  public:
   using Tracks = std::vector<std::unique_ptr<MovieTrack>>;

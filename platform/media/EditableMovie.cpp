@@ -2,7 +2,9 @@
 
 #include "platform/media/EditListFile.h"
 #include "platform/media/SndfileSoundReader.h"
+#include "platform/media/TimedTracks.h"
 
+#include <cmath>
 #include <system_error>
 
 namespace platform {
@@ -12,6 +14,10 @@ namespace {
 bool sourcesStillMatch(const EditListFile::Tracks& tracks) {
   for (const auto& track : tracks) {
     for (const TrackSegment& segment : track->segments()) {
+      if (track->timed()) {
+        if (!timedSourceMatches(segment, *track)) return false;
+        continue;
+      }
       const auto reader = SndfileSoundReader::open(segment.source);
       if (!reader || !reader->format().sameShape(track->format()) ||
           segment.end() > reader->frames())
@@ -28,6 +34,17 @@ std::unique_ptr<EditableMovie> EditableMovie::openEditable(const std::filesystem
   if (!track) return nullptr;
   std::unique_ptr<EditableMovie> movie(new EditableMovie());
   movie->tracks_.push_back(std::move(track));
+  return movie;
+}
+
+std::unique_ptr<EditableMovie> EditableMovie::openEditableVideo(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return nullptr;
+  auto tracks = timedTracks(absolute);
+  if (tracks.empty()) return nullptr;
+  std::unique_ptr<EditableMovie> movie(new EditableMovie());
+  movie->tracks_ = std::move(tracks);
   return movie;
 }
 
@@ -57,6 +74,20 @@ MovieTrack* EditableMovie::SoundTrack(int index) {
   if (index < 1 || index > TrackCount()) return nullptr;
   MovieTrack* track = tracks_[static_cast<std::size_t>(index - 1)].get();
   return track->isSound() ? track : nullptr;
+}
+
+MovieTrack* EditableMovie::NewVideoTrack(int width, int height, double frameRate) {
+  if (width < 1 || height < 1 || width > kLargestPicture || height > kLargestPicture ||
+      !(frameRate >= 1) || frameRate > 1e9)
+    return nullptr;
+  tracks_.push_back(MovieTrack::picture(width, height, static_cast<int>(std::lround(frameRate))));
+  return tracks_.back().get();
+}
+
+MovieTrack* EditableMovie::VideoTrack(int index) {
+  if (index < 1 || index > TrackCount()) return nullptr;
+  MovieTrack* track = tracks_[static_cast<std::size_t>(index - 1)].get();
+  return track->isVideo() ? track : nullptr;
 }
 
 bool EditableMovie::CommitChanges() {

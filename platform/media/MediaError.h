@@ -14,14 +14,16 @@ enum class MediaError : int {
   Param = -50,               // paramErr: empty path, null movie, unknown flags
   Permission = -54,          // permErr: no right to read or write
   OutOfMemory = -108,        // memFullErr
-  BadFormat = -206,          // badFormat: a sound format the exporter cannot write
+  BadFormat = -206,          // badFormat: a sound or picture format the exporter cannot write
   ExporterNotFound = -2003,  // cantFindHandler: no exporter for subtype and manufacturer
   ExporterNotOpen = -2004,   // cantOpenHandler: conversion before an exporter was opened
   NoSoundTrack = -2009,      // invalidTrack: the movie has no sound to export
   InvalidMovie = -2010,      // invalidMovie: a source of the movie does not open
   Cancelled = -2019,         // progressProcAborted: the progress handler stopped it
+  NoVideoTrack = -2041,      // noVideoTrackInMovieErr: the movie has no pictures to export
   SourceEnded = -2046,       // endOfDataReached: a source holds fewer frames than promised
   TooLarge = -2053,          // featureUnsupported: the part exceeds the 4 GB of AIFF/WAV
+  CodecFailed = -8960,       // codecErr: a source did not decode, or an encoder failed
 };
 
 constexpr int code(MediaError error) { return static_cast<int>(error); }

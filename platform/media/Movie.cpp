@@ -98,6 +98,18 @@ double Movie::Duration() const {
   return longest;
 }
 
+int Movie::BaseMovieWidth() const {
+  for (const auto& track : tracks_)
+    if (track->isVideo()) return track->Width();
+  return 0;
+}
+
+int Movie::BaseMovieHeight() const {
+  for (const auto& track : tracks_)
+    if (track->isVideo()) return track->Height();
+  return 0;
+}
+
 const MovieTrack* Movie::Track(int index) const {
   if (index < 1 || index > TrackCount()) return nullptr;
   return tracks_[static_cast<std::size_t>(index - 1)].get();

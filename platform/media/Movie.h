@@ -23,6 +23,15 @@ class Movie {
   // Counted from 1; nullptr outside 1..TrackCount().
   const MovieTrack* Track(int index) const;
 
+  // Time units a second of the picture tracks of movies opened for video
+  // editing; new picture tracks are made with it.
+  static constexpr int kTimeScale = 90000;
+  int TimeScale() const { return kTimeScale; }
+  // The picture size of the first picture track of a movie opened for video
+  // editing; 0 without one.
+  int BaseMovieWidth() const;
+  int BaseMovieHeight() const;
+
  protected:
   Movie() = default;
   explicit Movie(std::vector<std::unique_ptr<MovieTrack>> tracks) : tracks_(std::move(tracks)) {}

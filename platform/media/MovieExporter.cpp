@@ -3,6 +3,8 @@
 #include "platform/media/FourCC.h"
 #include "platform/media/PartialFile.h"
 #include "platform/media/SoundRenderer.h"
+#include "platform/media/VideoExport.h"
+#include "platform/media/VideoSupport.h"
 
 #include <sys/stat.h>
 
@@ -25,7 +27,13 @@ bool MovieExporter::fail(MediaError error) {
 bool MovieExporter::OpenAIFFExporter() { return OpenExporter("AIFF", "soun"); }
 
 bool MovieExporter::OpenExporter(const std::string& subtype, const std::string& manufacturer) {
-  if (manufacturer == "soun" && subtype == "AIFF") {
+  video_.reset();
+  if (manufacturer == "appl") {
+    container_.reset();
+    const auto container = videoContainerFor(subtype);
+    if (!container || !canExportVideo(*container)) return fail(MediaError::ExporterNotFound);
+    video_ = container;
+  } else if (manufacturer == "soun" && subtype == "AIFF") {
     container_ = PcmContainer::Aiff;
   } else if (manufacturer == "soun" && subtype == "WAVE") {
     container_ = PcmContainer::Wav;
@@ -53,11 +61,20 @@ bool MovieExporter::ProgressUpdatePercent(double percent) {
   return false;
 }
 
+bool MovieExporter::advance(double share) {
+  SetProgress(share);
+  return !ProgressUpdatePercent(share * 100.0);
+}
+
 bool MovieExporter::ConvertMovieToFile(const Movie& movie, const std::filesystem::path& destination,
                                        const std::string& /*fileType*/,
                                        const std::string& /*creator*/, int flags) {
-  if (!container_) return fail(MediaError::ExporterNotOpen);
+  if (!container_ && !video_) return fail(MediaError::ExporterNotOpen);
   if (flags != 0 || destination.filename().empty()) return fail(MediaError::Param);
+  if (video_) {
+    SetProgress(0.0);
+    return fail(convertMovie(movie, destination));
+  }
   if (sampleRate_ > kMaxStandardRate && !highResolution_) return fail(MediaError::BadFormat);
   const MovieTrack* sound = nullptr;
   for (int i = 1; i <= movie.TrackCount() && !sound; ++i)
@@ -79,12 +96,29 @@ MediaError MovieExporter::convert(const MovieTrack& track,
   if (file.error() != MediaError::None) return file.error();
   PcmWriter writer(file.fd(), *container_, sampleRate_, channels_);
   if (const MediaError error = writer.begin(); error != MediaError::None) return error;
-  SoundRenderer renderer(track, writer, sampleRate_, [this](double share) {
-    SetProgress(share);
-    return !ProgressUpdatePercent(share * 100.0);
-  });
+  SoundRenderer renderer(track, writer, sampleRate_,
+                         [this](double share) { return advance(share); });
   if (const MediaError error = renderer.run(); error != MediaError::None) return error;
   if (const MediaError error = writer.finish(); error != MediaError::None) return error;
+  if (const MediaError error = file.commit(PartialFile::Mode::NoReplace); error != MediaError::None)
+    return error;
+  SetProgress(1.0);
+  ProgressUpdatePercent(100.0);
+  return MediaError::None;
+}
+
+MediaError MovieExporter::convertMovie(const Movie& movie,
+                                       const std::filesystem::path& destination) {
+  struct stat st {};
+  if (::lstat(destination.c_str(), &st) == 0) return MediaError::FileExists;
+  if (errno != ENOENT) return mediaErrorFromErrno(errno);
+
+  PartialFile file(destination);
+  if (file.error() != MediaError::None) return file.error();
+  if (const MediaError error =
+          exportVideo(movie, *video_, file.fd(), [this](double share) { return advance(share); });
+      error != MediaError::None)
+    return error;
   if (const MediaError error = file.commit(PartialFile::Mode::NoReplace); error != MediaError::None)
     return error;
   SetProgress(1.0);

@@ -3,6 +3,7 @@
 #include "platform/media/MediaError.h"
 #include "platform/media/Movie.h"
 #include "platform/media/PcmWriter.h"
+#include "platform/media/VideoContainer.h"
 
 #include <atomic>
 #include <cstdint>
@@ -13,13 +14,17 @@
 
 namespace platform {
 
-// Converts a movie's sound into a new file, as a QuickTime movie exporter
-// does: open an exporter for a file kind, set the sound format, convert.
-// Every failure leaves Lasterror() set to a MediaError code (MediaError.h)
-// and no file behind; an existing destination is never touched.
+// Converts a movie into a new file, as a QuickTime movie exporter does: open
+// an exporter for a file kind, set the sound format, convert. Every failure
+// leaves Lasterror() set to a MediaError code (MediaError.h) and no file
+// behind; an existing destination is never touched.
 //
-// Exporters: OpenAIFFExporter, or OpenExporter with ("AIFF", "soun") for AIFF
-// and ("WAVE", "soun") for WAV; any other pair fails with ExporterNotFound.
+// Sound exporters: OpenAIFFExporter, or OpenExporter with ("AIFF", "soun")
+// for AIFF and ("WAVE", "soun") for WAV. Movie exporters: OpenExporter with
+// manufacturer "appl" and "MooV" (QuickTime), "mpg4" (MPEG-4), "M4V" or
+// "dvc!" (DV stream), which write the movie's first picture and sound tracks
+// (VideoExport.h) and ignore SetSoundFormat. Any other pair, or a movie
+// exporter whose encoders this FFmpeg lacks, fails with ExporterNotFound.
 class MovieExporter {
  public:
   MovieExporter() = default;
@@ -51,10 +56,10 @@ class MovieExporter {
     callback_ = std::move(callback);
   }
 
-  // Writes the first sound track of movie to destination, which must not
-  // exist yet. The file is written under a hidden temporary name in the same
-  // folder and renamed when complete. fileType and creator are Mac metadata
-  // that Linux files do not carry: accepted and ignored. flags must be 0.
+  // Writes the first sound track of movie (or, for a movie exporter, its
+  // first picture and sound tracks) to destination, which must not exist yet. The file is written
+  // under a hidden temporary name in the same folder and renamed when complete. fileType and
+  // creator are Mac metadata that Linux files do not carry: accepted and ignored. flags must be 0.
   bool ConvertMovieToFile(const Movie& movie, const std::filesystem::path& destination,
                           const std::string& fileType, const std::string& creator, int flags);
 
@@ -66,8 +71,13 @@ class MovieExporter {
  private:
   bool fail(MediaError error);
   MediaError convert(const MovieTrack& track, const std::filesystem::path& destination);
+  MediaError convertMovie(const Movie& movie, const std::filesystem::path& destination);
+  // Called as the conversion advances: stores the share and raises
+  // ProgressUpdatePercent; false stops the conversion.
+  bool advance(double share);
 
   std::optional<PcmContainer> container_;
+  std::optional<VideoContainer> video_;
   int sampleRate_ = 44100;
   int channels_ = 2;
   bool highResolution_ = false;

@@ -13,29 +13,64 @@ MovieTrack::MovieTrack(std::string mediaType, const SoundFormat& format, double 
       frameAccurate_(false),
       duration_(duration) {}
 
-double MovieTrack::Duration() const {
-  if (!frameAccurate_) return duration_;
-  return format_.sampleRate > 0 ? static_cast<double>(frames_) / format_.sampleRate : 0.0;
+std::unique_ptr<MovieTrack> MovieTrack::timedSound(const SoundFormat& format) {
+  auto track = std::make_unique<MovieTrack>(format);
+  track->frameAccurate_ = false;
+  track->timed_ = true;
+  return track;
 }
 
-std::int64_t MovieTrack::frameAt(double seconds) const {
-  return std::llround(seconds * format_.sampleRate);
+std::unique_ptr<MovieTrack> MovieTrack::picture(int width, int height, int timeScale) {
+  auto track = std::make_unique<MovieTrack>("vide", SoundFormat{}, 0.0);
+  track->timed_ = true;
+  track->width_ = width;
+  track->height_ = height;
+  track->timeScale_ = timeScale;
+  return track;
 }
+
+double MovieTrack::Duration() const {
+  if (!editable()) return duration_;
+  return rate() > 0 ? static_cast<double>(frames_) / rate() : 0.0;
+}
+
+std::int64_t MovieTrack::frameAt(double seconds) const { return std::llround(seconds * rate()); }
 
 bool MovieTrack::InsertSoundTrackSegment(const MovieTrack& source, double sourcePosition,
                                          double sourceDuration, double destinationPosition,
                                          bool /*copyMedia*/, bool /*showProgress*/) {
-  if (!isSound() || !frameAccurate_ || !source.isSound() || !source.frameAccurate_) return false;
+  if (!isSound() || !editable() || !source.isSound() || !source.editable()) return false;
+  // An empty track takes the shape and kind of its first segment; exact and
+  // decoded sources are not mixed.
+  if (!segments_.empty() &&
+      (!format_.sameShape(source.format_) || frameAccurate_ != source.frameAccurate_))
+    return false;
+  if (source.format_.sampleRate <= 0) return false;
+  return insertSegment(source, sourcePosition, sourceDuration, destinationPosition);
+}
+
+bool MovieTrack::InsertVideoTrackSegment(const MovieTrack& source, double sourcePosition,
+                                         double sourceDuration, double destinationPosition,
+                                         bool /*copyMedia*/, bool /*showProgress*/) {
+  if (!isVideo() || !source.isVideo() || !source.timed_ || timeScale_ <= 0 ||
+      source.timeScale_ != timeScale_)
+    return false;
+  return insertSegment(source, sourcePosition, sourceDuration, destinationPosition);
+}
+
+bool MovieTrack::insertSegment(const MovieTrack& source, double sourcePosition,
+                               double sourceDuration, double destinationPosition) {
   if (!std::isfinite(sourcePosition) || !std::isfinite(sourceDuration) ||
       !std::isfinite(destinationPosition) || sourceDuration < 0)
     return false;
-  if (!segments_.empty() && !format_.sameShape(source.format_)) return false;
-  if (source.format_.sampleRate <= 0) return false;
-
   const std::int64_t from = source.frameAt(sourcePosition);
   const std::int64_t to = std::min(source.frameAt(sourcePosition + sourceDuration), source.frames_);
   if (from < 0 || from > source.frames_ || to < from) return false;
-  if (segments_.empty()) format_ = source.format_;
+  if (segments_.empty() && isSound()) {
+    format_ = source.format_;
+    frameAccurate_ = source.frameAccurate_;
+    timed_ = source.timed_;
+  }
   const std::int64_t destination = frameAt(destinationPosition);
   if (destination < 0 || destination > frames_) return false;
 

@@ -228,9 +228,9 @@ bool convert(platform::MovieExporter& exporter, const platform::Movie& movie,
 }
 
 const ExporterRefusal kRefusals[] = {
-    {"video exporter", MediaError::ExporterNotFound,
+    {"unknown movie exporter", MediaError::ExporterNotFound,
      [](auto& exporter, const auto&, const auto&) {
-       return exporter.OpenExporter("MooV", "appl");
+       return exporter.OpenExporter("XVID", "appl");
      }},
     {"wave by another maker", MediaError::ExporterNotFound,
      [](auto& exporter, const auto&, const auto&) {

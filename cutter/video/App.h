@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cutter/core/App.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace cutter::video {
+
+// The video cutter's application object: the shared cutter App with the
+// export progress that the split threads, the exporter and the progress
+// timers share, a start-up that first checks that movies can be written,
+// and the video cutter's captions. Its main window is video::MainWin.
+class App : public cutter::App {
+ public:
+  App(int& argc, char** argv, platform::VersionInfo version);
+
+  // The one instance, reached everywhere by this name.
+  static App& instance();
+
+  // Progress of the running split, 100 units a part: the exporter writes
+  // it from the split's worker, the progress timers read it.
+  std::atomic<std::int32_t> makeprogress{0};
+  // 100 for each part already exported in this split.
+  std::atomic<std::int32_t> qprog{0};
+  // The running split has ended; false from Make until its thread ends.
+  std::atomic<bool> alldone{false};
+
+ protected:
+  // Quits with a message when movies cannot be written; otherwise loads the
+  // settings as the cutter does, keeping an existing preferences file private.
+  void Open() override;
+  // Whether this system can write every export type: on Linux, whether the
+  // FFmpeg libraries hold the muxers and encoders (Apple's QuickTime is what
+  // the check stood for on the Mac).
+  virtual bool QuickTimeInstalled() const;
+};
+
+}  // namespace cutter::video

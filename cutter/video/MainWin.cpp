@@ -1,0 +1,141 @@
+#include "cutter/video/MainWin.h"
+
+#include "cutter/core/App.h"
+#include "cutter/video/FileTypes.h"
+#include "cutter/video/Pictures.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace cutter::video {
+namespace {
+
+const QString kFrameSizes[] = {QStringLiteral("Default (same as input)"),
+                               QStringLiteral("640 x 480"), QStringLiteral("480 x 360"),
+                               QStringLiteral("320 x 240"), QStringLiteral("160 x 120")};
+const QString kExportTypes[] = {QStringLiteral("Quicktime Movie"), QStringLiteral("Mpeg4"),
+                                QStringLiteral("M4V"), QStringLiteral("DV Stream")};
+
+// The file named by "--open <file>" on the command line, made absolute.
+platform::FolderItem fileFromCommandLine() {
+  const QStringList arguments = QCoreApplication::arguments();
+  const qsizetype at = arguments.indexOf(QStringLiteral("--open"));
+  if (at < 0 || at + 1 >= arguments.size()) return {};
+  return platform::FolderItem(QFileInfo(arguments[at + 1]).absoluteFilePath().toStdString());
+}
+
+}  // namespace
+
+MainWin::MainWin() {
+  // The shared window's handlers that the video cutter replaces go first, so
+  // that filling the menus below already runs the video handlers.
+  bindVideoHandlers();
+  layOut();
+}
+
+MainWin::~MainWin() { stopSplit(); }
+
+MainWin& MainWin::instance() { return dynamic_cast<MainWin&>(cutter::MainWin::instance()); }
+
+void MainWin::layOut() {
+  SetTitle(QStringLiteral("Quillmark Video"));
+  SetHeight(480);
+
+  GroupBox1->SetBounds({20, 10, 360, 110});
+  StaticText1->SetBounds({30, 20, 120, 20});
+  FilenameField->SetBounds({150, 19, 220, 22});
+  StaticText2->SetBounds({30, 55, 120, 20});
+  DurationField->SetBounds({150, 54, 220, 22});
+  StaticText3->SetBounds({30, 90, 120, 20});
+  FileCountField->SetBounds({150, 89, 220, 22});
+
+  GroupBox3->SetBounds({20, 129, 360, 40});
+  PBOpen->SetBounds({30, 137, 69, 22});
+  PBMake->SetBounds({121, 137, 69, 22});
+  PBClear->SetBounds({211, 137, 69, 22});
+  PBView->SetBounds({301, 137, 69, 22});
+  PBView->SetHelpTag(QStringLiteral("Display/hide preview"));
+
+  GroupBox2->SetBounds({20, 175, 360, 183});
+  GroupBox2->SetCaption(QStringLiteral("Output File Settings"));
+  StaticText7->SetBounds({30, 200, 60, 20});
+  TimeSetField->SetBounds({100, 200, 270, 20});
+  StaticText4->SetBounds({30, 225, 60, 20});
+  FileSetField->SetBounds({100, 225, 270, 20});
+  StaticText6->SetBounds({30, 250, 60, 20});
+  FoldSetField->SetBounds({100, 250, 270, 20});
+  StaticText8->SetBounds({30, 275, 60, 20});
+  DateSetField->SetBounds({100, 275, 270, 20});
+  StaticText9->SetBounds({30, 300, 78, 20});
+  StaticText9->SetText(QStringLiteral("Output Type:"));
+  TypeMenu->SetBounds({137, 298, 215, 20});
+  TypeMenu->SetHelpTag({});
+  TypeMenu->RemoveAllRows();
+  for (const QString& type : kExportTypes) TypeMenu->AddRow(type);
+  TypeMenu->SetListIndex(0);
+  TypeMenu->SetEnabled(true);
+  StaticText11 = new platform::StaticText(*GroupBox2, "StaticText11", {30, 325, 65, 20},
+                                          QStringLiteral("Dimensions:"));
+  StaticText11->SetFont(QStringLiteral("Arial"), 12);
+  DimensionMenu = new platform::PopupMenu(*GroupBox2, "DimensionMenu", {137, 323, 215, 20});
+  DimensionMenu->SetFont(QStringLiteral("System"), 12);
+  for (const QString& size : kFrameSizes) DimensionMenu->AddRow(size);
+  DimensionMenu->SetListIndex(0);
+
+  GroupBox4->SetBounds({20, 370, 360, 30});
+  ProgressBar1->SetBounds({30, 379, 339, 12});
+  Canvas1->SetBounds({30, 405, 64, 64});
+  Canvas1->SetBackdrop(kmwicon64());
+  Canvas1->SetHelpTag({});
+  StaticText5->SetBounds({110, 405, 270, 20});
+
+  GroupBox5->SetBounds({110, 429, 270, 40});
+  PBAbout->SetBounds({122, 437, 69, 22});
+  PBAbout->SetHelpTag(QStringLiteral("About Quillmark..."));
+  PBAbout->SetVisible(true);
+  PBSet->SetBounds({211, 437, 69, 22});
+  PBSet->SetHelpTag({});
+  PBQuit->SetBounds({301, 437, 69, 22});
+
+  Timer1.SetPeriod(1000);
+  Timer1.SetMode(platform::Timer::kModeOff);
+}
+
+void MainWin::bindVideoHandlers() {
+  PBOpen->Open = [this] { PBOpen_Open(); };
+  PBOpen->Action = [this] { PBOpen_Action(); };
+  PBMake->Action = [this] { PBMake_Action(); };
+  PBView->Open = nullptr;
+  TypeMenu->Open = nullptr;
+  TypeMenu->Change = [this] { TypeMenu_Change(); };
+  Timer1.Action = [this] { Timer1_Action(); };
+  Open = [this] { MainWin_Open(); };
+  Activate = [this] { MainWin_Activate(); };
+}
+
+void MainWin::MainWin_Open() {
+  AcceptFileDrop(QString::fromLatin1(kVideoTypes));
+  projects = 1;
+  UpdateMenus();
+  const cutter::App& app = cutter::App::instance();
+  lengthunit = app.PrefTimeUnit;
+  FilePrefix = app.PrefOutputFileName;
+  UpdateSettings(app.PrefTimeUnit);
+  sendVersionRequest();
+  if (const platform::FolderItem file = fileFromCommandLine()) {
+    load(file, Intake::Dialog);
+    Refresh();
+    UpdateSettings(app.PrefTimeUnit);
+  }
+}
+
+void MainWin::MainWin_Activate() { AcceptFileDrop(QString::fromLatin1(kVideoTypes)); }
+
+void MainWin::PBOpen_Open() { fileHandler = ".mov"; }
+
+void MainWin::TypeMenu_Change() {
+  // The summary does not depend on the export type: only the extension changes.
+  if (const auto extension = extensionFor(TypeMenu->Text().toStdString())) fileHandler = *extension;
+}
+
+}  // namespace cutter::video

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cutter/mainwindow/MainWin.h"
+#include "cutter/video/SplitJob.h"
+#include "cutter/video/VideoNames.h"
+#include "platform/core/Timer.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/StaticText.h"
+
+#include <cstdint>
+
+namespace cutter::video {
+
+// The video cutter's main window: the shared cutter window laid out for
+// video, with the export-type and frame-size menus, video intake (nothing is
+// converted), the movie-file count, and splits that export each part as a
+// QuickTime, MPEG-4, M4V or DV movie while Timer1 shows the exporter's
+// progress. App installs it as the window cutter::MainWin::instance() builds.
+class MainWin : public cutter::MainWin {
+  Q_OBJECT
+
+ public:
+  MainWin();
+  ~MainWin() override;
+
+  // The one main window, built on first use.
+  static MainWin& instance();
+
+  // ---- Controls added to the shared window ----
+  platform::StaticText* StaticText11 = nullptr;
+  platform::PopupMenu* DimensionMenu = nullptr;
+  platform::Timer Timer1;
+
+  // ---- Handlers ----
+  void PBOpen_Open();
+  void PBOpen_Action();
+  void PBMake_Action();
+  void TypeMenu_Change();
+  void Timer1_Action();
+  void MainWin_Open();
+  void MainWin_Activate();
+
+  // ---- Methods in place of the shared ones ----
+  void UpdateSettings(double partLength) override;
+  void dodrop(const platform::FolderItem& file) override;
+  void startMake() override;
+  void MakeFiles(const platform::FolderItem& folder) override;
+  void SplitThread_Run() override;   // on the split's worker thread
+  void MarkerThread_Run() override;  // on the split's worker thread
+  // The shared reset, and the menus and About button the split locked.
+  void doResetWin();
+
+ private:
+  void layOut();
+  void bindVideoHandlers();
+  // The load sequence shared by the Open dialog and drops.
+  void load(const platform::FolderItem& file, Intake way);
+  // The part count and the buttons of a source ready to split.
+  void readyToSplit(std::int32_t count);
+  void noMarkersSet();
+  // The folder the split writes into, made when the settings ask for a new
+  // one; invalid (after telling the user) when there is none.
+  platform::FolderItem outputFolder();
+  SplitJob snapshotForSplit(const platform::FolderItem& folder) const;
+  void runSplit(bool byMarkers);
+  // The end of a split on the main thread: the count check, its message and
+  // the window's reset.
+  void finishSplit(std::int32_t written, std::int32_t planned, const std::string& extension);
+  // Puts the window back after a split that ended early.
+  void abandonSplit(const QString& message);
+
+  SplitJob videoJob_;  // written on the main thread before the worker starts
+};
+
+}  // namespace cutter::video

@@ -1,0 +1,85 @@
+// Taking in a source: the Open dialog and drops. A file that does not open
+// as an editable movie is refused; nothing is converted.
+#include "cutter/core/App.h"
+#include "cutter/mainwindow/SourceNames.h"
+#include "cutter/video/FileTypes.h"
+#include "cutter/video/MainWin.h"
+#include "platform/core/Strings.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FileDialogs.h"
+
+#include <cmath>
+
+namespace cutter::video {
+
+void MainWin::PBOpen_Action() {
+  if (splitting_) return;  // the running split keeps its source
+  platform::OpenDialog dialog;
+  dialog.Filter = QString::fromLatin1(kVideoTypes);
+  if (const platform::FolderItem file = dialog.ShowModalWithin(*this)) load(file, Intake::Dialog);
+  Refresh();
+  UpdateSettings(cutter::App::instance().PrefTimeUnit);
+}
+
+void MainWin::dodrop(const platform::FolderItem& file) {
+  load(file, Intake::Drop);
+  Refresh();
+  UpdateSettings(cutter::App::instance().PrefTimeUnit);
+}
+
+void MainWin::load(const platform::FolderItem& file, Intake way) {
+  FilenameField->SetText(QString::fromStdString(file.DisplayName()));
+  std::shared_ptr<platform::EditableMovie> movie =
+      platform::EditableMovie::openEditableVideo(file.NativePath());
+  if (!movie) {
+    if (way == Intake::Dialog) {
+      // Nothing may still point at an earlier source.
+      FilenameField->SetText({});
+      MovieIn.reset();
+      Filein = {};
+      DurationField->SetText({});
+      PBView->SetEnabled(false);
+      PBMake->SetEnabled(false);
+      platform::MsgBox(
+          QStringLiteral("Sorry, there was an error opening the file. It may contain no media."));
+    } else {
+      platform::MsgBox(QStringLiteral("Error opening file"));
+    }
+    return;
+  }
+  MovieIn = std::move(movie);
+  DurationField->SetText(QString::fromStdString(platform::Str(MovieIn->Duration()) + " seconds."));
+  Filein = file;
+  if (const auto extension = extensionFor(TypeMenu->Text().toStdString())) fileHandler = *extension;
+  parsedName = parsedNameFor(file.DisplayName(), fileTypeName(file), way);
+
+  const cutter::App& app = cutter::App::instance();
+  if (app.splitmode == 0) {
+    if (lengthunit != 0)
+      readyToSplit(platform::ToInt32(std::ceil(MovieIn->Duration() / lengthunit)));
+  } else if (!app.markers.empty()) {
+    readyToSplit(app.markerlistcount);
+  } else {
+    noMarkersSet();
+  }
+  PBView->SetEnabled(true);
+}
+
+void MainWin::readyToSplit(std::int32_t count) {
+  FileCountField->SetText(QString::fromStdString(platform::Str(count) + " movie files required."));
+  FileCount = count;
+  PBMake->SetEnabled(true);
+  PBMake->SetDefault(true);
+  PBView->SetDefault(false);
+  PBOpen->SetEnabled(false);
+}
+
+void MainWin::noMarkersSet() {
+  FileCountField->SetText(QStringLiteral("No Markers Set."));
+  FileCount = 0;
+  PBMake->SetEnabled(false);
+  PBMake->SetDefault(false);
+  PBView->SetDefault(true);
+}
+
+}  // namespace cutter::video

@@ -1,0 +1,312 @@
+#include "cutter/video/VideoMovieWin.h"
+
+#include "cutter/core/App.h"
+#include "cutter/mainwindow/MainWin.h"
+#include "cutter/markers/MarkerString.h"
+#include "platform/core/Strings.h"
+#include "platform/media/EditableMovie.h"
+#include "platform/ui/Screens.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace cutter::video {
+namespace {
+
+// The position display looks at the clock about once a picture.
+constexpr int kDisplayMilliseconds = 20;
+
+platform::WindowDesign design() {
+  platform::WindowDesign d;
+  d.title = QStringLiteral("Untitled");
+  d.width = 400;
+  d.height = 580;
+  d.visible = true;
+  d.closeButton = false;
+  d.minimizeButton = true;
+  d.maximizeButton = false;
+  d.resizable = true;
+  d.minWidth = 400;
+  d.minHeight = 330;
+  return d;
+}
+
+platform::PushButton* button(platform::Container& in, const QString& name, platform::Rect frame,
+                             const QString& caption, const QString& helpTag) {
+  auto* pushButton = new platform::PushButton(in, name, frame, caption);
+  if (!helpTag.isEmpty()) pushButton->SetHelpTag(helpTag);
+  return pushButton;
+}
+
+void refreshMainWindow() {
+  if (cutter::MainWin* main = cutter::MainWin::existing()) main->Refresh();
+}
+
+}  // namespace
+
+MovieWin::MovieWin() : cutter::MovieWin(design()) {
+  createVideoControls();
+  bindVideoHandlers();
+}
+
+MovieWin::~MovieWin() = default;
+
+void MovieWin::install() {
+  cutter::MovieWin::setFactory([] { return new MovieWin(); });
+}
+
+MovieWin& MovieWin::instance() {
+  auto* editor = dynamic_cast<MovieWin*>(&cutter::MovieWin::instance());
+  if (editor == nullptr) throw std::logic_error("The video marker editor is not installed");
+  return *editor;
+}
+
+void MovieWin::createVideoControls() {
+  platform::Container& window = *this;
+  Player = new VideoMoviePlayer(window, "MoviePlayer1", {30, 15, 340, 272});
+  MoviePlayer1 = Player;
+  locks_[Player] = {.left = true, .top = true};
+
+  MarkerSlider = new platform::Slider(window, "MarkerSlider", {30, 306, 260, 16});
+  MarkerSlider->SetHelpTag(QStringLiteral("Shuttle through the track"));
+  MarkerSlider->SetMinimum(0);
+  MarkerSlider->SetMaximum(100);
+  MarkerSlider->SetValue(0);
+  MarkerSlider->SetLineStep(1);
+  MarkerSlider->SetPageStep(5);
+  MarkerSlider->SetLiveScroll(true);
+  locks_[MarkerSlider] = {.left = true, .right = true, .bottom = true};
+
+  Slidertimefield = new platform::EditField(window, "Slidertimefield", {300, 306, 69, 22});
+  Slidertimefield->SetHelpTag(QStringLiteral("Enter a custom position to move the playback head"));
+  Slidertimefield->SetBorder(true);
+  Slidertimefield->SetFont(QStringLiteral("System"), 10);
+  locks_[Slidertimefield] = {.right = true, .bottom = true};
+
+  GroupBox3 = new platform::GroupBox(window, "GroupBox3", {20, 330, 360, 214}, "Markers");
+  locks_[GroupBox3] = {.left = true, .right = true, .bottom = true};
+  PBClose = button(window, "PBClose", {301, 550, 69, 20}, "Close", {});
+  locks_[PBClose] = {};
+
+  MarkerList = new platform::ListBox(*GroupBox3, "MarkerList", {30, 355, 260, 178}, 3);
+  MarkerList->SetHelpTag(QStringLiteral(
+      "The current list of markers. Double click any marker number to jump to that marker, or "
+      "edit marker times by clicking on them to make them editable."));
+  MarkerList->SetColumnWidths(QStringLiteral("50,*"));
+  MarkerList->SetHeadings(
+      {QStringLiteral("No."), QStringLiteral("In Time"), QStringLiteral("Out Time")});
+  MarkerList->SetHasHeading(true);
+  MarkerList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  locks_[MarkerList] = {.left = true, .right = true};
+
+  PBMarkerIn = button(*GroupBox3, "PBMarkerIn", {300, 355, 69, 20}, "In",
+                      "Insert an in marker at the current position, this is the start of an edit");
+  PBMarkerDel =
+      button(*GroupBox3, "PBMarkerDel", {300, 415, 69, 20}, "Delete", "Delete the selected marker");
+  PBMarkerDel->SetEnabled(false);
+  PBOpenSet = button(*GroupBox3, "PBOpenSet", {300, 478, 69, 20}, "Open Set",
+                     "Open a previously saved marker set");
+  PBSaveSet = button(*GroupBox3, "PBSaveSet", {300, 513, 69, 20}, "Save Set",
+                     "Save the currently listed markers as a set");
+  PBClearAll = button(*GroupBox3, "PBClearAll", {300, 445, 69, 20}, "Clear All",
+                      "Clear all markers from list");
+  PBEnd = button(*GroupBox3, "PBEnd", {300, 385, 70, 20}, "Out",
+                 "Insert an out marker at the current position, this is the end of an edit");
+  PBEnd->SetEnabled(false);
+  for (platform::Control* inGroup : std::initializer_list<platform::Control*>{
+           PBMarkerIn, PBMarkerDel, PBOpenSet, PBSaveSet, PBClearAll, PBEnd})
+    locks_[inGroup] = {.right = true};
+
+  Thread1.SetPeriod(kDisplayMilliseconds);
+  PBMake1 = button(window, "PBMake1", {30, 549, 69, 22}, "Make", "Split the selected file");
+  PBMake1->SetFont(QStringLiteral("Arial"), 12);
+  PBMake1->SetEnabled(false);
+  locks_[PBMake1] = {.left = true, .bottom = true};
+  ProgressBar1 = new platform::ProgressBar(window, "ProgressBar1", {110, 551, 178, 20});
+  ProgressBar1->SetMaximum(100);
+  ProgressBar1->SetValue(0);
+  locks_[ProgressBar1] = {.left = true, .right = true, .bottom = true};
+  Timer1.SetPeriod(100);
+  Timer1.SetMode(platform::Timer::kModeOff);
+}
+
+void MovieWin::bindVideoHandlers() {
+  Player->Open = [this] { MoviePlayer1_Open(); };
+  Player->Started = [this] { MoviePlayer1_Play(); };
+  Player->Stopped = [this] { MoviePlayer1_Stop(); };
+  Player->MouseMove = [this](int x, int y) { MoviePlayer1_MouseMove(x, y); };
+  MarkerSlider->ValueChanged = [this] { MarkerSlider_ValueChanged(); };
+  Slidertimefield->TextChange = [this] { Slidertimefield_TextChange(); };
+  Slidertimefield->KeyDown = [this](int key, const QString& text) {
+    return Slidertimefield_KeyDown(key, text);
+  };
+  Slidertimefield->MouseEnter = [this] { Slidertimefield_MouseEnter(); };
+  PBClose->Action = [this] { PBClose_Action(); };
+  MarkerList->CellAction = [this](int row, int column) { MarkerList_CellAction(row, column); };
+  MarkerList->CellKeyDown = [this](int row, int column, int key, const QString& text) {
+    return MarkerList_CellKeyDown(row, column, key, text);
+  };
+  MarkerList->Open = [this] { MarkerList_Open(); };
+  MarkerList->CellClick = [this](int row, int column, int x, int y) {
+    return MarkerList_CellClick(row, column, x, y);
+  };
+  MarkerList->DoubleClick = [this] { MarkerList_DoubleClick(); };
+  MarkerList->Change = [this] { MarkerList_Change(); };
+  PBMarkerIn->Action = [this] { PBMarkerIn_Action(); };
+  PBMarkerDel->Action = [this] { PBMarkerDel_Action(); };
+  PBOpenSet->Action = [this] { PBOpenSet_Action(); };
+  PBOpenSet->Open = [this] { PBOpenSet_Open(); };
+  PBSaveSet->Action = [this] { PBSaveSet_Action(); };
+  PBSaveSet->Open = [this] { PBSaveSet_Open(); };
+  PBClearAll->Action = [this] { PBClearAll_Action(); };
+  PBEnd->Action = [this] { PBEnd_Action(); };
+  Thread1.Action = [this] { Thread1_Run(); };
+  PBMake1->Action = [this] { PBMake1_Action(); };
+  Timer1.Action = [this] { Timer1_Action(); };
+
+  Open = [this] { MovieWin_Open(); };
+  Closing = [this] { MovieWin_Close(); };
+  CancelClose = [this](bool appQuitting) { return MovieWin_CancelClose(appQuitting); };
+  Resized = [this] {
+    MovieWin_Resizing();
+    followLocks();
+    MovieWin_Resized();
+  };
+  KeyDown = [this](int key, const QString& text) { return MovieWin_KeyDown(key, text); };
+}
+
+// ---- Player ----
+
+void MovieWin::MoviePlayer1_Open() {
+  markerMovie.reset();
+  if (const cutter::MainWin* main = cutter::MainWin::existing(); main != nullptr && main->Filein)
+    markerMovie = platform::EditableMovie::openEditableVideo(main->Filein.NativePath());
+  // A source gone since it was loaded leaves the player empty.
+  Player->SetMovie(markerMovie);
+  SetWidth(Player->Width() + 60);
+  Player->SetAutoResize(true);
+  Player->Refresh();
+}
+
+void MovieWin::MoviePlayer1_Play() {
+  if (!displayRunning()) runDisplay();
+  Player->player().Poll();
+}
+
+void MovieWin::MoviePlayer1_Stop() { killDisplay(); }
+
+void MovieWin::MoviePlayer1_MouseMove(int, int) {
+  if (!displayRunning()) runDisplay();
+}
+
+void MovieWin::MoviePlayer1_Close() {
+  if (Player->Rate() > 0) Player->Stop();
+}
+
+void MovieWin::runDisplay() { Thread1.SetMode(platform::Timer::kModeMultiple); }
+
+void MovieWin::killDisplay() { Thread1.SetMode(platform::Timer::kModeOff); }
+
+void MovieWin::Thread1_Run() {
+  if (Player->IsMovieDone()) {
+    killDisplay();
+    return;
+  }
+  Slidertimefield->SetText(QString::fromStdString(timeText(Player->Position())));
+}
+
+// ---- Window ----
+
+void MovieWin::setLimits(QSize minimum, QSize maximum) {
+  minimum_ = minimum;
+  // A screen lower than the smallest editor still shows the whole editor.
+  maximum_ = maximum.expandedTo(minimum);
+  // The limits are of the content area; the menu bar, when shown, comes on top.
+  const int extra = Height() > 0 ? height() - Height() : 0;
+  setMinimumSize(minimum.width(), minimum.height() + extra);
+  setMaximumSize(maximum_.width(), maximum_.height() + extra);
+}
+
+void MovieWin::MovieWin_Open() {
+  placeAtMainWindow();
+  // The brushed-metal look has no counterpart here.
+  const int screenHeight = platform::ScreenRect(0).height();
+  const cutter::App& app = cutter::App::instance();
+  if (app.splitmode == 0) {
+    SetWidth(400);
+    SetHeight(330);
+    setLimits({400, 330}, {32000, screenHeight});
+    locks_[PBClose] = {};
+    locks_[Player].right = locks_[Player].bottom = false;
+    PBClose->SetTop(Player->Top() + Player->Height() + 15);
+    for (platform::Control* hidden : std::initializer_list<platform::Control*>{
+             GroupBox3, Slidertimefield, MarkerSlider, ProgressBar1, PBMake1})
+      hidden->SetVisible(false);
+  } else {
+    SetWidth(400);
+    SetHeight(580);
+    const int widest = static_cast<int>(std::trunc(screenHeight / 3.0 * 4.0 - 300.0));
+    setLimits({400, 580}, {std::max(400, widest), screenHeight});
+    PBClose->SetTop(550);
+    for (platform::Control* shown :
+         std::initializer_list<platform::Control*>{GroupBox3, Slidertimefield, MarkerSlider})
+      shown->SetVisible(true);
+  }
+  lockedSize_ = QSize(Width(), Height());
+  const cutter::MainWin* main = cutter::MainWin::existing();
+  const double duration = main != nullptr && main->MovieIn ? main->MovieIn->Duration() : 0.0;
+  MarkerSlider->SetMaximum(static_cast<int>(std::trunc(duration)));
+  const std::string& markers = app.markers;
+  if (!markers.empty()) addRows(markerRows(markers));
+}
+
+void MovieWin::MovieWin_Resizing() {
+  locks_[PBClose].right = locks_[PBClose].bottom = true;
+  locks_[Player] = {.left = true, .top = true, .right = true, .bottom = true};
+}
+
+void MovieWin::followLocks() {
+  const QSize now(Width(), Height());
+  const int dx = now.width() - lockedSize_.width();
+  const int dy = now.height() - lockedSize_.height();
+  lockedSize_ = now;
+  if (dx == 0 && dy == 0) return;
+  for (const auto& [control, locks] : locks_) followEdges(*control, locks, dx, dy);
+}
+
+void MovieWin::MovieWin_Resized() {
+  if (cutter::App::instance().splitmode != 0) return;
+  locks_[PBClose] = {};
+  PBClose->SetTop(Player->Top() + Player->Height() + 15);
+  PBClose->SetLeft(Player->Left() + Player->Width() - PBClose->Width());
+}
+
+bool MovieWin::MovieWin_CancelClose(bool) {
+  refreshMainWindow();
+  killDisplay();
+  return false;
+}
+
+void MovieWin::MovieWin_Close() {
+  MoviePlayer1_Close();
+  refreshMainWindow();
+  killDisplay();
+  Timer1.SetMode(platform::Timer::kModeOff);
+  cutter::MainWin* main = cutter::MainWin::existing();
+  if (main == nullptr) return;
+  if (platform::equalsIgnoreCase(main->PBView->Caption().toStdString(), "Close")) {
+    main->PBView->SetCaption(cutter::App::instance().splitmode == 0 ? QStringLiteral("Preview")
+                                                                    : QStringLiteral("Markers"));
+    if (!main->PBView->Enabled()) main->PBView->SetEnabled(true);
+  }
+}
+
+void MovieWin::keyPressEvent(QKeyEvent* event) {
+  keyModifiers_ = event->modifiers();
+  cutter::MovieWin::keyPressEvent(event);
+  keyModifiers_ = Qt::NoModifier;
+}
+
+}  // namespace cutter::video

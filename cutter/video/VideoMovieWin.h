@@ -1,0 +1,107 @@
+#pragma once
+
+#include "cutter/markers/MovieWin.h"
+#include "cutter/video/VideoMovieWinLocks.h"
+#include "cutter/video/VideoMovieWinPlayer.h"
+#include "platform/core/Timer.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/PushButton.h"
+
+#include <QSize>
+
+#include <map>
+#include <string>
+
+namespace cutter::video {
+
+// The video cutter's preview and marker editor: a resizable window with the
+// source's picture and controller, a shuttle slider and time field, the
+// marker list with In and Out points, and in marker-split mode a Make button
+// that starts the split at once and follows it in its own progress bar. In
+// time-split mode only the player and Close show. install() makes it the
+// window cutter::MovieWin::instance() builds.
+class MovieWin : public cutter::MovieWin {
+  Q_OBJECT
+
+ public:
+  MovieWin();
+  ~MovieWin() override;
+
+  // Makes cutter::MovieWin::instance() build this editor.
+  static void install();
+  // The one editor, built on first use (install() must have run).
+  static MovieWin& instance();
+
+  // ---- Controls of this editor ----
+  VideoMoviePlayer* Player = nullptr;  // the same control as MoviePlayer1
+  platform::PushButton* PBMake1 = nullptr;
+  platform::ProgressBar* ProgressBar1 = nullptr;
+  // The position display: while it runs, the time field shows the player's
+  // position. A main-thread timer in place of a polling thread.
+  platform::Timer Thread1;
+
+  // ---- Handlers ----
+  void MoviePlayer1_Open() override;
+  void MoviePlayer1_Play();
+  void MoviePlayer1_Stop();
+  void MoviePlayer1_MouseMove(int x, int y);
+  void MoviePlayer1_Close();
+  void Thread1_Run();
+  bool Slidertimefield_KeyDown(int key, const QString& text) override;
+  void Slidertimefield_MouseEnter();
+  void PBMarkerIn_Action() override;
+  void PBEnd_Action() override;
+  void PBMarkerDel_Action() override;
+  void PBClearAll_Action() override;
+  void MarkerList_CellAction(int row, int column) override;
+  bool MarkerList_CellClick(int row, int column, int x, int y) override;
+  void MarkerList_Change();
+  void PBClose_Action() override;
+  void PBMake1_Action();
+  void Timer1_Action() override;
+
+  // ---- Window events ----
+  void MovieWin_Open() override;
+  void MovieWin_Close() override;
+  bool MovieWin_CancelClose(bool appQuitting);
+  void MovieWin_Resizing();
+  void MovieWin_Resized();
+  // `key` is a Qt::Key; Control (the Command key) is read from the event.
+  bool MovieWin_KeyDown(int key, const QString& text);
+
+  // ---- Methods ----
+  void SortList() override;
+
+  // Whether the position display runs.
+  bool displayRunning() const { return Thread1.Mode() != platform::Timer::kModeOff; }
+  // The window's size limits as the open event set them.
+  QSize minimumContentSize() const { return minimum_; }
+  QSize maximumContentSize() const { return maximum_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void createVideoControls();
+  void bindVideoHandlers();
+  void runDisplay();
+  void killDisplay();
+  void setLimits(QSize minimum, QSize maximum);
+  // Follows the window's new size with every control's locked edges.
+  void followLocks();
+  // The hand-over check: the marker string of every row, or false after
+  // telling the user of the first row that ends before it starts or where it
+  // starts.
+  bool checkedMarkers(std::string& markers);
+  // The controls a split from here locks, back in the user's hands.
+  void endOfSplit();
+  void pressIfEnabled(platform::PushButton& button);
+
+  std::map<platform::Control*, EdgeLocks> locks_;
+  QSize lockedSize_;  // the window size the controls' places were last fitted to
+  QSize minimum_;
+  QSize maximum_;
+  Qt::KeyboardModifiers keyModifiers_;
+};
+
+}  // namespace cutter::video

@@ -1,0 +1,68 @@
+// The editor's key shortcuts and the time field's keys.
+#include "cutter/markers/MarkerString.h"
+#include "cutter/video/VideoMovieWin.h"
+
+namespace cutter::video {
+namespace {
+
+// Seconds an arrow key steps the movie.
+constexpr double kArrowStep = 1.0;
+
+bool isTimeCharacter(const QString& text) {
+  if (text.size() != 1) return false;
+  const QChar c = text[0];
+  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+}
+
+}  // namespace
+
+void MovieWin::pressIfEnabled(platform::PushButton& button) {
+  // A hidden button still takes its shortcut; a disabled one (or one in a
+  // disabled group, as during a split) does not.
+  if (button.isEnabled()) button.Push();
+}
+
+bool MovieWin::MovieWin_KeyDown(int key, const QString&) {
+  // The Command key of the Mac is Control here.
+  const bool command = keyModifiers_.testFlag(Qt::ControlModifier);
+  if (key == Qt::Key_Space) {
+    if (Player->Rate() == 0)
+      Player->Play();
+    else
+      Player->Stop();
+  }
+  if (command && key == Qt::Key_I) pressIfEnabled(*PBMarkerIn);
+  if (command && key == Qt::Key_O) pressIfEnabled(*PBEnd);
+  if (command && key == Qt::Key_M) pressIfEnabled(*PBMake1);
+  if (key == Qt::Key_Left) setMoviePosition(moviePosition() - kArrowStep);
+  if (key == Qt::Key_Right) setMoviePosition(moviePosition() + kArrowStep);
+  Player->updatePicture();
+  Player->Refresh();
+  return false;
+}
+
+bool MovieWin::Slidertimefield_KeyDown(int key, const QString& text) {
+  // The user has the field now: the display no longer writes into it.
+  killDisplay();
+  if (isTimeCharacter(text)) return false;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    const QString typed = Slidertimefield->Text();
+    if (!typed.isEmpty()) {
+      const std::string shown = timeText(timeValue(typed.toStdString()));
+      Slidertimefield->SetText(QString::fromStdString(shown));
+      Player->SetPosition(timeValue(shown));
+      runDisplay();
+      Player->updatePicture();
+      Player->Refresh();
+    }
+    return false;
+  }
+  // Backspace edits; Tab still moves the focus on.
+  return key != Qt::Key_Backspace && key != Qt::Key_Tab && key != Qt::Key_Backtab;
+}
+
+void MovieWin::Slidertimefield_MouseEnter() {
+  if (displayRunning()) killDisplay();
+}
+
+}  // namespace cutter::video

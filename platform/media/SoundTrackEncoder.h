@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/media/MediaError.h"
+#include "platform/media/MovieTrack.h"
+#include "platform/media/MuxedFile.h"
+#include "platform/media/StreamDecoder.h"
+#include "platform/media/VideoContainer.h"
+
+#include <cstdint>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/audio_fifo.h>
+#include <libswresample/swresample.h>
+}
+
+namespace platform {
+
+// Turns a timed sound track of a part movie into one sound stream of a movie
+// file: AAC at the source's rate (48 kHz when AAC has no such rate), mono or
+// stereo, for QuickTime, MPEG-4 and M4V; 48 kHz stereo 16-bit PCM for DV.
+// Each segment plays exactly the source's sample frames [start, end):
+// decoding starts before the segment and the samples before it are dropped.
+// The stream gets exactly the segments' length at the output rate: what a
+// source lacks (it started late, or ended early) is silence.
+class SoundTrackEncoder {
+ public:
+  static MediaError create(const MovieTrack& track, VideoContainer container, MuxedFile& file,
+                           std::unique_ptr<SoundTrackEncoder>* made);
+  ~SoundTrackEncoder();
+  SoundTrackEncoder(const SoundTrackEncoder&) = delete;
+  SoundTrackEncoder& operator=(const SoundTrackEncoder&) = delete;
+
+  // Makes the stream last at least this long (with silence): DV writes a
+  // frame only once it has the sound for it.
+  void lastAtLeast(double seconds);
+  double seconds() const;
+  double doneSeconds() const;
+  bool finished() const { return written_ >= total_; }
+
+  // Encodes the next block of samples and writes what the encoder gives.
+  MediaError step();
+  // Flushes the encoder's delayed samples.
+  MediaError finish();
+
+ private:
+  SoundTrackEncoder(MuxedFile& file, const MovieTrack& track) : file_(file), track_(track) {}
+  MediaError setUp(VideoContainer container);
+  MediaError fill(int wanted);
+  MediaError startSegment();
+  MediaError feed(const AVFrame& frame, std::int64_t skip, std::int64_t count);
+  // Resamples count frames of input; nullptr flushes the resampler.
+  MediaError convert(const uint8_t** input, int count);
+  // Silence for source frames the source does not have.
+  MediaError pushSourceSilence(std::int64_t sourceFrames);
+  // Silence of output samples, straight into the fifo.
+  MediaError pushSilence(std::int64_t samples);
+  MediaError encode(AVFrame* frame);
+  std::int64_t outputAt(std::int64_t sourceFrames) const;
+
+  MuxedFile& file_;
+  const MovieTrack& track_;
+  int blockSize_ = 1024;
+  std::int64_t total_ = 0;    // output samples the stream gets
+  std::int64_t written_ = 0;  // output samples encoded
+
+  // The source side: the segment being read and the next source frame due.
+  std::size_t segment_ = 0;
+  std::int64_t sourceDone_ = 0;     // source frames of the segments before this one
+  std::int64_t next_ = 0;           // the next source frame of this segment to feed
+  std::int64_t framePosition_ = 0;  // the source frame the next decoded frame starts at
+  bool positioned_ = false;         // framePosition_ is known
+  std::unique_ptr<StreamDecoder> decoder_;
+  bool sourcesEnded_ = false;
+  int decodedFormat_ = -1;  // what the resampler was made for
+  int decodedChannels_ = 0;
+
+  AVCodecContext* encoder_ = nullptr;
+  AVStream* stream_ = nullptr;
+  SwrContext* resampler_ = nullptr;
+  AVAudioFifo* fifo_ = nullptr;
+  AVFrame* decoded_ = nullptr;
+  AVFrame* block_ = nullptr;
+  AVPacket* packet_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/media/FfmpegInput.h"
+
+#include <filesystem>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+namespace platform {
+
+// Decodes one picture or sound stream of a source file from any time of the
+// movie on: it seeks to the keyframe before that time and decodes forward.
+// Times are movie seconds, counted from the start of the file (its earliest
+// stream), as the tracks of a movie opened for video editing count them. A
+// damaged packet is dropped, as players do; a stream that cannot be read on
+// ends there.
+class StreamDecoder {
+ public:
+  // nullptr when the file no longer opens, or stream is not of that type or
+  // has no decoder.
+  static std::unique_ptr<StreamDecoder> open(const std::filesystem::path& path, int stream,
+                                             AVMediaType type);
+  ~StreamDecoder();
+  StreamDecoder(const StreamDecoder&) = delete;
+  StreamDecoder& operator=(const StreamDecoder&) = delete;
+
+  // The stream decoded; only while the decoder has not failed (a failed
+  // reopen leaves no file).
+  const AVStream& stream() const { return *input_->context()->streams[stream_]; }
+
+  // Makes the next frame start at or before movie time `seconds`. Seeks land
+  // on a keyframe at or before the time asked; a demuxer that lands later is
+  // asked again further back, and one that cannot seek is read from the
+  // start. False on a failure.
+  bool seekBefore(double seconds);
+  // The next frame and its movie time in seconds; false at the end of the
+  // stream and on a failure (failed()).
+  bool next(AVFrame* frame, double* seconds);
+  bool failed() const { return failed_; }
+
+ private:
+  StreamDecoder() = default;
+  bool setUp(const std::filesystem::path& path, int stream, AVMediaType type);
+  void release();
+  bool seekTo(double seconds);
+  bool decode(AVFrame* frame, double* seconds);
+  bool receive(AVFrame* frame);
+  double timeOf(const AVFrame& frame);
+
+  std::filesystem::path path_;
+  AVMediaType type_ = AVMEDIA_TYPE_UNKNOWN;
+  std::unique_ptr<FfmpegInput> input_;
+  int stream_ = -1;
+  AVCodecContext* decoder_ = nullptr;
+  AVPacket* packet_ = nullptr;
+  AVFrame* pending_ = nullptr;  // decoded while positioning, handed out first
+  bool hasPending_ = false;
+  double pendingTime_ = 0;
+  double fileStart_ = 0;  // the stream clock's time of movie time 0
+  double lastEnd_ = 0;    // where the last frame ended, for frames without a time
+  bool fresh_ = true;     // nothing read since the file was opened
+  bool draining_ = false;
+  bool ended_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/media/VideoContainer.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace platform {
+
+// The encoders a container is written with; nullptr when this FFmpeg lacks one.
+const AVCodec* pictureEncoderFor(VideoContainer container);
+const AVCodec* soundEncoderFor(VideoContainer container);
+
+// A DV frame: its size, pixel layout, frame rate and the pixel shapes of a
+// 4:3 and a 16:9 picture. PAL is 720x576 at 25 fps in 4:2:0; NTSC 720x480
+// at 30000/1001 fps in 4:1:1.
+struct DvFrame {
+  int width;
+  int height;
+  AVPixelFormat pixelFormat;
+  AVRational rate;
+  AVRational standardAspect;
+  AVRational wideAspect;
+};
+// The DV standard nearer to a source's frame rate.
+DvFrame dvFrameFor(AVRational sourceRate);
+
+// A picture stream's frame rate for a constant-rate output: its average rate,
+// else its base rate, snapped to the usual rate it lies within 0.5% of; 25
+// when neither is between 1 and 240 frames a second.
+AVRational frameRateOf(const AVStream& stream);
+
+}  // namespace platform

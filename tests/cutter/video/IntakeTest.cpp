@@ -1,0 +1,108 @@
+// Opening and dropping sources on the video main window.
+#include "WindowFixture.h"
+#include "platform/core/Strings.h"
+
+namespace video_test {
+namespace {
+
+using IntakeTest = WindowTest;
+
+TEST_F(IntakeTest, OpenedClipShowsNameLengthAndCount) {
+  makeClip(scratch / "Holiday.mov", 5.0);
+  openViaDialog(scratch / "Holiday.mov");
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_TRUE(win().MovieIn);
+  EXPECT_EQ(win().FilenameField->Text(), "Holiday.mov");
+  EXPECT_EQ(win().DurationField->Text(),
+            QString::fromStdString(platform::Str(win().MovieIn->Duration()) + " seconds."));
+  EXPECT_EQ(win().parsedName, "Holiday");
+  EXPECT_EQ(win().FileCountField->Text(), "3 movie files required.");
+  EXPECT_EQ(win().FileCount, 3);
+  EXPECT_TRUE(win().PBMake->Enabled());
+  EXPECT_TRUE(win().PBMake->Default());
+  EXPECT_FALSE(win().PBOpen->Enabled());
+  EXPECT_TRUE(win().PBView->Enabled());
+  EXPECT_EQ(win().PBView->Caption(), "Preview");
+  EXPECT_EQ(win().FileSetField->Text(), "Export prefixed 'Holiday'.");
+  EXPECT_EQ(win().FoldSetField->Text(), "Export to source, named 'Holiday Split'.");
+}
+
+TEST_F(IntakeTest, ExportTypeChosenBeforeTheLoadGivesTheExtension) {
+  makeClip(scratch / "Clip.mp4", 1.0);
+  win().TypeMenu->SetListIndex(3);
+  openViaDialog(scratch / "Clip.mp4");
+  EXPECT_EQ(win().fileHandler, ".dv");
+}
+
+TEST_F(IntakeTest, CancelledDialogChangesNothing) {
+  makeClip(scratch / "Holiday.mov", 1.0);
+  openViaDialog(scratch / "Holiday.mov");
+  win().PBOpen->SetEnabled(true);
+  dialogs.answerCancel();
+  win().PBOpen->Push();
+  EXPECT_EQ(win().FilenameField->Text(), "Holiday.mov");
+  EXPECT_EQ(win().FileCountField->Text(), "1 movie files required.");
+  EXPECT_TRUE(win().MovieIn);
+}
+
+TEST_F(IntakeTest, MarkerSplitCountsTheMarkers) {
+  makeClip(scratch / "Talk.mp4", 1.0);
+  app().splitmode = 1;
+  openViaDialog(scratch / "Talk.mp4");
+  EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
+  EXPECT_EQ(win().FileCount, 0);
+  EXPECT_FALSE(win().PBMake->Enabled());
+  EXPECT_TRUE(win().PBView->Default());
+  EXPECT_TRUE(win().PBOpen->Enabled());
+  EXPECT_EQ(win().PBView->Caption(), "Markers");
+
+  app().markers = "1\t0000.00\t0000.50\t2\t0000.50\t0001.00\t3\t0000.10\t0000.20\t4\t0\t1\t";
+  app().markerlistcount = 4;
+  openViaDialog(scratch / "Talk.mp4");
+  EXPECT_EQ(win().FileCountField->Text(), "4 movie files required.");
+  EXPECT_EQ(win().FileCount, 4);
+  EXPECT_TRUE(win().PBMake->Enabled());
+  EXPECT_FALSE(win().PBOpen->Enabled());
+}
+
+TEST_F(IntakeTest, FileThatIsNoMovieIsRefused) {
+  makeClip(scratch / "Holiday.mov", 1.0);
+  writeBytes(scratch / "Notes.mov", "Minutes of the meeting.\n");
+  openViaDialog(scratch / "Holiday.mov");
+  win().PBOpen->SetEnabled(true);
+
+  // Chosen in the dialog: the earlier source goes too.
+  openViaDialog(scratch / "Notes.mov");
+  EXPECT_EQ(messages(),
+            QStringList{"Sorry, there was an error opening the file. It may contain no media."});
+  EXPECT_EQ(win().FilenameField->Text(), "");
+  EXPECT_EQ(win().DurationField->Text(), "");
+  EXPECT_EQ(win().FileCountField->Text(), "");
+  EXPECT_FALSE(win().MovieIn);
+  EXPECT_FALSE(win().Filein);
+  EXPECT_FALSE(win().PBMake->Enabled());
+  EXPECT_FALSE(win().PBView->Enabled());
+
+  // Dropped: its name stays, with nothing else.
+  dropFiles({scratch / "Notes.mov"});
+  EXPECT_EQ(messages().back(), "Error opening file");
+  EXPECT_EQ(win().FilenameField->Text(), "Notes.mov");
+  EXPECT_EQ(win().DurationField->Text(), "");
+  EXPECT_EQ(win().FileCountField->Text(), "");
+  EXPECT_TRUE(win().PBOpen->Enabled());
+  EXPECT_FALSE(win().PBMake->Enabled());
+}
+
+TEST_F(IntakeTest, DropReplacesTheSource) {
+  makeClip(scratch / "First.mov", 1.0);
+  makeClip(scratch / "Second Take.mp4", 3.0);
+  openViaDialog(scratch / "First.mov");
+  dropFiles({scratch / "Second Take.mp4", scratch / "First.mov"});
+  EXPECT_EQ(win().FilenameField->Text(), "Second Take.mp4");
+  EXPECT_EQ(win().parsedName, "Second Take");
+  EXPECT_EQ(win().FileCount, 2);
+  EXPECT_EQ(win().Filein.Name(), "Second Take.mp4");
+}
+
+}  // namespace
+}  // namespace video_test

@@ -1,0 +1,138 @@
+// Close and Make hand the markers over; Make splits at once and the editor
+// follows the split in its own progress bar.
+#include "VideoMovieWinFixture.h"
+
+namespace video_test {
+namespace {
+
+using HandOverTest = EditorTest;
+
+void addRows(cutter::video::MovieWin& e, const std::vector<QStringList>& rows) {
+  for (const QStringList& row : rows) e.MarkerList->AddRow(row);
+}
+
+TEST_F(HandOverTest, CloseRefusesAMarkerThatDoesNotEndAfterItStarts) {
+  const struct {
+    std::vector<QStringList> rows;
+    const char* message;
+  } cases[] = {
+      {{{"1", "0012.00", ""}}, "Sorry, marker 1 ends before it starts!"},
+      {{{"1", "0000.00", ""}}, "Sorry, marker 1 ends at the same time that it starts!"},
+      {{{"1", "0005.00", "0010.00"}, {"2", "0020.00", "0015.00"}, {"3", "0001.00", ""}},
+       "Sorry, marker 2 ends before it starts!"},
+      {{{"1", "0002.00", "0002.00"}}, "Sorry, marker 1 ends at the same time that it starts!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    app().markers = "kept";
+    app().markerlistcount = 0;
+    openEditor(1);
+    editor().MarkerList->DeleteAllRows();
+    addRows(editor(), c.rows);
+    const size_t shown = messages().size();
+    editor().PBClose->Push();
+    ASSERT_EQ(messages().size(), shown + 1);
+    EXPECT_EQ(messages().back(), c.message);
+    EXPECT_EQ(app().markers, "kept");
+    EXPECT_EQ(app().markerlistcount, static_cast<int>(c.rows.size()));
+    EXPECT_TRUE(editorOpen());
+    editor().Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(HandOverTest, CloseHandsTheMarkerStringOverAndUpdatesTheMainWindow) {
+  openEditor(1);
+  addRows(editor(), {{"1", "0000.50", "0001.50"}, {"2", "0002.00", "0003.00"}});
+  editor().PBClose->Push();
+  EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t2\t0002.00\t0003.00\t");
+  EXPECT_EQ(app().markerlistcount, 2);
+  EXPECT_FALSE(editorOpen());
+  EXPECT_EQ(win().PBView->Caption(), "Markers");
+  EXPECT_EQ(win().FileCount, 2);
+  EXPECT_TRUE(win().PBMake->Enabled());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // An empty list hands over nothing; in time-split mode the part length
+  // stays the user's.
+  openEditor(0);
+  editor().MarkerList->DeleteAllRows();
+  editor().PBClose->Push();
+  EXPECT_EQ(app().markers, "");
+  EXPECT_EQ(app().markerlistcount, 0);
+  EXPECT_DOUBLE_EQ(win().lengthunit, app().PrefTimeUnit);
+}
+
+TEST_F(HandOverTest, MakeRefusedKeepsMakeDisabledAndThePlayerStopped) {
+  openEditor(1);
+  addRows(editor(), {{"1", "0003.00", "0001.00"}});
+  editor().PBMake1->SetEnabled(true);
+  editor().Player->Play();
+  editor().PBMake1->Push();
+  EXPECT_EQ(messages().back(), "Sorry, marker 1 ends before it starts!");
+  EXPECT_FALSE(editor().PBMake1->Enabled());
+  EXPECT_EQ(editor().Player->Rate(), 0);
+  EXPECT_TRUE(editor().GroupBox3->Enabled());
+  EXPECT_EQ(editor().Timer1.Mode(), platform::Timer::kModeOff);
+}
+
+TEST_F(HandOverTest, MakeSplitsOnePartPerMarkerAndGivesTheEditorBack) {
+  openEditor(1);
+  cutter::video::MovieWin& e = editor();
+  moveTo(0.5);
+  e.PBMarkerIn->Push();
+  moveTo(1.5);
+  e.PBMarkerIn->Push();
+  moveTo(2.5);
+  e.PBMarkerIn->Push();
+  moveTo(3.5);
+  e.PBEnd->Push();
+  ASSERT_TRUE(e.PBMake1->Enabled());
+
+  pressKey(Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t2\t0001.50\t0002.50\t3\t0002.50\t0003.50\t");
+  EXPECT_EQ(e.ProgressBar1->Maximum(), 300);
+  EXPECT_EQ(win().ProgressBar1->Maximum(), 300);
+  for (platform::Control* locked : std::initializer_list<platform::Control*>{
+           e.PBMake1, e.PBClose, e.GroupBox3, e.MarkerSlider, e.Slidertimefield})
+    EXPECT_FALSE(locked->Enabled()) << locked->Name().toStdString();
+  EXPECT_EQ(e.Timer1.Mode(), platform::Timer::kModeMultiple);
+  EXPECT_TRUE(editorOpen());
+
+  ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
+  ASSERT_TRUE(app().alldone);
+  e.Timer1.fireNow();
+  for (platform::Control* back : std::initializer_list<platform::Control*>{
+           e.PBMake1, e.PBClose, e.GroupBox3, e.MarkerSlider, e.Slidertimefield})
+    EXPECT_TRUE(back->Enabled()) << back->Name().toStdString();
+  EXPECT_EQ(e.ProgressBar1->Value(), 0);
+  EXPECT_EQ(e.Timer1.Mode(), platform::Timer::kModeOff);
+
+  const auto out = scratch / "Clip_Split_1";
+  ASSERT_EQ(entriesOf(out),
+            (std::vector<std::string>{"Clip_01.mov", "Clip_02.mov", "Clip_03.mov"}));
+  for (const char* part : {"Clip_01.mov", "Clip_02.mov", "Clip_03.mov"}) {
+    SCOPED_TRACE(part);
+    const PartFacts facts = readPart(out / part);
+    ASSERT_TRUE(facts.opened);
+    EXPECT_NEAR(facts.pictureSeconds(), 1.0, 0.05);
+  }
+}
+
+TEST_F(HandOverTest, MakeThatStartsNoSplitGivesTheEditorBackAtOnce) {
+  app().PrefOutputFolderMode = 3;
+  app().PrefOutputFolderName = (scratch / "gone").string();
+  openEditor(1);
+  cutter::video::MovieWin& e = editor();
+  addRows(e, {{"1", "0000.50", "0001.50"}});
+  e.PBMake1->SetEnabled(true);
+  e.PBMake1->Push();
+  EXPECT_FALSE(win().isSplitting());
+  for (platform::Control* back : std::initializer_list<platform::Control*>{
+           e.PBMake1, e.PBClose, e.GroupBox3, e.MarkerSlider, e.Slidertimefield})
+    EXPECT_TRUE(back->Enabled()) << back->Name().toStdString();
+  EXPECT_EQ(e.Timer1.Mode(), platform::Timer::kModeOff);
+}
+
+}  // namespace
+}  // namespace video_test

@@ -1,0 +1,167 @@
+// The video marker editor's window: sizes by split mode, the list rebuilt
+// from the last hand-over, the picture and the position display following
+// the player, resizing and closing.
+#include "VideoMovieWinFixture.h"
+#include "platform/ui/Screens.h"
+
+#include <cmath>
+
+namespace video_test {
+namespace {
+
+constexpr char kTwoMarkers[] = "1\t0005.00\t0010.50\t2\t0020.00\t0030.00\t";
+
+TEST_F(EditorTest, OpensSizedBySplitModeWithTheMarkersLastHandedOver) {
+  const int screenHeight = platform::ScreenRect(0).height();
+  for (const int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    app().markers = kTwoMarkers;
+    openEditor(mode);
+    cutter::video::MovieWin& e = editor();
+    EXPECT_EQ(e.Title(), "Clip.mov");
+    EXPECT_EQ(win().PBView->Caption(), "Close");
+    // The player takes the picture's size above its controller bar.
+    EXPECT_EQ(e.Player->Width(), 320);
+    EXPECT_EQ(e.Player->Height(), 240 + cutter::video::VideoMoviePlayer::kBarHeight);
+    EXPECT_EQ(e.MarkerSlider->Maximum(), static_cast<int>(win().MovieIn->Duration()));
+    EXPECT_EQ(listRows(), QStringList({"1|0005.00|0010.50", "2|0020.00|0030.00"}));
+    if (mode == 0) {
+      EXPECT_EQ(QSize(e.Width(), e.Height()), QSize(400, 330));
+      EXPECT_EQ(e.minimumContentSize(), QSize(400, 330));
+      EXPECT_EQ(e.PBClose->Top(), e.Player->Top() + e.Player->Height() + 15);
+      for (platform::Control* hidden : std::initializer_list<platform::Control*>{
+               e.GroupBox3, e.Slidertimefield, e.MarkerSlider, e.ProgressBar1, e.PBMake1})
+        EXPECT_FALSE(hidden->Visible()) << hidden->Name().toStdString();
+    } else {
+      EXPECT_EQ(QSize(e.Width(), e.Height()), QSize(400, 580));
+      EXPECT_EQ(e.minimumContentSize(), QSize(400, 580));
+      const int widest = static_cast<int>(screenHeight / 3.0 * 4.0 - 300.0);
+      EXPECT_EQ(e.maximumContentSize().width(), std::max(400, widest));
+      EXPECT_EQ(e.PBClose->Top(), 550);
+      EXPECT_TRUE(e.GroupBox3->Visible());
+      EXPECT_TRUE(e.MarkerSlider->Visible());
+      EXPECT_FALSE(e.PBMake1->Enabled());
+    }
+    // Closed from the main window: nothing handed over, the caption back.
+    win().PBView->Push();
+    EXPECT_FALSE(editorOpen());
+    EXPECT_EQ(win().PBView->Caption(), mode == 0 ? "Preview" : "Markers");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(EditorTest, EditsClosedAwayAreDroppedAndAnEmptyHandOverOpensEmpty) {
+  openEditor(1);
+  EXPECT_TRUE(listRows().isEmpty());
+  moveTo(1.0);
+  editor().PBMarkerIn->Push();
+  ASSERT_EQ(listRows().size(), 1);
+  win().PBView->Push();  // closes without handing over
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  openEditor(1);
+  EXPECT_TRUE(listRows().isEmpty());
+}
+
+TEST_F(EditorTest, ThePictureFollowsThePlayersPosition) {
+  openEditor(1);
+  cutter::video::VideoMoviePlayer& player = *editor().Player;
+  moveTo(0.5);
+  const QImage early = player.picture();
+  ASSERT_FALSE(early.isNull());
+  EXPECT_NEAR(player.pictureTime(), 0.48, 0.001);
+
+  moveTo(2.5);
+  EXPECT_NE(player.picture(), early);
+  EXPECT_NEAR(player.pictureTime(), 2.48, 0.001);
+  moveTo(0.5);
+  EXPECT_EQ(player.picture(), early);
+
+  // Playing on the stepped clock: the picture of the time reached.
+  player.Play();
+  advanceClock(1.0);
+  player.updatePicture();
+  EXPECT_NEAR(player.pictureTime(), 1.48, 0.001);
+  player.Stop();
+
+  // The player and its picture stretch with the window.
+  editor().SetWidth(500);
+  editor().SetHeight(680);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(player.Width(), 420);
+  EXPECT_EQ(player.Height(), 240 + cutter::video::VideoMoviePlayer::kBarHeight + 100);
+  player.updatePicture();
+  EXPECT_EQ(player.picture().size(), QSize(420, 315));
+}
+
+TEST_F(EditorTest, ResizingMovesTheControlsByTheirLockedEdges) {
+  openEditor(1);
+  cutter::video::MovieWin& e = editor();
+  const QRect list(e.MarkerList->Left(), e.MarkerList->Top(), e.MarkerList->Width(),
+                   e.MarkerList->Height());
+  const int inLeft = e.PBMarkerIn->Left();
+  const int fieldLeft = e.Slidertimefield->Left();
+  e.SetWidth(460);
+  e.SetHeight(600);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(e.PBClose->Left(), 301 + 60);
+  EXPECT_EQ(e.PBClose->Top(), 550 + 20);
+  EXPECT_EQ(e.PBMake1->Left(), 30);
+  EXPECT_EQ(e.PBMake1->Top(), 549 + 20);
+  EXPECT_EQ(e.ProgressBar1->Width(), 178 + 60);
+  EXPECT_EQ(e.Slidertimefield->Left(), fieldLeft + 60);
+  EXPECT_EQ(e.GroupBox3->Top(), 330 + 20);
+  EXPECT_EQ(e.MarkerList->Width(), list.width() + 60);
+  EXPECT_EQ(e.MarkerList->Top(), list.top() + 20);  // rides with its group
+  EXPECT_EQ(e.PBMarkerIn->Left(), inLeft + 60);
+}
+
+TEST_F(EditorTest, InTimeSplitModeCloseSitsUnderThePlayerAfterAResize) {
+  openEditor(0);
+  cutter::video::MovieWin& e = editor();
+  e.SetWidth(480);
+  e.SetHeight(400);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(e.PBClose->Top(), e.Player->Top() + e.Player->Height() + 15);
+  EXPECT_EQ(e.PBClose->Left() + e.PBClose->Width(), e.Player->Left() + e.Player->Width());
+}
+
+TEST_F(EditorTest, PositionDisplayRunsFromPlayToStopAndEndsAtTheMoviesEnd) {
+  openEditor(1);
+  cutter::video::MovieWin& e = editor();
+  EXPECT_FALSE(e.displayRunning());
+  e.Player->Play();
+  EXPECT_TRUE(e.displayRunning());
+  advanceClock(1.5);
+  e.Thread1.fireNow();
+  EXPECT_EQ(e.Slidertimefield->Text(), "0001.50");
+  e.Player->Stop();
+  EXPECT_FALSE(e.displayRunning());
+
+  // The pointer over the stopped player starts it again; entering the time
+  // field stops it.
+  e.MoviePlayer1_MouseMove(5, 5);
+  EXPECT_TRUE(e.displayRunning());
+  e.Slidertimefield_MouseEnter();
+  EXPECT_FALSE(e.displayRunning());
+
+  // Played to the end, the display ends by itself.
+  e.Player->Play();
+  advanceClock(10);
+  e.Thread1.fireNow();
+  EXPECT_FALSE(e.displayRunning());
+}
+
+TEST_F(EditorTest, ClosingWhilePlayingStopsThePlayerAndGivesTheButtonBack) {
+  openEditor(0);
+  win().PBView->SetEnabled(false);
+  editor().Player->Play();
+  platform::MoviePlayer& player = editor().Player->player();
+  editor().Close();
+  EXPECT_EQ(player.Rate(), 0);
+  EXPECT_FALSE(editor().displayRunning());
+  EXPECT_EQ(win().PBView->Caption(), "Preview");
+  EXPECT_TRUE(win().PBView->Enabled());
+}
+
+}  // namespace
+}  // namespace video_test

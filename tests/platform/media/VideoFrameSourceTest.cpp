@@ -1,0 +1,89 @@
+// The picture a preview shows at a time: forward while playing, and after
+// jumps back and far ahead.
+#include "VideoClips.h"
+#include "platform/media/EditableMovie.h"
+#include "platform/media/VideoFrameSource.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using test_support::ScratchFolder;
+
+// The clip's frame number (mod 30) read back from a picture's middle: the
+// clip codes it in the brightness, which RGB holds stretched to full range.
+int frameNumberShown(const QImage& picture) {
+  double sum = 0;
+  int count = 0;
+  for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y) {
+    for (int x = picture.width() / 4; x < picture.width() * 3 / 4; ++x) {
+      sum += qGray(picture.pixel(x, y));
+      ++count;
+    }
+  }
+  const double luma = 16 + (sum / count) * 219.0 / 255.0;
+  return media_test::frameNumberOf(luma);
+}
+
+class VideoFrameSourceTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<ScratchFolder>();
+    ASSERT_TRUE(media_test::makeClip(folder_->path() / "clip.mp4", 4.0));
+  }
+  static void TearDownTestSuite() { folder_.reset(); }
+
+  std::unique_ptr<platform::VideoFrameSource> openClip() {
+    movie_ = platform::EditableMovie::openEditableVideo(folder_->path() / "clip.mp4");
+    if (!movie_) return nullptr;
+    return platform::VideoFrameSource::open(*movie_);
+  }
+
+  static std::unique_ptr<ScratchFolder> folder_;
+  std::unique_ptr<platform::Movie> movie_;
+};
+
+std::unique_ptr<ScratchFolder> VideoFrameSourceTest::folder_;
+
+TEST_F(VideoFrameSourceTest, ShowsThePictureOfEachTimeInAnyOrder) {
+  auto source = openClip();
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->displaySize(), QSize(320, 240));
+  // Forward in small steps, a jump back, a jump far ahead, back to the start
+  // and the last picture past the end.
+  const struct {
+    int frame;     // the picture at the middle of this frame's time
+    int expected;  // the number it shows (frame mod 30)
+  } cases[] = {{0, 0},   {3, 3},   {12, 12}, {13, 13}, {40, 10}, {7, 7},
+               {87, 27}, {88, 28}, {0, 0},   {99, 9},  {150, 9}};
+  for (const auto& step : cases) {
+    SCOPED_TRACE(step.frame);
+    const double seconds = (step.frame + 0.5) / 25.0;
+    const QImage picture = source->pictureAt(seconds, QSize(320, 240));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(frameNumberShown(picture), step.expected);
+    EXPECT_LE(source->pictureTime(), seconds);
+  }
+}
+
+TEST_F(VideoFrameSourceTest, ScalesToFitTheBoxKeepingProportions) {
+  auto source = openClip();
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->pictureAt(1.0, QSize(160, 400)).size(), QSize(160, 120));
+  EXPECT_EQ(source->pictureAt(1.0, QSize(800, 300)).size(), QSize(400, 300));
+  EXPECT_TRUE(source->pictureAt(1.0, QSize(0, 300)).isNull());
+  EXPECT_TRUE(source->pictureAt(std::nan(""), QSize(320, 240)).isNull());
+}
+
+TEST_F(VideoFrameSourceTest, NeedsATimedPictureTrack) {
+  // Opened only for reading, the tracks describe themselves and hold no source.
+  const auto readOnly = platform::Movie::open(folder_->path() / "clip.mp4");
+  ASSERT_NE(readOnly, nullptr);
+  EXPECT_EQ(platform::VideoFrameSource::open(*readOnly), nullptr);
+}
+
+}  // namespace
