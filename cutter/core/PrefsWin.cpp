@@ -2,8 +2,8 @@
 
 #include "cutter/core/App.h"
 #include "cutter/core/OpenMainWin.h"
+#include "cutter/core/OverMainWin.h"
 
-#include <QApplication>
 #include <QColor>
 
 namespace cutter {
@@ -183,24 +183,11 @@ void PrefsWin::PrefsWin_Moved() {
   placeOverMainWindow();
 }
 
-void PrefsWin::placeOverMainWindow() {
-  MainWin* main = openMainWin();
-  if (main == nullptr) return;
-  const int left = main->Left();
-  const int top = main->Top() + 20;
-  if (Left() == left && Top() == top) return;
-  placing_ = true;
-  SetLeft(left);
-  SetTop(top);
-  placing_ = false;
-}
+void PrefsWin::placeOverMainWindow() { placeOverMainWin(*this, 0, 20, placing_); }
 
 void PrefsWin::Timer1_Action() {
-  if (!Visible() || isActiveWindow()) return;
   // Never over a dialog this window opened, nor while another program is in front.
-  QWidget* modal = QApplication::activeModalWidget();
-  if (modal != nullptr && modal != this) return;
-  if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
+  if (!mayComeOverMainWin(*this)) return;
   if (MainWin* main = openMainWin()) ShowWithin(*main);
 }
 

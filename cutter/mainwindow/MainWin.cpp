@@ -70,14 +70,6 @@ platform::PushButton* button(platform::Container& in, const QString& name, platf
   return pushButton;
 }
 
-// The first file named by "--open <file>" on the command line, made absolute.
-platform::FolderItem fileFromCommandLine() {
-  const QStringList arguments = QCoreApplication::arguments();
-  const qsizetype at = arguments.indexOf(QStringLiteral("--open"));
-  if (at < 0 || at + 1 >= arguments.size()) return {};
-  return platform::FolderItem(QFileInfo(arguments[at + 1]).absoluteFilePath().toStdString());
-}
-
 }  // namespace
 
 namespace {
@@ -229,6 +221,13 @@ void MainWin::MainWin_Open() {
   UpdateSettings(App::instance().PrefTimeUnit);
   sendVersionRequest();
   if (const platform::FolderItem file = fileFromCommandLine()) openSource(file);
+}
+
+platform::FolderItem MainWin::fileFromCommandLine() {
+  const QStringList arguments = QCoreApplication::arguments();
+  const qsizetype at = arguments.indexOf(QStringLiteral("--open"));
+  if (at < 0 || at + 1 >= arguments.size()) return {};
+  return platform::FolderItem(QFileInfo(arguments[at + 1]).absoluteFilePath().toStdString());
 }
 
 void MainWin::MainWin_Activate() {

@@ -162,6 +162,10 @@ class MainWin : public platform::Window {
   static bool setVersionPageURL(const std::string& url);
 
  protected:
+  // The first file named by "--open <file>" on the command line, made
+  // absolute; none without one.
+  static platform::FolderItem fileFromCommandLine();
+
   void _CreateControls0();
   void AddMenuHandlers();
   void sendVersionRequest();

@@ -1,5 +1,6 @@
 #include "cutter/core/App.h"
 #include "cutter/mainwindow/MainWin.h"
+#include "cutter/mainwindow/MakeMessages.h"
 #include "cutter/mainwindow/OutputNames.h"
 #include "platform/core/Date.h"
 #include "platform/files/SpecialFolders.h"
@@ -12,21 +13,6 @@ namespace {
 
 const QString kVideoRefused =
     QStringLiteral("This file contains video. Quillmark (Audio) splits sound files only.");
-const QString kFolderMissing = QStringLiteral(
-    "Your selected folder has been moved, changed or deleted, you need to update your "
-    "settings.");
-
-QString folderNotCreated(const platform::FolderItem& folder) {
-  return QStringLiteral("The output folder \"%1\" could not be created.")
-      .arg(QString::fromStdString(folder.NativePath()));
-}
-
-QString nameRefused(const std::string& name) {
-  return QStringLiteral(
-             "The name \"%1\" cannot be used for files or folders, please change it "
-             "in your settings.")
-      .arg(QString::fromStdString(name));
-}
 
 bool hasVideoTrack(const platform::Movie& movie) {
   for (int i = 1; i <= movie.TrackCount(); ++i) {
@@ -55,7 +41,7 @@ void MainWin::startMake() {
        {app.PrefOutputFileMode == 2 ? &app.PrefOutputFileName : nullptr,
         app.PrefOutputFolderMode == 2 ? &app.PrefOutputFolderName : nullptr}) {
     if (typed != nullptr && isDotName(*typed)) {
-      platform::MsgBox(nameRefused(*typed));
+      platform::MsgBox(nameRefusedMessage(*typed));
       ProgressBar1->SetMaximum(100);
       doResetWin();
       return;
@@ -75,7 +61,7 @@ void MainWin::startMake() {
         if (folder.CreateAsFolder()) break;
         // Taken between the look and the creation: try the next number.
         if (folder.LastErrorCode() != EEXIST) {
-          platform::MsgBox(folderNotCreated(folder));
+          platform::MsgBox(folderNotCreatedMessage(folder));
           ProgressBar1->SetMaximum(100);
           doResetWin();
           return;
@@ -88,7 +74,7 @@ void MainWin::startMake() {
   } else if (folderMode == 3) {
     const platform::FolderItem folder = platform::GetFolderItem(app.PrefOutputFolderName);
     if (!folder || !folder.Directory()) {
-      platform::MsgBox(kFolderMissing);
+      platform::MsgBox(folderMissingMessage());
       return;
     }
     MakeFiles(folder);

@@ -1,10 +1,10 @@
 #include "cutter/markers/MovieWin.h"
 
 #include "cutter/core/App.h"
+#include "cutter/core/OverMainWin.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "platform/core/Strings.h"
 
-#include <QApplication>
 #include <QPointer>
 
 namespace cutter {
@@ -22,13 +22,6 @@ platform::WindowDesign design() {
   d.minWidth = 400;
   d.minHeight = 400;
   return d;
-}
-
-platform::PushButton* button(platform::Container& in, const QString& name, platform::Rect frame,
-                             const QString& caption, const QString& helpTag) {
-  auto* pushButton = new platform::PushButton(in, name, frame, caption);
-  if (!helpTag.isEmpty()) pushButton->SetHelpTag(helpTag);
-  return pushButton;
 }
 
 QPointer<MovieWin>& currentMovieWin() {
@@ -81,52 +74,48 @@ void MovieWin::_CreateControls0() {
   MoviePlayer1 = new MoviePlayerControl(*GroupBox2, "MoviePlayer1", {25, 42, 300, 15});
   GroupBox3 = new platform::GroupBox(window, "GroupBox3", {10, 80, 380, 210}, "Markers");
 
-  MarkerList = new platform::ListBox(*GroupBox3, "MarkerList", {25, 110, 270, 170}, 3);
-  MarkerList->SetHelpTag(QStringLiteral(
-      "The current list of markers. Double click any marker number to jump to that marker, or "
-      "edit marker times by clicking on them to make them editable."));
-  MarkerList->SetColumnWidths(QStringLiteral("50,*"));
-  MarkerList->SetHeadings(
-      {QStringLiteral("No."), QStringLiteral("Start Time"), QStringLiteral("End Time")});
-  MarkerList->SetHasHeading(true);
+  MarkerList = makeMarkerList(*GroupBox3, {25, 110, 270, 170}, QStringLiteral("Start Time"),
+                              QStringLiteral("End Time"));
   MarkerList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-  PBMarkerIn = button(*GroupBox3, "PBMarkerIn", {310, 110, 69, 20}, "Start",
-                      "Insert a marker at the current position");
-  PBMarkerDel =
-      button(*GroupBox3, "PBMarkerDel", {311, 170, 69, 20}, "Delete", "Delete the selected marker");
+  PBMarkerIn = makeButton(*GroupBox3, "PBMarkerIn", {310, 110, 69, 20}, "Start",
+                          "Insert a marker at the current position");
+  PBMarkerDel = makeButton(*GroupBox3, "PBMarkerDel", {311, 170, 69, 20}, "Delete",
+                           "Delete the selected marker");
   PBMarkerDel->SetEnabled(false);
-  PBOpenSet = button(*GroupBox3, "PBOpenSet", {310, 230, 69, 20}, "Open Set",
-                     "Open a previously saved marker set");
-  PBSaveSet = button(*GroupBox3, "PBSaveSet", {310, 260, 69, 20}, "Save Set",
-                     "Save the currently listed markers as a set");
+  PBOpenSet = makeButton(*GroupBox3, "PBOpenSet", {310, 230, 69, 20}, "Open Set",
+                         "Open a previously saved marker set");
+  PBSaveSet = makeButton(*GroupBox3, "PBSaveSet", {310, 260, 69, 20}, "Save Set",
+                         "Save the currently listed markers as a set");
 
-  MarkerSlider = new platform::Slider(*GroupBox1, "MarkerSlider", {25, 325, 228, 16});
-  MarkerSlider->SetHelpTag(QStringLiteral("Shuttle through the track"));
-  MarkerSlider->SetMinimum(0);
-  MarkerSlider->SetMaximum(100);
-  MarkerSlider->SetValue(0);
-  MarkerSlider->SetLineStep(1);
-  MarkerSlider->SetPageStep(5);
-  MarkerSlider->SetLiveScroll(true);
+  MarkerSlider = makeShuttle(*GroupBox1, {25, 325, 228, 16});
   Slidertimefield = new platform::EditField(*GroupBox1, "Slidertimefield", {319, 321, 50, 22});
   Slidertimefield->SetHelpTag(QStringLiteral("Enter a custom position to move the playback head"));
   Slidertimefield->SetBorder(true);
 
-  PBClearAll = button(*GroupBox3, "PBClearAll", {310, 200, 69, 20}, "Clear All",
-                      "Clear all markers from list");
-  PBClose = button(window, "PBClose", {310, 365, 69, 20}, "Close",
-                   "Close window and return to make the files...");
-  PBDS = button(window, "PBDS", {25, 365, 120, 20}, "Detect Silence",
-                "Opens the detect silence window, any markers set here will be deleted.");
-  PBEnd = button(*GroupBox3, "PBEnd", {310, 140, 70, 20}, "End", {});
+  PBClearAll = makeButton(*GroupBox3, "PBClearAll", {310, 200, 69, 20}, "Clear All",
+                          "Clear all markers from list");
+  PBClose = makeButton(window, "PBClose", {310, 365, 69, 20}, "Close",
+                       "Close window and return to make the files...");
+  PBDS = makeButton(window, "PBDS", {25, 365, 120, 20}, "Detect Silence",
+                    "Opens the detect silence window, any markers set here will be deleted.");
+  PBEnd = makeButton(*GroupBox3, "PBEnd", {310, 140, 70, 20}, "End", {});
   PBEnd->SetEnabled(false);
 }
 
 void MovieWin::bindHandlers() {
-  Timer1.Action = [this] { Timer1_Action(); };
+  bindMarkerHandlers();
   Timer2.Action = [this] { Timer2_Action(); };
   MoviePlayer1->Open = [this] { MoviePlayer1_Open(); };
+  MarkerList->CellTextChange = [this](int row, int column) {
+    MarkerList_CellTextChange(row, column);
+  };
+  PBDS->Action = [this] { PBDS_Action(); };
+  Moved = [this] { MovieWin_Moved(); };
+}
+
+void MovieWin::bindMarkerHandlers() {
+  Timer1.Action = [this] { Timer1_Action(); };
   MarkerList->CellAction = [this](int row, int column) { MarkerList_CellAction(row, column); };
   MarkerList->CellKeyDown = [this](int row, int column, int key, const QString& text) {
     return MarkerList_CellKeyDown(row, column, key, text);
@@ -136,9 +125,6 @@ void MovieWin::bindHandlers() {
     return MarkerList_CellClick(row, column, x, y);
   };
   MarkerList->DoubleClick = [this] { MarkerList_DoubleClick(); };
-  MarkerList->CellTextChange = [this](int row, int column) {
-    MarkerList_CellTextChange(row, column);
-  };
   PBMarkerIn->Action = [this] { PBMarkerIn_Action(); };
   PBMarkerDel->Action = [this] { PBMarkerDel_Action(); };
   PBOpenSet->Action = [this] { PBOpenSet_Action(); };
@@ -152,12 +138,43 @@ void MovieWin::bindHandlers() {
   };
   PBClearAll->Action = [this] { PBClearAll_Action(); };
   PBClose->Action = [this] { PBClose_Action(); };
-  PBDS->Action = [this] { PBDS_Action(); };
   PBEnd->Action = [this] { PBEnd_Action(); };
 
   Open = [this] { MovieWin_Open(); };
-  Moved = [this] { MovieWin_Moved(); };
   Closing = [this] { MovieWin_Close(); };
+}
+
+platform::PushButton* MovieWin::makeButton(platform::Container& in, const QString& name,
+                                           platform::Rect frame, const QString& caption,
+                                           const QString& helpTag) {
+  auto* pushButton = new platform::PushButton(in, name, frame, caption);
+  if (!helpTag.isEmpty()) pushButton->SetHelpTag(helpTag);
+  return pushButton;
+}
+
+platform::Slider* MovieWin::makeShuttle(platform::Container& in, platform::Rect frame) {
+  auto* slider = new platform::Slider(in, "MarkerSlider", frame);
+  slider->SetHelpTag(QStringLiteral("Shuttle through the track"));
+  slider->SetMinimum(0);
+  slider->SetMaximum(100);
+  slider->SetValue(0);
+  slider->SetLineStep(1);
+  slider->SetPageStep(5);
+  slider->SetLiveScroll(true);
+  return slider;
+}
+
+platform::ListBox* MovieWin::makeMarkerList(platform::Container& in, platform::Rect frame,
+                                            const QString& startHeading,
+                                            const QString& endHeading) {
+  auto* list = new platform::ListBox(in, "MarkerList", frame, 3);
+  list->SetHelpTag(QStringLiteral(
+      "The current list of markers. Double click any marker number to jump to that marker, or "
+      "edit marker times by clicking on them to make them editable."));
+  list->SetColumnWidths(QStringLiteral("50,*"));
+  list->SetHeadings({QStringLiteral("No."), startHeading, endHeading});
+  list->SetHasHeading(true);
+  return list;
 }
 
 double MovieWin::moviePosition() const { return markerMovie ? MoviePlayer1->Position() : 0.0; }
@@ -178,6 +195,10 @@ void MovieWin::MoviePlayer1_Open() {
 void MovieWin::MovieWin_Open() {
   placeAtMainWindow();
   // The textured (metal) look has no counterpart here: nothing to set.
+  takeSourceAndMarkers();
+}
+
+void MovieWin::takeSourceAndMarkers() {
   const MainWin* main = MainWin::existing();
   const double duration = main != nullptr && main->MovieIn ? main->MovieIn->Duration() : 0.0;
   MarkerSlider->SetMaximum(platform::ToInt32(duration));
@@ -189,23 +210,17 @@ void MovieWin::MovieWin_Moved() {
   if (!placing_) placeAtMainWindow();
 }
 
-void MovieWin::placeAtMainWindow() {
-  const MainWin* main = MainWin::existing();
-  if (main == nullptr) return;
-  const int left = main->Left();
-  const int top = main->Top() + 20;
-  if (Left() == left && Top() == top) return;
-  placing_ = true;
-  SetLeft(left);
-  SetTop(top);
-  placing_ = false;
-}
+void MovieWin::placeAtMainWindow() { placeOverMainWin(*this, 0, 20, placing_); }
 
 void MovieWin::MovieWin_Close() {
   Timer1.SetMode(platform::Timer::kModeOff);
   Timer2.SetMode(platform::Timer::kModeOff);
   // The window goes once the event loop is back; its sound stops now.
   MoviePlayer1->Stop();
+  restoreViewButton();
+}
+
+void MovieWin::restoreViewButton() {
   MainWin* main = MainWin::existing();
   if (main == nullptr) return;
   if (platform::equalsIgnoreCase(main->PBView->Caption().toStdString(), "Close")) {
@@ -241,12 +256,9 @@ void MovieWin::Timer1_Action() {
 }
 
 void MovieWin::Timer2_Action() {
-  if (!Visible() || isActiveWindow()) return;
   // Kept in front of the main window without taking the keyboard, and never
   // over a dialog or while another program is in front.
-  QWidget* modal = QApplication::activeModalWidget();
-  if (modal != nullptr && modal != this) return;
-  if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
+  if (!mayComeOverMainWin(*this)) return;
   if (MainWin* main = MainWin::existing(); main != nullptr && parentWidget() != main)
     ShowWithin(*main);
   raise();

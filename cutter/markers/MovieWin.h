@@ -116,6 +116,21 @@ class MovieWin : public platform::Window {
 
   void _CreateControls0();
   void bindHandlers();
+  // Binds the handlers of the controls every editor has.
+  void bindMarkerHandlers();
+  // A push button with its help tag, when there is one.
+  static platform::PushButton* makeButton(platform::Container& in, const QString& name,
+                                          platform::Rect frame, const QString& caption,
+                                          const QString& helpTag);
+  // The shuttle through the source's seconds, following the thumb as it moves.
+  static platform::Slider* makeShuttle(platform::Container& in, platform::Rect frame);
+  // The marker list: number, start and end, the first column narrow.
+  static platform::ListBox* makeMarkerList(platform::Container& in, platform::Rect frame,
+                                           const QString& startHeading, const QString& endHeading);
+  // Fits the shuttle to the main window's source and lists the markers handed over.
+  void takeSourceAndMarkers();
+  // Gives the main window's Close button back its Preview or Markers caption.
+  void restoreViewButton();
   // Numbers the rows 1 to n in list order.
   void renumber();
   // Puts the window at the main window's left edge, 20 points below its top.

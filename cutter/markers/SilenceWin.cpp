@@ -1,5 +1,6 @@
 #include "cutter/markers/SilenceWin.h"
 
+#include "cutter/core/OverMainWin.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/markers/LevelDisplays.h"
 #include "platform/core/Strings.h"
@@ -185,17 +186,7 @@ void SilenceWin::SilenceWin_Moved() {
   if (!placing_) placeAtMainWindow();
 }
 
-void SilenceWin::placeAtMainWindow() {
-  const MainWin* main = MainWin::existing();
-  if (main == nullptr) return;
-  const int left = main->Left() + 25;
-  const int top = main->Top() + 20;
-  if (Left() == left && Top() == top) return;
-  placing_ = true;
-  SetLeft(left);
-  SetTop(top);
-  placing_ = false;
-}
+void SilenceWin::placeAtMainWindow() { placeOverMainWin(*this, 25, 20, placing_); }
 
 void SilenceWin::SilenceWin_Resized() {
   // The list grows with the window; the buttons stay at its bottom.

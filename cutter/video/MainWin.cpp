@@ -4,9 +4,6 @@
 #include "cutter/video/FileTypes.h"
 #include "cutter/video/Pictures.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-
 namespace cutter::video {
 namespace {
 
@@ -15,14 +12,6 @@ const QString kFrameSizes[] = {QStringLiteral("Default (same as input)"),
                                QStringLiteral("320 x 240"), QStringLiteral("160 x 120")};
 const QString kExportTypes[] = {QStringLiteral("Quicktime Movie"), QStringLiteral("Mpeg4"),
                                 QStringLiteral("M4V"), QStringLiteral("DV Stream")};
-
-// The file named by "--open <file>" on the command line, made absolute.
-platform::FolderItem fileFromCommandLine() {
-  const QStringList arguments = QCoreApplication::arguments();
-  const qsizetype at = arguments.indexOf(QStringLiteral("--open"));
-  if (at < 0 || at + 1 >= arguments.size()) return {};
-  return platform::FolderItem(QFileInfo(arguments[at + 1]).absoluteFilePath().toStdString());
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // From a press of Make to the start of a split thread, the progress timer,
 // and the window's reset after a split.
+#include "cutter/mainwindow/MakeMessages.h"
 #include "cutter/mainwindow/OutputNames.h"
 #include "cutter/video/App.h"
 #include "cutter/video/MainWin.h"
@@ -11,22 +12,6 @@
 
 namespace cutter::video {
 namespace {
-
-const QString kFolderMissing = QStringLiteral(
-    "Your selected folder has been moved, changed or deleted, you need to update your "
-    "settings.");
-
-QString folderNotCreated(const platform::FolderItem& folder) {
-  return QStringLiteral("The output folder \"%1\" could not be created.")
-      .arg(QString::fromStdString(folder.NativePath()));
-}
-
-QString nameRefused(const std::string& name) {
-  return QStringLiteral(
-             "The name \"%1\" cannot be used for files or folders, please change it "
-             "in your settings.")
-      .arg(QString::fromStdString(name));
-}
 
 // Pictures are what the video cutter splits.
 bool hasPictureTrack(const platform::Movie& movie) {
@@ -71,7 +56,7 @@ platform::FolderItem MainWin::outputFolder() {
        {app.PrefOutputFileMode == 2 ? &app.PrefOutputFileName : nullptr,
         app.PrefOutputFolderMode == 2 ? &app.PrefOutputFolderName : nullptr}) {
     if (typed != nullptr && isDotName(*typed)) {
-      platform::MsgBox(nameRefused(*typed));
+      platform::MsgBox(nameRefusedMessage(*typed));
       return {};
     }
   }
@@ -79,7 +64,7 @@ platform::FolderItem MainWin::outputFolder() {
   if (folderMode == 3) {
     const platform::FolderItem chosen = platform::GetFolderItem(app.PrefOutputFolderName);
     if (!chosen || !chosen.Directory()) {
-      platform::MsgBox(kFolderMissing);
+      platform::MsgBox(folderMissingMessage());
       return {};
     }
     projects += 1;
@@ -99,7 +84,7 @@ platform::FolderItem MainWin::outputFolder() {
     }
     // Taken between the look and the creation: the next number.
     if (folder.LastErrorCode() != EEXIST) {
-      platform::MsgBox(folderNotCreated(folder));
+      platform::MsgBox(folderNotCreatedMessage(folder));
       return {};
     }
   }

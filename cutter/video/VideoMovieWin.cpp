@@ -3,7 +3,6 @@
 #include "cutter/core/App.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/markers/MarkerString.h"
-#include "platform/core/Strings.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/ui/Screens.h"
 
@@ -31,13 +30,6 @@ platform::WindowDesign design() {
   d.minWidth = 400;
   d.minHeight = 330;
   return d;
-}
-
-platform::PushButton* button(platform::Container& in, const QString& name, platform::Rect frame,
-                             const QString& caption, const QString& helpTag) {
-  auto* pushButton = new platform::PushButton(in, name, frame, caption);
-  if (!helpTag.isEmpty()) pushButton->SetHelpTag(helpTag);
-  return pushButton;
 }
 
 void refreshMainWindow() {
@@ -69,14 +61,7 @@ void MovieWin::createVideoControls() {
   MoviePlayer1 = Player;
   locks_[Player] = {.left = true, .top = true};
 
-  MarkerSlider = new platform::Slider(window, "MarkerSlider", {30, 306, 260, 16});
-  MarkerSlider->SetHelpTag(QStringLiteral("Shuttle through the track"));
-  MarkerSlider->SetMinimum(0);
-  MarkerSlider->SetMaximum(100);
-  MarkerSlider->SetValue(0);
-  MarkerSlider->SetLineStep(1);
-  MarkerSlider->SetPageStep(5);
-  MarkerSlider->SetLiveScroll(true);
+  MarkerSlider = makeShuttle(window, {30, 306, 260, 16});
   locks_[MarkerSlider] = {.left = true, .right = true, .bottom = true};
 
   Slidertimefield = new platform::EditField(window, "Slidertimefield", {300, 306, 69, 22});
@@ -87,40 +72,35 @@ void MovieWin::createVideoControls() {
 
   GroupBox3 = new platform::GroupBox(window, "GroupBox3", {20, 330, 360, 214}, "Markers");
   locks_[GroupBox3] = {.left = true, .right = true, .bottom = true};
-  PBClose = button(window, "PBClose", {301, 550, 69, 20}, "Close", {});
+  PBClose = makeButton(window, "PBClose", {301, 550, 69, 20}, "Close", {});
   locks_[PBClose] = {};
 
-  MarkerList = new platform::ListBox(*GroupBox3, "MarkerList", {30, 355, 260, 178}, 3);
-  MarkerList->SetHelpTag(QStringLiteral(
-      "The current list of markers. Double click any marker number to jump to that marker, or "
-      "edit marker times by clicking on them to make them editable."));
-  MarkerList->SetColumnWidths(QStringLiteral("50,*"));
-  MarkerList->SetHeadings(
-      {QStringLiteral("No."), QStringLiteral("In Time"), QStringLiteral("Out Time")});
-  MarkerList->SetHasHeading(true);
+  MarkerList = makeMarkerList(*GroupBox3, {30, 355, 260, 178}, QStringLiteral("In Time"),
+                              QStringLiteral("Out Time"));
   MarkerList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   locks_[MarkerList] = {.left = true, .right = true};
 
-  PBMarkerIn = button(*GroupBox3, "PBMarkerIn", {300, 355, 69, 20}, "In",
-                      "Insert an in marker at the current position, this is the start of an edit");
-  PBMarkerDel =
-      button(*GroupBox3, "PBMarkerDel", {300, 415, 69, 20}, "Delete", "Delete the selected marker");
+  PBMarkerIn =
+      makeButton(*GroupBox3, "PBMarkerIn", {300, 355, 69, 20}, "In",
+                 "Insert an in marker at the current position, this is the start of an edit");
+  PBMarkerDel = makeButton(*GroupBox3, "PBMarkerDel", {300, 415, 69, 20}, "Delete",
+                           "Delete the selected marker");
   PBMarkerDel->SetEnabled(false);
-  PBOpenSet = button(*GroupBox3, "PBOpenSet", {300, 478, 69, 20}, "Open Set",
-                     "Open a previously saved marker set");
-  PBSaveSet = button(*GroupBox3, "PBSaveSet", {300, 513, 69, 20}, "Save Set",
-                     "Save the currently listed markers as a set");
-  PBClearAll = button(*GroupBox3, "PBClearAll", {300, 445, 69, 20}, "Clear All",
-                      "Clear all markers from list");
-  PBEnd = button(*GroupBox3, "PBEnd", {300, 385, 70, 20}, "Out",
-                 "Insert an out marker at the current position, this is the end of an edit");
+  PBOpenSet = makeButton(*GroupBox3, "PBOpenSet", {300, 478, 69, 20}, "Open Set",
+                         "Open a previously saved marker set");
+  PBSaveSet = makeButton(*GroupBox3, "PBSaveSet", {300, 513, 69, 20}, "Save Set",
+                         "Save the currently listed markers as a set");
+  PBClearAll = makeButton(*GroupBox3, "PBClearAll", {300, 445, 69, 20}, "Clear All",
+                          "Clear all markers from list");
+  PBEnd = makeButton(*GroupBox3, "PBEnd", {300, 385, 70, 20}, "Out",
+                     "Insert an out marker at the current position, this is the end of an edit");
   PBEnd->SetEnabled(false);
   for (platform::Control* inGroup : std::initializer_list<platform::Control*>{
            PBMarkerIn, PBMarkerDel, PBOpenSet, PBSaveSet, PBClearAll, PBEnd})
     locks_[inGroup] = {.right = true};
 
   Thread1.SetPeriod(kDisplayMilliseconds);
-  PBMake1 = button(window, "PBMake1", {30, 549, 69, 22}, "Make", "Split the selected file");
+  PBMake1 = makeButton(window, "PBMake1", {30, 549, 69, 22}, "Make", "Split the selected file");
   PBMake1->SetFont(QStringLiteral("Arial"), 12);
   PBMake1->SetEnabled(false);
   locks_[PBMake1] = {.left = true, .bottom = true};
@@ -133,41 +113,16 @@ void MovieWin::createVideoControls() {
 }
 
 void MovieWin::bindVideoHandlers() {
+  bindMarkerHandlers();
   Player->Open = [this] { MoviePlayer1_Open(); };
   Player->Started = [this] { MoviePlayer1_Play(); };
   Player->Stopped = [this] { MoviePlayer1_Stop(); };
   Player->MouseMove = [this](int x, int y) { MoviePlayer1_MouseMove(x, y); };
-  MarkerSlider->ValueChanged = [this] { MarkerSlider_ValueChanged(); };
-  Slidertimefield->TextChange = [this] { Slidertimefield_TextChange(); };
-  Slidertimefield->KeyDown = [this](int key, const QString& text) {
-    return Slidertimefield_KeyDown(key, text);
-  };
   Slidertimefield->MouseEnter = [this] { Slidertimefield_MouseEnter(); };
-  PBClose->Action = [this] { PBClose_Action(); };
-  MarkerList->CellAction = [this](int row, int column) { MarkerList_CellAction(row, column); };
-  MarkerList->CellKeyDown = [this](int row, int column, int key, const QString& text) {
-    return MarkerList_CellKeyDown(row, column, key, text);
-  };
-  MarkerList->Open = [this] { MarkerList_Open(); };
-  MarkerList->CellClick = [this](int row, int column, int x, int y) {
-    return MarkerList_CellClick(row, column, x, y);
-  };
-  MarkerList->DoubleClick = [this] { MarkerList_DoubleClick(); };
   MarkerList->Change = [this] { MarkerList_Change(); };
-  PBMarkerIn->Action = [this] { PBMarkerIn_Action(); };
-  PBMarkerDel->Action = [this] { PBMarkerDel_Action(); };
-  PBOpenSet->Action = [this] { PBOpenSet_Action(); };
-  PBOpenSet->Open = [this] { PBOpenSet_Open(); };
-  PBSaveSet->Action = [this] { PBSaveSet_Action(); };
-  PBSaveSet->Open = [this] { PBSaveSet_Open(); };
-  PBClearAll->Action = [this] { PBClearAll_Action(); };
-  PBEnd->Action = [this] { PBEnd_Action(); };
   Thread1.Action = [this] { Thread1_Run(); };
   PBMake1->Action = [this] { PBMake1_Action(); };
-  Timer1.Action = [this] { Timer1_Action(); };
 
-  Open = [this] { MovieWin_Open(); };
-  Closing = [this] { MovieWin_Close(); };
   CancelClose = [this](bool appQuitting) { return MovieWin_CancelClose(appQuitting); };
   Resized = [this] {
     MovieWin_Resizing();
@@ -255,11 +210,7 @@ void MovieWin::MovieWin_Open() {
       shown->SetVisible(true);
   }
   lockedSize_ = QSize(Width(), Height());
-  const cutter::MainWin* main = cutter::MainWin::existing();
-  const double duration = main != nullptr && main->MovieIn ? main->MovieIn->Duration() : 0.0;
-  MarkerSlider->SetMaximum(static_cast<int>(std::trunc(duration)));
-  const std::string& markers = app.markers;
-  if (!markers.empty()) addRows(markerRows(markers));
+  takeSourceAndMarkers();
 }
 
 void MovieWin::MovieWin_Resizing() {
@@ -294,13 +245,7 @@ void MovieWin::MovieWin_Close() {
   refreshMainWindow();
   killDisplay();
   Timer1.SetMode(platform::Timer::kModeOff);
-  cutter::MainWin* main = cutter::MainWin::existing();
-  if (main == nullptr) return;
-  if (platform::equalsIgnoreCase(main->PBView->Caption().toStdString(), "Close")) {
-    main->PBView->SetCaption(cutter::App::instance().splitmode == 0 ? QStringLiteral("Preview")
-                                                                    : QStringLiteral("Markers"));
-    if (!main->PBView->Enabled()) main->PBView->SetEnabled(true);
-  }
+  restoreViewButton();
 }
 
 void MovieWin::keyPressEvent(QKeyEvent* event) {

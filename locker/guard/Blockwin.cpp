@@ -3,6 +3,7 @@
 #include "locker/core/App.h"
 #include "locker/core/Pictures.h"
 #include "locker/guard/Class1.h"
+#include "locker/guard/CoverScreen.h"
 #include "locker/guard/Window1.h"
 #include "platform/core/Guarded.h"
 #include "platform/system/X11Windows.h"
@@ -25,24 +26,6 @@ using platform::Rect;
 
 constexpr int kSystemSize = 12;
 constexpr int kPasswordLimit = 10;
-// The pointer may come no closer than this to an edge of the main screen.
-constexpr int kEdgeMargin = 30;
-
-platform::WindowDesign blockDesign() {
-  return {.title = QString(),
-          .width = 300,
-          .height = 300,
-          .placement = platform::Placement::MainScreenCentred,
-          .visible = true,
-          .closeButton = false,
-          .minimizeButton = true,
-          .maximizeButton = false,
-          .resizable = false,
-          .frameless = true,
-          .stayOnTop = true,
-          .fullScreen = true,
-          .menuBarVisible = false};
-}
 
 template <class T, class... Args>
 T* place(platform::Container& on, const char* name, Rect frame, Args&&... args) {
@@ -51,13 +34,10 @@ T* place(platform::Container& on, const char* name, Rect frame, Args&&... args) 
   return control;
 }
 
-bool nearEdge(int x, int y, int width, int height) {
-  return x > width - kEdgeMargin || x < kEdgeMargin || y > height - kEdgeMargin || y < kEdgeMargin;
-}
-
 }  // namespace
 
-Blockwin::Blockwin() : platform::Window(blockDesign()), grab_(*this) {
+Blockwin::Blockwin()
+    : platform::Window(coverScreenDesign(/*visible=*/true, /*fullScreen=*/true)), grab_(*this) {
   Layout();
   CreateControls0();
 }

@@ -4,6 +4,7 @@
 #include "locker/core/Pictures.h"
 #include "locker/guard/Blockwin.h"
 #include "locker/guard/Class1.h"
+#include "locker/guard/CoverScreen.h"
 #include "platform/core/Guarded.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/Canvas.h"
@@ -18,29 +19,12 @@ namespace {
 using platform::Rect;
 
 constexpr int kSystemSize = 12;
-constexpr int kEdgeMargin = 30;
 constexpr int kShowings = 4;
-
-platform::WindowDesign coverDesign() {
-  // Shown once it has been placed on its screen.
-  return {.title = QString(),
-          .width = 300,
-          .height = 300,
-          .placement = platform::Placement::MainScreenCentred,
-          .visible = false,
-          .closeButton = false,
-          .minimizeButton = true,
-          .maximizeButton = false,
-          .resizable = false,
-          .frameless = true,
-          .stayOnTop = true,
-          .fullScreen = false,
-          .menuBarVisible = false};
-}
 
 }  // namespace
 
-Window1::Window1() : platform::Window(coverDesign()) {
+// Shown once it has been placed on its screen.
+Window1::Window1() : platform::Window(coverScreenDesign(/*visible=*/false, /*fullScreen=*/false)) {
   Layout();
   CreateControls0();
 }
@@ -114,9 +98,7 @@ void Window1::winstay() {
 }
 
 void Window1::MouseMove_Event(int x, int y) {
-  const bool near =
-      x > Width() - kEdgeMargin || x < kEdgeMargin || y > Height() - kEdgeMargin || y < kEdgeMargin;
-  if (!near || !Blockwin::exists()) return;
+  if (!nearEdge(x, y, Width(), Height()) || !Blockwin::exists()) return;
   const QPoint target = Blockwin::instance().cancelPoint();
   Class1().MoveCursorToPoint(static_cast<float>(target.x()), static_cast<float>(target.y()));
 }

@@ -4,6 +4,7 @@
 #include "locker/core/FieldText.h"
 #include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PasswordSheet.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
@@ -17,45 +18,23 @@ namespace {
 
 using platform::Rect;
 
-constexpr int kSystemSize = 12;
-
 const char* const kRefusedText =
     "A password cannot hold tabs, line breaks, other control characters or \"<del>\".";
 const char* const kMismatchText =
     "The two passwords do not match, please enter the same password twice.";
 
 platform::WindowDesign changeDesign() {
-  // Shown only through ShowModalWithin, which brings it up.
-  return {.title = QString(),
-          .width = 380,
-          .height = 300,
-          .placement = platform::Placement::MainScreenCentred,
-          .visible = false,
-          .closeButton = false,
-          .minimizeButton = true,
-          .maximizeButton = false,
-          .resizable = false,
-          .stayOnTop = true};
-}
-
-template <class T, class... Args>
-T* place(platform::Container& on, const char* name, Rect frame, Args&&... args) {
-  auto* control = new T(on, QString::fromLatin1(name), frame, std::forward<Args>(args)...);
-  setControlFont(*control, kSystemSize);
-  return control;
+  platform::WindowDesign design = passwordSheetDesign();
+  design.placement = platform::Placement::MainScreenCentred;
+  return design;
 }
 
 platform::EditField* passwordField(platform::Container& on, const char* name, Rect frame,
                                    const QString& help) {
-  auto* field = place<platform::EditField>(on, name, frame);
+  auto* field = placeSystemControl<platform::EditField>(on, name, frame);
   field->SetLimitText(ChangePassWin::kMaxPasswordLength);
   field->SetHelpTag(help);
   return field;
-}
-
-void setStatusItemEnabled(bool enabled) {
-  App& app = App::instance();
-  if (app.e) app.e->setEnabled(enabled);
 }
 
 }  // namespace
@@ -74,13 +53,8 @@ void ChangePassWin::closeIfOpen() {
 void ChangePassWin::Layout() {
   Open = [this] { Open_Event(); };
   Closing = [this] { Close_Event(); };
-  // The window manager's close acts as Cancel, which is refused until a
-  // password exists; quitting closes it as it is.
-  CancelClose = [this](bool appQuitting) {
-    if (appQuitting) return false;
-    PBCancel_Action();
-    return true;
-  };
+  // Cancel is refused until a password exists.
+  closeAsCancel(*this, [this] { PBCancel_Action(); });
 }
 
 void ChangePassWin::CreateControls0() {
@@ -91,35 +65,35 @@ void ChangePassWin::CreateControls0() {
   EditField1->TextChange = [this] { judgeFields(); };
   EditField2->TextChange = [this] { judgeFields(); };
 
-  StaticText1 = place<platform::StaticText>(*this, "StaticText1", Rect{40, 70, 100, 20},
-                                            QStringLiteral("New Password:"));
-  StaticText2 = place<platform::StaticText>(*this, "StaticText2", Rect{40, 110, 100, 20},
-                                            QStringLiteral("Confirm:"));
+  StaticText1 = placeSystemControl<platform::StaticText>(
+      *this, "StaticText1", Rect{40, 70, 100, 20}, QStringLiteral("New Password:"));
+  StaticText2 = placeSystemControl<platform::StaticText>(
+      *this, "StaticText2", Rect{40, 110, 100, 20}, QStringLiteral("Confirm:"));
 
-  PBSet =
-      place<platform::PushButton>(*this, "PBSet", Rect{271, 260, 69, 20}, QStringLiteral("Set"));
+  PBSet = placeSystemControl<platform::PushButton>(*this, "PBSet", Rect{271, 260, 69, 20},
+                                                   QStringLiteral("Set"));
   PBSet->SetHelpTag("Set the new password");
   PBSet->SetEnabled(false);
   PBSet->SetDefault(true);
   PBSet->Action = [this] { PBSet_Action(); };
 
-  PBCancel = place<platform::PushButton>(*this, "PBCancel", Rect{40, 260, 69, 20},
-                                         QStringLiteral("Cancel"));
+  PBCancel = placeSystemControl<platform::PushButton>(*this, "PBCancel", Rect{40, 260, 69, 20},
+                                                      QStringLiteral("Cancel"));
   PBCancel->SetHelpTag("Cancels the password change and returns");
   PBCancel->Action = [this] { PBCancel_Action(); };
 
-  CheckBox1 =
-      place<platform::CheckBox>(*this, "CheckBox1", Rect{180, 150, 80, 20}, QStringLiteral("View"));
+  CheckBox1 = placeSystemControl<platform::CheckBox>(*this, "CheckBox1", Rect{180, 150, 80, 20},
+                                                     QStringLiteral("View"));
   CheckBox1->SetHelpTag("Ticked views the password normally");
   CheckBox1->Action = [this] { CheckBox1_Action(); };
 
-  StaticText3 =
-      place<platform::StaticText>(*this, "StaticText3", Rect{20, 30, 340, 20},
-                                  QStringLiteral("Please enter and confirm your password here."));
+  StaticText3 = placeSystemControl<platform::StaticText>(
+      *this, "StaticText3", Rect{20, 30, 340, 20},
+      QStringLiteral("Please enter and confirm your password here."));
   StaticText3->SetAlignment(platform::TextAlign::Center);
   StaticText3->SetMultiline(true);
 
-  StaticText4 = place<platform::StaticText>(
+  StaticText4 = placeSystemControl<platform::StaticText>(
       *this, "StaticText4", Rect{20, 190, 340, 50},
       QStringLiteral("Please do not forget your password as you will be required to purchase a "
                      "tool to reset it."));
@@ -129,9 +103,7 @@ void ChangePassWin::CreateControls0() {
 }
 
 void ChangePassWin::Open_Event() {
-  const MainWin& parent = MainWin::instance();
-  SetLeft(parent.Left() + 20);
-  SetTop(parent.Top() + 20);
+  placeOverMainWin(*this);
   EditField1->SetPassword(true);
   EditField2->SetPassword(true);
   setStatusItemEnabled(false);

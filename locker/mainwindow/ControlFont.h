@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/ui/Rect.h"
+
 #include <QString>
 
+#include <utility>
+
 namespace platform {
+class Container;
 class Control;
-}
+}  // namespace platform
 
 namespace locker {
 
@@ -13,5 +18,16 @@ namespace locker {
 // the screen's resolution. "System" (or empty) keeps the desktop's family.
 void setControlFont(platform::Control& control, int pixels, const QString& family = {},
                     bool underline = false);
+
+inline constexpr int kSystemFontSize = 12;
+
+// Creates a control in the system font at 12 points.
+template <class T, class... Args>
+T* placeSystemControl(platform::Container& on, const char* name, platform::Rect frame,
+                      Args&&... args) {
+  auto* control = new T(on, QString::fromLatin1(name), frame, std::forward<Args>(args)...);
+  setControlFont(*control, kSystemFontSize);
+  return control;
+}
 
 }  // namespace locker

@@ -4,6 +4,7 @@
 #include "locker/core/Pictures.h"
 #include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PasswordSheet.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EditField.h"
@@ -14,40 +15,10 @@
 #include <QPointer>
 
 namespace locker {
-namespace {
 
 using platform::Rect;
 
-constexpr int kSystemSize = 12;
-
-platform::WindowDesign promptDesign() {
-  // Shown only through ShowModalWithin, which brings it up.
-  return {.title = QString(),
-          .width = 380,
-          .height = 300,
-          .visible = false,
-          .closeButton = false,
-          .minimizeButton = true,
-          .maximizeButton = false,
-          .resizable = false,
-          .stayOnTop = true};
-}
-
-template <class T, class... Args>
-T* place(platform::Container& on, const char* name, Rect frame, Args&&... args) {
-  auto* control = new T(on, QString::fromLatin1(name), frame, std::forward<Args>(args)...);
-  setControlFont(*control, kSystemSize);
-  return control;
-}
-
-void setStatusItemEnabled(bool enabled) {
-  App& app = App::instance();
-  if (app.e) app.e->setEnabled(enabled);
-}
-
-}  // namespace
-
-EnterPasswin::EnterPasswin() : platform::Window(promptDesign()) {
+EnterPasswin::EnterPasswin() : platform::Window(passwordSheetDesign()) {
   Layout();
   CreateControls0();
 }
@@ -61,12 +32,7 @@ void EnterPasswin::closeIfOpen() {
 void EnterPasswin::Layout() {
   Open = [this] { Open_Event(); };
   Closing = [this] { Close_Event(); };
-  // The window manager's close acts as Cancel; quitting closes it as it is.
-  CancelClose = [this](bool appQuitting) {
-    if (appQuitting) return false;
-    PBCancel_Action();
-    return true;
-  };
+  closeAsCancel(*this, [this] { PBCancel_Action(); });
 }
 
 void EnterPasswin::CreateControls0() {
@@ -74,40 +40,39 @@ void EnterPasswin::CreateControls0() {
   Timer1.SetMode(platform::Timer::kModeMultiple);
   Timer1.Action = [this] { Timer1_Action(); };
 
-  GroupBox4 = place<platform::GroupBox>(*this, "GroupBox4", Rect{20, 200, 340, 70},
-                                        QStringLiteral("Password"));
+  GroupBox4 = placeSystemControl<platform::GroupBox>(*this, "GroupBox4", Rect{20, 200, 340, 70},
+                                                     QStringLiteral("Password"));
 
-  StaticText1 = place<platform::StaticText>(
+  StaticText1 = placeSystemControl<platform::StaticText>(
       *this, "StaticText1", Rect{20, 20, 340, 30},
       QStringLiteral("Please enter your current password to make changes."));
   StaticText1->SetAlignment(platform::TextAlign::Center);
 
-  EditField2 = place<platform::EditField>(*GroupBox4, "EditField2", Rect{40, 234, 150, 22});
+  EditField2 =
+      placeSystemControl<platform::EditField>(*GroupBox4, "EditField2", Rect{40, 234, 150, 22});
   EditField2->SetPassword(true);
   EditField2->SetHelpTag("Enter your current password here");
 
-  PBCancel = place<platform::PushButton>(*GroupBox4, "PBCancel", Rect{280, 235, 69, 20},
-                                         QStringLiteral("Cancel"));
+  PBCancel = placeSystemControl<platform::PushButton>(
+      *GroupBox4, "PBCancel", Rect{280, 235, 69, 20}, QStringLiteral("Cancel"));
   PBCancel->SetHelpTag("Click to cancel and return");
   PBCancel->SetCancel(true);
   PBCancel->Action = [this] { PBCancel_Action(); };
 
-  PBenter = place<platform::PushButton>(*GroupBox4, "PBenter", Rect{200, 235, 69, 20},
-                                        QStringLiteral("Enter"));
+  PBenter = placeSystemControl<platform::PushButton>(*GroupBox4, "PBenter", Rect{200, 235, 69, 20},
+                                                     QStringLiteral("Enter"));
   PBenter->SetHelpTag("Click to enter your password");
   PBenter->SetEnabled(false);
   PBenter->SetDefault(true);
   PBenter->Action = [this] { PBenter_Action(); };
 
-  Canvas1 = place<platform::Canvas>(*this, "Canvas1", Rect{158, 90, 64, 64});
+  Canvas1 = placeSystemControl<platform::Canvas>(*this, "Canvas1", Rect{158, 90, 64, 64});
   Canvas1->SetBackdrop(KebIcon64bw());
   Canvas1->Open = [this] { Canvas1_Open(); };
 }
 
 void EnterPasswin::Open_Event() {
-  const MainWin& parent = MainWin::instance();
-  SetLeft(parent.Left() + 20);
-  SetTop(parent.Top() + 20);
+  placeOverMainWin(*this);
   setStatusItemEnabled(false);
   Timer1.SetMode(platform::Timer::kModeMultiple);
   EditField2->SetPassword(true);

@@ -26,8 +26,6 @@ namespace {
 
 using platform::Rect;
 
-constexpr int kSystemSize = 12;
-
 // The maker's address and notice on the About tab.
 const char* const kMakerAddress = "www.talvenor.com";
 const char* const kMakerNotice = "Copyright Talvenor Limited. All rights reserved.";
@@ -45,31 +43,23 @@ platform::WindowDesign mainWinDesign() {
           .resizable = false};
 }
 
-// Creates a control in the system font at 12 points.
-template <class T, class... Args>
-T* place(platform::Container& on, const char* name, Rect frame, Args&&... args) {
-  auto* control = new T(on, QString::fromLatin1(name), frame, std::forward<Args>(args)...);
-  setControlFont(*control, kSystemSize);
-  return control;
-}
-
 platform::PushButton* button(platform::Container& on, const char* name, Rect frame,
                              const QString& caption, const QString& help) {
-  auto* control = place<platform::PushButton>(on, name, frame, caption);
+  auto* control = placeSystemControl<platform::PushButton>(on, name, frame, caption);
   control->SetHelpTag(help);
   return control;
 }
 
 platform::CheckBox* checkBox(platform::Container& on, const char* name, Rect frame,
                              const QString& caption, const QString& help) {
-  auto* control = place<platform::CheckBox>(on, name, frame, caption);
+  auto* control = placeSystemControl<platform::CheckBox>(on, name, frame, caption);
   control->SetHelpTag(help);
   return control;
 }
 
 platform::EditField* editField(platform::Container& on, const char* name, Rect frame,
                                const QString& help) {
-  auto* control = place<platform::EditField>(on, name, frame);
+  auto* control = placeSystemControl<platform::EditField>(on, name, frame);
   control->SetHelpTag(help);
   return control;
 }
@@ -77,7 +67,7 @@ platform::EditField* editField(platform::Container& on, const char* name, Rect f
 // A one-column list without heading, as the lock and ignore lists are.
 platform::ListBox* appList(platform::Container& on, const char* name, Rect frame,
                            const QString& help) {
-  auto* control = place<platform::ListBox>(on, name, frame, 1);
+  auto* control = placeSystemControl<platform::ListBox>(on, name, frame, 1);
   control->SetHasHeading(false);
   control->SetHelpTag(help);
   return control;
@@ -104,25 +94,27 @@ MainWin::~MainWin() = default;
 void MainWin::Layout() { SetMenuBar(&MenuBar1()); }
 
 void MainWin::CreateControls0() {
-  TabPanel1 =
-      place<platform::TabPanel>(*this, "TabPanel1", Rect{20, 20, 380, 320},
-                                QStringList{QStringLiteral("About"), QStringLiteral("Protect"),
-                                            QStringLiteral("Log"), QStringLiteral("Settings")});
+  TabPanel1 = placeSystemControl<platform::TabPanel>(
+      *this, "TabPanel1", Rect{20, 20, 380, 320},
+      QStringList{QStringLiteral("About"), QStringLiteral("Protect"), QStringLiteral("Log"),
+                  QStringLiteral("Settings")});
   platform::Container& about = TabPanel1->Page(kAboutTab);
   platform::Container& protect = TabPanel1->Page(kProtectTab);
   platform::Container& log = TabPanel1->Page(kLogTab);
   platform::Container& settings = TabPanel1->Page(kSettingsTab);
 
-  GroupBox5 = place<platform::GroupBox>(protect, "GroupBox5", Rect{30, 46, 360, 80});
+  GroupBox5 = placeSystemControl<platform::GroupBox>(protect, "GroupBox5", Rect{30, 46, 360, 80});
   setTimer(Timer1, platform::Timer::kModeMultiple, 100);
   PBQuit = button(*this, "PBQuit", Rect{309, 381, 69, 20}, "Quit", "Click to quit Vorsel");
-  GroupBox1 = place<platform::GroupBox>(protect, "GroupBox1", Rect{27, 132, 170, 170}, "Locked");
+  GroupBox1 = placeSystemControl<platform::GroupBox>(protect, "GroupBox1", Rect{27, 132, 170, 170},
+                                                     "Locked");
   BlockList =
       appList(protect, "BlockList", Rect{37, 162, 150, 100}, "The list of locked applications");
   PBRemoveLocked = button(protect, "PBRemoveLocked", Rect{120, 272, 69, 20}, "Remove",
                           "Click to remove the locked application in 'Add locks' mode");
   PBRemoveLocked->SetEnabled(false);
-  GroupBox2 = place<platform::GroupBox>(protect, "GroupBox2", Rect{220, 132, 170, 170}, "Ignored");
+  GroupBox2 = placeSystemControl<platform::GroupBox>(protect, "GroupBox2", Rect{220, 132, 170, 170},
+                                                     "Ignored");
   IgnoreList =
       appList(protect, "IgnoreList", Rect{230, 162, 150, 100}, "The list of ignored applications");
   CheckBox1 = checkBox(settings, "CheckBox1", Rect{40, 60, 149, 20}, "Start Vorsel at login",
@@ -138,36 +130,36 @@ void MainWin::CreateControls0() {
                        "Ticked disables Vorsel without quitting");
   PBSetPass = button(settings, "PBSetPass", Rect{40, 300, 120, 20}, "Change Password",
                      "Click to change the password");
-  GroupBox4 = place<platform::GroupBox>(about, "GroupBox4", Rect{60, 60, 300, 90});
+  GroupBox4 = placeSystemControl<platform::GroupBox>(about, "GroupBox4", Rect{60, 60, 300, 90});
 
-  VersionText = place<platform::StaticText>(about, "VersionText", Rect{76, 71, 260, 20},
-                                            QStringLiteral("Version: "));
+  VersionText = placeSystemControl<platform::StaticText>(
+      about, "VersionText", Rect{76, 71, 260, 20}, QStringLiteral("Version: "));
   setControlFont(*VersionText, 10, QStringLiteral("Times New Roman"));
   VersionText->SetHelpTag("Current Vorsel version number");
 
-  StaticText1 = place<platform::StaticText>(about, "StaticText1", Rect{60, 162, 300, 30},
-                                            QStringLiteral("Vorsel OSX"));
+  StaticText1 = placeSystemControl<platform::StaticText>(
+      about, "StaticText1", Rect{60, 162, 300, 30}, QStringLiteral("Vorsel OSX"));
   setControlFont(*StaticText1, 18);
   StaticText1->SetAlignment(platform::TextAlign::Center);
 
-  Canvas1 = place<platform::Canvas>(about, "Canvas1", Rect{178, 196, 64, 64});
+  Canvas1 = placeSystemControl<platform::Canvas>(about, "Canvas1", Rect{178, 196, 64, 64});
   Canvas1->SetBackdrop(KebIcon64bw());
 
-  StaticText2 = place<platform::StaticText>(about, "StaticText2", Rect{110, 272, 200, 30},
-                                            QStringLiteral("Talvenor Limited"));
+  StaticText2 = placeSystemControl<platform::StaticText>(
+      about, "StaticText2", Rect{110, 272, 200, 30}, QStringLiteral("Talvenor Limited"));
   setControlFont(*StaticText2, 20, QStringLiteral("Times"));
   StaticText2->SetAlignment(platform::TextAlign::Center);
   StaticText2->SetTextColor(QColor(0x91, 0x91, 0x91));
 
-  StaticText6 = place<platform::StaticText>(about, "StaticText6", Rect{120, 297, 180, 20},
-                                            QString::fromLatin1(kMakerAddress));
+  StaticText6 = placeSystemControl<platform::StaticText>(
+      about, "StaticText6", Rect{120, 297, 180, 20}, QString::fromLatin1(kMakerAddress));
   setControlFont(*StaticText6, 12, QStringLiteral("Times"), true);
   StaticText6->SetAlignment(platform::TextAlign::Center);
   StaticText6->SetTextColor(QColor(0x00, 0x00, 0xFF));
   StaticText6->SetHelpTag("Click to visit Talvenor Ltd's web site. Requires internet connection.");
 
-  StaticText4 = place<platform::StaticText>(about, "StaticText4", Rect{110, 317, 200, 20},
-                                            QString::fromLatin1(kMakerNotice));
+  StaticText4 = placeSystemControl<platform::StaticText>(
+      about, "StaticText4", Rect{110, 317, 200, 20}, QString::fromLatin1(kMakerNotice));
   setControlFont(*StaticText4, 10, QStringLiteral("Times"));
   StaticText4->SetAlignment(platform::TextAlign::Center);
   StaticText4->SetTextColor(QColor(0x7F, 0x7F, 0x7F));
@@ -185,7 +177,7 @@ void MainWin::CreateControls0() {
                        "When ticked this locks all applications, except Vorsel and any you have "
                        "added to the ignored list.");
 
-  LogList = place<platform::ListBox>(log, "LogList", Rect{30, 50, 360, 80}, 4);
+  LogList = placeSystemControl<platform::ListBox>(log, "LogList", Rect{30, 50, 360, 80}, 4);
   LogList->SetColumnWidths("90,90,90,*");
   LogList->SetHasHeading(true);
   LogList->SetHeadings({"When", "What", "By", "Action"});
@@ -199,7 +191,8 @@ void MainWin::CreateControls0() {
   PBSaveLog = button(log, "PBSaveLog", Rect{309, 140, 69, 20}, "Save",
                      "Click to save the log to a text file");
 
-  PopupMenu1 = place<platform::PopupMenu>(protect, "PopupMenu1", Rect{200, 95, 180, 20});
+  PopupMenu1 =
+      placeSystemControl<platform::PopupMenu>(protect, "PopupMenu1", Rect{200, 95, 180, 20});
   PopupMenu1->AddRow(QStringLiteral("Empty"));
   PopupMenu1->SetListIndex(0);
   PopupMenu1->SetHelpTag("Populates with manually launched applications.");
@@ -238,24 +231,24 @@ void MainWin::CreateControls1() {
 
   setTimer(secondtimer, platform::Timer::kModeMultiple, 1000);
 
-  StaticText7 = place<platform::StaticText>(*this, "StaticText7", Rect{37, 352, 100, 20},
-                                            QStringLiteral("Timeout status:"));
+  StaticText7 = placeSystemControl<platform::StaticText>(
+      *this, "StaticText7", Rect{37, 352, 100, 20}, QStringLiteral("Timeout status:"));
   setControlFont(*StaticText7, 10);
 
   PBBrowse = new platform::PushButton(protect, QStringLiteral("PBBrowse"), Rect{40, 60, 80, 20},
                                       QStringLiteral("Browse"));
   PBBrowse->SetHelpTag("Press to browse for any application which can be locked or ignored.");
 
-  SendGroup = place<platform::GroupBox>(log, "SendGroup", Rect{30, 167, 360, 165});
+  SendGroup = placeSystemControl<platform::GroupBox>(log, "SendGroup", Rect{30, 167, 360, 165});
   SendGroup->SetEnabled(false);
-  StaticText8 = place<platform::StaticText>(log, "StaticText8", Rect{40, 204, 80, 20},
-                                            QStringLiteral("Send to:"));
-  StaticText9 = place<platform::StaticText>(log, "StaticText9", Rect{300, 230, 38, 20},
-                                            QStringLiteral("Port:"));
-  StaticText10 = place<platform::StaticText>(log, "StaticText10", Rect{40, 230, 80, 20},
-                                             QStringLiteral("SMTP Server:"));
-  StaticText11 = place<platform::StaticText>(log, "StaticText11", Rect{40, 275, 80, 20},
-                                             QStringLiteral("Username:"));
+  StaticText8 = placeSystemControl<platform::StaticText>(log, "StaticText8", Rect{40, 204, 80, 20},
+                                                         QStringLiteral("Send to:"));
+  StaticText9 = placeSystemControl<platform::StaticText>(log, "StaticText9", Rect{300, 230, 38, 20},
+                                                         QStringLiteral("Port:"));
+  StaticText10 = placeSystemControl<platform::StaticText>(
+      log, "StaticText10", Rect{40, 230, 80, 20}, QStringLiteral("SMTP Server:"));
+  StaticText11 = placeSystemControl<platform::StaticText>(
+      log, "StaticText11", Rect{40, 275, 80, 20}, QStringLiteral("Username:"));
   ToAddressfld = editField(log, "ToAddressfld", Rect{140, 203, 240, 22},
                            "Enter an e-mail address that you want the alerts to be sent to");
   smtpFld =
@@ -274,8 +267,8 @@ void MainWin::CreateControls1() {
                           "Enter your user password if your smtp server requires authentication");
   passwordFld->SetPassword(true);
   passwordFld->SetEnabled(false);
-  StaticText12 = place<platform::StaticText>(log, "StaticText12", Rect{40, 301, 80, 20},
-                                             QStringLiteral("Password:"));
+  StaticText12 = placeSystemControl<platform::StaticText>(
+      log, "StaticText12", Rect{40, 301, 80, 20}, QStringLiteral("Password:"));
   sendlogbox = checkBox(log, "sendlogbox", Rect{37, 177, 98, 20}, "Notify when:",
                         "When clicked Vorsel will e-mail selected log events in the current "
                         "session");

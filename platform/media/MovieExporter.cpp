@@ -86,6 +86,25 @@ bool MovieExporter::ConvertMovieToFile(const Movie& movie, const std::filesystem
 
 MediaError MovieExporter::convert(const MovieTrack& track,
                                   const std::filesystem::path& destination) {
+  return writeNewFile(destination, [&](int fd) {
+    PcmWriter writer(fd, *container_, sampleRate_, channels_);
+    if (const MediaError error = writer.begin(); error != MediaError::None) return error;
+    SoundRenderer renderer(track, writer, sampleRate_,
+                           [this](double share) { return advance(share); });
+    if (const MediaError error = renderer.run(); error != MediaError::None) return error;
+    return writer.finish();
+  });
+}
+
+MediaError MovieExporter::convertMovie(const Movie& movie,
+                                       const std::filesystem::path& destination) {
+  return writeNewFile(destination, [&](int fd) {
+    return exportVideo(movie, *video_, fd, [this](double share) { return advance(share); });
+  });
+}
+
+MediaError MovieExporter::writeNewFile(const std::filesystem::path& destination,
+                                       const std::function<MediaError(int fd)>& write) {
   // Refuse early rather than after the work; the final rename refuses again
   // should the name be taken meanwhile.
   struct stat st {};
@@ -94,31 +113,7 @@ MediaError MovieExporter::convert(const MovieTrack& track,
 
   PartialFile file(destination);
   if (file.error() != MediaError::None) return file.error();
-  PcmWriter writer(file.fd(), *container_, sampleRate_, channels_);
-  if (const MediaError error = writer.begin(); error != MediaError::None) return error;
-  SoundRenderer renderer(track, writer, sampleRate_,
-                         [this](double share) { return advance(share); });
-  if (const MediaError error = renderer.run(); error != MediaError::None) return error;
-  if (const MediaError error = writer.finish(); error != MediaError::None) return error;
-  if (const MediaError error = file.commit(PartialFile::Mode::NoReplace); error != MediaError::None)
-    return error;
-  SetProgress(1.0);
-  ProgressUpdatePercent(100.0);
-  return MediaError::None;
-}
-
-MediaError MovieExporter::convertMovie(const Movie& movie,
-                                       const std::filesystem::path& destination) {
-  struct stat st {};
-  if (::lstat(destination.c_str(), &st) == 0) return MediaError::FileExists;
-  if (errno != ENOENT) return mediaErrorFromErrno(errno);
-
-  PartialFile file(destination);
-  if (file.error() != MediaError::None) return file.error();
-  if (const MediaError error =
-          exportVideo(movie, *video_, file.fd(), [this](double share) { return advance(share); });
-      error != MediaError::None)
-    return error;
+  if (const MediaError error = write(file.fd()); error != MediaError::None) return error;
   if (const MediaError error = file.commit(PartialFile::Mode::NoReplace); error != MediaError::None)
     return error;
   SetProgress(1.0);

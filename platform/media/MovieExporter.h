@@ -72,6 +72,11 @@ class MovieExporter {
   bool fail(MediaError error);
   MediaError convert(const MovieTrack& track, const std::filesystem::path& destination);
   MediaError convertMovie(const Movie& movie, const std::filesystem::path& destination);
+  // Writes a new file at destination through write (given the open file's
+  // descriptor) and puts it in place only when write succeeded; a destination
+  // that exists is refused.
+  MediaError writeNewFile(const std::filesystem::path& destination,
+                          const std::function<MediaError(int fd)>& write);
   // Called as the conversion advances: stores the share and raises
   // ProgressUpdatePercent; false stops the conversion.
   bool advance(double share);

@@ -10,29 +10,10 @@ set -euo pipefail
 : "${BIN_DIR:?BIN_DIR must point at the bin folder of the build}"
 program="$BIN_DIR/quillmark-video"
 
-# Waits up to $1 tenths of a second for the command that follows to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  "$@"
-}
-
-if [[ "${1:-}" != "--inside-display" ]]; then
-  [[ -x "$program" ]] || { echo "missing $program" >&2; exit 1; }
-  exec xvfb-run -a "$0" --inside-display
-fi
-
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+run_inside_display "$program" "$@"
+make_work_folder
 
 # Settings: parts of 2 seconds named from the source, a new numbered folder
 # beside it without the date, time split, version checking off.
@@ -48,29 +29,12 @@ ffmpeg -nostdin -v error -f lavfi -i "testsrc=size=320x240:rate=25:duration=5" \
 QT_QPA_PLATFORM=xcb "$program" --open "$work/Holiday.mov" &
 pid=$!
 
-window_id() { xdotool search --onlyvisible --name '^Quillmark Video$' 2>/dev/null | head -n 1; }
-window_shown() { [[ -n "$(window_id)" ]]; }
-wait_for 300 window_shown || { echo "the main window did not appear" >&2; exit 1; }
-window=$(window_id)
+wait_for_main_window '^Quillmark Video$'
 
-# Make becomes the default button once the source is loaded; Return presses
-# it. A press that came before the window took the focus is repeated.
 out="$work/Holiday_Split_1"
-for _ in $(seq 10); do
-  xdotool windowfocus "$window" key Return 2>/dev/null || true
-  if wait_for 50 test -d "$out"; then break; fi
-done
-[[ -d "$out" ]] || { echo "Make did not start a split" >&2; exit 1; }
+press_make "$out"
 
-parts_written() {
-  [[ -f "$out/Holiday_01.mov" && -f "$out/Holiday_02.mov" && -f "$out/Holiday_03.mov" ]]
-}
-wait_for 600 parts_written || { echo "parts missing: $(ls -A "$out")" >&2; exit 1; }
-
-# Nothing else in the folder: no half-written or hidden files.
-listing=$(ls -A "$out" | tr '\n' ' ')
-[[ "$listing" == "Holiday_01.mov Holiday_02.mov Holiday_03.mov " ]] ||
-  { echo "unexpected folder content: $listing" >&2; exit 1; }
+expect_parts "$out" Holiday_01.mov Holiday_02.mov Holiday_03.mov
 
 # Each part: H.264 at the source's size and AAC, both as long as the part
 # to within a frame.
@@ -89,10 +53,5 @@ check_part "$out/Holiday_01.mov" 2
 check_part "$out/Holiday_02.mov" 2
 check_part "$out/Holiday_03.mov" 1
 
-kill -TERM "$pid"
-status=0
-wait_for 100 bash -c "! kill -0 $pid 2>/dev/null" || { echo "no exit after SIGTERM" >&2; exit 1; }
-wait "$pid" || status=$?
-pid=""
-[[ "$status" -eq 0 ]] || { echo "quillmark-video exited with $status" >&2; exit 1; }
+stop_program quillmark-video
 echo "quillmark-video split Holiday.mov into three parts"

@@ -1,9 +1,8 @@
 #include "WindowFixture.h"
 
-#include <QApplication>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
+#include "tests/support/WindowEvents.h"
+
+#include <QCoreApplication>
 
 namespace cutter_test {
 
@@ -42,26 +41,10 @@ void WindowTest::makeAndWait() {
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 120000));
 }
 
-QStringList WindowTest::messages() const {
-  QStringList texts;
-  for (const platform::DialogRequest& request : dialogs.requests()) {
-    if (request.kind == platform::DialogKind::Message) texts.append(request.text);
-  }
-  return texts;
-}
+QStringList WindowTest::messages() const { return test_support::messageTexts(dialogs); }
 
 void WindowTest::dropFiles(const std::vector<std::filesystem::path>& files) {
-  QMimeData data;
-  QList<QUrl> urls;
-  for (const auto& file : files) urls.append(QUrl::fromLocalFile(QString::fromStdString(file)));
-  data.setUrls(urls);
-  const QPointF at(200, 100);
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&win(), &enter);
-  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&win(), &drop);
-  // The window loads the drop in a call it posts once the drag is over.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  test_support::dropFiles(win(), files);
 }
 
 }  // namespace cutter_test

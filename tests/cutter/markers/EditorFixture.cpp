@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "tests/support/WindowEvents.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -50,13 +52,7 @@ void EditorTest::pressAt(platform::PushButton* button, double seconds) {
   button->Push();
 }
 
-QStringList EditorTest::messages() const {
-  QStringList texts;
-  for (const platform::DialogRequest& request : dialogs.requests()) {
-    if (request.kind == platform::DialogKind::Message) texts.append(request.text);
-  }
-  return texts;
-}
+QStringList EditorTest::messages() const { return test_support::messageTexts(dialogs); }
 
 std::vector<MarkerRow> listRows(const cutter::MovieWin& editor) { return editor.rows(); }
 

@@ -1,35 +1,18 @@
 #include "Clips.h"
 
-#include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "tests/support/RunProgram.h"
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <gtest/gtest.h>
+
 #include <memory>
-#include <stdexcept>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
 
-extern char** environ;
-
 namespace video_test {
 namespace {
-
-int runProgram(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 struct Closer {
   void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
@@ -40,41 +23,10 @@ struct Closer {
 
 }  // namespace
 
-Scratch::Scratch() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "video-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
-  path_ = pattern;
-}
-
-Scratch::~Scratch() {
-  std::error_code error;
-  std::filesystem::remove_all(path_, error);
-}
-
-std::vector<std::string> entriesOf(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-std::string readBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void runFfmpeg(const std::vector<std::string>& arguments) {
   std::vector<std::string> args = {"ffmpeg", "-nostdin", "-v", "error", "-y"};
   args.insert(args.end(), arguments.begin(), arguments.end());
-  ASSERT_EQ(runProgram(args), 0) << "ffmpeg failed making " << args.back();
+  ASSERT_EQ(test_support::runProgram(args), 0) << "ffmpeg failed making " << args.back();
 }
 
 void makeClip(const std::filesystem::path& path, double seconds, bool withSound,

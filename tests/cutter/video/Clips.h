@@ -1,29 +1,17 @@
 #pragma once
 
+#include "tests/support/ScratchFolder.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace video_test {
 
-// A private folder under $TMPDIR for one test, removed with what it holds.
-class Scratch {
- public:
-  Scratch();
-  ~Scratch();
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Names in a folder, hidden ones included, sorted; empty when it is missing.
-std::vector<std::string> entriesOf(const std::filesystem::path& folder);
-void writeBytes(const std::filesystem::path& path, const std::string& bytes);
-std::string readBytes(const std::filesystem::path& path);
+using Scratch = test_support::ScratchFolder;
+using test_support::entriesOf;
+using test_support::readBytes;
+using test_support::writeBytes;
 
 // Runs the ffmpeg program with these arguments (no shell between) and
 // expects it to succeed.

@@ -1,5 +1,5 @@
 #include "CoreFixture.h"
-#include "Steps.h"
+#include "tests/locker/support/Steps.h"
 
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"

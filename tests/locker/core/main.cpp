@@ -1,12 +1,9 @@
-#include "locker/core/App.h"
 #include "locker/core/Crypto.h"
 #include "locker/core/LockerPrefsRecord.h"
 #include "locker/core/PasswordCheck.h"
 #include "locker/core/PrefsFile.h"
-
-#include <QInputDevice>
-
-#include <gtest/gtest.h>
+#include "tests/locker/support/LockerTests.h"
+#include "tests/locker/support/PrefsFileTool.h"
 
 #include <cstdio>
 #include <cstring>
@@ -33,13 +30,7 @@ int decodePrefs(const char* path) {
 int writePrefs(const char* path, const char* password) {
   locker::LockerPrefsRecord record = locker::LockerPrefsRecord::firstRun(path);
   record.password = locker::PasswordCheck::hashFor(password);
-  locker::Crypto cipher;
-  cipher.Init(locker::prefsKey());
-  if (!locker::PrefsFile::write(path, record.join(), cipher)) {
-    std::fprintf(stderr, "cannot write %s\n", path);
-    return 2;
-  }
-  return 0;
+  return lockertest::writePrefsFile(path, record);
 }
 
 }  // namespace
@@ -47,11 +38,5 @@ int writePrefs(const char* path, const char* password) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--decode-prefs") == 0) return decodePrefs(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--write-prefs") == 0) return writePrefs(argv[2], argv[3]);
-  // Qt's input-device list is freed at exit in reverse order of making; made
-  // first, it outlives the application object that still refers to it.
-  QInputDevice::devices();
-  // The program's one application object, as in the real program.
-  locker::App app(argc, argv, platform::VersionInfo{"Vorsel", 2, 1, 0, 0});
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return lockertest::runLockerTests(argc, argv);
 }

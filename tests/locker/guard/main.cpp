@@ -2,15 +2,10 @@
 #include "TestApps.h"
 #include "TestUser.h"
 
-#include "locker/core/App.h"
-#include "locker/core/Crypto.h"
 #include "locker/core/LockerPrefsRecord.h"
 #include "locker/core/PasswordCheck.h"
-#include "locker/core/PrefsFile.h"
-
-#include <QInputDevice>
-
-#include <gtest/gtest.h>
+#include "tests/locker/support/LockerTests.h"
+#include "tests/locker/support/PrefsFileTool.h"
 
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -29,13 +24,7 @@ int writePrefs(const char* path, const char* password, const char* lockedName) {
   record.password = locker::PasswordCheck::hashFor(password);
   record.blocklist = std::string(lockedName) + "\t\t";
   record.hideset = 1;
-  locker::Crypto cipher;
-  cipher.Init(locker::prefsKey());
-  if (!locker::PrefsFile::write(path, record.join(), cipher)) {
-    std::fprintf(stderr, "cannot write %s\n", path);
-    return 2;
-  }
-  return 0;
+  return lockertest::writePrefsFile(path, record);
 }
 
 }  // namespace
@@ -52,10 +41,5 @@ int main(int argc, char** argv) {
   if (!desktop.available())
     std::fprintf(stderr, "no X desktop (%s): the tests that need one skip\n",
                  desktop.unavailableReason().c_str());
-  // Qt's input-device list is freed at exit in reverse order of making; made
-  // first, it outlives the application object that still refers to it.
-  QInputDevice::devices();
-  locker::App app(argc, argv, platform::VersionInfo{"Vorsel", 2, 1, 0, 0});
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return lockertest::runLockerTests(argc, argv);
 }

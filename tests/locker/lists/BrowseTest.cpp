@@ -1,6 +1,6 @@
 // "Browse": an application chosen in the open dialog joins a list.
-#include "InstalledEntry.h"
 #include "ListsFixture.h"
+#include "tests/desktop/InstalledEntry.h"
 
 #include "platform/ui/PushButton.h"
 
@@ -10,7 +10,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using liststest::InstalledEntry;
 using liststest::ListsTest;
 using liststest::Record;
 

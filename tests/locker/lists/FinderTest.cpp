@@ -1,6 +1,6 @@
 // The application finder: installed applications listed, ticked, written back.
-#include "InstalledEntry.h"
 #include "ListsFixture.h"
+#include "tests/desktop/InstalledEntry.h"
 
 #include "locker/lists/searchwin.h"
 #include "platform/ui/EditField.h"
@@ -11,7 +11,6 @@
 
 namespace {
 
-using liststest::InstalledEntry;
 using liststest::ListsTest;
 using liststest::Record;
 using locker::searchwin;

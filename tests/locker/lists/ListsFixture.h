@@ -3,7 +3,6 @@
 #include "locker/core/App.h"
 #include "locker/core/Crypto.h"
 #include "locker/core/LockerPrefsRecord.h"
-#include "locker/core/PasswordCheck.h"
 #include "locker/core/PrefsFile.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/testing/DialogResponderScope.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Window.h"
+#include "tests/locker/support/TestPassword.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace liststest {
+
+using lockertest::storedPassword;
 
 // One event-log record without its time: What, By, Action.
 struct Record {
@@ -76,12 +78,6 @@ class ListsTest : public ::testing::Test {
     app.locksoff = app.addlocks = app.amb = app.gettingprefs = app.Updatewin = false;
     app.lockall = app.dolog = app.ishiding = false;
     app.log.clear();
-  }
-
-  // The password's stored form, hashed once for the run (hashing takes a while).
-  static const std::string& storedPassword() {
-    static const std::string hash = locker::PasswordCheck::hashFor("Secret1");
-    return hash;
   }
 
   static void storeRecord(const locker::LockerPrefsRecord& record) {

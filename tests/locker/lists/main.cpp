@@ -1,15 +1,13 @@
-#include "locker/core/App.h"
 #include "platform/testing/TestProgram.h"
+#include "tests/locker/support/LockerTests.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-// The locker's one application object for the run. Desktop entries that the
-// tests install go to $XDG_DATA_HOME/applications, which must exist before GIO
-// first looks so that it is watched.
+// Desktop entries that the tests install go to $XDG_DATA_HOME/applications,
+// which must exist before GIO first looks so that it is watched.
 int main(int argc, char** argv) {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome == nullptr || *dataHome == '\0') {
@@ -18,7 +16,5 @@ int main(int argc, char** argv) {
   }
   std::filesystem::create_directories(std::string(dataHome) + "/applications");
   platform::testing::quietOffscreenNotes();
-  return platform::testing::runAllTests(argc, argv, [](int& argc, char** argv) {
-    return std::make_unique<locker::App>(argc, argv, platform::VersionInfo{"Vorsel", 2, 1, 0, 0});
-  });
+  return lockertest::runLockerTests(argc, argv);
 }

@@ -3,7 +3,6 @@
 #include "Script.h"
 
 #include "locker/core/App.h"
-#include "locker/core/PasswordCheck.h"
 #include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Window.h"
+#include "tests/locker/support/TestPassword.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,8 @@
 
 namespace mainwintest {
 
-// The locking password of every test that does not set its own.
-inline const char* const kPassword = "Secret1";
-
-// Its stored form, hashed once for the whole run (hashing takes a while).
-inline const std::string& storedPassword() {
-  static const std::string hash = locker::PasswordCheck::hashFor(kPassword);
-  return hash;
-}
+using lockertest::kPassword;
+using lockertest::storedPassword;
 
 // Every property the main window reads back at its start value, a password
 // set and no window open; message boxes go to `dialogs`.

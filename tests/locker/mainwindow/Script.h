@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QTimer>
+#include "tests/locker/support/Steps.h"
 
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -14,29 +13,16 @@ namespace mainwintest {
 class Script {
  public:
   Script();
-  Script(const Script&) = delete;
-  Script& operator=(const Script&) = delete;
 
   Script& then(std::string what, std::function<bool()> ready, std::function<void()> act);
   // Starts the steps, runs `trigger` (which may wait in a modal loop that the
   // steps answer), then waits for the remaining steps. True when all ran.
   bool run(const std::function<void()>& trigger, int limitMs = 20000);
   // What the script was waiting for when it gave up.
-  const std::string& stuckAt() const { return stuckAt_; }
+  const std::string& stuckAt() const { return steps_.stuckAt(); }
 
  private:
-  struct Step {
-    std::string what;
-    std::function<bool()> ready;
-    std::function<void()> act;
-  };
-  void tick();
-  void giveUp();
-
-  std::deque<Step> steps_;
-  QTimer poll_;
-  QTimer limit_;
-  std::string stuckAt_;
+  lockertest::Steps steps_;
 };
 
 }  // namespace mainwintest

@@ -139,7 +139,7 @@ TEST_F(AlertMailTest, TheSocketTakesThePortAndOnlyTheLoginAskedFor) {
 }
 
 TEST_F(AlertMailTest, AFailedSendEndsTheCountSilently) {
-  app.logport = settingstest::closedPort();
+  app.logport = closedLoopbackPort();
   bool failed = false;
   const auto error = socket().Error;
   socket().Error = [&](int code, std::string reason) {

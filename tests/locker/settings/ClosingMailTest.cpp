@@ -1,6 +1,6 @@
 #include "MailServer.h"
 #include "SettingsFixture.h"
-#include "Steps.h"
+#include "tests/locker/support/Steps.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -8,11 +8,11 @@
 namespace {
 
 using locker::MainWin;
+using lockertest::Steps;
 using settingstest::bodyOf;
 using settingstest::headerOf;
 using settingstest::MailServer;
 using settingstest::SettingsTest;
-using settingstest::Steps;
 
 const std::string kLog =
     "\r1/2/25 - 9:00 AM\tXTerm\tbash\tLaunched"
@@ -101,7 +101,7 @@ TEST_F(ClosingMailTest, AnEarlierAlertDoesNotReplaceTheClosingMail) {
 
 // A closing mail that fails ends like a sent one: the program quits without it.
 TEST_F(ClosingMailTest, AFailedClosingMailStillLetsTheProgramQuit) {
-  storeMailSettings(settingstest::closedPort());
+  storeMailSettings(closedLoopbackPort());
   bool cancelled = false;
   Steps steps;
   steps.then(

@@ -3,7 +3,6 @@
 #include "locker/core/App.h"
 #include "locker/core/Crypto.h"
 #include "locker/core/LockerPrefsRecord.h"
-#include "locker/core/PasswordCheck.h"
 #include "locker/core/PrefsFile.h"
 #include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/EnterPasswin.h"
@@ -13,6 +12,7 @@
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/Window.h"
+#include "tests/locker/support/TestPassword.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +31,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace settingstest {
 
-// The locking password of the tests, hashed once for the run (hashing is slow).
-inline const std::string& storedPassword() {
-  static const std::string hash = locker::PasswordCheck::hashFor("Secret1");
-  return hash;
-}
+using lockertest::storedPassword;
 
 // The record the preferences file holds.
 inline locker::LockerPrefsRecord storedRecord() {

@@ -1,5 +1,5 @@
 #include "SettingsFixture.h"
-#include "Steps.h"
+#include "tests/locker/support/Steps.h"
 
 #include "platform/system/Frontmost.h"
 #include "platform/system/LoginItems.h"
@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using locker::ChangePassWin;
 using locker::EnterPasswin;
+using lockertest::Steps;
 using settingstest::SettingsTest;
-using settingstest::Steps;
 
 std::string readText(const fs::path& path) {
   std::ifstream in(path);

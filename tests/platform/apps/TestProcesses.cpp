@@ -1,6 +1,5 @@
 #include "TestProcesses.h"
 
-#include "platform/system/DesktopEntries.h"
 #include "platform/system/ProcessInfoFiles.h"
 
 #include <QEventLoop>
@@ -123,21 +122,6 @@ void writeFile(const std::string& path, const std::string& text, int mode) {
     throw std::runtime_error("cannot place " + path);
   }
 }
-
-InstalledEntry::InstalledEntry(const std::string& id, const std::vector<std::string>& lines) {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (!dataHome) throw std::runtime_error("XDG_DATA_HOME is not set");
-  std::string folder = std::string(dataHome) + "/applications";
-  std::filesystem::create_directories(folder);
-  path_ = folder + "/" + id;
-  std::string text = "[Desktop Entry]\nType=Application\n";
-  for (const std::string& line : lines) text += line + "\n";
-  writeFile(path_, text);
-  seen_ =
-      pumpUntil([&] { return platform::DesktopEntries::shared().snapshot()->byId(id) != nullptr; });
-}
-
-InstalledEntry::~InstalledEntry() { std::remove(path_.c_str()); }
 
 bool runs(const ChildProcess& child, const std::string& comm) {
   return pumpUntil([&] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/desktop/InstalledEntry.h"
+
 #include <sys/types.h>
 
 #include <chrono>
@@ -54,22 +56,6 @@ class TempFolder {
 // Copies a file (an executable) and keeps its mode.
 void copyFile(const std::string& from, const std::string& to);
 void writeFile(const std::string& path, const std::string& text, int mode = 0644);
-
-// A desktop entry written into $XDG_DATA_HOME/applications, removed when it
-// goes. The constructor waits until the shared entries list shows it.
-class InstalledEntry {
- public:
-  InstalledEntry(const std::string& id, const std::vector<std::string>& lines);
-  ~InstalledEntry();
-  InstalledEntry(const InstalledEntry&) = delete;
-  InstalledEntry& operator=(const InstalledEntry&) = delete;
-  const std::string& path() const { return path_; }
-  bool seen() const { return seen_; }
-
- private:
-  std::string path_;
-  bool seen_ = false;
-};
 
 // Waits until the child has exec'd the program whose comm is `comm` and its
 // arguments are in place (a fresh child briefly still shows the test program).

@@ -1,8 +1,8 @@
 #include "platform/net/SMTPSocket.h"
 
-#include "LoopbackSmtpServer.h"
 #include "Patience.h"
 #include "platform/testing/EventPump.h"
+#include "tests/smtp/LoopbackSmtpServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,4 @@
-#include "LoopbackSmtpServer.h"
-
-#include "Patience.h"
+#include "tests/smtp/LoopbackSmtpServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +14,9 @@
 #include <stdexcept>
 
 namespace {
+
+// How long the server may take to start or to stop.
+constexpr int kPatienceMs = 20000;
 
 QString scriptPath() {
   return QString::fromStdString(

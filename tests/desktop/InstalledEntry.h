@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-namespace liststest {
-
 // A desktop entry installed in $XDG_DATA_HOME/applications for the life of the
 // object; the constructor waits until the shared desktop entries hold it, the
 // destructor until they no longer do.
@@ -26,5 +24,3 @@ class InstalledEntry {
   std::string path_;
   bool seen_ = false;
 };
-
-}  // namespace liststest

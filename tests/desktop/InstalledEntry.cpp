@@ -1,4 +1,4 @@
-#include "InstalledEntry.h"
+#include "tests/desktop/InstalledEntry.h"
 
 #include "platform/system/DesktopEntries.h"
 #include "platform/testing/EventPump.h"
@@ -9,7 +9,6 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace liststest {
 namespace {
 
 constexpr int kPatienceMs = 10000;
@@ -43,5 +42,3 @@ InstalledEntry::~InstalledEntry() {
   std::remove(path_.c_str());
   platform::testing::pumpUntil([this] { return !installed(id_); }, kPatienceMs);
 }
-
-}  // namespace liststest

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/Window.h"
+
+namespace cutter {
+
+// Puts window at the main window's left edge plus dx and its top plus dy,
+// when it is not there already and a main window is open. `placing` is true
+// while the window moves, so that its Moved handler can tell its own move
+// from the user's.
+void placeOverMainWin(platform::Window& window, int dx, int dy, bool& placing);
+
+// Whether a window kept in front of the main window should come forward
+// now: it shows but is not the active window, no other dialog is up, and
+// this program is in front.
+bool mayComeOverMainWin(const platform::Window& window);
+
+}  // namespace cutter

@@ -1,0 +1,25 @@
+#include "locker/guard/CoverScreen.h"
+
+namespace locker {
+
+platform::WindowDesign coverScreenDesign(bool visible, bool fullScreen) {
+  return {.title = QString(),
+          .width = 300,
+          .height = 300,
+          .placement = platform::Placement::MainScreenCentred,
+          .visible = visible,
+          .closeButton = false,
+          .minimizeButton = true,
+          .maximizeButton = false,
+          .resizable = false,
+          .frameless = true,
+          .stayOnTop = true,
+          .fullScreen = fullScreen,
+          .menuBarVisible = false};
+}
+
+bool nearEdge(int x, int y, int width, int height) {
+  return x > width - kEdgeMargin || x < kEdgeMargin || y > height - kEdgeMargin || y < kEdgeMargin;
+}
+
+}  // namespace locker

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/Window.h"
+
+namespace locker {
+
+// What the block screen and the covers of the other screens share: a bare
+// window above the others, and the band along its edges that the pointer is
+// kept out of.
+
+// The pointer may come no closer than this to an edge of the screen.
+inline constexpr int kEdgeMargin = 30;
+
+platform::WindowDesign coverScreenDesign(bool visible, bool fullScreen);
+
+// Whether the point lies within kEdgeMargin of an edge of a width x height
+// screen.
+bool nearEdge(int x, int y, int width, int height);
+
+}  // namespace locker

@@ -1,0 +1,20 @@
+#include "tests/locker/support/PrefsFileTool.h"
+
+#include "locker/core/Crypto.h"
+#include "locker/core/PrefsFile.h"
+
+#include <cstdio>
+
+namespace lockertest {
+
+int writePrefsFile(const char* path, const locker::LockerPrefsRecord& record) {
+  locker::Crypto cipher;
+  cipher.Init(locker::prefsKey());
+  if (!locker::PrefsFile::write(path, record.join(), cipher)) {
+    std::fprintf(stderr, "cannot write %s\n", path);
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace lockertest
