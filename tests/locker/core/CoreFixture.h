@@ -7,6 +7,7 @@
 #include "locker/core/PrefsFile.h"
 
 #include "platform/testing/DialogResponderScope.h"
+#include "tests/locker/support/SettingsReset.h"
 
 #include <gtest/gtest.h>
 
@@ -71,24 +72,11 @@ class CoreTest : public ::testing::Test {
     app.prefcarry8.clear();
     app.prefcarry9.clear();
     app.prefpath.clear();
-    app.blocklist.clear();
-    app.ignorelist.clear();
-    app.prefchange = app.Firstrun = app.logstart = app.quitme = app.changep = app.reqpass = false;
-    app.locksoff = app.addlocks = app.amb = app.gettingprefs = false;
-    app.hideset = 0;
-    app.stayopen = app.blockwinopen = app.lockall = app.dolog = app.prefcarry12 = false;
-    app.log.clear();
-    app.dotimeout = false;
-    app.timeouttime = 0;
-    app.ishiding = app.Updatewin = false;
+    lockertest::resetSettings(app);
+    app.stayopen = app.prefcarry12 = false;
     app.timedapps.clear();
-    app.logsent = app.logsend = app.loglocks = app.logauth = app.logunlocks = false;
-    app.logquit = false;
-    app.logsmtpserver.clear();
-    app.logtoadd.clear();
-    app.loguser.clear();
-    app.logpass.clear();
-    app.logport = app.mailQ = 0;
+    app.logsent = false;
+    app.mailQ = 0;
     app.startHidden = false;
   }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Window.h"
+#include "tests/locker/support/SettingsReset.h"
 #include "tests/locker/support/TestPassword.h"
 
 #include <gtest/gtest.h>
@@ -41,22 +42,7 @@ class MainWinTest : public ::testing::Test {
 
   void resetApp() {
     app.password.clear();
-    app.blocklist.clear();
-    app.ignorelist.clear();
-    app.prefchange = app.Firstrun = app.logstart = app.quitme = app.changep = app.reqpass = false;
-    app.locksoff = app.addlocks = app.amb = app.gettingprefs = false;
-    app.hideset = 0;
-    app.blockwinopen = app.lockall = app.dolog = false;
-    app.log.clear();
-    app.dotimeout = false;
-    app.timeouttime = 0;
-    app.ishiding = app.Updatewin = false;
-    app.logsend = app.loglocks = app.logauth = app.logunlocks = app.logquit = false;
-    app.logsmtpserver.clear();
-    app.logtoadd.clear();
-    app.loguser.clear();
-    app.logpass.clear();
-    app.logport = 0;
+    lockertest::resetSettings(app);
   }
 
   static locker::MainWin& mainWin() { return locker::MainWin::instance(); }

@@ -12,6 +12,7 @@
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/Window.h"
+#include "tests/locker/support/SettingsReset.h"
 #include "tests/locker/support/TestPassword.h"
 
 #include <gtest/gtest.h>
@@ -78,22 +79,9 @@ class SettingsTest : public ::testing::Test {
   }
 
   void resetApp() {
-    app.blocklist.clear();
-    app.ignorelist.clear();
-    app.prefchange = app.Firstrun = app.logstart = app.quitme = app.changep = app.reqpass = false;
-    app.locksoff = app.addlocks = app.amb = app.gettingprefs = false;
-    app.hideset = 0;
-    app.blockwinopen = app.lockall = app.dolog = false;
-    app.log.clear();
-    app.dotimeout = false;
-    app.timeouttime = 0;
-    app.ishiding = app.Updatewin = false;
-    app.logsent = app.logsend = app.loglocks = app.logauth = app.logunlocks = app.logquit = false;
-    app.logsmtpserver.clear();
-    app.logtoadd.clear();
-    app.loguser.clear();
-    app.logpass.clear();
-    app.logport = app.mailQ = 0;
+    lockertest::resetSettings(app);
+    app.logsent = false;
+    app.mailQ = 0;
   }
 
   // The dialogs' texts beside the notice that the desktop has no status area.
