@@ -1,6 +1,7 @@
 #include "locker/core/App.h"
 
 #include "locker/core/FileTypes.h"
+#include "locker/settings/ClosingMail.h"
 #include "platform/core/Errors.h"
 #include "platform/files/FolderItem.h"
 #include "platform/files/SpecialFolders.h"
@@ -32,6 +33,8 @@ bool hasHiddenArgument(int argc, char** argv) {
 
 App::App(int& argc, char** argv, platform::VersionInfo version)
     : platform::Application(argc, argv, std::move(version)),
+      quitMailLimit(kQuitMailLimit),
+      sessionEndMailLimit(kSessionEndMailLimit),
       startHidden(hasHiddenArgument(argc, argv)) {
   FileTypes::Initialize();
   current = this;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -168,10 +169,23 @@ class App : public platform::Application {
   // its progress bar).
   platform::Event<void()> IdleActivity;
 
+  // ---- Closing mail ----
+
+  // How long the closing mail may hold a quit (kQuitMailLimit) and the end
+  // of a session (kSessionEndMailLimit); tests shorten them.
+  std::chrono::milliseconds quitMailLimit;
+  std::chrono::milliseconds sessionEndMailLimit;
+  // The closing mail is on its way and has not ended yet.
+  bool closingMailUnderWay() const;
+  // Once the closing mail has run out of time: the send is given up, the
+  // event log says so, and App.logsent lets the quit go on.
+  void giveUpClosingMailIfOverdue();
+
   // ---- Session end ----
 
-  // SIGTERM, SIGINT or SIGHUP: quit without asking for the password and
-  // without holding the quit for the closing-log mail, saving changed settings.
+  // SIGTERM, SIGINT or SIGHUP: quit without asking for the password, saving
+  // changed settings; a closing mail that is due goes out first, waited for
+  // at most sessionEndMailLimit.
   void endSession();
 
   // The preferences file: "<ShortVersion> Prefs" in $XDG_CONFIG_HOME.
@@ -193,11 +207,18 @@ class App : public platform::Application {
   bool startsHidden() const;
   void legacyPasswordUpgrade(const std::string& storedField);
   void refreshMainWindow();
+  // Hands the closing mail to the socket with `limit` to end in; false when
+  // there is nothing to mail.
+  bool startClosingMail(std::chrono::milliseconds limit);
+  // Sends the closing mail and runs the event loop until it has ended or its
+  // time is up.
+  void mailLogAndWait(std::chrono::milliseconds limit);
 
   ProjectAssets assets_;
   PasswordCheck passwordCheck_;
   std::optional<QPoint> lastPointer_;
   bool sessionEnding_ = false;
+  std::chrono::steady_clock::time_point closingMailDeadline_;
 };
 
 }  // namespace locker

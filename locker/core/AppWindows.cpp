@@ -5,6 +5,7 @@
 #include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/settings/ClosingMail.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -61,19 +62,14 @@ void App::Populatemainwin() {
 }
 
 bool App::CancelClose() {
-  // A session that ends is never held up, and without a mailer there is no
-  // closing mail to wait for.
-  if (sessionEnding_ || !SMTPSocket1) return false;
-  // The Log tab's controls as they stand; with no main window there are none.
-  if (!MainWin::exists()) return false;
-  const MainWin& main = MainWin::instance();
-  if (!main.sendlogbox->Value() || !main.quitlogbox->Value()) return false;
-  if (main.smtpFld->Text().isEmpty() || main.ToAddressfld->Text().isEmpty()) return false;
-  if (main.authenticateBox->Value() &&
-      (main.usernameFld->Text().isEmpty() || main.passwordFld->Text().isEmpty())) {
+  if (!SMTPSocket1 || log.empty() || logsent || !closingMailSettings().complete()) return false;
+  // A session that ends, or a quit with no window to show it, waits for the
+  // mail right here, within its limit; a quit from the window goes on when
+  // the quit timer sees the mail ended.
+  if (sessionEnding_ || !MainWin::exists()) {
+    mailLogAndWait(sessionEnding_ ? sessionEndMailLimit : quitMailLimit);
     return false;
   }
-  if (log.empty() || logsent) return false;
   DoQuitsend();
   return true;
 }

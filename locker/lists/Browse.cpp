@@ -18,13 +18,14 @@ namespace {
 
 using Choice = platform::MessageDialog::Result;
 
-// "Cancel" holds the cancel role, so Escape adds to no list.
+// "Ignored" holds the dialog's cancel role, so Escape answers it; "Cancel"
+// is the alternate action.
 platform::MessageDialog listChoiceDialog() {
   platform::MessageDialog dialog;
   dialog.Icon = platform::DialogIcon::Caution;
   dialog.ActionButton = {QStringLiteral("Locked"), true};
-  dialog.AlternateActionButton = {QStringLiteral("Ignored"), true};
-  dialog.CancelButton = {QStringLiteral("Cancel"), true};
+  dialog.CancelButton = {QStringLiteral("Ignored"), true};
+  dialog.AlternateActionButton = {QStringLiteral("Cancel"), true};
   dialog.Message = QStringLiteral("I can ignore or lock this application.");
   dialog.Explanation = QStringLiteral("Please select the list you would like to add it to.");
   return dialog;
@@ -64,7 +65,7 @@ void PBBrowse_Action(MainWin& win) {
     return;
   }
   const Choice chosen = choice.ShowModal();
-  if (chosen == Choice::Cancel) return;
+  if (chosen == Choice::Alternate) return;
   const bool lock = chosen == Choice::Action;
 
   if (rowNamed(*win.IgnoreList, entry) >= 0) {

@@ -31,6 +31,10 @@ void bindRemoveButtonEnabling(platform::ListBox& list, platform::PushButton& rem
     list.Sort();
     return false;
   };
+  // Whatever empties the list or drops its selection (a removal, the window
+  // filled again, lock all unticked), Remove is usable only over a selected row.
+  QObject::connect(&list, &QTreeWidget::itemSelectionChanged, &remove,
+                   [&list, &remove] { remove.SetEnabled(list.ListIndex() >= 0); });
 }
 
 void PBRemoveLocked_Action(MainWin& win) {

@@ -53,6 +53,10 @@ void ChangePassWin::closeIfOpen() {
 void ChangePassWin::Layout() {
   Open = [this] { Open_Event(); };
   Closing = [this] { Close_Event(); };
+  // Whichever way the window was opened, typing goes into the first field.
+  Activate = [this] {
+    if (focusWidget() == nullptr) EditField1->SetFocus();
+  };
   // Cancel is refused until a password exists.
   closeAsCancel(*this, [this] { PBCancel_Action(); });
 }
@@ -106,6 +110,7 @@ void ChangePassWin::Open_Event() {
   placeOverMainWin(*this);
   EditField1->SetPassword(true);
   EditField2->SetPassword(true);
+  EditField1->SetFocus();
   setStatusItemEnabled(false);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/StaticText.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace locker {
@@ -32,6 +33,7 @@ void EnterPasswin::closeIfOpen() {
 void EnterPasswin::Layout() {
   Open = [this] { Open_Event(); };
   Closing = [this] { Close_Event(); };
+  Activate = [this] { focusField(); };
   closeAsCancel(*this, [this] { PBCancel_Action(); });
 }
 
@@ -100,7 +102,27 @@ void EnterPasswin::Timer1_Action() {
   const bool usable = !EditField2->Text().isEmpty() || App::instance().password.empty();
   PBenter->SetEnabled(usable);
   PBenter->SetDefault(usable);
-  if (!isActiveWindow()) platform::Frontmost::bringToFront();
+  // A message over the prompt keeps the keyboard until it is answered.
+  if (const QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this)
+    return;
+  if (isActiveWindow()) {
+    focusField();
+  } else {
+    platform::Frontmost::bringToFront();
+  }
+}
+
+// Whichever way the prompt was opened, typing goes into the password field.
+void EnterPasswin::focusField() {
+  if (focusWidget() == nullptr || !focusWidget()->isEnabled()) EditField2->SetFocus();
+}
+
+void EnterPasswin::showSendingLog() {
+  Timer1.SetMode(platform::Timer::kModeOff);
+  StaticText1->SetText(QStringLiteral("Sending the log by e-mail before quitting..."));
+  EditField2->SetEnabled(false);
+  PBenter->SetEnabled(false);
+  PBCancel->SetEnabled(false);
 }
 
 void EnterPasswin::PBenter_Action() {
@@ -119,6 +141,11 @@ void EnterPasswin::PBenter_Action() {
     main.makeChange = false;
     main.doquit = true;
     main.handlesheet();
+    // The quit waits for the closing mail: the prompt says so until the end.
+    if (self && app.closingMailUnderWay()) {
+      showSendingLog();
+      return;
+    }
     if (self) Close();
   }
   if (app.changep) {

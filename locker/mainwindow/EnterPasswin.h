@@ -43,6 +43,8 @@ class EnterPasswin : public platform::Window, public platform::SingleWindow<Ente
   void Canvas1_Open();
 
  private:
+  void focusField();
+  void showSendingLog();
   void Layout();
   void CreateControls0();
   void Open_Event();

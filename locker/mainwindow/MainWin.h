@@ -24,6 +24,8 @@ class TabPanel;
 
 namespace locker {
 
+class WindowActivity;
+
 // The locker's one main window: the About, Protect, Log and Settings tabs, the
 // time-out progress bar and the Quit button. Reach it with MainWin::instance(),
 // which builds a new window after the last one closed. Every tab but About asks
@@ -178,6 +180,8 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void CreateControls1();
   void bindEvents();
   void returnTimerStep();
+  // The return to About counts time without input: any input restarts it.
+  void restartReturnTimer();
   void applyTabGate();
   void fillFromSettings();
   void askForFirstPassword();
@@ -186,10 +190,10 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   // The window's own events.
   void Open_Event();
   bool CancelClose_Event(bool appQuitting);
-  void MouseMove_Event();
 
   // The protected tab whose password was accepted; About needs none.
   int unlockedTab_ = kAboutTab;
+  std::unique_ptr<WindowActivity> activity_;
 };
 
 }  // namespace locker

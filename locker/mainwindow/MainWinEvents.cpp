@@ -2,6 +2,7 @@
 #include "locker/core/App.h"
 #include "locker/core/MenuBar1.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/WindowActivity.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ProgressBar.h"
@@ -14,7 +15,7 @@ namespace locker {
 void MainWin::bindEvents() {
   Open = [this] { Open_Event(); };
   CancelClose = [this](bool appQuitting) { return CancelClose_Event(appQuitting); };
-  MouseMove = [this](int, int) { MouseMove_Event(); };
+  activity_ = std::make_unique<WindowActivity>(*this, [this] { restartReturnTimer(); });
   AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
 
   TabPanel1->Open = [this] { TabPanel1_Open(); };
@@ -56,11 +57,6 @@ void MainWin::winclose() {
   if (app.cShowMenu != nullptr) app.cShowMenu->setEnabled(true);
   if (app.cHideMenu != nullptr) app.cHideMenu->setEnabled(false);
   platform::Frontmost::sendToBack();
-}
-
-void MainWin::MouseMove_Event() {
-  // The next refresh starts the return to About from its full period again.
-  if (Tabtimer.Mode() == platform::Timer::kModeSingle) Tabtimer.SetMode(platform::Timer::kModeOff);
 }
 
 void MainWin::PBQuit_Action() { App::instance().runquit(); }

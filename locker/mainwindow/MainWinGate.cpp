@@ -30,6 +30,7 @@ void MainWin::changeme() {
 void MainWin::unlockSelectedTab() {
   unlockedTab_ = TabPanel1->Value();
   applyTabGate();
+  restartReturnTimer();
 }
 
 void MainWin::applyTabGate() {
@@ -73,6 +74,10 @@ void MainWin::returnTimerStep() {
   } else if (Tabtimer.Mode() == platform::Timer::kModeOff) {
     Tabtimer.SetMode(platform::Timer::kModeSingle);
   }
+}
+
+void MainWin::restartReturnTimer() {
+  if (Tabtimer.Mode() == platform::Timer::kModeSingle) Tabtimer.Reset();
 }
 
 void MainWin::Tabtimer_Action() { TabPanel1->SetValue(kAboutTab); }

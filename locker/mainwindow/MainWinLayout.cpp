@@ -6,6 +6,7 @@
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/WindowActivity.h"
 #include "locker/settings/SettingsTabs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckBox.h"
@@ -178,7 +179,8 @@ void MainWin::CreateControls0() {
                        "added to the ignored list.");
 
   LogList = placeSystemControl<platform::ListBox>(log, "LogList", Rect{30, 50, 360, 80}, 4);
-  LogList->SetColumnWidths("90,90,90,*");
+  // When holds the date and the time.
+  LogList->SetColumnWidths("135,80,65,*");
   LogList->SetHasHeading(true);
   LogList->SetHeadings({"When", "What", "By", "Action"});
   setControlFont(*LogList, 10);
@@ -258,7 +260,7 @@ void MainWin::CreateControls1() {
   PortFld->SetText(QStringLiteral("25"));
   PortFld->SetAlignment(platform::TextAlign::Center);
   authenticateBox =
-      checkBox(log, "authenticateBox", Rect{40, 254, 201, 20}, "Server requires authentication",
+      checkBox(log, "authenticateBox", Rect{40, 254, 240, 20}, "Server requires authentication",
                "Click if your smtp server requires authentication");
   usernameFld = editField(log, "usernameFld", Rect{140, 275, 150, 22},
                           "Enter your user name if your smtp server requires authentication");
@@ -269,7 +271,7 @@ void MainWin::CreateControls1() {
   passwordFld->SetEnabled(false);
   StaticText12 = placeSystemControl<platform::StaticText>(
       log, "StaticText12", Rect{40, 301, 80, 20}, QStringLiteral("Password:"));
-  sendlogbox = checkBox(log, "sendlogbox", Rect{37, 177, 98, 20}, "Notify when:",
+  sendlogbox = checkBox(log, "sendlogbox", Rect{37, 177, 102, 20}, "Notify when:",
                         "When clicked Vorsel will e-mail selected log events in the current "
                         "session");
   locklogbox = checkBox(log, "locklogbox", Rect{140, 177, 78, 20}, "Locked",
@@ -277,7 +279,7 @@ void MainWin::CreateControls1() {
   quitlogbox = checkBox(log, "quitlogbox", Rect{325, 177, 53, 20}, "Quit",
                         "When clicked, the entire log will be sent by e-mail every time Vorsel "
                         "is quit");
-  unlocklogbox = checkBox(log, "unlocklogbox", Rect{230, 177, 78, 20}, "Unlocked",
+  unlocklogbox = checkBox(log, "unlocklogbox", Rect{230, 177, 86, 20}, "Unlocked",
                           "When clicked Vorsel will notify unlocking events by e-mail");
   setTimer(Quittimer, platform::Timer::kModeOff, 500);
   PBSetLog = new platform::PushButton(log, QStringLiteral("PBSetLog"), Rect{309, 300, 69, 20},

@@ -3,19 +3,25 @@
 #include "locker/core/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/settings/ClosingMail.h"
 #include "locker/settings/LogMail.h"
 #include "locker/settings/LogSMTPSocket.h"
 #include "locker/settings/MailNetwork.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Strings.h"
-#include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 namespace locker {
 namespace {
 
 constexpr int kDefaultPort = 25;
+// How often a wait for the closing mail looks whether it has ended.
+constexpr int kClosingMailPollMs = 50;
 
-std::string textOf(const platform::EditField& field) { return field.Text().toStdString(); }
+const char* const kSendingLogTip = "Vorsel is sending its log by e-mail before it quits.";
 
 // The login goes only where the user asked for one: a server that needs none
 // never gets the credentials of an earlier send.
@@ -50,37 +56,56 @@ void App::DoSend(const std::string& line) {
 }
 
 void App::DoQuitsend() {
-  if (!SMTPSocket1 || !MainWin::exists()) return;
-  MainWin& main = MainWin::instance();
+  // Nothing to mail: the quit that was held for it goes on at the next tick.
+  if (!startClosingMail(quitMailLimit)) logsent = true;
+  if (MainWin::exists()) MainWin::instance().Quittimer.SetMode(platform::Timer::kModeMultiple);
+}
+
+bool App::startClosingMail(std::chrono::milliseconds limit) {
+  if (!SMTPSocket1 || log.empty()) return false;
+  const ClosingMailSettings mail = closingMailSettings();
+  if (!mail.complete()) return false;
   LogSMTPSocket& socket = *SMTPSocket1;
-  const std::string server = textOf(*main.smtpFld);
-  const std::string recipients = textOf(*main.ToAddressfld);
-  // Checked as App.CancelClose checks them, plus what a mail header cannot hold.
-  const bool ready = main.sendlogbox->Value() && main.quitlogbox->Value() && !server.empty() &&
-                     !recipients.empty() && fieldTextAllowed(recipients) && !log.empty() &&
-                     (!main.authenticateBox->Value() ||
-                      (!main.usernameFld->Text().isEmpty() && !main.passwordFld->Text().isEmpty()));
-  if (ready) {
-    socket.Address = server;
-    if (main.PortFld->Text().isEmpty()) {
-      socket.Port = kDefaultPort;
-      main.PortFld->SetText(QString::number(kDefaultPort));
-    } else {
-      socket.Port = platform::ToInt32(platform::Val(textOf(*main.PortFld)));
-    }
-    if (main.authenticateBox->Value()) {
-      setLogin(socket, textOf(*main.usernameFld), textOf(*main.passwordFld));
-    } else {
-      setLogin(socket, {}, {});
-    }
-    socket.AppendMessage(logMail(recipients, kClosingSubject, log));
-    socket.closingMailPending = true;
-    socket.SendMail();
+  socket.Address = mail.server;
+  if (mail.port.empty()) {
+    socket.Port = kDefaultPort;
+    if (MainWin::exists()) MainWin::instance().PortFld->SetText(QString::number(kDefaultPort));
   } else {
-    // Nothing to mail: the quit that was held for it goes on at the next tick.
-    logsent = true;
+    socket.Port = platform::ToInt32(platform::Val(mail.port));
   }
-  main.Quittimer.SetMode(platform::Timer::kModeMultiple);
+  if (mail.login) {
+    setLogin(socket, mail.user, mail.password);
+  } else {
+    setLogin(socket, {}, {});
+  }
+  socket.AppendMessage(logMail(mail.recipients, kClosingSubject, log));
+  socket.closingMailPending = true;
+  closingMailDeadline_ = std::chrono::steady_clock::now() + limit;
+  socket.SendMail();
+  if (e) e->setToolTip(kSendingLogTip);
+  return true;
+}
+
+bool App::closingMailUnderWay() const { return SMTPSocket1 && SMTPSocket1->closingMailPending; }
+
+void App::giveUpClosingMailIfOverdue() {
+  if (!closingMailUnderWay() || std::chrono::steady_clock::now() < closingMailDeadline_) return;
+  SMTPSocket1->closingMailPending = false;
+  SMTPSocket1->Abort();
+  logMailNotSent(*this, SMTPSocket1->Address, "the server did not answer in time");
+  logsent = true;
+}
+
+void App::mailLogAndWait(std::chrono::milliseconds limit) {
+  if (!startClosingMail(limit)) return;
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+    platform::guarded([this] { giveUpClosingMailIfOverdue(); });
+    if (logsent) loop.quit();
+  });
+  poll.start(kClosingMailPollMs);
+  loop.exec();
 }
 
 }  // namespace locker

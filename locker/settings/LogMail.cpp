@@ -1,5 +1,6 @@
 #include "locker/settings/LogMail.h"
 
+#include "locker/guard/LogEntry.h"
 #include "platform/core/Strings.h"
 
 #include <QString>
@@ -10,13 +11,17 @@ namespace locker {
 platform::EmailMessage logMail(const std::string& addresses, const char* subject,
                                const std::string& body) {
   platform::EmailMessage message;
-  message.FromAddress = addresses;
   message.Subject = subject;
   message.BodyPlainText = body;
   message.Headers.AppendHeader("X-Mailer", "Vorsel Log Mailer");
   for (const QString& part : QString::fromStdString(addresses).split(','))
     message.AddRecipient(platform::Trim(part.toStdString()));
+  message.FromAddress = message.Recipients().front();
   return message;
+}
+
+void logMailNotSent(App& app, const std::string& server, const std::string& reason) {
+  appendLog(app, LogEntry{platform::Date(), "Log mail", server, "Not sent: " + reason});
 }
 
 }  // namespace locker

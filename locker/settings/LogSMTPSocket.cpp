@@ -2,6 +2,7 @@
 
 #include "locker/core/App.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/settings/LogMail.h"
 #include "locker/settings/MailNetwork.h"
 #include "locker/settings/SettingsTabs.h"
 
@@ -25,12 +26,27 @@ void MailQueueTimer::Action_Event() {
 }
 
 LogSMTPSocket::LogSMTPSocket() {
-  Error = [this](int, const std::string&) { Error_Event(); };
+  Error = [this](int code, const std::string& reason) { Error_Event(code, reason); };
   MailSent = [this] { MailSent_Event(); };
   MessageSent = [this](const platform::EmailMessage&) { MessageSent_Event(); };
 }
 
-void LogSMTPSocket::Error_Event() { sendEnded(); }
+void LogSMTPSocket::Error_Event(int code, const std::string& reason) {
+  // A send given up has been recorded by whoever gave it up.
+  if (code != kGaveUp) logMailNotSent(App::instance(), Address, withoutSecrets(reason));
+  sendEnded();
+}
+
+// The socket keeps the password out of its reasons; a server's own words
+// might still echo the login, so neither is written to the log.
+std::string LogSMTPSocket::withoutSecrets(std::string reason) const {
+  for (const std::string& secret : {Password, Username}) {
+    if (secret.empty()) continue;
+    for (auto at = reason.find(secret); at != std::string::npos; at = reason.find(secret, at))
+      reason.replace(at, secret.size(), "***");
+  }
+  return reason;
+}
 
 void LogSMTPSocket::MailSent_Event() { sendEnded(); }
 
@@ -47,6 +63,7 @@ void LogSMTPSocket::sendEnded() {
 
 void Quittimer_Action() {
   App& app = App::instance();
+  app.giveUpClosingMailIfOverdue();
   if (app.logsent) app.Quit(0);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/core/Timer.h"
 #include "platform/net/SMTPSocket.h"
 
+#include <string>
+
 namespace locker {
 
 // The application core's repeating 10-second timer: while alerts wait for
@@ -15,6 +17,7 @@ class MailQueueTimer : public platform::Timer {
 
 // The log mailer's one socket, App.SMTPSocket1. Its events end a send:
 // Error and MailSent set App.mailQ to 0, MessageSent counts one alert off.
+// Error also writes the failure and its reason to the event log.
 // App.logsent ("the closing mail has ended") is set by the first Error or
 // MailSent after the closing mail was queued, so alerts mailed earlier in the
 // run never stand in for the closing mail. Mail failures are never shown.
@@ -26,18 +29,20 @@ class LogSMTPSocket : public platform::SMTPSocket {
   // Set by App.DoQuitsend when it queues the closing mail.
   bool closingMailPending = false;
 
-  void Error_Event();
+  void Error_Event(int code, const std::string& reason);
   void MailSent_Event();
   void MessageSent_Event();
 
  private:
   void sendEnded();
+  std::string withoutSecrets(std::string reason) const;
 
   MailQueueTimer queueTimer_;
 };
 
-// MainWin.Quittimer's action: quits once the closing mail has ended. The
-// timer is not stopped: it fires every 500 ms until the quit goes through.
+// MainWin.Quittimer's action: quits once the closing mail has ended, or has
+// run out of time. The timer is not stopped: it fires every 500 ms until the
+// quit goes through.
 void Quittimer_Action();
 
 }  // namespace locker

@@ -39,6 +39,8 @@ void Timer::Reset() {
   if (mode_ != kModeOff) start();
 }
 
+int Timer::RemainingMs() const { return mode_ == kModeOff ? -1 : timer_->remainingTime(); }
+
 void Timer::fireNow() {
   if (mode_ == kModeSingle) timer_->stop();
   fire();

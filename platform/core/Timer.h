@@ -40,6 +40,9 @@ class Timer {
   // Raised on the main thread each time the timer fires.
   Event<void()> Action;
 
+  // Milliseconds until the timer fires next, -1 while it is off.
+  int RemainingMs() const;
+
   // Fires the timer now as if its period had run out (single-shot turns off
   // first); the test seam for code that waits on long periods.
   void fireNow();

@@ -37,10 +37,12 @@ SMTPSocketOutcome sendGuarded(SMTPSocketTransfer& transfer, const SMTPSocketSett
 // touched on the main thread (by the events the worker posts).
 struct SMTPSocket::Shared {
   mutable std::mutex mutex;
-  std::deque<EmailMessage> queue;  // guarded by mutex
-  SMTPSocketSettings settings;     // guarded by mutex
-  bool sending = false;            // guarded by mutex
-  std::atomic<bool> stop{false};
+  std::deque<EmailMessage> queue;   // guarded by mutex
+  SMTPSocketSettings settings;      // guarded by mutex
+  bool sending = false;             // guarded by mutex
+  std::atomic<bool> stop{false};    // the socket is going: no more events
+  std::atomic<bool> cancel{false};  // the send under way ends now
+  OpenSockets sockets;
 
   SMTPSocket* socket = nullptr;
   bool alive = true;
@@ -63,6 +65,8 @@ SMTPSocket::SMTPSocket() : shared_(std::make_shared<Shared>()) {
 SMTPSocket::~SMTPSocket() {
   shared_->alive = false;
   shared_->stop = true;
+  shared_->cancel = true;
+  shared_->sockets.cutAll();
   if (worker_.joinable()) worker_.join();
 }
 
@@ -106,27 +110,38 @@ void SMTPSocket::SendMail() {
     if (shared_->sending) return;
     shared_->sending = true;
   }
-  // A worker that ended its send is at most posting its last event.
+  // A worker that ended its send has closed its connection and is at most
+  // posting its last event.
   if (worker_.joinable()) worker_.join();
+  shared_->cancel = false;
+  shared_->sockets.reset();
   worker_ = std::thread(work, shared_);
 }
 
-void SMTPSocket::work(std::shared_ptr<Shared> shared) {
-  SMTPSocketTransfer transfer(shared->stop);
+void SMTPSocket::Abort() {
+  if (!Sending()) return;
+  shared_->cancel = true;
+  shared_->sockets.cutAll();
+}
+
+// Sends from the front of the queue until it is empty or a message fails.
+// False when the send failed, with why in `failure`.
+bool SMTPSocket::sendQueue(const std::shared_ptr<Shared>& shared, SMTPSocketOutcome& failure) {
+  // The connection is closed when this returns, before the send counts as
+  // ended, so a send that follows never waits for this one's teardown.
+  SMTPSocketTransfer transfer(shared->cancel, shared->sockets);
   for (;;) {
     SMTPSocketSettings settings;
     EmailMessage message;
     {
       const std::lock_guard lock(shared->mutex);
-      if (shared->queue.empty()) {
-        shared->sending = false;
-        break;
-      }
+      if (shared->queue.empty()) return true;
       settings = shared->settings;
       message = shared->queue.front();
     }
-    const SMTPSocketOutcome outcome = sendGuarded(transfer, settings, message);
-    if (shared->stop) return;
+    SMTPSocketOutcome outcome = sendGuarded(transfer, settings, message);
+    if (shared->stop) return false;
+    if (!outcome && shared->cancel) outcome = {kSmtpGaveUp, "the send was given up", true};
     // Only this worker takes messages off the queue, so its front is still
     // the message just sent.
     if (outcome || !outcome.keepMessage) {
@@ -134,20 +149,35 @@ void SMTPSocket::work(std::shared_ptr<Shared> shared) {
       shared->queue.pop_front();
     }
     if (!outcome) {
-      {
-        const std::lock_guard lock(shared->mutex);
-        shared->sending = false;
-      }
-      Shared::post(shared, [code = outcome.code, reason = outcome.reason](SMTPSocket& socket) {
-        const auto event = socket.Error;
-        event(code, reason);
-      });
-      return;
+      failure = std::move(outcome);
+      return false;
     }
     Shared::post(shared, [message = std::move(message)](SMTPSocket& socket) {
       const auto event = socket.MessageSent;
       event(message);
     });
+  }
+}
+
+void SMTPSocket::work(std::shared_ptr<Shared> shared) {
+  SMTPSocketOutcome failure;
+  bool sent = true;
+  for (;;) {
+    sent = sendQueue(shared, failure);
+    if (shared->stop) return;
+    const std::lock_guard lock(shared->mutex);
+    // A message appended while the connection closed goes out on a new one.
+    if (!sent || shared->queue.empty()) {
+      shared->sending = false;
+      break;
+    }
+  }
+  if (!sent) {
+    Shared::post(shared, [code = failure.code, reason = failure.reason](SMTPSocket& socket) {
+      const auto event = socket.Error;
+      event(code, reason);
+    });
+    return;
   }
   Shared::post(shared, [](SMTPSocket& socket) {
     const auto event = socket.MailSent;

@@ -27,6 +27,11 @@ namespace platform {
 // after any other failure (the server not reached, TLS, the login) it stays
 // queued for the next SendMail. Messages behind it stay queued.
 //
+// Nothing the server does can hold a send for good: every wait for an answer
+// ends after StallTimeout, closing a connection waits at most kSmtpQuitWait
+// for the answer to QUIT, and Abort (or the socket going away) cuts the
+// connection at once.
+//
 // Security: STARTTLS is used whenever the server offers it (and port 465 is
 // TLS from the first byte). A login (Username not empty) is never sent in
 // clear text: without TLS the send fails with Error, unless the server is on
@@ -36,9 +41,10 @@ class SMTPSocket {
  public:
   static constexpr int kMessageRefused = kSmtpMessageRefused;
   static constexpr int kBadServer = kSmtpBadServer;
+  static constexpr int kGaveUp = kSmtpGaveUp;
 
   SMTPSocket();
-  // A send under way is stopped (within about a second) without events.
+  // A send under way is cut off without events.
   virtual ~SMTPSocket();
   SMTPSocket(const SMTPSocket&) = delete;
   SMTPSocket& operator=(const SMTPSocket&) = delete;
@@ -53,7 +59,7 @@ class SMTPSocket {
   std::string CertificateAuthorities;
   bool PlainLoginOnLoopback = true;
   std::chrono::seconds ConnectTimeout{20};
-  // A server that sends nothing for this long ends the send.
+  // A server that sends nothing for this long (an answer, QUIT's aside) ends the send.
   std::chrono::seconds StallTimeout{60};
 
   void AppendMessage(EmailMessage message);
@@ -66,8 +72,12 @@ class SMTPSocket {
   // raises MailSent from the event loop.
   void SendMail();
   bool Sending() const;
+  // Gives up the send under way: its connection is cut at once and the send
+  // ends with Error (kGaveUp); its message stays queued. Does nothing when no
+  // send is under way.
+  void Abort();
 
-  // `code` is a CURLcode or kMessageRefused / kBadServer.
+  // `code` is a CURLcode or kMessageRefused / kBadServer / kGaveUp.
   Event<void(int code, std::string reason)> Error;
   Event<void()> MailSent;
   Event<void(const EmailMessage& message)> MessageSent;
@@ -76,6 +86,7 @@ class SMTPSocket {
   struct Shared;
   SMTPSocketSettings settings() const;
   static void work(std::shared_ptr<Shared> shared);
+  static bool sendQueue(const std::shared_ptr<Shared>& shared, SMTPSocketOutcome& failure);
 
   std::shared_ptr<Shared> shared_;
   std::thread worker_;

@@ -5,6 +5,8 @@
 #include <QUuid>
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -65,6 +67,16 @@ int checkStop(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<const std::atomic<bool>*>(userdata)->load() ? 1 : 0;
 }
 
+curl_socket_t openSocket(void* userdata, curlsocktype, curl_sockaddr* address) {
+  const int descriptor = static_cast<OpenSockets*>(userdata)->open(
+      address->family, address->socktype, address->protocol);
+  return descriptor < 0 ? CURL_SOCKET_BAD : descriptor;
+}
+
+int closeSocket(void* userdata, curl_socket_t descriptor) {
+  return static_cast<OpenSockets*>(userdata)->close(descriptor);
+}
+
 // Message ids carry the sender's domain, as mail software expects.
 std::string messageIdFor(const EmailMessage& message) {
   const std::string sender = message.envelopeSender();
@@ -83,10 +95,41 @@ bool isMessageFault(CURLcode code) { return code == CURLE_SEND_ERROR; }
 
 }  // namespace
 
+int OpenSockets::open(int domain, int type, int protocol) {
+  const std::lock_guard lock(mutex_);
+  const int descriptor = ::socket(domain, type | SOCK_CLOEXEC, protocol);
+  if (descriptor < 0) return -1;
+  open_.push_back(descriptor);
+  if (cut_) ::shutdown(descriptor, SHUT_RDWR);
+  return descriptor;
+}
+
+int OpenSockets::close(int descriptor) {
+  const std::lock_guard lock(mutex_);
+  open_.erase(std::remove(open_.begin(), open_.end(), descriptor), open_.end());
+  return ::close(descriptor);
+}
+
+void OpenSockets::cutAll() {
+  const std::lock_guard lock(mutex_);
+  cut_ = true;
+  for (const int descriptor : open_) ::shutdown(descriptor, SHUT_RDWR);
+}
+
+void OpenSockets::reset() {
+  const std::lock_guard lock(mutex_);
+  cut_ = false;
+}
+
+// Closing the handle says QUIT on a connection it keeps; the answer is
+// waited for briefly, never for libcurl's default of two minutes.
 struct SMTPSocketTransfer::Handle {
   CURL* curl = curl_easy_init();
   ~Handle() {
-    if (curl != nullptr) curl_easy_cleanup(curl);
+    if (curl == nullptr) return;
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     static_cast<long>(kSmtpQuitWait.count()));
+    curl_easy_cleanup(curl);
   }
 };
 
@@ -107,8 +150,8 @@ bool plainLoginAllowed(const SMTPSocketSettings& settings) {
   return QHostAddress(bare).isLoopback();
 }
 
-SMTPSocketTransfer::SMTPSocketTransfer(const std::atomic<bool>& stop)
-    : handle_(std::make_unique<Handle>()), stop_(stop) {}
+SMTPSocketTransfer::SMTPSocketTransfer(const std::atomic<bool>& cancel, OpenSockets& sockets)
+    : handle_(std::make_unique<Handle>()), cancel_(cancel), sockets_(sockets) {}
 
 SMTPSocketTransfer::~SMTPSocketTransfer() = default;
 
@@ -159,9 +202,15 @@ SMTPSocketOutcome SMTPSocketTransfer::send(const SMTPSocketSettings& settings,
   // A server that stops answering ends the send instead of holding it forever.
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.stallTimeout.count()));
+  curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                   static_cast<long>(settings.stallTimeout.count()));
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkStop);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop_);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancel_);
+  curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+  curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &sockets_);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &sockets_);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail.data());
 
   const CURLcode code = curl_easy_perform(curl);

@@ -5,8 +5,10 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +16,10 @@ namespace platform {
 constexpr int kSmtpMessageRefused =
     -1;                             // the message itself cannot be sent (EmailMessage::problem)
 constexpr int kSmtpBadServer = -2;  // the address is not a host or the port is out of range
+constexpr int kSmtpGaveUp = -3;     // the send was given up (SMTPSocket::Abort)
+
+// How long closing a connection waits for the server's answer to QUIT.
+constexpr std::chrono::seconds kSmtpQuitWait{2};
 
 // What one send connects with, taken from the socket when SendMail is called.
 struct SMTPSocketSettings {
@@ -48,11 +54,31 @@ std::optional<std::string> smtpUrl(const std::string& address, int port);
 // only when the settings allow that.
 bool plainLoginAllowed(const SMTPSocketSettings& settings);
 
+// The sockets of a transfer, so that another thread can cut them: a shutdown
+// ends every wait on them at once (a server that never answers cannot hold
+// a send or its teardown). A socket is closed only under the lock, so a cut
+// never reaches a descriptor the system has handed out again.
+class OpenSockets {
+ public:
+  int open(int domain, int type, int protocol);  // the descriptor, or -1
+  int close(int descriptor);
+  // Cuts every open socket, and each one opened until reset().
+  void cutAll();
+  void reset();
+
+ private:
+  std::mutex mutex_;
+  std::vector<int> open_;
+  bool cut_ = false;
+};
+
 // One libcurl handle on the worker thread. Consecutive messages to the same
-// server reuse its connection. `stop` aborts a transfer under way.
+// server reuse its connection; it is closed when the transfer goes, waiting
+// at most kSmtpQuitWait for the server's answer. `cancel` aborts a transfer
+// under way; its connections are opened through `sockets`.
 class SMTPSocketTransfer {
  public:
-  explicit SMTPSocketTransfer(const std::atomic<bool>& stop);
+  SMTPSocketTransfer(const std::atomic<bool>& cancel, OpenSockets& sockets);
   ~SMTPSocketTransfer();
   SMTPSocketTransfer(const SMTPSocketTransfer&) = delete;
   SMTPSocketTransfer& operator=(const SMTPSocketTransfer&) = delete;
@@ -62,7 +88,8 @@ class SMTPSocketTransfer {
  private:
   struct Handle;
   std::unique_ptr<Handle> handle_;
-  const std::atomic<bool>& stop_;
+  const std::atomic<bool>& cancel_;
+  OpenSockets& sockets_;
 };
 
 }  // namespace platform

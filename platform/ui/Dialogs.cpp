@@ -5,10 +5,17 @@
 #include "platform/files/FileTypes.h"
 #include "platform/ui/Window.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -36,24 +43,80 @@ QMessageBox::Icon messageIcon(DialogIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Room the window manager takes in a title bar beside the title: the window
+// menu, minimise, maximise and close buttons and their margins.
+constexpr int kTitleBarButtonsRoom = 120;
+
+// The window a message belongs to: the one it was asked within, else this
+// program's modal or active window, else the window it keeps above all
+// others. The message stands over it.
+QWidget* ownerOf(const DialogRequest& request) {
+  if (request.parent != nullptr) return request.parent;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+      return window;
+  }
+  return nullptr;
+}
+
+// The title the window manager shows: an empty one shows the program's name.
+QString shownTitle(const QString& title) {
+  return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+// Wide enough for its title, which a title bar would otherwise cut to "...".
+void fitTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  const int width = QFontMetrics(titleFont).horizontalAdvance(shownTitle(box.windowTitle())) +
+                    kTitleBarButtonsRoom;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// A message from a window kept above all others (a password window, the
+// block screen) is kept above too, or it would open behind it and hold the
+// keyboard unseen. Once shown it is raised and takes the keyboard.
+void standOver(QMessageBox& box, const QWidget* owner) {
+  if (owner != nullptr && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  QTimer::singleShot(0, &box, [&box] {
+    box.raise();
+    box.activateWindow();
+  });
+}
+
 DialogAnswer showMessageBox(const DialogRequest& request) {
-  QMessageBox box(request.parent);
-  box.setWindowTitle(request.title);
-  box.setText(request.text);
-  box.setInformativeText(request.explanation);
-  box.setIcon(messageIcon(request.icon));
+  QWidget* owner = ownerOf(request);
+  // Owned by its window, which may go while the box is up (and take it along).
+  QPointer<QMessageBox> box = new QMessageBox(owner);
+  std::unique_ptr<QMessageBox> own(box.data());
+  box->setWindowTitle(request.title);
+  box->setText(request.text);
+  box->setInformativeText(request.explanation);
+  box->setIcon(messageIcon(request.icon));
   std::vector<QPushButton*> buttons;
   for (int i = 0; i < request.buttons.size(); ++i) {
     const auto role = i == request.cancelButton ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-    buttons.push_back(box.addButton(request.buttons[i], role));
+    buttons.push_back(box->addButton(request.buttons[i], role));
   }
-  if (!buttons.empty()) box.setDefaultButton(buttons.front());
+  if (!buttons.empty()) box->setDefaultButton(buttons.front());
   if (request.cancelButton >= 0 && request.cancelButton < static_cast<int>(buttons.size()))
-    box.setEscapeButton(buttons[static_cast<size_t>(request.cancelButton)]);
-  if (request.parent != nullptr) box.setWindowModality(Qt::WindowModal);
-  box.exec();
+    box->setEscapeButton(buttons[static_cast<size_t>(request.cancelButton)]);
+  if (request.parent != nullptr) box->setWindowModality(Qt::WindowModal);
+  fitTitle(*box);
+  standOver(*box, owner);
+  box->exec();
+  if (!box) {
+    (void)own.release();  // its window took it along
+    return DialogAnswer::Cancelled();
+  }
   for (size_t i = 0; i < buttons.size(); ++i) {
-    if (box.clickedButton() == buttons[i]) return DialogAnswer::Button(static_cast<int>(i));
+    if (box->clickedButton() == buttons[i]) return DialogAnswer::Button(static_cast<int>(i));
   }
   return DialogAnswer::Cancelled();
 }

@@ -10,7 +10,6 @@
 #include <QTcpServer>
 
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -18,10 +17,7 @@ namespace {
 // How long the server may take to start or to stop.
 constexpr int kPatienceMs = 20000;
 
-QString scriptPath() {
-  return QString::fromStdString(
-      (std::filesystem::path(__FILE__).parent_path() / "smtp_server.py").string());
-}
+QString scriptPath() { return QStringLiteral(SMTP_SERVER_SCRIPT); }
 
 // The system's interpreter, which has aiosmtpd, before any other on PATH.
 QString python() {
@@ -82,6 +78,14 @@ std::vector<LoopbackSmtpServer::Message> LoopbackSmtpServer::messages() const {
     message.tls = record["tls"].toBool();
     message.login = record["login"].toString().toStdString();
     message.data = record["data"].toString().toStdString();
+    const QJsonObject strict = record["strict"].toObject();
+    message.strict.error = strict["error"].toString().toStdString();
+    for (const QJsonValue& address : strict["from"].toArray())
+      message.strict.from.push_back(address.toString().toStdString());
+    for (const QJsonValue& address : strict["to"].toArray())
+      message.strict.to.push_back(address.toString().toStdString());
+    message.strict.date = strict["date"].toString().toStdString();
+    message.strict.messageId = strict["message_id"].toString().toStdString();
     found.push_back(std::move(message));
   }
   return found;

@@ -18,13 +18,23 @@ class LoopbackSmtpServer {
     bool tls = false;
     std::string login;  // the user name it authenticated, empty for none
     std::string data;   // the raw message text as received
+    // How Python's strict e-mail policy read it: the error it raised, or the
+    // addresses of From and To, Date and Message-ID.
+    struct {
+      std::string error;
+      std::vector<std::string> from;
+      std::vector<std::string> to;
+      std::string date;
+      std::string messageId;
+    } strict;
   };
   struct AuthAttempt {
     std::string mechanism;
     bool tls = false;
   };
 
-  // `options` are smtp_server.py's: --tls, --login USER PASSWORD, --reject ADDRESS.
+  // `options` are smtp_server.py's: --tls, --login USER PASSWORD, --reject
+  // ADDRESS, --stall connect|data|quit.
   explicit LoopbackSmtpServer(const QStringList& options = {});
   ~LoopbackSmtpServer();
   LoopbackSmtpServer(const LoopbackSmtpServer&) = delete;

@@ -11,10 +11,19 @@ Options:
                   folder (cert.pem is also the authority to trust)
   --login U P     require AUTH with this user name and password
   --reject ADDR   answer RCPT TO for ADDR with 550
+  --stall WHEN    never answer from then on: "connect" (accept the connection
+                  and say nothing), "data" (take the message and never answer
+                  its end), "quit" (take the message, never answer QUIT)
+
+Every saved message also says how Python's strict e-mail policy reads it:
+"strict" holds the error it raised, or its From and To addresses, Date and
+Message-ID.
 """
 
 import argparse
 import asyncio
+import email
+import email.policy
 import itertools
 import json
 import logging
@@ -25,6 +34,38 @@ import sys
 import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+
+def strict_reading(raw):
+    """The headers as the strict policy parses them, or the error it raised."""
+    try:
+        message = email.message_from_bytes(raw, policy=email.policy.strict)
+        return {
+            "from": [a.addr_spec for a in message["From"].addresses],
+            "to": [a.addr_spec for a in message["To"].addresses],
+            "date": str(message["Date"] or ""),
+            "message_id": str(message["Message-ID"] or ""),
+        }
+    except Exception as error:  # the policy raises on any defect
+        return {"error": f"{type(error).__name__}: {error}"}
+
+
+class StallingSMTP(SMTP):
+    """Takes the message, then never answers QUIT."""
+
+    async def smtp_QUIT(self, arg):
+        await asyncio.Event().wait()
+
+
+class StallAtEndOfData:
+    """Takes the message text, never answers its end."""
+
+    async def handle_DATA(self, server, session, envelope):
+        await asyncio.Event().wait()
+
+
+async def say_nothing(reader, writer):
+    await asyncio.Event().wait()
 
 
 class Folder:
@@ -57,6 +98,7 @@ class Saver:
             "tls": session.ssl is not None,
             "login": session.auth_data.login.decode() if session.authenticated else None,
             "data": envelope.original_content.decode("utf-8", "replace"),
+            "strict": strict_reading(envelope.original_content),
         })
         return "250 OK: message accepted"
 
@@ -79,9 +121,10 @@ def main():
     parser.add_argument("--tls", action="store_true")
     parser.add_argument("--login", nargs=2)
     parser.add_argument("--reject", action="append", default=[])
+    parser.add_argument("--stall", choices=["connect", "data", "quit"])
     options = parser.parse_args()
     folder = Folder(options.folder)
-    handler = Saver(folder, set(options.reject))
+    handler = StallAtEndOfData() if options.stall == "data" else Saver(folder, set(options.reject))
 
     def authenticator(server, session, envelope, mechanism, auth_data):
         tls = session.ssl is not None
@@ -102,8 +145,12 @@ def main():
         settings["authenticator"] = authenticator
 
     loop = asyncio.new_event_loop()
-    server = loop.run_until_complete(
-        loop.create_server(lambda: SMTP(handler, **settings), "127.0.0.1", 0))
+    if options.stall == "connect":
+        server = loop.run_until_complete(asyncio.start_server(say_nothing, "127.0.0.1", 0))
+    else:
+        kind = StallingSMTP if options.stall == "quit" else SMTP
+        server = loop.run_until_complete(
+            loop.create_server(lambda: kind(handler, **settings), "127.0.0.1", 0))
     print("PORT", server.sockets[0].getsockname()[1], flush=True)
     loop.run_forever()
 

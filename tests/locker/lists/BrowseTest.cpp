@@ -58,8 +58,8 @@ TEST_F(BrowseTest, AnInstalledEntryIsLockedByItsName) {
   EXPECT_EQ(choice.text, kChoice);
   EXPECT_EQ(choice.explanation, "Please select the list you would like to add it to.");
   EXPECT_EQ(choice.icon, platform::DialogIcon::Caution);
-  EXPECT_EQ(choice.buttons, QStringList({"Locked", "Ignored", "Cancel"}));
-  EXPECT_EQ(choice.buttons.value(choice.cancelButton), "Cancel") << "Escape adds to no list";
+  EXPECT_EQ(choice.buttons, QStringList({"Locked", "Cancel", "Ignored"}));
+  EXPECT_EQ(choice.buttons.value(choice.cancelButton), "Ignored") << "the cancel role";
 
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Quill Pad"}));
   EXPECT_EQ(stored().blocklist, "Quill Pad\t");
@@ -146,15 +146,22 @@ TEST_F(BrowseTest, CancelInEitherDialogLeavesNoTrace) {
   dialogs.answerPath(QString::fromStdString(path));
   dialogs.answerButton("Cancel");
   win().PBBrowse->Push();
-  dialogs.answerPath(QString::fromStdString(path));
-  dialogs.answerCancel();  // Escape
-  win().PBBrowse->Push();
 
-  EXPECT_EQ(dialogs.requests().size(), 5u);
+  EXPECT_EQ(dialogs.requests().size(), 3u);
   EXPECT_EQ(win().BlockList->ListCount(), 0);
   EXPECT_EQ(win().IgnoreList->ListCount(), 0);
   EXPECT_TRUE(records().empty());
   EXPECT_FALSE(app.prefchange);
+}
+
+// Escape answers the choice's cancel button, "Ignored".
+TEST_F(BrowseTest, EscapeInTheChoiceIgnoresTheApplication) {
+  const std::string path = program("Tool");
+  dialogs.answerPath(QString::fromStdString(path));
+  dialogs.answerCancel();  // Escape
+  win().PBBrowse->Push();
+  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Tool"}));
+  EXPECT_EQ(win().BlockList->ListCount(), 0);
 }
 
 TEST_F(BrowseTest, ANameNoListMayHoldIsRefused) {

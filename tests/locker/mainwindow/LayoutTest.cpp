@@ -10,6 +10,11 @@
 #include "platform/ui/StaticText.h"
 #include "platform/ui/TabPanel.h"
 
+#include <QDate>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QTime>
+
 namespace {
 
 using locker::MainWin;
@@ -70,11 +75,11 @@ const Placed kControls[] = {
     {"PBClearLog", 2, 230, 140, 69, 20, "Clear", "Click to clear the log"},
     {"PBSaveLog", 2, 309, 140, 69, 20, "Save", "Click to save the log to a text file"},
     {"SendGroup", 2, 30, 167, 360, 165, "", ""},
-    {"sendlogbox", 2, 37, 177, 98, 20,
+    {"sendlogbox", 2, 37, 177, 102, 20,
      "Notify when:", "When clicked Vorsel will e-mail selected log events in the current session"},
     {"locklogbox", 2, 140, 177, 78, 20, "Locked",
      "When clicked Vorsel will notify locking events by e-mail"},
-    {"unlocklogbox", 2, 230, 177, 78, 20, "Unlocked",
+    {"unlocklogbox", 2, 230, 177, 86, 20, "Unlocked",
      "When clicked Vorsel will notify unlocking events by e-mail"},
     {"quitlogbox", 2, 325, 177, 53, 20, "Quit",
      "When clicked, the entire log will be sent by e-mail every time Vorsel is quit"},
@@ -85,7 +90,7 @@ const Placed kControls[] = {
     {"smtpFld", 2, 140, 230, 150, 22, kAny, "Enter your smtp server address here"},
     {"StaticText9", 2, 300, 230, 38, 20, "Port:", ""},
     {"PortFld", 2, 335, 230, 45, 22, kAny, "Use to change the default mail port"},
-    {"authenticateBox", 2, 40, 254, 201, 20, "Server requires authentication",
+    {"authenticateBox", 2, 40, 254, 240, 20, "Server requires authentication",
      "Click if your smtp server requires authentication"},
     {"StaticText11", 2, 40, 275, 80, 20, "Username:", ""},
     {"usernameFld", 2, 140, 275, 150, 22, kAny,
@@ -199,7 +204,7 @@ TEST_F(LayoutTest, ControlsStartAsLaidOut) {
   EXPECT_FALSE(win.Slider1->LiveScroll());
   EXPECT_EQ(win.LogList->ColumnCount(), 4);
   EXPECT_TRUE(win.LogList->HasHeading());
-  EXPECT_EQ(win.LogList->ColumnWidths(), "90,90,90,*");
+  EXPECT_EQ(win.LogList->ColumnWidths(), "135,80,65,*");
   EXPECT_EQ(win.LogList->Heading(0), "When");
   EXPECT_EQ(win.LogList->Heading(3), "Action");
   EXPECT_FALSE(win.PBQuit->Default());
@@ -207,6 +212,23 @@ TEST_F(LayoutTest, ControlsStartAsLaidOut) {
 }
 
 // Without a status area the window could never come back once closed.
+// No text is cut: every check box's caption fits its frame, and the log
+// list's When column shows a record's date and time whole.
+TEST_F(LayoutTest, TextsFitTheirFrames) {
+  MainWin& win = mainWin();
+  for (platform::Control* control : win.Controls()) {
+    if (auto* box = dynamic_cast<platform::CheckBox*>(control)) {
+      EXPECT_LE(box->sizeHint().width(), box->width()) << box->Name().toStdString();
+    }
+  }
+  const QLocale locale = QLocale::system();
+  const QString when = locale.toString(QDate(2026, 12, 28), QLocale::ShortFormat) + " - " +
+                       locale.toString(QTime(22, 58), QLocale::ShortFormat);
+  // The cell's text with the margins an item view keeps on both sides.
+  const int needed = QFontMetrics(win.LogList->font()).horizontalAdvance(when) + 12;
+  EXPECT_LE(needed, win.LogList->columnWidth(0)) << when.toStdString();
+}
+
 TEST_F(LayoutTest, NoStatusAreaTakesTheCloseBoxAway) {
   const bool statusArea = platform::StatusItem::available();
   MainWin& win = mainWin();

@@ -69,8 +69,8 @@ TEST_F(RefreshTest, QuitIsDisabledWhileTheBlockScreenIsUp) {
   EXPECT_TRUE(win.PBQuit->Enabled());
 }
 
-// Two minutes on a protected tab without the pointer moving over the window
-// bring back About; a move starts the two minutes over.
+// Two minutes on a protected tab without input in the window bring back
+// About; a move starts the two minutes over.
 TEST_F(RefreshTest, AnIdleProtectedTabReturnsToAbout) {
   MainWin& win = mainWin();
   mainwintest::Script script;
@@ -84,9 +84,7 @@ TEST_F(RefreshTest, AnIdleProtectedTabReturnsToAbout) {
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(win.centralWidget(), &move);
-  EXPECT_EQ(win.Tabtimer.Mode(), Timer::kModeOff) << "a pointer move stops the count";
-  win.Timer1_Action();
-  EXPECT_EQ(win.Tabtimer.Mode(), Timer::kModeSingle) << "and the next refresh starts it afresh";
+  EXPECT_EQ(win.Tabtimer.Mode(), Timer::kModeSingle) << "a pointer move starts the count afresh";
 
   win.Tabtimer.fireNow();
   EXPECT_EQ(win.TabPanel1->Value(), MainWin::kAboutTab);

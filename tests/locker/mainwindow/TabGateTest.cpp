@@ -1,9 +1,17 @@
 #include "Fixture.h"
 
+#include "platform/ui/EditField.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/TabPanel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -80,6 +88,54 @@ TEST_F(TabGateTest, RightPasswordShowsTheTabAndEveryTabAsksAgain) {
       << toSettings.stuckAt();
   EXPECT_TRUE(asked);
   EXPECT_TRUE(contentShown(MainWin::kSettingsTab));
+}
+
+// The return to About counts time without input: a key or the pointer on any
+// control of the window, or a password accepted for another tab, gives it its
+// whole period again; no input lets it run out.
+TEST_F(TabGateTest, TheReturnToAboutCountsTimeWithoutInput) {
+  MainWin& win = mainWin();
+  win.Show();
+  Script unlockLog;
+  unlockLog.then("the Log prompt", promptShown, [] { enter(kPassword); });
+  ASSERT_TRUE(unlockLog.run([&] { win.TabPanel1->SetValue(MainWin::kLogTab); }))
+      << unlockLog.stuckAt();
+  win.Timer1_Action();
+  ASSERT_EQ(win.Tabtimer.Mode(), platform::Timer::kModeSingle);
+
+  const auto send = [](QWidget* to, QEvent&& event) { QApplication::sendEvent(to, &event); };
+  struct Input {
+    const char* what;
+    std::function<void()> act;
+  };
+  const std::vector<Input> inputs = {
+      {"a key in a mail field",
+       [&] { send(win.smtpFld, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a")); }},
+      {"the pointer over the log list",
+       [&] {
+         const QPointF at(5, 5);
+         send(win.LogList->viewport(),
+              QMouseEvent(QEvent::MouseMove, at, win.LogList->viewport()->mapToGlobal(at),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+       }},
+      {"a password accepted for the Settings tab",
+       [&] {
+         Script toSettings;
+         toSettings.then("the Settings prompt", promptShown, [] { enter(kPassword); });
+         ASSERT_TRUE(toSettings.run([&] { win.TabPanel1->SetValue(MainWin::kSettingsTab); }));
+       }},
+  };
+  for (const Input& input : inputs) {
+    SCOPED_TRACE(input.what);
+    platform::testing::pumpEvents(1000);
+    const int before = win.Tabtimer.RemainingMs();
+    ASSERT_LE(before, 119000);
+    input.act();
+    EXPECT_GT(win.Tabtimer.RemainingMs(), before) << "its whole period again";
+    EXPECT_EQ(win.Tabtimer.Mode(), platform::Timer::kModeSingle);
+  }
+  win.Tabtimer.fireNow();
+  EXPECT_EQ(selected(), MainWin::kAboutTab);
 }
 
 // While the locker is hidden a cancelled tab prompt leaves the tab where it

@@ -1,6 +1,8 @@
 #include "MailServer.h"
 #include "SettingsFixture.h"
 
+#include <memory>
+
 namespace {
 
 using settingstest::bodyOf;
@@ -56,9 +58,15 @@ TEST_F(AlertMailTest, AnAlertCarriesOneRecordToEveryAddress) {
   EXPECT_EQ(mail.rcptTos, (std::vector<std::string>{"me@example.org", "you@example.net"}));
   EXPECT_EQ(headerOf(mail.data, "Subject"), "Vorsel Log Alert");
   EXPECT_EQ(headerOf(mail.data, "X-Mailer"), "Vorsel Log Mailer");
-  EXPECT_EQ(headerOf(mail.data, "From"), "me@example.org, you@example.net");
+  EXPECT_EQ(headerOf(mail.data, "From"), "me@example.org") << "one sender";
   EXPECT_EQ(headerOf(mail.data, "To"), "me@example.org, you@example.net");
   EXPECT_EQ(bodyOf(mail.data), kBlocked + "\r\n");
+  // A mail reader's strict parse finds nothing wrong.
+  EXPECT_EQ(mail.strict.error, "");
+  EXPECT_EQ(mail.strict.from, std::vector<std::string>{"me@example.org"});
+  EXPECT_EQ(mail.strict.to, (std::vector<std::string>{"me@example.org", "you@example.net"}));
+  EXPECT_FALSE(mail.strict.date.empty());
+  EXPECT_FALSE(mail.strict.messageId.empty());
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
@@ -138,19 +146,52 @@ TEST_F(AlertMailTest, TheSocketTakesThePortAndOnlyTheLoginAskedFor) {
   EXPECT_EQ(socket().Password, "");
 }
 
-TEST_F(AlertMailTest, AFailedSendEndsTheCountSilently) {
-  app.logport = closedLoopbackPort();
-  bool failed = false;
-  const auto error = socket().Error;
-  socket().Error = [&](int code, std::string reason) {
-    error(code, reason);
-    failed = true;
+// A send that fails ends the count, shows nothing and is written to the
+// event log with its reason: a server not reached, a login refused (the
+// password never appears), a server that stops answering.
+TEST_F(AlertMailTest, AFailedSendIsLoggedWithItsReason) {
+  struct Case {
+    const char* what;
+    QStringList serverOptions;  // empty: no server listens
+    const char* reasonPart;
   };
-  app.DoSend(kBlocked);
-  ASSERT_TRUE(platform::testing::pumpUntil([&] { return failed; }, kPatienceMs));
-  EXPECT_EQ(app.mailQ, 0);
-  EXPECT_FALSE(app.logsent);
-  EXPECT_TRUE(dialogs.texts().isEmpty());
+  const std::vector<Case> cases = {
+      {"no server", {}, "connect"},
+      {"wrong login", {"--login", "locker", "right"}, "Login denied"},
+      {"stalls after DATA", {"--stall", "data"}, "imeout"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    alertSettings();
+    app.dolog = true;
+    std::unique_ptr<MailServer> server;
+    if (c.serverOptions.isEmpty()) {
+      app.logport = closedLoopbackPort();
+    } else {
+      server = std::make_unique<MailServer>(c.serverOptions);
+      app.logport = server->port();
+    }
+    // The login goes where the server asks for one.
+    app.logauth = c.serverOptions.contains("--login");
+    app.loguser = "locker";
+    app.logpass = "mail secret";
+    socket().StallTimeout = std::chrono::seconds(1);
+    bool failed = false;
+    const auto error = socket().Error;
+    socket().Error = [&](int code, std::string reason) {
+      error(code, reason);
+      failed = true;
+    };
+    app.DoSend(kBlocked);
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return failed; }, kPatienceMs));
+    EXPECT_EQ(app.mailQ, 0);
+    EXPECT_FALSE(app.logsent);
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+    const std::string record = app.log.substr(app.log.rfind('\r'));
+    EXPECT_NE(record.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos) << record;
+    EXPECT_NE(record.find(c.reasonPart), std::string::npos) << record;
+    EXPECT_EQ(app.log.find("mail secret"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "SettingsFixture.h"
 #include "tests/locker/support/Steps.h"
 
+#include "locker/settings/ClosingMail.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/StaticText.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ const std::string kLog =
 // closing mail to `port` of loopback.
 class ClosingMailTest : public SettingsTest {
  protected:
-  void storeMailSettings(int port) {
+  void storeMailSettings(int port, bool hiddenAtLaunch = false) {
     locker::LockerPrefsRecord record = locker::LockerPrefsRecord::firstRun(app.prefsFilePath());
     record.password = settingstest::storedPassword();
     record.dolog = true;
@@ -31,6 +34,7 @@ class ClosingMailTest : public SettingsTest {
     record.logsmtpserver = "127.0.0.1";
     record.logport = port;
     record.logtoadd = "me@example.org,  you@example.net ";
+    record.hideset = hiddenAtLaunch ? 1 : 0;
     settingstest::storeRecord(record);
   }
   static bool mainShown() { return MainWin::exists() && MainWin::instance().Visible(); }
@@ -67,7 +71,12 @@ TEST_F(ClosingMailTest, QuitWaitsForTheClosingMail) {
   const MailServer::Message& mail = received[0];
   EXPECT_EQ(headerOf(mail.data, "Subject"), "Vorsel Log Closing Update");
   EXPECT_EQ(headerOf(mail.data, "X-Mailer"), "Vorsel Log Mailer");
-  EXPECT_EQ(headerOf(mail.data, "From"), "me@example.org,  you@example.net ");
+  EXPECT_EQ(headerOf(mail.data, "From"), "me@example.org") << "one sender";
+  EXPECT_EQ(mail.strict.error, "");
+  EXPECT_EQ(mail.strict.from, std::vector<std::string>{"me@example.org"});
+  EXPECT_EQ(mail.strict.to, (std::vector<std::string>{"me@example.org", "you@example.net"}));
+  EXPECT_FALSE(mail.strict.date.empty());
+  EXPECT_FALSE(mail.strict.messageId.empty());
   EXPECT_EQ(mail.rcptTos, (std::vector<std::string>{"me@example.org", "you@example.net"}));
   // Every record, each on its own line after the log's leading line end.
   EXPECT_EQ(bodyOf(mail.data),
@@ -116,6 +125,73 @@ TEST_F(ClosingMailTest, AFailedClosingMailStillLetsTheProgramQuit) {
   EXPECT_TRUE(cancelled);
   EXPECT_TRUE(app.logsent);
   EXPECT_TRUE(shownTexts().isEmpty()) << "mail failures are silent";
+}
+
+// A server that stops answering cannot hold the quit: the mail is given up
+// when its time is out (shortened here), the event log says so, and the
+// program ends, whatever the stall. Meanwhile the quit prompt says the log
+// is being sent.
+TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
+  for (const char* stall : {"connect", "data", "quit"}) {
+    SCOPED_TRACE(stall);
+    resetApp();
+    app.SMTPSocket1 = std::make_shared<locker::LogSMTPSocket>();
+    app.quitMailLimit = std::chrono::seconds(2);
+    MailServer server({"--stall", stall});
+    storeMailSettings(server.port());
+    QString promptText;
+    Steps steps;
+    steps
+        .then(
+            "the main window", [] { return mainShown(); },
+            [&] {
+              app.log = kLog;
+              app.runquit();
+            })
+        .then(
+            "the quit prompt", [] { return locker::EnterPasswin::exists(); },
+            [&] {
+              locker::EnterPasswin& prompt = locker::EnterPasswin::instance();
+              prompt.EditField2->SetText(QString::fromUtf8(lockertest::kPassword));
+              prompt.PBenter->Push();
+              if (locker::EnterPasswin::exists())
+                promptText = locker::EnterPasswin::instance().StaticText1->Text();
+            });
+    steps.start();
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+    EXPECT_TRUE(app.logsent);
+    if (std::string(stall) != "quit") {
+      EXPECT_EQ(promptText, "Sending the log by e-mail before quitting...");
+      EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos);
+    }
+    app.quitMailLimit = locker::kQuitMailLimit;
+  }
+}
+
+// The session ending (SIGTERM at logout) sends the closing mail too, and
+// waits for it at most its limit, with or without a main window.
+TEST_F(ClosingMailTest, TheSessionEndSendsTheClosingMail) {
+  for (const bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "started hidden" : "window shown");
+    resetApp();
+    app.SMTPSocket1 = std::make_shared<locker::LogSMTPSocket>();
+    MailServer server;
+    storeMailSettings(server.port(), hidden);
+    Steps steps;
+    steps.then(
+        "the settings", [&] { return hidden ? !MainWin::exists() : mainShown(); },
+        [&] {
+          app.log = kLog;
+          lockertest::endLockerSession();
+        });
+    steps.start();
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+    const auto received = server.messages();
+    ASSERT_EQ(received.size(), 1u) << "sent before the program ended";
+    EXPECT_EQ(headerOf(received[0].data, "Subject"), "Vorsel Log Closing Update");
+  }
 }
 
 // An empty port field means the default port, and says so.

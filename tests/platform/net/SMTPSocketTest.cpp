@@ -222,6 +222,50 @@ TEST(SMTPSocket, AWrongPasswordEndsTheSendWithError) {
   EXPECT_TRUE(server.messages().empty());
 }
 
+// A server that stops answering ends the send within the stall time, and
+// closing the connection never waits long for a QUIT that is not answered:
+// a second send does not hang behind the first one's teardown. Each wait
+// here is far shorter than libcurl's own two-minute default.
+TEST(SMTPSocket, AStallingServerCannotHoldASend) {
+  struct Case {
+    const char* stall;
+    bool delivered;
+  };
+  for (const Case& c : {Case{"connect", false}, Case{"data", false}, Case{"quit", true}}) {
+    SCOPED_TRACE(c.stall);
+    LoopbackSmtpServer server({"--stall", c.stall});
+    Client client(server.port());
+    client.socket.StallTimeout = std::chrono::seconds(1);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      client.socket.AppendMessage(messageTo("first@example.org", "One"));
+      ASSERT_TRUE(client.sendAndWait());
+      const std::vector<std::string> expected =
+          c.delivered ? std::vector<std::string>{"MessageSent One", "MailSent"}
+                      : std::vector<std::string>{"Error"};
+      EXPECT_EQ(client.events, expected) << ::testing::PrintToString(client.reasons);
+    }
+  }
+}
+
+// Giving up a send cuts the connection at once, whatever the server does;
+// the message stays queued.
+TEST(SMTPSocket, AbortEndsASendUnderWay) {
+  for (const char* stall : {"connect", "data"}) {
+    SCOPED_TRACE(stall);
+    LoopbackSmtpServer server({"--stall", stall});
+    Client client(server.port());
+    client.socket.AppendMessage(messageTo("first@example.org", "One"));
+    client.socket.SendMail();
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return client.socket.Sending(); }, kPatienceMs));
+    client.socket.Abort();
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return !client.events.empty(); }, kPatienceMs));
+    EXPECT_EQ(client.events, std::vector<std::string>{"Error"});
+    EXPECT_EQ(client.errors, std::vector<int>{SMTPSocket::kGaveUp});
+    EXPECT_EQ(client.socket.MessageCount(), 1u);
+  }
+}
+
 // A server that accepts the connection and never greets: the socket goes
 // away without waiting for it and raises nothing afterwards.
 TEST(SMTPSocket, GoingAwayStopsASendUnderWay) {

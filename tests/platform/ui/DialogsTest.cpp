@@ -9,9 +9,11 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageDialog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -145,6 +147,48 @@ TEST_F(UiTest, RealMessageBoxRunsANestedLoopWhereTimersKeepFiring) {
   EXPECT_EQ(choiceDialog().ShowModal(), MessageDialog::Result::Alternate);
   EXPECT_EQ(shownText, "I can ignore or lock this application.");
   EXPECT_GE(ticks, 3);
+}
+
+// A title bar cuts a title that does not fit to "...": a box is at least as
+// wide as its title and the window manager's buttons beside it, also when
+// the title is the program's name standing in for an empty one.
+TEST_F(UiTest, RealMessageBoxIsWideEnoughForItsTitle) {
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  const QFontMetrics metrics(titleFont);
+  const QString programName = QGuiApplication::applicationDisplayName();
+  for (const QString& title : {QString(), QStringLiteral("A title longer than its short text")}) {
+    SCOPED_TRACE(title.toStdString());
+    int width = 0;
+    answerRealDialog<QMessageBox>([&](QMessageBox& box) {
+      width = box.width();
+      box.buttons().front()->click();
+    });
+    DialogRequest request;
+    request.title = title;
+    request.text = "Done.";
+    request.buttons = {"OK"};
+    showDialog(request);
+    EXPECT_GE(width, metrics.horizontalAdvance(title.isEmpty() ? programName : title) + 100);
+  }
+}
+
+// A message asked from a window kept above all others is kept above it too,
+// standing over that window, so it never opens behind it.
+TEST_F(UiTest, RealMessageBoxStandsOverTheStayOnTopWindowThatAsked) {
+  Window& floating = openWindow<Window>(WindowDesign{.title = "Password", .stayOnTop = true});
+  floating.Show();
+  QWidget* parent = nullptr;
+  bool onTop = false;
+  answerRealDialog<QMessageBox>([&](QMessageBox& box) {
+    parent = box.parentWidget();
+    onTop = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    box.buttons().front()->click();
+  });
+  MsgBox("You must set a password to continue.");
+  EXPECT_EQ(parent, &floating);
+  EXPECT_TRUE(onTop);
+  floating.Close();
 }
 
 TEST_F(UiTest, RealOpenDialogOffersTheNamedTypesAndReturnsTheChosenFile) {

@@ -1,0 +1,47 @@
+#include "locker/settings/ClosingMail.h"
+
+#include "locker/core/App.h"
+#include "locker/core/FieldText.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/EditField.h"
+
+namespace locker {
+namespace {
+
+std::string textOf(const platform::EditField& field) { return field.Text().toStdString(); }
+
+}  // namespace
+
+bool ClosingMailSettings::complete() const {
+  return notify && atQuit && !server.empty() && !recipients.empty() &&
+         fieldTextAllowed(recipients) && (!login || (!user.empty() && !password.empty()));
+}
+
+ClosingMailSettings closingMailSettings() {
+  ClosingMailSettings settings;
+  if (MainWin::exists()) {
+    const MainWin& main = MainWin::instance();
+    settings.notify = main.sendlogbox->Value();
+    settings.atQuit = main.quitlogbox->Value();
+    settings.server = textOf(*main.smtpFld);
+    settings.port = textOf(*main.PortFld);
+    settings.recipients = textOf(*main.ToAddressfld);
+    settings.login = main.authenticateBox->Value();
+    settings.user = textOf(*main.usernameFld);
+    settings.password = textOf(*main.passwordFld);
+    return settings;
+  }
+  const App& app = App::instance();
+  settings.notify = app.logsend;
+  settings.atQuit = app.logquit;
+  settings.server = app.logsmtpserver;
+  settings.port = app.logport != 0 ? std::to_string(app.logport) : std::string();
+  settings.recipients = app.logtoadd;
+  settings.login = app.logauth;
+  settings.user = app.loguser;
+  settings.password = app.logpass;
+  return settings;
+}
+
+}  // namespace locker

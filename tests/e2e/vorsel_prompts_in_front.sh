@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# Vorsel's messages and password prompts under a real window manager (Xvfb
+# with openbox, trayer as the tray). After each step the window that must
+# take the typing has to be the active one (_NET_ACTIVE_WINDOW) and the top
+# of the stacking order (_NET_CLIENT_LIST_STACKING); the keys are then typed
+# without naming a window, as a user types. A message raised by a window kept
+# above all others must open above it, and every password prompt must take
+# the typing in its field however it was opened.
+#  1. First run by keyboard alone: the new-password request, Cancel refused
+#     ("You must set a password to continue."), two different passwords
+#     ("The two passwords do not match..."), then "Password set!"; then the
+#     window's Quit button asks for the password and quits.
+#  2. File > Quit (Ctrl+Q) asks for the password and quits.
+#  3. The tray menu's Quit asks for the password and quits.
+#  4. A protected tab (Ctrl+Tab) asks for the password and shows the tab.
+set -euo pipefail
+
+: "${BIN_DIR:?BIN_DIR must name the bin folder of the build}"
+vorsel="$BIN_DIR/vorsel"
+[[ -x $vorsel ]] || { echo "missing $vorsel: build vorsel" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+vorsel_pid=""
+cleanup() {
+  for pid in "${pids[@]}" $vorsel_pid; do kill -KILL "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+step="start"
+fail() {
+  echo "FAIL at $step: $*" >&2
+  echo "--- stacking (bottom to top):" >&2
+  for w in $(stacking); do echo "  $w $(xprop -id "$w" WM_NAME _NET_WM_WINDOW_TYPE 2>/dev/null | tr '\n' ' ')" >&2; done
+  echo "--- active: $(active_window)" >&2
+  [[ -s $work/vorsel.log ]] && { echo "--- vorsel's output:" >&2; cat "$work/vorsel.log" >&2; }
+  exit 1
+}
+
+wait_for() {
+  local tenths=$1
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+wait_for 100 xwininfo -root || fail "display $DISPLAY not reachable"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+  >"$work/trayer.log" 2>&1 &
+pids+=($!)
+wait_for 100 xdotool search --class trayer || fail "trayer did not map its window"
+
+export QT_QPA_PLATFORM=xcb
+prefs="${XDG_CONFIG_HOME:-$HOME/.config}/Vorsel Prefs"
+password='Pw7x'
+
+# Window ids as decimal numbers.
+to_decimal() { for w in "$@"; do printf '%d\n' "$w"; done; }
+active_window() { to_decimal "$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')"; }
+stacking() { to_decimal $(xprop -root _NET_CLIENT_LIST_STACKING | cut -d'#' -f2 | tr -d ','); }
+top_window() { stacking | tail -n1; }
+
+# Vorsel's shown windows (the tray icon is one too: it has no size of ours).
+vorsel_windows() { xdotool search --onlyvisible --pid "$vorsel_pid" --name . 2>/dev/null; }
+width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
+is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q DIALOG; }
+# The message box: a dialog window of vorsel's.
+message_box() {
+  for w in $(vorsel_windows); do is_dialog "$w" && { echo "$w"; return 0; }; done
+  return 1
+}
+# A window of vorsel's that is no dialog, by its width: the main window is
+# 420 wide, the password windows 380.
+window_of_width() {
+  for w in $(vorsel_windows); do
+    is_dialog "$w" && continue
+    [[ $(width_of "$w") == "$1" ]] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+no_message_box() { ! message_box; }
+no_window_of_width() { ! window_of_width "$1"; }
+
+# The window in front: active, with the keyboard, and above every other.
+in_front() { [[ $(active_window) == "$1" && $(top_window) == "$1" ]]; }
+# Waits for the window that `finder` ($@) names and for it to be in front.
+expect_in_front() {
+  local w=""
+  wait_for 150 "$@" || fail "no window: $*"
+  w=$("$@")
+  wait_for 50 in_front "$w" || fail "window $w ($*) is not in front"
+  echo "$w"
+}
+
+start_vorsel() {
+  "$vorsel" >>"$work/vorsel.log" 2>&1 &
+  vorsel_pid=$!
+}
+# The password typed into the prompt that is in front ends the program.
+quit_with_password() {
+  step="$1: the quit prompt"
+  expect_in_front window_of_width 380 >/dev/null
+  xdotool type --delay 40 "$password"
+  xdotool key Return
+  wait_for 150 bash -c "! kill -0 $vorsel_pid 2>/dev/null" || fail "vorsel did not quit"
+  local status=0
+  wait "$vorsel_pid" || status=$?
+  vorsel_pid=""
+  [[ $status == 0 ]] || fail "vorsel ended with status $status"
+}
+
+# ---- 1. The first run, by keyboard alone ----
+step="first run: the new-password request"
+[[ ! -e $prefs ]] || fail "a first run needs no preferences file"
+start_vorsel
+expect_in_front message_box >/dev/null
+xdotool key Return
+
+step="first run: the new-password window"
+expect_in_front window_of_width 380 >/dev/null
+# Tab, Tab reaches Cancel (Set is disabled); Space presses it.
+xdotool key Tab Tab space
+step="first run: Cancel refused"
+expect_in_front message_box >/dev/null
+xdotool key Return
+wait_for 50 no_message_box || fail "the message stayed"
+step="first run: back in the new-password window"
+expect_in_front window_of_width 380 >/dev/null
+
+xdotool key shift+Tab shift+Tab
+xdotool type --delay 40 "$password"
+xdotool key Tab
+xdotool type --delay 40 "${password}9"
+xdotool key Return
+step="first run: the passwords differ"
+expect_in_front message_box >/dev/null
+xdotool key Return
+wait_for 50 no_message_box || fail "the message stayed"
+step="first run: correcting the confirmation"
+expect_in_front window_of_width 380 >/dev/null
+xdotool key ctrl+a
+xdotool type --delay 40 "$password"
+xdotool key Return
+step="first run: Password set!"
+expect_in_front message_box >/dev/null
+grep -q . "$prefs" || fail "no preferences written"
+xdotool key Return
+
+step="first run: the Quit button"
+main=$(expect_in_front window_of_width 420)
+height=$(xwininfo -id "$main" | awk '/Height:/ {print $2}')
+# Quit lies 29 points above the window's bottom edge, 343 from its left.
+xdotool mousemove --window "$main" 343 $((height - 29)) click 1
+quit_with_password "the Quit button"
+
+# ---- 2. File > Quit ----
+start_vorsel
+step="File > Quit: the main window"
+expect_in_front window_of_width 420 >/dev/null
+xdotool key ctrl+q
+quit_with_password "File > Quit"
+
+# ---- 3. The tray menu's Quit ----
+start_vorsel
+step="tray: the main window"
+expect_in_front window_of_width 420 >/dev/null
+tray_icon() {
+  for w in $(xdotool search --pid "$vorsel_pid" --name . 2>/dev/null); do
+    local width
+    width=$(width_of "$w")
+    ((width > 0 && width <= 32)) && { echo "$w"; return 0; }
+  done
+  return 1
+}
+step="tray: the icon"
+wait_for 150 tray_icon || fail "no tray icon"
+xdotool mousemove --window "$(tray_icon)" 4 4 click 3
+sleep 0.5
+# The menu: Show, Hide, Quit; Up from the top reaches the last item.
+xdotool key Up Return
+quit_with_password "tray Quit"
+
+# ---- 4. A protected tab ----
+start_vorsel
+step="protected tab: the main window"
+main=$(expect_in_front window_of_width 420)
+xdotool key ctrl+Tab
+step="protected tab: the prompt"
+expect_in_front window_of_width 380 >/dev/null
+xdotool type --delay 40 "$password"
+xdotool key Return
+wait_for 100 no_window_of_width 380 || fail "the password did not open the tab"
+step="protected tab: back in the main window"
+wait_for 50 in_front "$main" || fail "the main window is not in front"
+
+kill -TERM "$vorsel_pid"
+status=0
+wait "$vorsel_pid" || status=$?
+vorsel_pid=""
+[[ $status == 0 ]] || fail "vorsel ended with status $status on SIGTERM"
+echo "PASS"
