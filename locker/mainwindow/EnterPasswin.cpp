@@ -5,7 +5,6 @@
 #include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordSheet.h"
-#include "platform/system/Frontmost.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
@@ -108,7 +107,9 @@ void EnterPasswin::Timer1_Action() {
   if (isActiveWindow()) {
     focusField();
   } else {
-    platform::Frontmost::bringToFront();
+    // The prompt itself, not whichever window of ours last had the focus.
+    raise();
+    activateWindow();
   }
 }
 

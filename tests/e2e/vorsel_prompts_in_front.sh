@@ -12,7 +12,7 @@
 #     window's Quit button asks for the password and quits.
 #  2. File > Quit (Ctrl+Q) asks for the password and quits.
 #  3. The tray menu's Quit asks for the password and quits.
-#  4. A protected tab (Ctrl+Tab) asks for the password and shows the tab.
+#  4. A protected tab asks for the password and shows the tab.
 set -euo pipefail
 
 : "${BIN_DIR:?BIN_DIR must name the bin folder of the build}"
@@ -33,7 +33,9 @@ step="start"
 fail() {
   echo "FAIL at $step: $*" >&2
   echo "--- stacking (bottom to top):" >&2
-  for w in $(stacking); do echo "  $w $(xprop -id "$w" WM_NAME _NET_WM_WINDOW_TYPE 2>/dev/null | tr '\n' ' ')" >&2; done
+  for w in $(stacking); do
+    echo "  $w $(xprop -id "$w" WM_NAME WM_CLASS _NET_WM_PID _NET_WM_WINDOW_TYPE 2>/dev/null | tr '\n' ' ')" >&2
+  done
   echo "--- active: $(active_window)" >&2
   [[ -s $work/vorsel.log ]] && { echo "--- vorsel's output:" >&2; cat "$work/vorsel.log" >&2; }
   exit 1
@@ -72,7 +74,15 @@ password='Pw7x'
 to_decimal() { for w in "$@"; do printf '%d\n' "$w"; done; }
 active_window() { to_decimal "$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')"; }
 stacking() { to_decimal $(xprop -root _NET_CLIENT_LIST_STACKING | cut -d'#' -f2 | tr -d ','); }
-top_window() { stacking | tail -n1; }
+# The highest window of the applications' layers: docks (the tray's panel)
+# stand in a layer of their own.
+top_window() {
+  local top=""
+  for w in $(stacking); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q DOCK || top=$w
+  done
+  echo "$top"
+}
 
 # Vorsel's shown windows (the tray icon is one too: it has no size of ours).
 vorsel_windows() { xdotool search --onlyvisible --pid "$vorsel_pid" --name . 2>/dev/null; }
@@ -178,18 +188,19 @@ quit_with_password "File > Quit"
 start_vorsel
 step="tray: the main window"
 expect_in_front window_of_width 420 >/dev/null
+# The tray icon: vorsel's window among the children in trayer's window tree.
 tray_icon() {
+  local tree
+  tree=$(for t in $(xdotool search --class trayer); do xwininfo -tree -id "$t"; done)
   for w in $(xdotool search --pid "$vorsel_pid" --name . 2>/dev/null); do
-    local width
-    width=$(width_of "$w")
-    ((width > 0 && width <= 32)) && { echo "$w"; return 0; }
+    grep -qE "^ +$(printf '0x%x' "$w") .*vorsel" <<<"$tree" && { echo "$w"; return 0; }
   done
   return 1
 }
 step="tray: the icon"
 wait_for 150 tray_icon || fail "no tray icon"
 xdotool mousemove --window "$(tray_icon)" 4 4 click 3
-sleep 0.5
+sleep 1
 # The menu: Show, Hide, Quit; Up from the top reaches the last item.
 xdotool key Up Return
 quit_with_password "tray Quit"
@@ -198,7 +209,10 @@ quit_with_password "tray Quit"
 start_vorsel
 step="protected tab: the main window"
 main=$(expect_in_front window_of_width 420)
-xdotool key ctrl+Tab
+height=$(xwininfo -id "$main" | awk '/Height:/ {print $2}')
+# The tab bar's middle, 150 points in: Protect, Log or Settings, never About
+# (the window's content, 420 high, lies below its menu bar).
+xdotool mousemove --window "$main" 170 $((height - 420 + 30)) click 1
 step="protected tab: the prompt"
 expect_in_front window_of_width 380 >/dev/null
 xdotool type --delay 40 "$password"

@@ -1,7 +1,10 @@
 // The two lists written back into the settings, and their Remove buttons.
 #include "ListsFixture.h"
 
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PushButton.h"
+
+#include <utility>
 
 namespace {
 
@@ -102,6 +105,22 @@ TEST_F(WriteBackTest, RemoveWithNoRowSelectedOnlyDisablesTheButton) {
   EXPECT_EQ(win().IgnoreList->ListCount(), 1);
   EXPECT_FALSE(app.prefchange) << "nothing written back";
   EXPECT_TRUE(records().empty());
+}
+
+// Remove is usable only over a selected row, whatever takes the selection
+// away: the list emptied by other code leaves no Remove over it.
+TEST_F(WriteBackTest, RemoveFollowsTheSelection) {
+  const std::pair<platform::ListBox*, platform::PushButton*> lists[] = {
+      {win().BlockList, win().PBRemoveLocked}, {win().IgnoreList, win().PBRemoveIgnored}};
+  for (const auto& [list, remove] : lists) {
+    SCOPED_TRACE(list->Name().toStdString());
+    fill(*list, {"Safari"});
+    EXPECT_FALSE(remove->Enabled());
+    list->SetListIndex(0);
+    EXPECT_TRUE(remove->Enabled());
+    list->DeleteAllRows();
+    EXPECT_FALSE(remove->Enabled()) << "no Remove over an empty list";
+  }
 }
 
 TEST_F(WriteBackTest, RemoveFromTheIgnoreList) {
