@@ -194,6 +194,27 @@ TEST_F(ClosingMailTest, TheSessionEndSendsTheClosingMail) {
   }
 }
 
+// At logout a server that stops answering holds the end no longer than the
+// session end's limit (shortened here); the failure is logged.
+TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
+  app.sessionEndMailLimit = std::chrono::seconds(1);
+  MailServer server({"--stall", "data"});
+  storeMailSettings(server.port(), /*hiddenAtLaunch=*/true);
+  Steps steps;
+  steps.then(
+      "the settings", [&] { return app.logsend; },
+      [&] {
+        app.log = kLog;
+        lockertest::endLockerSession();
+      });
+  steps.start();
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+  EXPECT_TRUE(app.logsent);
+  EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos);
+  app.sessionEndMailLimit = locker::kSessionEndMailLimit;
+}
+
 // An empty port field means the default port, and says so.
 TEST_F(ClosingMailTest, AnEmptyPortFieldSendsToPort25) {
   app.log = kLog;
