@@ -33,9 +33,9 @@ bool hasHiddenArgument(int argc, char** argv) {
 
 App::App(int& argc, char** argv, platform::VersionInfo version)
     : platform::Application(argc, argv, std::move(version)),
+      startHidden(hasHiddenArgument(argc, argv)),
       quitMailLimit(kQuitMailLimit),
-      sessionEndMailLimit(kSessionEndMailLimit),
-      startHidden(hasHiddenArgument(argc, argv)) {
+      sessionEndMailLimit(kSessionEndMailLimit) {
   FileTypes::Initialize();
   current = this;
 }
