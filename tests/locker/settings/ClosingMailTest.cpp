@@ -3,10 +3,13 @@
 #include "tests/locker/support/Steps.h"
 
 #include "locker/settings/ClosingMail.h"
+#include "platform/system/StatusItem.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/StaticText.h"
+
+#include <QSystemTrayIcon>
 
 namespace {
 
@@ -140,6 +143,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
     MailServer server({"--stall", stall});
     storeMailSettings(server.port());
     QString promptText;
+    QString trayTip;
     Steps steps;
     steps
         .then(
@@ -156,6 +160,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
               prompt.PBenter->Push();
               if (locker::EnterPasswin::exists())
                 promptText = locker::EnterPasswin::instance().StaticText1->Text();
+              trayTip = app.e->trayIcon()->toolTip();
             });
     steps.start();
     EXPECT_EQ(app.run(), 0);
@@ -163,6 +168,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
     EXPECT_TRUE(app.logsent);
     if (std::string(stall) != "quit") {
       EXPECT_EQ(promptText, "Sending the log by e-mail before quitting...");
+      EXPECT_EQ(trayTip, "Vorsel is sending its log by e-mail before it quits.");
       EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos);
     }
     app.quitMailLimit = locker::kQuitMailLimit;
