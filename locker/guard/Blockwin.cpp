@@ -15,7 +15,6 @@
 #include "platform/ui/StaticText.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -130,20 +129,13 @@ void Blockwin::CreateControls0() {
   Canvas1->SetBackdrop(KebIcon64bw());
 }
 
-// The native window at the main screen's size, and its drawing buffer
-// allocated and written once: a block then costs neither the window's
-// creation nor the page faults of a fresh full-screen buffer.
+// Everything but the native window, whose early creation left the shown
+// block screen without the keyboard under the window manager: the controls,
+// their fonts and the panel's layout at the main screen's size.
 void Blockwin::prepareHidden() {
-  const QRect main = platform::ScreenRect(0);
-  setGeometry(main);
-  winId();
-  QBackingStore* store = backingStore();
-  if (store == nullptr) return;
-  store->resize(main.size());
-  const QRegion whole(QRect(QPoint(0, 0), main.size()));
-  store->beginPaint(whole);
-  if (QPaintDevice* device = store->paintDevice()) render(device, QPoint(), whole);
-  store->endPaint();
+  setGeometry(platform::ScreenRect(0));
+  ensurePolished();
+  for (QWidget* child : findChildren<QWidget*>()) child->ensurePolished();
 }
 
 void Blockwin::Open_Event() {

@@ -37,9 +37,8 @@ class Blockwin : public platform::Window {
   // when there is one, else one built now.
   static Blockwin& instance();
   static bool exists();
-  // Builds the next block screen ahead of time, hidden and not yet open, with
-  // its window and drawing buffer in place, so that a block only has to show
-  // it. Does nothing while one is prepared.
+  // Builds the next block screen ahead of time, hidden and not yet open, so
+  // that a block only has to show it. Does nothing while one is prepared.
   static void prepare();
 
   platform::GroupBox* GroupBox1 = nullptr;  // the centred panel carrying the rest
