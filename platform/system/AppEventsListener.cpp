@@ -15,20 +15,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-
 #include <utility>
 
 namespace platform {
 namespace {
 
 // An exec is under way when fanotify tells of it: its process is looked for
-// at once, then again after 1, 2, 4 ... ms while the exec finishes; after the
-// last try every process is read again.
-constexpr int kExecRetries = 7;
+// at once and again for kExecSpin, then after 1, 2, 4 ... ms while the exec
+// finishes; after the last try every process is read again.
 constexpr auto kExecSpin = std::chrono::milliseconds(2);
+constexpr int kExecRetries = 7;
 // How far back from the newest pid a new process is looked for.
 constexpr pid_t kExecSearchDepth = 4096;
 
+// Started within the last two seconds, as the scanner's young processes.
 bool young(std::uint64_t startTime) {
   return procfs::ticksSinceBoot() - startTime <
          2 * static_cast<std::uint64_t>(procfs::ticksPerSecond());
