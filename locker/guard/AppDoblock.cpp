@@ -1,5 +1,6 @@
 // App.doblock: the block screen over the main screen and a cover over every other.
 #include "locker/core/App.h"
+#include "locker/guard/BlockMessage.h"
 #include "locker/guard/Blockwin.h"
 #include "locker/guard/Window1.h"
 #include "platform/ui/EditField.h"
@@ -21,10 +22,7 @@ void App::doblock() {
     window.GroupBox1->SetLeft(static_cast<int>(main.width() / 2.0) - 150);
     window.GroupBox1->SetTop(static_cast<int>(main.height() / 2.0) - 150);
     if (e) e->setEnabled(false);
-    window.StaticText1->SetText(
-        QStringLiteral("Sorry, the application you have launched, %1, has been protected.\n\n"
-                       "You are required to enter your password to continue.")
-            .arg(QString::fromStdString(BlockApp)));
+    showBlockMessage(*window.StaticText1, QString::fromStdString(BlockApp));
     window.EditField1->SetFocus();
     window.Refresh();
   } catch (...) {

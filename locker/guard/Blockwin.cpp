@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace locker {
@@ -34,7 +36,40 @@ T* place(platform::Container& on, const char* name, Rect frame, Args&&... args) 
   return control;
 }
 
+QPointer<Blockwin>& openBlockScreen() {
+  static QPointer<Blockwin> window;
+  return window;
+}
+
+QPointer<Blockwin>& preparedBlockScreen() {
+  static QPointer<Blockwin> window;
+  return window;
+}
+
 }  // namespace
+
+Blockwin& Blockwin::instance() {
+  QPointer<Blockwin>& open = openBlockScreen();
+  if (open.isNull() || open->IsClosed()) {
+    QPointer<Blockwin>& prepared = preparedBlockScreen();
+    open = prepared.isNull() ? new Blockwin() : prepared.data();
+    prepared = nullptr;
+    open->runOpenSequence();
+  }
+  return *open;
+}
+
+bool Blockwin::exists() {
+  const QPointer<Blockwin>& open = openBlockScreen();
+  return !open.isNull() && !open->IsClosed();
+}
+
+void Blockwin::prepare() {
+  QPointer<Blockwin>& prepared = preparedBlockScreen();
+  if (!prepared.isNull()) return;
+  prepared = new Blockwin();
+  prepared->prepareHidden();
+}
 
 Blockwin::Blockwin()
     : platform::Window(coverScreenDesign(/*visible=*/true, /*fullScreen=*/true)), grab_(*this) {
@@ -80,8 +115,8 @@ void Blockwin::CreateControls0() {
   PBCancel->SetCancel(true);
   PBCancel->Action = [this] { PBCancel_Action(); };
 
+  // Runs from the window's opening: a prepared window waits unseen until then.
   Timer1.SetPeriod(10);
-  Timer1.SetMode(platform::Timer::kModeMultiple);
   Timer1.Action = [this] { Timer1_Action(); };
 
   StaticText1 = place<platform::StaticText>(*GroupBox1, "StaticText1", Rect{20, 120, 260, 80});
@@ -94,7 +129,17 @@ void Blockwin::CreateControls0() {
   Canvas1->SetBackdrop(KebIcon64bw());
 }
 
+// Everything but the native window, whose early creation left the shown
+// block screen without the keyboard under the window manager: the controls,
+// their fonts and the panel's layout at the main screen's size.
+void Blockwin::prepareHidden() {
+  setGeometry(platform::ScreenRect(0));
+  ensurePolished();
+  for (QWidget* child : findChildren<QWidget*>()) child->ensurePolished();
+}
+
 void Blockwin::Open_Event() {
+  Timer1.SetMode(platform::Timer::kModeMultiple);
   // A window mapped by any program may cover ours: put the lock back on top.
   QObject::connect(&platform::X11Windows::shared(), &platform::X11Windows::windowsChanged, this,
                    [this] { platform::guarded([this] { keepAbove(); }); });
@@ -108,6 +153,8 @@ void Blockwin::Close_Event() {
   Timer1.SetMode(platform::Timer::kModeOff);
   grab_.release();
   App::instance().blockwinopen = false;
+  // The next block comes up as fast as this one did.
+  QTimer::singleShot(0, qApp, [] { platform::guarded([] { prepare(); }); });
 }
 
 void Blockwin::EditField1_LostFocus() { EditField1->SetFocus(); }

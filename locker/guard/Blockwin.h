@@ -4,10 +4,10 @@
 #include "platform/core/Date.h"
 #include "platform/core/Timer.h"
 #include "platform/system/ProcessInfo.h"
-#include "platform/ui/SingleWindow.h"
 #include "platform/ui/Window.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,18 @@ class App;
 // or the launch is refused (mecancel). Either always closes it, so it can never
 // keep the user out of the session. App.doblock brings it up; there is never
 // more than one.
-class Blockwin : public platform::Window, public platform::SingleWindow<Blockwin> {
+class Blockwin : public platform::Window {
  public:
   Blockwin();
   ~Blockwin() override;
+
+  // The open block screen; when none is open, opens one: the prepared one
+  // when there is one, else one built now.
+  static Blockwin& instance();
+  static bool exists();
+  // Builds the next block screen ahead of time, hidden and not yet open, so
+  // that a block only has to show it. Does nothing while one is prepared.
+  static void prepare();
 
   platform::GroupBox* GroupBox1 = nullptr;  // the centred panel carrying the rest
   platform::EditField* EditField1 = nullptr;
@@ -42,15 +50,15 @@ class Blockwin : public platform::Window, public platform::SingleWindow<Blockwin
   platform::Timer Timer1;  // 10 ms: OK's state, keeping in front, the field's focus
 
   // The launch the block is for, when a launch raised it: the password lets
-  // this very process through and Cancel ends it, not an older copy of the
-  // same application that was let through before.
+  // this very process through and Cancel ends it, never an older copy of the
+  // same application that was let through before, even once it has ended.
   platform::ProcessInfo launched;
 
   // The typed password: when right, lets the blocked application run and
   // brings it to the front; when wrong, says so and empties the field.
   void meclose();
   // Refusal: ends the blocked application (with the idle time-out on, every
-  // application let through too) and brings the file manager to the front.
+  // application let through too).
   void mecancel();
 
   void EditField1_LostFocus();
@@ -78,14 +86,14 @@ class Blockwin : public platform::Window, public platform::SingleWindow<Blockwin
  private:
   void Layout();
   void CreateControls0();
+  void prepareHidden();
   void Open_Event();
   void keepAbove();
   bool liftBlockingDialog();
   void showWrongPassword();
   // One scan of a refusal; answers the applications whose kill failed.
   std::vector<std::string> refuse(App& app, const platform::Date& when);
-  // The running applications, the blocked launch first when it still runs.
-  std::vector<platform::ProcessInfo> blockedFirst(const App& app) const;
+  std::optional<platform::ProcessInfo> blockedApplication(const App& app) const;
 
   InputGrab grab_;
 };

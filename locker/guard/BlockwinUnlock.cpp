@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace locker {
 namespace {
@@ -68,7 +69,7 @@ void Blockwin::meclose() {
     EditField1->SetText(QString());
     return;
   }
-  const std::vector<platform::ProcessInfo> running = blockedFirst(app);
+  const std::optional<platform::ProcessInfo> blocked = blockedApplication(app);
   app.stayopen = false;
   if (app.e) app.e->setEnabled(true);
   if (app.dotimeout && app.timeout1) {
@@ -76,12 +77,9 @@ void Blockwin::meclose() {
     app.timeout1->Reset();
     resetTimeoutProgress(app);
   }
-  const auto blocked = std::find_if(
-      running.begin(), running.end(),
-      [&](const platform::ProcessInfo& process) { return sameName(process.Name(), app.BlockApp); });
   // An application that ended while the block screen was up has nothing to be
   // let through, but the screen closes all the same.
-  if (blocked == running.end()) {
+  if (!blocked) {
     Close();
     return;
   }
@@ -118,49 +116,64 @@ void Blockwin::mecancel() {
     unended = refuse(app, when);
     if (unended.empty()) break;
   }
+  // The other platform brought its file manager to the front here; on this
+  // desktop the file manager is the desktop itself, so nothing is raised.
   endBlock(app, *this);
-  bringFinderToFront();
   if (!unended.empty()) platform::MsgBox(unendedMessage(unended));
 }
 
-// With the idle time-out off only the first application of the blocked name
-// ends; with it on, every application of that name and every one let through
-// with the password. A kill that fails because the process has ended already
-// counts as done.
+// Ends the blocked launch and, with the idle time-out on, every application
+// let through with the password, as the time-out's caution announces. Nothing
+// else is ended by name: a launch that has ended already leaves an earlier
+// copy of the same application alone. A kill that fails because the process
+// has ended meanwhile counts as done.
 std::vector<std::string> Blockwin::refuse(App& app, const platform::Date& when) {
-  const bool noTimedApps = app.dotimeout && app.timedapps.empty();
-  std::vector<std::string> names = app.dotimeout ? app.timedapps : std::vector<std::string>{};
-  names.push_back(app.BlockApp);
+  std::vector<platform::ProcessInfo> targets;
+  if (std::optional<platform::ProcessInfo> blocked = blockedApplication(app))
+    targets.push_back(std::move(*blocked));
+  const std::vector<std::string>& timed =
+      app.dotimeout ? app.timedapps : std::vector<std::string>{};
+  if (!timed.empty()) {
+    for (platform::ProcessInfo& process : runningApplications()) {
+      const bool named = std::any_of(timed.begin(), timed.end(), [&](const std::string& name) {
+        return sameName(process.Name(), name);
+      });
+      if (named && (targets.empty() || !(process == targets.front())))
+        targets.push_back(std::move(process));
+    }
+  }
   std::vector<std::string> unended;
   std::vector<std::string> ended;
-  for (const platform::ProcessInfo& process : blockedFirst(app)) {
-    const auto named = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
-      return sameName(process.Name(), name);
-    });
-    if (named == names.end()) continue;
+  for (const platform::ProcessInfo& process : targets) {
     const int result = killProcess(process);
     if (result == 0 || result == ESRCH) {
-      ended.push_back(*named);
+      ended.push_back(process.Name());
       if (app.dotimeout) stopTimeout(app);
-      // The refusal of a block that no unlock preceded is not logged with the time-out on.
-      if (result == 0 && !noTimedApps)
+      if (result == 0)
         appendLog(app, {when, process.Name(), process.LaunchProcess().Name(), "Cancelled"});
     } else {
       unended.push_back(process.Name());
     }
-    if (!app.dotimeout) break;
   }
-  std::erase_if(app.timedapps, [&](const std::string& timed) {
-    return std::find(ended.begin(), ended.end(), timed) != ended.end();
+  std::erase_if(app.timedapps, [&](const std::string& name) {
+    return std::any_of(ended.begin(), ended.end(),
+                       [&](const std::string& gone) { return sameName(gone, name); });
   });
   return unended;
 }
 
-std::vector<platform::ProcessInfo> Blockwin::blockedFirst(const App& app) const {
-  std::vector<platform::ProcessInfo> running = runningApplications();
-  if (launched.IsRunning() && sameName(launched.Name(), app.BlockApp))
-    running.insert(running.begin(), launched);
-  return running;
+// The process the block is for: the launch that raised it while it runs, and
+// nothing once it has ended. A block the idle time-out raised names an
+// application let through earlier: the first running one of that name.
+std::optional<platform::ProcessInfo> Blockwin::blockedApplication(const App& app) const {
+  if (!launched.isNull()) {
+    if (launched.IsRunning()) return launched;
+    return std::nullopt;
+  }
+  for (platform::ProcessInfo& process : runningApplications()) {
+    if (sameName(process.Name(), app.BlockApp)) return std::move(process);
+  }
+  return std::nullopt;
 }
 
 }  // namespace locker

@@ -34,8 +34,9 @@ void CAE::ApplicationTerminated(const platform::ProcessInfo&) {
   if (app.timedapps.empty()) return;
   const std::vector<platform::ProcessInfo> running = runningApplications();
   std::erase_if(app.timedapps, [&](const std::string& name) { return !isRunning(running, name); });
+  // Nothing is brought to the front: the other platform's file manager stands
+  // for the desktop here, which is always behind.
   if (app.timedapps.empty()) stopTimeout(app);
-  bringFinderToFront();
 }
 
 void CAE::watchLockedApplications() {

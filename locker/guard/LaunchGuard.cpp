@@ -1,6 +1,7 @@
 #include "locker/guard/LaunchGuard.h"
 
 #include "locker/core/App.h"
+#include "locker/guard/Blockwin.h"
 #include "locker/guard/CAE.h"
 #include "locker/guard/Timeout.h"
 #include "locker/mainwindow/MainWin.h"
@@ -23,6 +24,7 @@ void startLaunchGuard(App& app) {
   if (!app.cae1) createLaunchGuard(app);
   app.cae1->Listen();
   app.cae1->watchLockedApplications();
+  Blockwin::prepare();
 }
 
 }  // namespace locker

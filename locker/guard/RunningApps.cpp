@@ -18,11 +18,4 @@ bool isRunning(const std::vector<platform::ProcessInfo>& running, const std::str
   });
 }
 
-void bringFinderToFront() {
-  static const std::string kFinder = "Finder";
-  for (const platform::ProcessInfo& process : runningApplications()) {
-    if (process.Role() == kFinder || sameName(process.Name(), kFinder)) process.BringToFront();
-  }
-}
-
 }  // namespace locker

@@ -15,8 +15,4 @@ std::vector<platform::ProcessInfo> runningApplications();
 // Whether an application of this name (ignoring letter case) runs now.
 bool isRunning(const std::vector<platform::ProcessInfo>& running, const std::string& name);
 
-// Brings the desktop's file manager (the role the other platform calls
-// "Finder") to the front, every running copy of it.
-void bringFinderToFront();
-
 }  // namespace locker

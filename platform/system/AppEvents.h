@@ -10,7 +10,9 @@ namespace platform {
 
 class AppEventsListener;
 
-// The current user's application launches, ends and front changes. A program
+// The current user's application launches, ends and front changes in this
+// program's own session (its logind session and X display, see SessionPlace):
+// what runs in another of the user's sessions raises nothing. A program
 // subclasses it and overrides the events; nothing is heard until Listen. The
 // events come on the main thread from the event loop, nested loops included.
 //

@@ -4,19 +4,42 @@
 #include "platform/system/AppEvents.h"
 #include "platform/system/DesktopEntries.h"
 #include "platform/system/ProcessInfoFiles.h"
+#include "platform/system/SessionPlace.h"
 #include "platform/system/X11Windows.h"
 
 #include <QSocketNotifier>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <utility>
 
 namespace platform {
 namespace {
 
-// An exec is in progress when fanotify tells of it; this lets it finish.
-constexpr int kScanAfterExecMs = 5;
+// An exec is under way when fanotify tells of it: its process is looked for
+// at once and again for kExecSpin, then after 1, 2, 4 ... ms while the exec
+// finishes; after the last try every process is read again.
+constexpr auto kExecSpin = std::chrono::milliseconds(2);
+constexpr int kExecRetries = 7;
+// How far back from the newest pid a new process is looked for.
+constexpr pid_t kExecSearchDepth = 4096;
+
+// Started within the last two seconds, as the scanner's young processes.
+bool young(std::uint64_t startTime) {
+  return procfs::ticksSinceBoot() - startTime <
+         2 * static_cast<std::uint64_t>(procfs::ticksPerSecond());
+}
+
+bool runs(pid_t pid, const struct stat& file) {
+  char path[32];
+  std::snprintf(path, sizeof path, "/proc/%d/exe", static_cast<int>(pid));
+  struct stat seen {};
+  return ::stat(path, &seen) == 0 && seen.st_dev == file.st_dev && seen.st_ino == file.st_ino;
+}
 
 }  // namespace
 
@@ -29,12 +52,10 @@ AppEventsListener::AppEventsListener(AppEvents& owner) : owner_(owner) {
   scanTimer_.setInterval(kScanIntervalMs);
   scanTimer_.setTimerType(Qt::CoarseTimer);
   connect(&scanTimer_, &QTimer::timeout, this, &AppEventsListener::onScanTimer);
-  execScan_.setSingleShot(true);
-  execScan_.setInterval(kScanAfterExecMs);
-  connect(&execScan_, &QTimer::timeout, this, &AppEventsListener::onExecuted);
-  connect(&execWatcher_, &ExecWatcher::executed, this, [this] {
-    if (listening_ && !execScan_.isActive()) execScan_.start();
-  });
+  execRetry_.setSingleShot(true);
+  execRetry_.setTimerType(Qt::PreciseTimer);
+  connect(&execRetry_, &QTimer::timeout, this, &AppEventsListener::catchExecutions);
+  connect(&execWatcher_, &ExecWatcher::executed, this, &AppEventsListener::onExecuted);
 }
 
 AppEventsListener::~AppEventsListener() = default;
@@ -63,13 +84,90 @@ void AppEventsListener::onScanTimer() {
   deliver();
 }
 
-void AppEventsListener::onExecuted() {
-  scan();
-  // The exec may have been in a process seen long ago, which the scan does not read again.
-  for (const ProcScanner::Record& record : scanner_.rereadAll()) {
-    nameAgain(record.pid, record.startTime);
+void AppEventsListener::onExecuted(const std::string& file) {
+  if (!listening_) return;
+  if (std::find(pendingExecutions_.begin(), pendingExecutions_.end(), file) ==
+      pendingExecutions_.end()) {
+    pendingExecutions_.push_back(file);
+  }
+  execRetries_ = 0;
+  // The exec finishes within a fraction of a millisecond once its process
+  // runs: on a busy machine a sleep of this process would cost far more than
+  // trying again at once for a moment.
+  const auto until = std::chrono::steady_clock::now() + kExecSpin;
+  do {
+    std::erase_if(pendingExecutions_,
+                  [this](const std::string& pending) { return takeExecution(pending); });
+  } while (!pendingExecutions_.empty() && std::chrono::steady_clock::now() < until);
+  catchExecutions();
+}
+
+void AppEventsListener::catchExecutions() {
+  std::erase_if(pendingExecutions_,
+                [this](const std::string& file) { return takeExecution(file); });
+  if (!pendingExecutions_.empty()) {
+    if (execRetries_ < kExecRetries) {
+      execRetry_.start(1 << execRetries_++);
+    } else {
+      // Not found by its file (an exec in a process seen long ago, a file
+      // replaced meanwhile): every process of ours is read again.
+      pendingExecutions_.clear();
+      scan();
+      for (const ProcScanner::Record& record : scanner_.rereadAll()) {
+        nameAgain(record.pid, record.startTime);
+      }
+    }
   }
   deliver();
+}
+
+bool AppEventsListener::takeExecution(const std::string& file) {
+  pid_t pid = execedProcess(file);
+  if (pid <= 0) return false;
+  std::optional<procfs::Stat> stat = procfs::readStat(pid);
+  std::optional<procfs::Uids> uids = procfs::readUids(pid);
+  if (!stat || !uids) return false;
+  auto found = known_.find(pid);
+  if (found != known_.end() && found->second.process.startTime() == stat->startTime) {
+    nameAgain(pid, stat->startTime);
+  } else {
+    ProcScanner::Record record;
+    record.pid = pid;
+    record.startTime = stat->startTime;
+    record.ppid = stat->ppid;
+    record.uid = uids->real;
+    record.comm = stat->comm;
+    learn({record});
+    found = known_.find(pid);
+    if (found == known_.end()) return true;  // not ours to tell of
+  }
+  // Caught between the switch of its executable and its arguments: soon again.
+  return found->second.reported || found->second.process.naming().settled;
+}
+
+// Newest first among the pids no listing has seen, then the young processes
+// of ours: a launch is nearly always a fresh process, and its exec replaced
+// the executable that /proc shows.
+pid_t AppEventsListener::execedProcess(const std::string& file) const {
+  struct stat target {};
+  if (file.empty() || ::stat(file.c_str(), &target) != 0) return 0;
+  auto fresh = [&](pid_t pid) {
+    if (!runs(pid, target) || procfs::readThreadGroup(pid) != pid) return false;
+    auto found = known_.find(pid);
+    return found == known_.end() || !found->second.reported;
+  };
+  pid_t newest = scanner_.newestPid();
+  pid_t listed = scanner_.newestListedPid();
+  if (newest > 0 && listed > 0 && newest >= listed) {
+    for (pid_t pid = newest; pid > listed && pid > newest - kExecSearchDepth; --pid) {
+      if (fresh(pid)) return pid;
+    }
+  }
+  const std::vector<pid_t>& young = scanner_.youngPids();
+  for (auto pid = young.rbegin(); pid != young.rend(); ++pid) {
+    if (fresh(*pid)) return *pid;
+  }
+  return 0;
 }
 
 void AppEventsListener::onWindowsChanged() {
@@ -115,6 +213,9 @@ void AppEventsListener::learn(const std::vector<ProcScanner::Record>& started) {
   // All are named before any launcher is looked up: a parent may come later in the list.
   for (const ProcScanner::Record& record : started) {
     if (record.uid != me || record.kernelThread) continue;
+    // Taken in already from its exec.
+    auto seen = known_.find(record.pid);
+    if (seen != known_.end() && seen->second.process.startTime() == record.startTime) continue;
     ProcessName name = nameProcess(record.pid, *entries, &windows);
     known_[record.pid] = Known{ProcessInfo(record.pid, record.startTime, std::move(name), {})};
     mine.push_back(&record);
@@ -127,13 +228,17 @@ void AppEventsListener::learn(const std::vector<ProcScanner::Record>& started) {
   }
 }
 
-// Tells a launch once it is an application of its own, or waits for a settled name.
+// Tells a launch once it is an application of its own, or waits for a settled
+// name: caught inside exec, a process may show its new executable before its
+// arguments and environment, which tell its session. One that never shows
+// them is taken as it is once it is no longer young.
 void AppEventsListener::settle(Known& known) {
   const ProcessInfo& process = known.process;
   known.partOfParent = sameApplication(process.naming(), process.LaunchProcess());
-  if (process.IsApplication() && !known.partOfParent) {
+  const bool settled = process.naming().settled || !young(process.startTime());
+  if (settled && process.IsApplication() && !known.partOfParent) {
     report(known);
-  } else if (!process.naming().settled) {
+  } else if (!settled) {
     unsettled_.emplace_back(process.pid(), process.startTime());
   }
 }
@@ -170,6 +275,9 @@ bool AppEventsListener::sameApplication(const ProcessName& child, const ProcessI
 
 void AppEventsListener::report(Known& known) {
   known.reported = true;
+  // An application of another of the user's sessions is none of this one's
+  // launches, and nothing done here may reach it.
+  if (!SessionPlace::own().holds(known.process.naming().session)) return;
   // Pinned from here on: what the program does through it reaches this process only.
   const ProcessInfo& seen = known.process;
   std::optional<Pidfd> opened = Pidfd::open(seen.pid(), seen.startTime());

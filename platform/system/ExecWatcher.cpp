@@ -5,14 +5,18 @@
 #include <fcntl.h>
 #include <sys/fanotify.h>
 #include <sys/inotify.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <set>
 
 namespace platform {
 namespace {
+
+constexpr int kHandleFid = 0x200;  // AT_HANDLE_FID, which older headers lack
 
 std::string resolved(const std::string& path) {
   char* real = ::realpath(path.c_str(), nullptr);
@@ -55,7 +59,30 @@ bool ExecWatcher::open() {
 }
 
 bool ExecWatcher::mark(const std::string& path) {
-  return fanotify_mark(fanotify_.get(), FAN_MARK_ADD, FAN_OPEN_EXEC, AT_FDCWD, path.c_str()) == 0;
+  if (fanotify_mark(fanotify_.get(), FAN_MARK_ADD, FAN_OPEN_EXEC, AT_FDCWD, path.c_str()) != 0)
+    return false;
+  std::erase_if(fileByHandle_, [&](const auto& entry) { return entry.second == path; });
+  std::string key = handleKey(path);
+  if (!key.empty()) fileByHandle_[key] = path;
+  return true;
+}
+
+std::string ExecWatcher::handleKey(const std::string& path) {
+  struct statfs filesystem {};
+  if (statfs(path.c_str(), &filesystem) != 0) return {};
+  alignas(file_handle) unsigned char storage[sizeof(file_handle) + MAX_HANDLE_SZ];
+  auto* handle = reinterpret_cast<file_handle*>(storage);
+  handle->handle_bytes = MAX_HANDLE_SZ;
+  int mountId = 0;
+  // The form fanotify reports (Linux 6.5 on); older kernels report the plain one.
+  if (name_to_handle_at(AT_FDCWD, path.c_str(), handle, &mountId, kHandleFid) != 0) {
+    handle->handle_bytes = MAX_HANDLE_SZ;
+    if (name_to_handle_at(AT_FDCWD, path.c_str(), handle, &mountId, 0) != 0) return {};
+  }
+  std::string key(reinterpret_cast<const char*>(&filesystem.f_fsid), sizeof filesystem.f_fsid);
+  key.append(reinterpret_cast<const char*>(&handle->handle_type), sizeof handle->handle_type);
+  key.append(reinterpret_cast<const char*>(handle->f_handle), handle->handle_bytes);
+  return key;
 }
 
 bool ExecWatcher::watch(const std::vector<std::string>& paths) {
@@ -69,6 +96,7 @@ bool ExecWatcher::watch(const std::vector<std::string>& paths) {
   if (!open()) return false;
 
   fanotify_mark(fanotify_.get(), FAN_MARK_FLUSH, 0, AT_FDCWD, nullptr);
+  fileByHandle_.clear();
   for (const auto& [watch, folder] : folders_) inotify_rm_watch(inotify_.get(), watch);
   folders_.clear();
 
@@ -88,20 +116,41 @@ bool ExecWatcher::watch(const std::vector<std::string>& paths) {
 
 void ExecWatcher::readExecutions() {
   alignas(fanotify_event_metadata) char buffer[8192];
-  bool heard = false;
-  pid_t who = 0;
+  std::vector<std::string> heard;
   for (;;) {
     ssize_t got = ::read(fanotify_.get(), buffer, sizeof buffer);
     if (got <= 0) break;
     auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
     for (; FAN_EVENT_OK(event, got); event = FAN_EVENT_NEXT(event, got)) {
       if (event->vers != FANOTIFY_METADATA_VERSION) continue;
-      heard = true;
-      if (event->pid > 0) who = event->pid;
-      // With FAN_REPORT_FID events carry no file descriptor; nothing to close.
+      // With FAN_REPORT_FID an event carries the file's handle, not a descriptor.
+      std::string file;
+      const char* info = reinterpret_cast<const char*>(event) + event->metadata_len;
+      const char* end = reinterpret_cast<const char*>(event) + event->event_len;
+      while (file.empty() && info + sizeof(fanotify_event_info_header) <= end) {
+        const auto* header = reinterpret_cast<const fanotify_event_info_header*>(info);
+        if (header->len < sizeof *header || info + header->len > end) break;
+        if (header->info_type == FAN_EVENT_INFO_TYPE_FID &&
+            header->len >= sizeof(fanotify_event_info_fid) + sizeof(file_handle)) {
+          const auto* fid = reinterpret_cast<const fanotify_event_info_fid*>(info);
+          const auto* handle = reinterpret_cast<const file_handle*>(fid->handle);
+          const std::size_t room =
+              header->len - sizeof(fanotify_event_info_fid) - sizeof(file_handle);
+          if (handle->handle_bytes <= room) {
+            std::string key(reinterpret_cast<const char*>(&fid->fsid), sizeof fid->fsid);
+            key.append(reinterpret_cast<const char*>(&handle->handle_type),
+                       sizeof handle->handle_type);
+            key.append(reinterpret_cast<const char*>(handle->f_handle), handle->handle_bytes);
+            auto found = fileByHandle_.find(key);
+            if (found != fileByHandle_.end()) file = found->second;
+          }
+        }
+        info += header->len;
+      }
+      if (std::find(heard.begin(), heard.end(), file) == heard.end()) heard.push_back(file);
     }
   }
-  if (heard) emit executed(who);
+  for (const std::string& file : heard) emit executed(file);
 }
 
 void ExecWatcher::readFolderChanges() {

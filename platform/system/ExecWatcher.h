@@ -32,13 +32,18 @@ class ExecWatcher : public QObject {
   bool available();
 
  signals:
-  // One of the files was opened for execution. The pid is 0 where the kernel
-  // does not tell an unprivileged listener who it was.
-  void executed(pid_t pid);
+  // One of the watched files (as `watch` resolved it) was opened for
+  // execution, told by the file handle the kernel reports with the event. The
+  // kernel does not tell an unprivileged listener who it was: empty when the
+  // handle names no watched file any more (it was just replaced).
+  void executed(const std::string& file);
 
  private:
   bool open();
   bool mark(const std::string& path);
+  // The files by the key of their handle: the filesystem id, the handle's
+  // type and its bytes, as a fid event carries them.
+  static std::string handleKey(const std::string& path);
   void readExecutions();
   void readFolderChanges();
 
@@ -48,6 +53,7 @@ class ExecWatcher : public QObject {
   std::unique_ptr<QSocketNotifier> folderChanges_;
   bool refused_ = false;
   std::vector<std::string> files_;
+  std::map<std::string, std::string> fileByHandle_;
   std::map<int, std::string> folders_;  // inotify watch -> folder
 };
 

@@ -4,11 +4,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +21,11 @@ namespace {
 
 // A process counts as young, and is watched for a late exec, this long after it started.
 constexpr std::uint64_t kYoungSeconds = 2;
+// New pids are looked up one by one, as long as there are not more than this
+// many; /proc is listed (which also shows what ended) at most this often, or
+// when pids wrapped or came in greater numbers.
+constexpr pid_t kProbeLimit = 4096;
+constexpr auto kListingInterval = std::chrono::seconds(10);
 
 struct LinuxDirent64 {
   std::uint64_t ino;
@@ -113,9 +122,17 @@ ProcScanner::Changes ProcScanner::scan() {
   std::uint64_t youngSince = now > window ? now - window : 0;
   std::vector<pid_t> newlyYoung;
   pid_t last = lastPid();
-  bool created = last < 0 || last != lastPid_;
+  pid_t previous = lastPid_;
   lastPid_ = last;
-  if (created) list(changes, youngSince, newlyYoung);
+  auto clock = std::chrono::steady_clock::now();
+  if (last < 0 || last != previous) {
+    if (previous > 0 && last > previous && last - previous <= kProbeLimit && clock < nextListing_) {
+      probe(changes, previous, last, youngSince, newlyYoung);
+    } else {
+      list(changes, youngSince, newlyYoung);
+      nextListing_ = clock + kListingInterval;
+    }
+  }
   // Those just read are up to date; the older young ones are read again.
   recheckYoung(changes, youngSince);
   young_.insert(young_.end(), newlyYoung.begin(), newlyYoung.end());
@@ -139,6 +156,17 @@ void ProcScanner::list(Changes& changes, std::uint64_t youngSince, std::vector<p
       ++old;
       continue;
     }
+    // Another user's process is kept by its pid alone: nothing of it is read.
+    // /proc/<pid> belongs to the process's effective user (to root when it may
+    // not be inspected, which leaves nothing of it to read anyway).
+    struct stat owner {};
+    char name[16];
+    std::snprintf(name, sizeof name, "%d", static_cast<int>(pid));
+    if (fstatat(proc_.get(), name, &owner, 0) != 0) continue;
+    if (owner.st_uid != me_) {
+      kept.push_back(pid);
+      continue;
+    }
     // Unreadable (gone already): not kept, so it is tried again if still listed.
     std::optional<Record> record = readRecord(pid);
     if (!record) continue;
@@ -153,6 +181,37 @@ void ProcScanner::list(Changes& changes, std::uint64_t youngSince, std::vector<p
     if (auto gone = records_.extract(*old)) changes.ended.push_back(std::move(gone.mapped()));
   }
   listed_ = std::move(kept);
+}
+
+// The pids handed out since the last scan, without a listing: each is looked
+// up by name, and only the current user's processes (not their threads) are read.
+void ProcScanner::probe(Changes& changes, pid_t after, pid_t upTo, std::uint64_t youngSince,
+                        std::vector<pid_t>& newlyYoung) {
+  std::vector<pid_t> seen;
+  for (pid_t pid = after + 1; pid <= upTo; ++pid) {
+    if (std::binary_search(listed_.begin(), listed_.end(), pid)) continue;
+    struct stat owner {};
+    char name[16];
+    std::snprintf(name, sizeof name, "%d", static_cast<int>(pid));
+    if (fstatat(proc_.get(), name, &owner, 0) != 0) continue;
+    if (owner.st_uid != me_) {
+      seen.push_back(pid);
+      continue;
+    }
+    if (procfs::readThreadGroup(pid) != pid) continue;
+    std::optional<Record> record = readRecord(pid);
+    if (!record) continue;
+    seen.push_back(pid);
+    if (record->uid == me_ && !record->kernelThread && record->startTime >= youngSince) {
+      newlyYoung.push_back(pid);
+    }
+    changes.started.push_back(*record);
+    records_.emplace(pid, std::move(*record));
+  }
+  std::vector<pid_t> merged;
+  merged.reserve(listed_.size() + seen.size());
+  std::merge(listed_.begin(), listed_.end(), seen.begin(), seen.end(), std::back_inserter(merged));
+  listed_ = std::move(merged);
 }
 
 void ProcScanner::recheckYoung(Changes& changes, std::uint64_t youngSince) {

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -11,11 +12,14 @@
 
 namespace platform {
 
-// Follows the process table by listing /proc and reading only the processes
-// it has not seen before. A scan first reads the last pid handed out (the end
-// of /proc/loadavg): while no process or thread was created the listing is
-// skipped, so an idle system costs one small read per scan. Processes of every
-// user are listed; a caller picks its own. Ends are seen at the next listing.
+// Follows the process table, reading only the processes it has not seen
+// before. A scan first reads the last pid handed out (the end of
+// /proc/loadavg): while no process or thread was created nothing more is
+// done, so an idle system costs one small read per scan; else the new pids
+// are looked up one by one, and /proc is listed only now and then (which is
+// also when ends are seen). Only the current
+// user's processes are read and told (root's, when run as root); another
+// user's are known by their pid alone.
 class ProcScanner {
  public:
   struct Record {
@@ -43,10 +47,19 @@ class ProcScanner {
   // ones: for when an exec is known to have happened somewhere.
   std::vector<Record> rereadAll();
 
+  // The pid handed out last, now; and as of the last listing. The pids
+  // between the two belong to processes (or threads) no listing has seen.
+  pid_t newestPid() const { return lastPid(); }
+  pid_t newestListedPid() const { return lastPid_; }
+  // The current user's processes seen lately, as they were first seen.
+  const std::vector<pid_t>& youngPids() const { return young_; }
+
  private:
   bool listPids(std::vector<pid_t>& pids);
   pid_t lastPid() const;
   void list(Changes& changes, std::uint64_t youngSince, std::vector<pid_t>& newlyYoung);
+  void probe(Changes& changes, pid_t after, pid_t upTo, std::uint64_t youngSince,
+             std::vector<pid_t>& newlyYoung);
   // Processes of ours seen in earlier scans are read again while young.
   void recheckYoung(Changes& changes, std::uint64_t youngSince);
   bool execedSince(Record& record) const;
@@ -54,6 +67,7 @@ class ProcScanner {
   OwnedFd proc_;
   OwnedFd loadavg_;
   pid_t lastPid_ = -1;
+  std::chrono::steady_clock::time_point nextListing_;
   std::vector<char> buffer_;
   std::vector<pid_t> listed_;  // sorted, as of the last scan
   std::unordered_map<pid_t, Record> records_;

@@ -2,6 +2,7 @@
 
 #include "platform/system/Pidfd.h"
 #include "platform/system/ProcessInfoFiles.h"
+#include "platform/system/SessionPlace.h"
 #include "platform/system/X11Windows.h"
 
 #include <QCoreApplication>
@@ -145,6 +146,7 @@ std::vector<ProcessInfo> ProcessInfo::runningApplications() {
   std::unique_ptr<DIR, int (*)(DIR*)> proc(opendir("/proc"), closedir);
   if (!proc) return running;
   std::shared_ptr<const DesktopEntries::Snapshot> entries = DesktopEntries::shared().snapshot();
+  const SessionPlace session = SessionPlace::own();
   while (dirent* item = readdir(proc.get())) {
     char* end = nullptr;
     long pid = std::strtol(item->d_name, &end, 10);
@@ -152,7 +154,7 @@ std::vector<ProcessInfo> ProcessInfo::runningApplications() {
     std::optional<procfs::Stat> stat = procfs::readStat(static_cast<pid_t>(pid));
     if (!stat || stat->kernelThread) continue;
     ProcessName name = nameProcess(static_cast<pid_t>(pid), *entries, &X11Windows::shared());
-    if (!name.isApplication) continue;
+    if (!name.isApplication || !session.holds(name.session)) continue;
     auto data = std::make_shared<Data>();
     data->pid = static_cast<pid_t>(pid);
     data->startTime = stat->startTime;

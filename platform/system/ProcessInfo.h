@@ -56,7 +56,8 @@ class ProcessInfo {
   int BringToFront() const;
   bool IsRunning() const;
 
-  // The current user's applications that run now, the oldest first.
+  // The current user's applications that run now in this session (see
+  // SessionPlace), the oldest first.
   static std::vector<ProcessInfo> runningApplications();
 
   friend bool operator==(const ProcessInfo& a, const ProcessInfo& b) {

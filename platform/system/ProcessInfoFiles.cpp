@@ -127,6 +127,20 @@ std::optional<Uids> readUids(pid_t pid) {
   return uids;
 }
 
+std::optional<pid_t> readThreadGroup(pid_t pid) {
+  std::optional<std::string> text = readSmallFile(procPath(pid, "status"), 16384);
+  if (!text) return std::nullopt;
+  std::size_t line = text->find("\nTgid:");
+  if (line == std::string::npos) return std::nullopt;
+  std::size_t end = text->find('\n', line + 1);
+  std::string_view value(text->data() + line + 6,
+                         (end == std::string::npos ? text->size() : end) - line - 6);
+  while (!value.empty() && (value.front() == '\t' || value.front() == ' ')) value.remove_prefix(1);
+  pid_t group = 0;
+  if (!parseNumber(value, group)) return std::nullopt;
+  return group;
+}
+
 bool isOwnProcess(pid_t pid) {
   std::optional<Uids> uids = readUids(pid);
   uid_t me = getuid();

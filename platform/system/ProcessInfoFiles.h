@@ -33,6 +33,10 @@ std::optional<Stat> parseStat(std::string_view text);
 std::optional<Stat> readStat(pid_t pid);
 std::optional<Uids> readUids(pid_t pid);
 
+// The process a task id belongs to (its thread group): the id itself for a
+// process, another for a thread.
+std::optional<pid_t> readThreadGroup(pid_t pid);
+
 // True when the process's real and effective uid are the caller's.
 bool isOwnProcess(pid_t pid);
 

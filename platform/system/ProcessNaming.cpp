@@ -71,19 +71,32 @@ std::string joined(const std::vector<std::string>& parts, std::size_t from, std:
   return out;
 }
 
-const DesktopEntry* byLaunchEnvironment(pid_t pid, const DesktopEntries::Snapshot& entries) {
+// What the naming reads once from the process's environment.
+struct LaunchEnvironment {
+  std::optional<std::string> desktopFile;
+  std::optional<std::string> desktopFilePid;
+  std::optional<std::string> display;
+};
+
+LaunchEnvironment readLaunchEnvironment(pid_t pid) {
   std::vector<std::optional<std::string>> values = procfs::environmentValues(
-      pid, {"GIO_LAUNCHED_DESKTOP_FILE", "GIO_LAUNCHED_DESKTOP_FILE_PID"});
-  // A child inherits the variables; only the launched process itself counts.
-  if (!values[0] || !values[1] || *values[1] != std::to_string(pid)) return nullptr;
-  return entries.byFilename(realPath(*values[0]));
+      pid, {"GIO_LAUNCHED_DESKTOP_FILE", "GIO_LAUNCHED_DESKTOP_FILE_PID", "DISPLAY"});
+  return {std::move(values[0]), std::move(values[1]), std::move(values[2])};
 }
 
-const DesktopEntry* byScope(pid_t pid, const DesktopEntries::Snapshot& entries) {
-  std::string cgroup = procfs::readCgroup(pid);
+const DesktopEntry* byLaunchEnvironment(pid_t pid, const LaunchEnvironment& environment,
+                                        const DesktopEntries::Snapshot& entries) {
+  // A child inherits the variables; only the launched process itself counts.
+  if (!environment.desktopFile || !environment.desktopFilePid ||
+      *environment.desktopFilePid != std::to_string(pid)) {
+    return nullptr;
+  }
+  return entries.byFilename(realPath(*environment.desktopFile));
+}
+
+const DesktopEntry* byScope(std::string_view cgroup, const DesktopEntries::Snapshot& entries) {
   std::size_t slash = cgroup.rfind('/');
-  std::string_view unit =
-      std::string_view(cgroup).substr(slash == std::string::npos ? 0 : slash + 1);
+  std::string_view unit = cgroup.substr(slash == std::string_view::npos ? 0 : slash + 1);
   for (const std::string& id : desktopIdsOfUnit(unit)) {
     if (const DesktopEntry* entry = entries.byId(id + ".desktop")) return entry;
   }
@@ -147,6 +160,10 @@ ProcessName nameProcess(pid_t pid, const DesktopEntries::Snapshot& entries, X11W
   // Other users' processes and kernel threads are never applications.
   if (stat->kernelThread || !procfs::isOwnProcess(pid)) return result;
 
+  const LaunchEnvironment environment = readLaunchEnvironment(pid);
+  const std::string cgroup = procfs::readCgroup(pid);
+  result.session = {loginSessionOfCgroup(cgroup), displayOf(environment.display.value_or(""))};
+
   std::vector<X11Windows::ClientWindow> owned;
   if (windows) owned = windows->windowsOf(pid);
   result.hasWindow = !owned.empty();
@@ -157,8 +174,9 @@ ProcessName nameProcess(pid_t pid, const DesktopEntries::Snapshot& entries, X11W
     entry = find();
     if (entry) result.rule = rule;
   };
-  tryRule(ProcessName::Rule::LaunchEnvironment, [&] { return byLaunchEnvironment(pid, entries); });
-  tryRule(ProcessName::Rule::Scope, [&] { return byScope(pid, entries); });
+  tryRule(ProcessName::Rule::LaunchEnvironment,
+          [&] { return byLaunchEnvironment(pid, environment, entries); });
+  tryRule(ProcessName::Rule::Scope, [&] { return byScope(cgroup, entries); });
   tryRule(ProcessName::Rule::WindowClass, [&]() -> const DesktopEntry* {
     for (const X11Windows::ClientWindow& window : owned) {
       if (const DesktopEntry* found = entries.byWindowClass(window.className)) return found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system/DesktopEntries.h"
+#include "platform/system/SessionPlace.h"
 
 #include <sys/types.h>
 
@@ -33,6 +34,8 @@ struct ProcessName {
   std::string role;        // the entry's role ("Terminal", "Activity Monitor", "Finder")
   std::string executable;  // resolved executable, or the script an interpreter runs
   bool hasWindow = false;
+  // The session it runs in (known for the current user's processes only).
+  SessionPlace session;
   // False when the process was caught inside exec, before its command line
   // was in place: it is to be named again.
   bool settled = true;

@@ -2,7 +2,6 @@
 
 #include "Spawn.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,11 +20,6 @@ DesktopSession* currentSession = nullptr;
 
 constexpr int kStartTimeoutMs = 15000;
 
-std::string logPath(const char* name) {
-  const char* tmp = std::getenv("TMPDIR");
-  return std::string(tmp != nullptr ? tmp : "/tmp") + "/" + name;
-}
-
 void stop(pid_t& pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
@@ -34,27 +28,14 @@ void stop(pid_t& pid) {
   pid = -1;
 }
 
-// Xvfb writes the display number it took, then a newline, once it accepts clients.
-std::string readDisplayNumber(int fd) {
-  std::string number;
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
-  while (std::chrono::steady_clock::now() < deadline) {
-    pollfd wait{fd, POLLIN, 0};
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (poll(&wait, 1, static_cast<int>(left.count())) <= 0) break;
-    char c = 0;
-    if (read(fd, &c, 1) != 1) break;
-    if (c == '\n') return number;
-    number.push_back(c);
-  }
-  return {};
-}
-
 }  // namespace
 
 DesktopSession* DesktopSession::current() { return currentSession; }
+
+std::string DesktopSession::logPath(const char* name) {
+  const char* tmp = std::getenv("TMPDIR");
+  return std::string(tmp != nullptr ? tmp : "/tmp") + "/" + name;
+}
 
 DesktopSession::DesktopSession() {
   currentSession = this;
@@ -63,7 +44,7 @@ DesktopSession::DesktopSession() {
     connection_ = nullptr;
     monitors_.reset();
     stop(windowManager_);
-    stop(server_);
+    server_.reset();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     return;
   }
@@ -75,29 +56,17 @@ DesktopSession::~DesktopSession() {
   monitors_.reset();
   if (connection_ != nullptr) xcb_disconnect(connection_);
   stop(windowManager_);
-  stop(server_);
+  server_.reset();
   currentSession = nullptr;
 }
 
 bool DesktopSession::startServer() {
-  int pipeFds[2];
-  if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-    reason_ = "no pipe for Xvfb's display number";
+  server_ = std::make_unique<XServer>("2080x1024x24", logPath("xvfb.log"));
+  if (!server_->running()) {
+    reason_ = server_->failure();
     return false;
   }
-  // Only the writing end goes to Xvfb.
-  server_ = spawnTied({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                       "2080x1024x24", "-nolisten", "tcp", "-noreset"},
-                      logPath("xvfb.log"), pipeFds[1]);
-  close(pipeFds[1]);
-  const std::string number = server_ > 0 ? readDisplayNumber(pipeFds[0]) : std::string();
-  close(pipeFds[0]);
-  if (number.empty()) {
-    reason_ = server_ > 0 ? "Xvfb did not report a display (see $TMPDIR/xvfb.log)"
-                          : "Xvfb could not be started";
-    return false;
-  }
-  display_ = ":" + number;
+  display_ = server_->display();
   connection_ = xcb_connect(display_.c_str(), nullptr);
   if (xcb_connection_has_error(connection_)) {
     reason_ = "cannot connect to Xvfb on " + display_;

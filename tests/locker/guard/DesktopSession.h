@@ -1,6 +1,7 @@
 #pragma once
 
 #include "XMonitors.h"
+#include "XServer.h"
 
 #include <sys/types.h>
 
@@ -30,6 +31,8 @@ class DesktopSession {
 
   // The session of this test program, once main has made it.
   static DesktopSession* current();
+  // Where the programs of the session write their output: $TMPDIR/<name>.
+  static std::string logPath(const char* name);
 
   bool available() const { return connection_ != nullptr; }
   const std::string& unavailableReason() const { return reason_; }
@@ -45,7 +48,7 @@ class DesktopSession {
 
   std::string reason_;
   std::string display_;
-  pid_t server_ = -1;
+  std::unique_ptr<XServer> server_;
   pid_t windowManager_ = -1;
   xcb_connection_t* connection_ = nullptr;
   std::unique_ptr<XMonitors> monitors_;

@@ -135,25 +135,33 @@ TEST_F(LockedLaunchTest, LaunchesWhileBlockedAreTurnedAway) {
   EXPECT_TRUE(app.blockwinopen);
 }
 
-// The block screen must never keep the user out: when the blocked
-// application ended behind it, the password and Cancel both still close it.
-TEST_F(LockedLaunchTest, BlockScreenClosesWhenTheApplicationEndedMeanwhile) {
+// The block screen must never keep the user out: when the blocked launch
+// ended behind it, the password and Cancel both still close it, and neither
+// acts on the copy of the same application let through earlier instead.
+TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlone) {
   app.blocklist = apps::kLockedTool + "\t\t";
+  auto unlocked = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  answer(kPassword);
+  ASSERT_FALSE(app.blockwinopen);
   for (const bool withPassword : {true, false}) {
     app.log.clear();
-    auto tool = launch({apps::lockedToolPath(), "600"});
+    auto blocked = launch({apps::lockedToolPath(), "600"});
     ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-    tool->kill();
+    blocked->kill();
     if (withPassword)
       answer(kPassword);
     else
       blockScreen()->PBCancel->Push();
-    EXPECT_FALSE(app.blockwinopen) << (withPassword ? "password" : "cancel");
-    EXPECT_FALSE(app.stayopen);
-    EXPECT_TRUE(app.e->enabled());
-    EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked"}));
-    EXPECT_TRUE(app.timedapps.empty());
+    const char* how = withPassword ? "password" : "cancel";
+    EXPECT_FALSE(app.blockwinopen) << how;
+    EXPECT_FALSE(app.stayopen) << how;
+    EXPECT_TRUE(app.e->enabled()) << how;
+    EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked"})) << how;
+    EXPECT_EQ(app.timedapps, std::vector<std::string>{apps::kLockedTool}) << how;
     ASSERT_TRUE(pumpUntil([] { return covers().empty(); }, 3000));
+    platform::testing::pumpEvents(100);
+    EXPECT_TRUE(unlocked->running()) << how;
   }
 }
 

@@ -21,12 +21,16 @@ std::string dataHome() {
   return value != nullptr ? value : home() + "/.local/share";
 }
 
-void writeEntry(const std::string& id, const std::string& name, const std::string& program) {
+constexpr const char* kFileManagerClass = "VorselTestFiles";
+
+void writeEntry(const std::string& id, const std::string& name, const std::string& command,
+                const std::string& more = "Categories=Utility;\n") {
   const fs::path folder = fs::path(dataHome()) / "applications";
   fs::create_directories(folder);
   std::ofstream entry(folder / id);
-  entry << "[Desktop Entry]\nType=Application\nName=" << name << "\nExec=" << program
-        << " 600\nTerminal=false\nCategories=Utility;\n";
+  entry << "[Desktop Entry]\nType=Application\nName=" << name << "\nExec=" << command
+        << "\nTerminal=false\n"
+        << more;
 }
 
 }  // namespace
@@ -39,10 +43,18 @@ std::vector<std::string> terminalCommand() {
   return {QStandardPaths::findExecutable("xterm").toStdString(), "-e", "/bin/sleep", "600"};
 }
 
-bool copySleep(const std::string& path) {
+std::string fileManagerPath() { return home() + "/bin/filemanager"; }
+
+std::vector<std::string> fileManagerCommand() {
+  return {fileManagerPath(), "-class", kFileManagerClass, "-e", "/bin/sleep", "600"};
+}
+
+bool copySleep(const std::string& path) { return copyProgram("/bin/sleep", path); }
+
+bool copyProgram(const std::string& from, const std::string& path) {
   std::error_code error;
   fs::create_directories(fs::path(path).parent_path(), error);
-  fs::copy_file("/bin/sleep", path, fs::copy_options::overwrite_existing, error);
+  fs::copy_file(from, path, fs::copy_options::overwrite_existing, error);
   if (error) return false;
   fs::permissions(path, fs::perms(0755), error);
   return !error;
@@ -51,8 +63,12 @@ bool copySleep(const std::string& path) {
 void installTestApplications() {
   if (!fs::exists(lockedToolPath())) copySleep(lockedToolPath());
   copySleep(otherToolPath());
-  writeEntry("vorsel-test-locked-tool.desktop", kLockedTool, lockedToolPath());
-  writeEntry("vorsel-test-other-tool.desktop", kOtherTool, otherToolPath());
+  copyProgram(QStandardPaths::findExecutable("xterm").toStdString(), fileManagerPath());
+  writeEntry("vorsel-test-locked-tool.desktop", kLockedTool, lockedToolPath() + " 600");
+  writeEntry("vorsel-test-other-tool.desktop", kOtherTool, otherToolPath() + " 600");
+  writeEntry(
+      "vorsel-test-files.desktop", kFileManager, fileManagerPath() + " -class " + kFileManagerClass,
+      "Categories=System;FileManager;\nStartupWMClass=" + std::string(kFileManagerClass) + "\n");
 }
 
 }  // namespace guardtest::apps

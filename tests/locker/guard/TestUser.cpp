@@ -3,19 +3,24 @@
 #include "Spawn.h"
 #include "TestApps.h"
 
+#include <dirent.h>
 #include <grp.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -25,7 +30,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUser = "vorselguard";
+// Each run has a user of its own, "vorselguard-<pid of the root run>", so two
+// runs at once never see each other's processes.
+constexpr std::string_view kUserPrefix = "vorselguard-";
 constexpr const char* kForeignPidVariable = "VORSEL_GUARD_FOREIGN_PID";
 
 // The run as the user, ended with root's wrapper when that is told to end.
@@ -53,11 +60,45 @@ int run(const std::vector<std::string>& argv, char** env = environ) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-const passwd* testUser() {
-  if (const passwd* user = getpwnam(kUser)) return user;
+std::string runUserName(pid_t run) { return std::string(kUserPrefix) + std::to_string(run); }
+
+bool hasProcesses(uid_t uid) {
+  std::unique_ptr<DIR, int (*)(DIR*)> proc(opendir("/proc"), closedir);
+  if (!proc) return false;
+  while (const dirent* entry = readdir(proc.get())) {
+    struct stat info {};
+    if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])) &&
+        fstatat(dirfd(proc.get()), entry->d_name, &info, 0) == 0 && info.st_uid == uid) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The run's processes die with it; the user goes once they are gone.
+void removeUser(const std::string& name, uid_t uid) {
+  for (int wait = 0; wait < 50 && hasProcesses(uid); ++wait) usleep(100000);
+  run({"userdel", "--force", name});
+}
+
+// Users left by runs that were killed before they could remove theirs.
+void removeStaleUsers() {
+  std::vector<std::pair<std::string, uid_t>> stale;
+  setpwent();
+  while (const passwd* user = getpwent()) {
+    const std::string_view name = user->pw_name;
+    if (!name.starts_with(kUserPrefix)) continue;
+    const pid_t run = static_cast<pid_t>(std::atol(user->pw_name + kUserPrefix.size()));
+    if (run > 0 && kill(run, 0) != 0 && errno == ESRCH) stale.emplace_back(name, user->pw_uid);
+  }
+  endpwent();
+  for (const auto& [name, uid] : stale) removeUser(name, uid);
+}
+
+const passwd* createUser(const std::string& name) {
   run({"useradd", "--system", "--no-create-home", "--home-dir", "/nonexistent", "--shell",
-       "/usr/sbin/nologin", kUser});
-  return getpwnam(kUser);
+       "/usr/sbin/nologin", name});
+  return getpwnam(name.c_str());
 }
 
 // The folders the run as the user works in, all its own.
@@ -83,13 +124,20 @@ pid_t foreignLockedToolPid() {
 }
 
 int runAsTestUser(int argc, char** argv) {
-  const passwd* user = testUser();
+  removeStaleUsers();
+  const std::string userName = runUserName(getpid());
+  const passwd* user = createUser(userName);
   if (user == nullptr) {
-    std::fprintf(stderr, "cannot create the test user %s\n", kUser);
+    std::fprintf(stderr, "cannot create the test user %s\n", userName.c_str());
     return 1;
   }
   const uid_t uid = user->pw_uid;
   const gid_t gid = user->pw_gid;
+  struct UserRemoval {
+    std::string name;
+    uid_t uid;
+    ~UserRemoval() { removeUser(name, uid); }
+  } removal{userName, uid};
   char pattern[] = "/tmp/vorsel-guard-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 1;
   const fs::path home = pattern;

@@ -2,6 +2,7 @@
 
 #include "TestUser.h"
 
+#include "platform/system/X11Windows.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/StaticText.h"
@@ -102,9 +103,9 @@ TEST_F(TimeoutTest, CancelEndsEveryTimedApplication) {
   EXPECT_FALSE(app.blockwinopen);
 }
 
-// With the time-out on and nothing let through yet, Cancel ends every copy
-// of the blocked application and writes no record.
-TEST_F(TimeoutTest, CancelWithoutTimedApplicationsEndsEveryCopy) {
+// With the time-out on and nothing let through yet, Cancel ends the blocked
+// launch only (not a copy that ran before it was locked) and records it.
+TEST_F(TimeoutTest, CancelWithoutTimedApplicationsEndsTheBlockedLaunchOnly) {
   app.blocklist.clear();
   auto earlier = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(pumpUntil([&] { return actions().size() == 1; }));
@@ -113,9 +114,31 @@ TEST_F(TimeoutTest, CancelWithoutTimedApplicationsEndsEveryCopy) {
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   blockScreen()->PBCancel->Push();
   EXPECT_TRUE(tool->waitForExit());
-  EXPECT_TRUE(earlier->waitForExit());
-  EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Blocked"}));
   EXPECT_FALSE(app.blockwinopen);
+  ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Blocked", "Cancelled"}));
+  EXPECT_EQ(records().back().what, apps::kLockedTool);
+  EXPECT_EQ(records().back().by, launcherName());
+  platform::testing::pumpEvents(100);
+  EXPECT_TRUE(earlier->running());
+}
+
+// The other platform brought its file manager forward when a timed
+// application ended; here the file manager stands for the desktop and stays
+// where it is, behind the user's applications.
+TEST_F(TimeoutTest, FileManagerStaysBehindWhenATimedApplicationEnds) {
+  platform::X11Windows& windows = platform::X11Windows::shared();
+  auto activeOwner = [&] { return windows.ownerOf(windows.activeWindow()); };
+  auto files = launch(apps::fileManagerCommand());
+  ASSERT_TRUE(pumpUntil([&] { return !windows.windowsOf(files->pid()).empty(); }));
+  auto terminal = launch(apps::terminalCommand());
+  ASSERT_TRUE(pumpUntil([&] { return !windows.windowsOf(terminal->pid()).empty(); }));
+  auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
+  windows.activate(windows.windowsOf(terminal->pid()).front().id);
+  ASSERT_TRUE(pumpUntil([&] { return activeOwner() == terminal->pid(); }));
+  tool->kill();
+  ASSERT_TRUE(pumpUntil([&] { return app.timedapps.empty(); }));
+  platform::testing::pumpEvents(300);
+  EXPECT_EQ(activeOwner(), terminal->pid());
 }
 
 // Another user's process of the same name and executable is never

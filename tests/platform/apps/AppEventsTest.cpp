@@ -108,32 +108,39 @@ TEST_F(AppEventsTest, ChildOfTheSameApplicationIsNoNewLaunch) {
   EXPECT_EQ(events.launched.front().Name(), "Self Starter");
 }
 
+// The event names the file that was started (by its handle: the kernel does
+// not tell an unprivileged listener who started it).
 TEST(ExecWatcher, HearsExecutionsAndFollowsAReplacedFile) {
   platform::ExecWatcher watcher;
   if (!watcher.available()) GTEST_SKIP() << "fanotify refused here";
   TempFolder folder;
-  std::string program = folder.path() + "/vorsel-watched";
+  std::string program = std::filesystem::canonical(folder.path()).string() + "/vorsel-watched";
+  std::string other = std::filesystem::canonical(folder.path()).string() + "/vorsel-other";
   copyFile("/bin/sleep", program);
-  int heard = 0;
-  QObject::connect(&watcher, &platform::ExecWatcher::executed, [&] { ++heard; });
-  ASSERT_TRUE(watcher.watch({program}));
+  copyFile("/bin/sleep", other);
+  std::vector<std::string> heard;
+  QObject::connect(&watcher, &platform::ExecWatcher::executed,
+                   [&](const std::string& file) { heard.push_back(file); });
+  ASSERT_TRUE(watcher.watch({program, other}));
 
   {
     ChildProcess run({program, "0"});
-    ASSERT_TRUE(pumpUntil([&] { return heard > 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, std::vector<std::string>{program});
   }
 
   // An upgrade puts a new file in place; the mark follows it.
   std::string incoming = folder.path() + "/vorsel-watched.new";
   copyFile("/bin/sleep", incoming);
   std::filesystem::rename(incoming, program);
-  heard = 0;
+  heard.clear();
   // The folder's change notice may come after a first run: run until heard.
   ASSERT_TRUE(pumpUntil([&] {
     ChildProcess run({program, "0"});
     run.waitForExit();
-    return pumpUntil([&] { return heard > 0; }, std::chrono::milliseconds(200));
+    return pumpUntil([&] { return !heard.empty(); }, std::chrono::milliseconds(200));
   }));
+  EXPECT_EQ(heard.back(), program) << "the new file is known by its own handle";
 }
 
 TEST_F(AppEventsTest, WatchedExecutableLaunchIsTold) {

@@ -1,0 +1,73 @@
+#include "GuardFixture.h"
+
+#include "XServer.h"
+
+#include "platform/testing/EventPump.h"
+#include "platform/ui/PushButton.h"
+
+namespace guardtest {
+namespace {
+
+using platform::testing::pumpEvents;
+using platform::testing::pumpUntil;
+
+// The same user runs a second X server (another session on the machine): what
+// starts there is no launch of this session's guard, and a refusal here never
+// reaches it.
+class OtherSessionTest : public ListeningGuardTest {
+ protected:
+  void SetUp() override {
+    ListeningGuardTest::SetUp();
+    if (IsSkipped()) return;
+    other_ = std::make_unique<XServer>("800x600x24", DesktopSession::logPath("xvfb-other.log"));
+    if (!other_->running()) GTEST_SKIP() << "no second X server: " << other_->failure();
+  }
+
+  // Started as the other session starts its programs: on its display.
+  std::unique_ptr<ChildProcess> launchThere(const std::vector<std::string>& argv) {
+    std::vector<std::string> command{"/usr/bin/env", "DISPLAY=" + other_->display()};
+    command.insert(command.end(), argv.begin(), argv.end());
+    return launch(command);
+  }
+
+ private:
+  std::unique_ptr<XServer> other_;
+};
+
+TEST_F(OtherSessionTest, LaunchesOnAnotherDisplayAreNotHeard) {
+  app.blocklist = apps::kLockedTool + "\t\t" + apps::kClock + "\t\t";
+  auto tool = launchThere({apps::lockedToolPath(), "600"});
+  auto clock = launchThere({apps::clockPath()});
+  // Long enough for the scans, the exec watch and the clock's window.
+  pumpEvents(1000);
+  auto here = launch({apps::otherToolPath(), "600"});
+  ASSERT_TRUE(pumpUntil([&] { return !records().empty(); }));
+  pumpEvents(300);
+  EXPECT_EQ(actions(), std::vector<std::string>{"Launched"});
+  EXPECT_EQ(records().front().what, apps::kOtherTool);
+  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_TRUE(tool->running());
+  EXPECT_TRUE(clock->running());
+}
+
+// Cancel on the idle time-out's block ends the applications let through, by
+// name: never the copy of the same application in the other session.
+TEST_F(OtherSessionTest, RefusalHereLeavesTheOtherSessionsCopy) {
+  app.dotimeout = true;
+  app.blocklist = apps::kLockedTool + "\t\t";
+  auto there = launchThere({apps::lockedToolPath(), "600"});
+  pumpEvents(300);
+  auto here = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  answer(kPassword);
+  ASSERT_FALSE(app.blockwinopen);
+  app.timeout1->fireNow();
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  blockScreen()->PBCancel->Push();
+  EXPECT_TRUE(here->waitForExit());
+  EXPECT_TRUE(there->running());
+  EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Passed", "Cancelled"}));
+}
+
+}  // namespace
+}  // namespace guardtest
