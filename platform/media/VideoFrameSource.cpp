@@ -54,12 +54,16 @@ VideoFrameSource::~VideoFrameSource() {
 }
 
 QImage VideoFrameSource::pictureAt(double seconds, QSize box) {
+  return pictureAt(seconds, box, {});
+}
+
+QImage VideoFrameSource::pictureAt(double seconds, QSize box, const OnTheWay& onTheWay) {
   if (box.isEmpty() || !std::isfinite(seconds)) return {};
-  if (!advanceTo(std::max(0.0, seconds))) return {};
+  if (!advanceTo(std::max(0.0, seconds), onTheWay)) return {};
   return scaled(box);
 }
 
-bool VideoFrameSource::advanceTo(double seconds) {
+bool VideoFrameSource::advanceTo(double seconds, const OnTheWay& onTheWay) {
   const bool showing = hasCurrent_ && currentTime_ <= seconds &&
                        ((hasAhead_ && seconds < aheadTime_) || (!hasAhead_ && ended_));
   if (showing) return true;
@@ -80,6 +84,7 @@ bool VideoFrameSource::advanceTo(double seconds) {
       hasAhead_ = false;
       // A first picture later than the time asked is still the one to show.
       if (currentTime_ > seconds) continue;
+      if (onTheWay && !onTheWay(currentTime_)) return false;
     }
     if (ended_) return hasCurrent_;
     double time = 0;
