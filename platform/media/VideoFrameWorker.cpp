@@ -5,28 +5,26 @@
 #include <utility>
 
 namespace platform {
-namespace {
-
-using namespace std::chrono_literals;
-
-// An exact picture quicker than this shows alone, without a nearer one first.
-constexpr auto kNearestAfter = 30ms;
-// While the decoding goes on, the picture reached so far shows this often.
-constexpr auto kNearestEvery = 60ms;
-
-}  // namespace
-
 std::unique_ptr<VideoFrameWorker> VideoFrameWorker::open(const Movie& movie, Delivery deliver) {
+  return open(movie, std::move(deliver), Pacing{});
+}
+
+std::unique_ptr<VideoFrameWorker> VideoFrameWorker::open(const Movie& movie, Delivery deliver,
+                                                         Pacing pacing) {
   std::unique_ptr<VideoFrameSource> source = VideoFrameSource::open(movie);
   if (!source) return nullptr;
   return std::unique_ptr<VideoFrameWorker>(
-      new VideoFrameWorker(std::move(source), std::move(deliver)));
+      new VideoFrameWorker(std::move(source), std::move(deliver), pacing));
 }
 
-VideoFrameWorker::VideoFrameWorker(std::unique_ptr<VideoFrameSource> source, Delivery deliver)
+// An exact picture quicker than the pacing's first wait shows alone, without
+// a nearer one before it that would only flicker.
+VideoFrameWorker::VideoFrameWorker(std::unique_ptr<VideoFrameSource> source, Delivery deliver,
+                                   Pacing pacing)
     : source_(std::move(source)),
       displaySize_(source_->displaySize()),
       deliver_(std::make_shared<Delivery>(std::move(deliver))),
+      pacing_(pacing),
       thread_([this] { run(); }) {}
 
 VideoFrameWorker::~VideoFrameWorker() {
@@ -69,7 +67,7 @@ void VideoFrameWorker::decode(const Ask& ask, std::uint64_t generation) {
   if (!waitingSince_) waitingSince_ = Clock::now();
   const VideoFrameSource::OnTheWay onTheWay = [&](double pictureTime) {
     const Clock::time_point now = Clock::now();
-    if (now - *waitingSince_ >= kNearestAfter && now - lastPosted_ >= kNearestEvery)
+    if (now - *waitingSince_ >= pacing_.nearestAfter && now - lastPosted_ >= pacing_.nearestEvery)
       post({source_->pictureSoFar(ask.box), pictureTime, ask.seconds, ask.box, false});
     return generation_ == generation;  // overtaken: the next ask goes on from here
   };

@@ -35,11 +35,19 @@ class VideoFrameWorker {
     bool exact = false;  // the picture showing at `asked`, not one on the way
   };
   using Delivery = std::function<void(const Picture&)>;
+  // While the exact picture is on its way: how long before the nearest one
+  // decoded so far shows, and how often it shows after that.
+  struct Pacing {
+    std::chrono::milliseconds nearestAfter{30};
+    std::chrono::milliseconds nearestEvery{60};
+  };
 
   // nullptr when the movie has no timed picture track or its source no
   // longer opens. `deliver` runs on the main thread, never after the worker
   // is gone.
   static std::unique_ptr<VideoFrameWorker> open(const Movie& movie, Delivery deliver);
+  static std::unique_ptr<VideoFrameWorker> open(const Movie& movie, Delivery deliver,
+                                                Pacing pacing);
   // Gives up the decoding under way and waits for the thread.
   ~VideoFrameWorker();
   VideoFrameWorker(const VideoFrameWorker&) = delete;
@@ -57,7 +65,7 @@ class VideoFrameWorker {
     QSize box;
   };
 
-  VideoFrameWorker(std::unique_ptr<VideoFrameSource> source, Delivery deliver);
+  VideoFrameWorker(std::unique_ptr<VideoFrameSource> source, Delivery deliver, Pacing pacing);
   void run();
   void decode(const Ask& ask, std::uint64_t generation);
   // Hands a picture to the main thread.
@@ -67,6 +75,7 @@ class VideoFrameWorker {
   QSize displaySize_;
   // Deliveries queued on the main thread hold it weakly: gone with the worker.
   std::shared_ptr<Delivery> deliver_;
+  Pacing pacing_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<Ask> pending_;                // under mutex_
