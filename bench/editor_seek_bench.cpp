@@ -1,7 +1,8 @@
 // The video marker editor on a source, jumped through as a user does: for
 // each jump typed into the time field, how long until the first picture
-// near the new time shows and until the exact one does, and over the whole
-// run the longest the window's event loop went without answering.
+// near the new time shows and until the exact one does; then the pictures
+// shown per second while playing; over the whole run the longest the
+// window's event loop went without answering.
 //   editor_seek_bench CLIP SECONDS...
 // Prints one line per jump and the totals, as "name value" pairs.
 #include "cutter/core/App.h"
@@ -110,6 +111,22 @@ int main(int argc, char** argv) {
   }
   std::printf("slowest_first_picture_ms %.1f\n", slowestNearest);
   std::printf("slowest_exact_picture_ms %.1f\n", slowestExact);
+
+  // Three seconds of playing from the start: the pictures shown per second.
+  player.SetPosition(0);
+  player.Play();
+  start = Clock::now();
+  int shown = 0;
+  double lastShown = player.pictureTime();
+  while (millisecondsSince(start) < 3000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    if (player.pictureTime() != lastShown) {
+      lastShown = player.pictureTime();
+      ++shown;
+    }
+  }
+  player.Stop();
+  std::printf("playing_pictures_per_second %.1f\n", shown / 3.0);
   std::printf("longest_unanswered_ms %.1f\n", heartbeat.longest());
   std::fflush(stdout);
   editor.Close();
