@@ -9,10 +9,10 @@
 
 #include <QSize>
 
-class QKeyEvent;
-
 #include <map>
 #include <string>
+
+class QKeyEvent;
 
 namespace cutter::video {
 
@@ -108,7 +108,7 @@ class MovieWin : public cutter::MovieWin {
   QSize lockedSize_;  // the window size the controls' places were last fitted to
   QSize minimum_;
   QSize maximum_;
-  Qt::KeyboardModifiers keyModifiers_;  // of the key being handled
+  Qt::KeyboardModifiers keyModifiers_;  // of the last key pressed in this window
 };
 
 }  // namespace cutter::video
