@@ -46,7 +46,12 @@ class Heartbeat {
     longest_ = std::max(longest_, millisecondsSince(last_));
     last_ = Clock::now();
   }
-  double longest() const { return longest_; }
+  // The longest stretch since the last call.
+  double takeLongest() {
+    const double longest = longest_;
+    longest_ = 0;
+    return longest;
+  }
 
  private:
   QTimer timer_;
@@ -111,6 +116,8 @@ int main(int argc, char** argv) {
   }
   std::printf("slowest_first_picture_ms %.1f\n", slowestNearest);
   std::printf("slowest_exact_picture_ms %.1f\n", slowestExact);
+  const double jumping = heartbeat.takeLongest();
+  std::printf("longest_unanswered_jumping_ms %.1f\n", jumping);
 
   // Three seconds of playing from the start: the pictures shown per second.
   player.SetPosition(0);
@@ -127,7 +134,9 @@ int main(int argc, char** argv) {
   }
   player.Stop();
   std::printf("playing_pictures_per_second %.1f\n", shown / 3.0);
-  std::printf("longest_unanswered_ms %.1f\n", heartbeat.longest());
+  const double playing = heartbeat.takeLongest();
+  std::printf("longest_unanswered_playing_ms %.1f\n", playing);
+  std::printf("longest_unanswered_ms %.1f\n", std::max(jumping, playing));
   std::fflush(stdout);
   editor.Close();
   return 0;
