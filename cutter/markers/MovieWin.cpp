@@ -1,6 +1,7 @@
 #include "cutter/markers/MovieWin.h"
 
 #include "cutter/core/App.h"
+#include "cutter/core/MenuBar1.h"
 #include "cutter/core/OverMainWin.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "platform/core/Strings.h"
@@ -57,7 +58,10 @@ MovieWin::MovieWin() : MovieWin(design()) {
   bindHandlers();
 }
 
-MovieWin::MovieWin(const platform::WindowDesign& windowDesign) : platform::Window(windowDesign) {}
+MovieWin::MovieWin(const platform::WindowDesign& windowDesign) : platform::Window(windowDesign) {
+  // Each window carries the program's menus, so File and Edit work here too.
+  SetMenuBar(&MenuBar1::instance());
+}
 
 MovieWin::~MovieWin() = default;
 

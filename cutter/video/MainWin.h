@@ -55,6 +55,8 @@ class MainWin : public cutter::MainWin {
   void bindVideoHandlers();
   // The load sequence shared by the Open dialog and drops.
   void load(const platform::FolderItem& file, Intake way);
+  // A file not taken: the way's failure state, then the message.
+  void refuse(Intake way, const QString& message);
   // The part count and the buttons of a source ready to split.
   void readyToSplit(std::int32_t count);
   void noMarkersSet();

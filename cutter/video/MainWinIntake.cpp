@@ -1,16 +1,26 @@
 // Taking in a source: the Open dialog and drops. A file that does not open
-// as an editable movie is refused; nothing is converted.
+// as an editable movie, or holds no picture, is refused; nothing is converted.
 #include "cutter/core/App.h"
 #include "cutter/mainwindow/SourceNames.h"
 #include "cutter/video/FileTypes.h"
 #include "cutter/video/MainWin.h"
 #include "platform/core/Strings.h"
+#include "platform/media/MovieTrack.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileDialogs.h"
 
 #include <cmath>
 
 namespace cutter::video {
+namespace {
+
+bool hasPicture(const platform::Movie& movie) {
+  for (int i = 1; i <= movie.TrackCount(); ++i)
+    if (movie.Track(i)->isVideo()) return true;
+  return false;
+}
+
+}  // namespace
 
 void MainWin::PBOpen_Action() {
   if (splitting_) return;  // the running split keeps its source
@@ -32,19 +42,15 @@ void MainWin::load(const platform::FolderItem& file, Intake way) {
   std::shared_ptr<platform::EditableMovie> movie =
       platform::EditableMovie::openEditableVideo(file.NativePath());
   if (!movie) {
-    if (way == Intake::Dialog) {
-      // Nothing may still point at an earlier source.
-      FilenameField->SetText({});
-      MovieIn.reset();
-      Filein = {};
-      DurationField->SetText({});
-      PBView->SetEnabled(false);
-      PBMake->SetEnabled(false);
-      platform::MsgBox(
-          QStringLiteral("Sorry, there was an error opening the file. It may contain no media."));
-    } else {
-      platform::MsgBox(QStringLiteral("Error opening file"));
-    }
+    refuse(way, way == Intake::Dialog ? QStringLiteral("Sorry, there was an error opening the "
+                                                       "file. It may contain no media.")
+                                      : QStringLiteral("Error opening file"));
+    return;
+  }
+  // Sound alone has nothing to split here; better said now than at Make.
+  if (!hasPicture(*movie)) {
+    refuse(way, QStringLiteral("This file has no picture. Quillmark (Video) splits movie files "
+                               "only."));
     return;
   }
   MovieIn = std::move(movie);
@@ -63,6 +69,19 @@ void MainWin::load(const platform::FolderItem& file, Intake way) {
     noMarkersSet();
   }
   PBView->SetEnabled(true);
+}
+
+void MainWin::refuse(Intake way, const QString& message) {
+  if (way == Intake::Dialog) {
+    // Nothing may still point at an earlier source.
+    FilenameField->SetText({});
+    MovieIn.reset();
+    Filein = {};
+    DurationField->SetText({});
+    PBView->SetEnabled(false);
+    PBMake->SetEnabled(false);
+  }
+  platform::MsgBox(message);
 }
 
 void MainWin::readyToSplit(std::int32_t count) {

@@ -6,7 +6,9 @@
 #include "platform/media/EditableMovie.h"
 #include "platform/ui/Screens.h"
 
-#include <QKeyEvent>
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <cmath>
 #include <stdexcept>
@@ -16,6 +18,8 @@ namespace {
 
 // The position display looks at the clock about once a picture.
 constexpr int kDisplayMilliseconds = 20;
+// Where the layout puts the player before it takes its movie's size.
+constexpr platform::Rect kPlayerFrame{30, 15, 340, 272};
 
 platform::WindowDesign design() {
   platform::WindowDesign d;
@@ -27,8 +31,8 @@ platform::WindowDesign design() {
   d.minimizeButton = true;
   d.maximizeButton = false;
   d.resizable = true;
+  // The open event sets the height limits once the player has its size.
   d.minWidth = 400;
-  d.minHeight = 330;
   return d;
 }
 
@@ -41,6 +45,8 @@ void refreshMainWindow() {
 MovieWin::MovieWin() : cutter::MovieWin(design()) {
   createVideoControls();
   bindVideoHandlers();
+  // Keys are looked at before the focused control takes them.
+  qApp->installEventFilter(this);
 }
 
 MovieWin::~MovieWin() = default;
@@ -57,7 +63,7 @@ MovieWin& MovieWin::instance() {
 
 void MovieWin::createVideoControls() {
   platform::Container& window = *this;
-  Player = new VideoMoviePlayer(window, "MoviePlayer1", {30, 15, 340, 272});
+  Player = new VideoMoviePlayer(window, "MoviePlayer1", kPlayerFrame);
   MoviePlayer1 = Player;
   locks_[Player] = {.left = true, .top = true};
 
@@ -78,6 +84,7 @@ void MovieWin::createVideoControls() {
   MarkerList = makeMarkerList(*GroupBox3, {30, 355, 260, 178}, QStringLiteral("In Time"),
                               QStringLiteral("Out Time"));
   MarkerList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  fitListColumns();
   locks_[MarkerList] = {.left = true, .right = true};
 
   PBMarkerIn =
@@ -122,6 +129,7 @@ void MovieWin::bindVideoHandlers() {
   MarkerList->Change = [this] { MarkerList_Change(); };
   Thread1.Action = [this] { Thread1_Run(); };
   PBMake1->Action = [this] { PBMake1_Action(); };
+  PBOpenSet->Action = [this] { PBOpenSet_Action(); };
 
   CancelClose = [this](bool appQuitting) { return MovieWin_CancelClose(appQuitting); };
   Resized = [this] {
@@ -188,11 +196,15 @@ void MovieWin::MovieWin_Open() {
   placeAtMainWindow();
   // The brushed-metal look has no counterpart here.
   const int screenHeight = platform::ScreenRect(0).height();
+  // The player has taken its movie's size: the band it left free under it
+  // goes, and what lies below moves up.
+  const int band =
+      std::max(0, kPlayerFrame.top + kPlayerFrame.height - (Player->Top() + Player->Height()));
   const cutter::App& app = cutter::App::instance();
   if (app.splitmode == 0) {
     SetWidth(400);
-    SetHeight(330);
-    setLimits({400, 330}, {32000, screenHeight});
+    SetHeight(330 - band);
+    setLimits({400, 330 - band}, {32000, screenHeight});
     locks_[PBClose] = {};
     locks_[Player].right = locks_[Player].bottom = false;
     PBClose->SetTop(Player->Top() + Player->Height() + 15);
@@ -201,10 +213,12 @@ void MovieWin::MovieWin_Open() {
       hidden->SetVisible(false);
   } else {
     SetWidth(400);
-    SetHeight(580);
+    SetHeight(580 - band);
     const int widest = static_cast<int>(std::trunc(screenHeight / 3.0 * 4.0 - 300.0));
-    setLimits({400, 580}, {std::max(400, widest), screenHeight});
-    PBClose->SetTop(550);
+    setLimits({400, 580 - band}, {std::max(400, widest), screenHeight});
+    PBClose->SetTop(550 - band);
+    for (const auto& [control, locks] : locks_)
+      if (locks.bottom && !locks.top) control->SetTop(control->Top() - band);
     for (platform::Control* shown :
          std::initializer_list<platform::Control*>{GroupBox3, Slidertimefield, MarkerSlider})
       shown->SetVisible(true);
@@ -225,6 +239,16 @@ void MovieWin::followLocks() {
   lockedSize_ = now;
   if (dx == 0 && dy == 0) return;
   for (const auto& [control, locks] : locks_) followEdges(*control, locks, dx, dy);
+  if (dx != 0) fitListColumns();
+}
+
+void MovieWin::fitListColumns() {
+  // The two time columns share what the scroll bar leaves, so the last one
+  // ends where the bar begins and its times show whole.
+  const int bar = MarkerList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                   MarkerList->verticalScrollBar());
+  const int times = std::max(0, MarkerList->Width() - 2 * MarkerList->frameWidth() - bar - 50);
+  MarkerList->SetColumnWidths(QStringLiteral("50,%1,%2").arg(times / 2).arg(times - times / 2));
 }
 
 void MovieWin::MovieWin_Resized() {
@@ -246,12 +270,6 @@ void MovieWin::MovieWin_Close() {
   killDisplay();
   Timer1.SetMode(platform::Timer::kModeOff);
   restoreViewButton();
-}
-
-void MovieWin::keyPressEvent(QKeyEvent* event) {
-  keyModifiers_ = event->modifiers();
-  cutter::MovieWin::keyPressEvent(event);
-  keyModifiers_ = Qt::NoModifier;
 }
 
 }  // namespace cutter::video

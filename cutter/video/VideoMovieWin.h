@@ -12,6 +12,8 @@
 #include <map>
 #include <string>
 
+class QKeyEvent;
+
 namespace cutter::video {
 
 // The video cutter's preview and marker editor: a resizable window with the
@@ -56,6 +58,7 @@ class MovieWin : public cutter::MovieWin {
   void MarkerList_CellAction(int row, int column) override;
   bool MarkerList_CellClick(int row, int column, int x, int y) override;
   void MarkerList_Change();
+  void PBOpenSet_Action();
   void PBClose_Action() override;
   void PBMake1_Action();
   void Timer1_Action() override;
@@ -66,7 +69,7 @@ class MovieWin : public cutter::MovieWin {
   bool MovieWin_CancelClose(bool appQuitting);
   void MovieWin_Resizing();
   void MovieWin_Resized();
-  // `key` is a Qt::Key; Control (the Command key) is read from the event.
+  // `key` is a Qt::Key; Control (the Command key) is read from the key event.
   bool MovieWin_KeyDown(int key, const QString& text);
 
   // ---- Methods ----
@@ -79,7 +82,8 @@ class MovieWin : public cutter::MovieWin {
   QSize maximumContentSize() const { return maximum_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  // The editor's keys reach the movie wherever the focus is in this window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void createVideoControls();
@@ -89,6 +93,7 @@ class MovieWin : public cutter::MovieWin {
   void setLimits(QSize minimum, QSize maximum);
   // Follows the window's new size with every control's locked edges.
   void followLocks();
+  void fitListColumns();
   // The hand-over check: the marker string of every row, or false after
   // telling the user of the first row that ends before it starts or where it
   // starts.
@@ -96,12 +101,14 @@ class MovieWin : public cutter::MovieWin {
   // The controls a split from here locks, back in the user's hands.
   void endOfSplit();
   void pressIfEnabled(platform::PushButton& button);
+  // Whether the focused `widget` keeps `key` rather than the editor.
+  bool keptByFocus(const QWidget& widget, const QKeyEvent& key) const;
 
   std::map<platform::Control*, EdgeLocks> locks_;
   QSize lockedSize_;  // the window size the controls' places were last fitted to
   QSize minimum_;
   QSize maximum_;
-  Qt::KeyboardModifiers keyModifiers_;
+  Qt::KeyboardModifiers keyModifiers_;  // of the last key pressed in this window
 };
 
 }  // namespace cutter::video

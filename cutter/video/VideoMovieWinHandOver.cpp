@@ -5,26 +5,53 @@
 #include "cutter/video/VideoMovieWin.h"
 #include "platform/ui/Dialogs.h"
 
+#include <optional>
+
 namespace cutter::video {
 
-bool MovieWin::checkedMarkers(std::string& markers) {
-  const std::vector<MarkerRow> list = rows();
+namespace {
+
+// Why the hand-over refuses the list: the first row that does not end after
+// it starts; nothing when every row does.
+std::optional<QString> refusal(const std::vector<MarkerRow>& list) {
   for (const MarkerRow& row : list) {
     const double in = timeValue(row.start);
     const double out = timeValue(row.end);
-    if (out < in) {
-      platform::MsgBox(QString::fromStdString("Sorry, marker " + row.number) +
-                       QStringLiteral(" ends before it starts!"));
-      return false;
-    }
-    if (in == out) {
-      platform::MsgBox(QString::fromStdString("Sorry, marker " + row.number) +
-                       QStringLiteral(" ends at the same time that it starts!"));
-      return false;
-    }
+    if (out < in)
+      return QString::fromStdString("Sorry, marker " + row.number) +
+             QStringLiteral(" ends before it starts!");
+    if (in == out)
+      return QString::fromStdString("Sorry, marker " + row.number) +
+             QStringLiteral(" ends at the same time that it starts!");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool MovieWin::checkedMarkers(std::string& markers) {
+  const std::vector<MarkerRow> list = rows();
+  if (const std::optional<QString> message = refusal(list)) {
+    platform::MsgBox(*message);
+    return false;
   }
   markers = markerString(list);
   return true;
+}
+
+void MovieWin::PBOpenSet_Action() {
+  // Only a set loaded marks the list fresh; a cancelled or refused file
+  // leaves the list and the buttons as they were.
+  const bool wasFresh = freshset;
+  freshset = false;
+  cutter::MovieWin::PBOpenSet_Action();
+  if (!freshset) {
+    freshset = wasFresh;
+    return;
+  }
+  // A set that would pass the hand-over can be split at once.
+  const std::vector<MarkerRow> list = rows();
+  PBMake1->SetEnabled(!list.empty() && !refusal(list));
 }
 
 void MovieWin::PBClose_Action() {

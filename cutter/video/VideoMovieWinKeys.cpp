@@ -2,6 +2,9 @@
 #include "cutter/markers/MarkerString.h"
 #include "cutter/video/VideoMovieWin.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 namespace cutter::video {
 namespace {
 
@@ -14,7 +17,38 @@ bool isTimeCharacter(const QString& text) {
   return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
 }
 
+bool isCommandShortcut(const QKeyEvent& key) {
+  return key.modifiers().testFlag(Qt::ControlModifier) &&
+         (key.key() == Qt::Key_I || key.key() == Qt::Key_O || key.key() == Qt::Key_M);
+}
+
+// Keys that act on the movie: play and stop, step, In, Out and Make.
+bool isEditorKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Space || key.key() == Qt::Key_Left || key.key() == Qt::Key_Right ||
+         isCommandShortcut(key);
+}
+
 }  // namespace
+
+bool MovieWin::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  const auto* widget = static_cast<const QWidget*>(watched);
+  if (widget->window() != this) return false;
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  keyModifiers_ = key.modifiers();
+  // A focused button would press itself on Space, the shuttle and the list
+  // would take the arrows: the movie has them first.
+  if (!isEditorKey(key) || keptByFocus(*widget, key)) return false;
+  MovieWin_KeyDown(key.key(), key.text());
+  return true;
+}
+
+bool MovieWin::keptByFocus(const QWidget& widget, const QKeyEvent& key) const {
+  // The time field keeps only what typing a time needs (its key filter);
+  // a list cell being edited keeps all but the Command shortcuts.
+  if (Slidertimefield->isAncestorOf(&widget)) return false;
+  return qobject_cast<const QLineEdit*>(&widget) != nullptr && !isCommandShortcut(key);
+}
 
 void MovieWin::pressIfEnabled(platform::PushButton& button) {
   // A hidden button still takes its shortcut; a disabled one (or one in a
@@ -57,8 +91,10 @@ bool MovieWin::Slidertimefield_KeyDown(int key, const QString& text) {
     }
     return false;
   }
-  // Backspace edits; Tab still moves the focus on.
-  return key != Qt::Key_Backspace && key != Qt::Key_Tab && key != Qt::Key_Backtab;
+  // Backspace edits; Tab still moves the focus on; Control keys are the
+  // Edit menu's (copy, paste), not typing.
+  return key != Qt::Key_Backspace && key != Qt::Key_Tab && key != Qt::Key_Backtab &&
+         !keyModifiers_.testFlag(Qt::ControlModifier);
 }
 
 void MovieWin::Slidertimefield_MouseEnter() {

@@ -49,7 +49,7 @@ VideoMoviePlayer::VideoMoviePlayer(platform::Container& container, const QString
     : MoviePlayerControl(container, name, barOnly(frame)),
       area_(new PictureArea(*this)),
       follow_(new QTimer(this)),
-      laidOutWidth_(frame.width) {
+      laidOutPicture_(frame.width, std::max(1, frame.height - kBarHeight)) {
   setMouseTracking(true);
   SetBounds(frame);
   connect(follow_, &QTimer::timeout, this, [this] {
@@ -65,9 +65,7 @@ void VideoMoviePlayer::SetAutoResize(bool on) {
   if (on) fitToPicture();
 }
 
-double VideoMoviePlayer::pictureTime() const {
-  return frames_ && !picture_.isNull() ? frames_->pictureTime() : -1.0;
-}
+bool VideoMoviePlayer::pictureReady() const { return !frames_ || pictureExact_; }
 
 QSize VideoMoviePlayer::pictureBox() const { return area_->size(); }
 
@@ -75,29 +73,51 @@ void VideoMoviePlayer::updatePicture() {
   const std::shared_ptr<const platform::Movie>& movie = Movie();
   if (movie != shownMovie_) {
     shownMovie_ = movie;
-    frames_ = movie ? platform::VideoFrameSource::open(*movie) : nullptr;
+    frames_.reset();
+    if (movie)
+      frames_ = platform::VideoFrameWorker::open(
+          *movie,
+          [this](const platform::VideoFrameWorker::Picture& picture) { showPicture(picture); });
     picture_ = {};
-    shownPosition_ = -1;
+    pictureTime_ = askedPosition_ = -1;
+    pictureExact_ = false;
+    askedBox_ = {};
     if (autoResize_) fitToPicture();
     area_->update();
   }
   if (!frames_) return;
   const double position = Position();
   const QSize box = pictureBox();
-  if (position == shownPosition_ && box == shownBox_) return;
-  shownPosition_ = position;
-  shownBox_ = box;
-  picture_ = frames_->pictureAt(position, box);
+  if (position == askedPosition_ && box == askedBox_) return;
+  askedPosition_ = position;
+  askedBox_ = box;
+  pictureExact_ = false;
+  if (box.isEmpty()) {
+    picture_ = {};
+    pictureExact_ = true;  // nothing to show
+    area_->update();
+    return;
+  }
+  frames_->ask(position, box);
+}
+
+void VideoMoviePlayer::showPicture(const platform::VideoFrameWorker::Picture& picture) {
+  // A picture for an earlier ask still shows what is on the way; only the
+  // exact one of the latest ask ends the wait.
+  picture_ = picture.image;
+  pictureTime_ = picture.time;
+  pictureExact_ = picture.exact && picture.asked == askedPosition_ && picture.box == askedBox_;
   area_->update();
 }
 
 void VideoMoviePlayer::fitToPicture() {
   updatePicture();
   if (!frames_) return;
-  // A picture wider than the window was laid out for is shown smaller.
-  const QSize size =
-      frames_->displaySize().boundedTo(QSize(laidOutWidth_, frames_->displaySize().height()));
-  const QSize fitted = frames_->displaySize().scaled(size, Qt::KeepAspectRatio);
+  // A picture larger than the layout's box is shown smaller.
+  const QSize shown = frames_->displaySize();
+  const QSize fitted = shown.boundedTo(laidOutPicture_) == shown
+                           ? shown
+                           : shown.scaled(laidOutPicture_, Qt::KeepAspectRatio);
   SetWidth(fitted.width());
   SetHeight(fitted.height() + kBarHeight);
 }

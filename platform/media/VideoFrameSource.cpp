@@ -15,6 +15,9 @@ namespace {
 // Further ahead than this, a seek to the keyframe before the time is quicker
 // than decoding every picture on the way.
 constexpr double kDecodeAheadSeconds = 2.0;
+// A picture starting within this of the time asked starts at it: 7.6 s is
+// 190 pictures of 0.04 s, though 190 × 0.04 lands a hair later in doubles.
+constexpr double kSameInstant = 1e-6;
 
 const TrackSegment* firstPictureSegment(const Movie& movie) {
   for (int index = 1; index <= movie.TrackCount(); ++index) {
@@ -54,12 +57,16 @@ VideoFrameSource::~VideoFrameSource() {
 }
 
 QImage VideoFrameSource::pictureAt(double seconds, QSize box) {
+  return pictureAt(seconds, box, {});
+}
+
+QImage VideoFrameSource::pictureAt(double seconds, QSize box, const OnTheWay& onTheWay) {
   if (box.isEmpty() || !std::isfinite(seconds)) return {};
-  if (!advanceTo(std::max(0.0, seconds))) return {};
+  if (!advanceTo(std::max(0.0, seconds) + kSameInstant, onTheWay)) return {};
   return scaled(box);
 }
 
-bool VideoFrameSource::advanceTo(double seconds) {
+bool VideoFrameSource::advanceTo(double seconds, const OnTheWay& onTheWay) {
   const bool showing = hasCurrent_ && currentTime_ <= seconds &&
                        ((hasAhead_ && seconds < aheadTime_) || (!hasAhead_ && ended_));
   if (showing) return true;
@@ -80,6 +87,7 @@ bool VideoFrameSource::advanceTo(double seconds) {
       hasAhead_ = false;
       // A first picture later than the time asked is still the one to show.
       if (currentTime_ > seconds) continue;
+      if (onTheWay && !onTheWay(currentTime_)) return false;
     }
     if (ended_) return hasCurrent_;
     double time = 0;

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 struct SwsContext;
@@ -17,7 +18,8 @@ namespace platform {
 // showing at a time, scaled to fit a display box. Decoding goes forward from
 // the last picture while the times asked follow playback, and seeks only when
 // the time jumps back or far ahead. The source is read as hostile input
-// (FfmpegInput, through StreamDecoder). Main thread only; not thread-safe.
+// (FfmpegInput, through StreamDecoder). One thread at a time; a
+// VideoFrameWorker runs it off the main thread.
 class VideoFrameSource {
  public:
   // nullptr when the movie has no timed picture track or its source no
@@ -35,13 +37,21 @@ class VideoFrameSource {
   // within `box` with its proportions kept. A null image when nothing could
   // be decoded or the box is empty.
   QImage pictureAt(double seconds, QSize box);
+  // Told the time of each picture decoded on the way to the one asked (the
+  // last call may be that one); false gives the way up.
+  using OnTheWay = std::function<bool(double pictureTime)>;
+  // pictureAt, giving up when `onTheWay` says so: then a null image, and the
+  // decoder stays where it got to, so a later call goes on from there.
+  QImage pictureAt(double seconds, QSize box, const OnTheWay& onTheWay);
+  // The last picture decoded on the way, scaled to fit `box`.
+  QImage pictureSoFar(QSize box) { return hasCurrent_ ? scaled(box) : QImage(); }
   // The movie time of the picture pictureAt last returned; -1 before any.
   double pictureTime() const { return hasCurrent_ ? currentTime_ : -1.0; }
 
  private:
   VideoFrameSource() = default;
   // Makes current_ the picture showing at `seconds`; false when there is none.
-  bool advanceTo(double seconds);
+  bool advanceTo(double seconds, const OnTheWay& onTheWay);
   QImage scaled(QSize box);
 
   std::unique_ptr<StreamDecoder> decoder_;

@@ -93,6 +93,34 @@ TEST_F(IntakeTest, FileThatIsNoMovieIsRefused) {
   EXPECT_FALSE(win().PBMake->Enabled());
 }
 
+TEST_F(IntakeTest, SoundWithoutPicturesIsRefusedByBothWaysIn) {
+  const QString noPicture =
+      QStringLiteral("This file has no picture. Quillmark (Video) splits movie files only.");
+  makeClip(scratch / "Holiday.mov", 1.0);
+  makeClip(scratch / "Song.mp4", 1.0, true, false);
+  openViaDialog(scratch / "Holiday.mov");
+  win().PBOpen->SetEnabled(true);
+
+  // Chosen in the dialog: refused at once, and the earlier source goes too.
+  openViaDialog(scratch / "Song.mp4");
+  EXPECT_EQ(messages(), QStringList{noPicture});
+  EXPECT_EQ(win().FilenameField->Text(), "");
+  EXPECT_EQ(win().DurationField->Text(), "");
+  EXPECT_FALSE(win().MovieIn);
+  EXPECT_FALSE(win().Filein);
+  EXPECT_FALSE(win().PBMake->Enabled());
+  EXPECT_FALSE(win().PBView->Enabled());
+
+  // Dropped: the same words; its name stays, with nothing else.
+  dropFiles({scratch / "Song.mp4"});
+  EXPECT_EQ(messages().back(), noPicture);
+  EXPECT_EQ(win().FilenameField->Text(), "Song.mp4");
+  EXPECT_EQ(win().FileCountField->Text(), "");
+  EXPECT_FALSE(win().MovieIn);
+  EXPECT_FALSE(win().PBMake->Enabled());
+  EXPECT_TRUE(win().PBOpen->Enabled());
+}
+
 TEST_F(IntakeTest, DropReplacesTheSource) {
   makeClip(scratch / "First.mov", 1.0);
   makeClip(scratch / "Second Take.mp4", 3.0);

@@ -173,15 +173,8 @@ TEST_F(SplitTest, NamesFromTheSettingsStayInsideTheOutputFolder) {
   EXPECT_EQ(entriesOf(scratch.path()), (std::vector<std::string>{"Clips_.._x_1", "Holiday.mov"}));
 }
 
-TEST_F(SplitTest, MakeStartsNothingWithoutPicturesOrFolder) {
-  makeClip(scratch / "Song.mp4", 1.0, true, false);
-  openViaDialog(scratch / "Song.mp4");
-  ASSERT_TRUE(win().PBMake->Enabled());
-  win().PBMake->Push();
-  EXPECT_EQ(messages(), QStringList{"No tracks found in media."});
-
+TEST_F(SplitTest, MakeStartsNothingWithoutItsFolder) {
   makeClip(scratch / "Holiday.mov", 1.0);
-  win().doClear();
   openViaDialog(scratch / "Holiday.mov");
   app().PrefOutputFolderMode = 3;
   app().PrefOutputFolderName = (scratch / "gone").string();
@@ -190,12 +183,12 @@ TEST_F(SplitTest, MakeStartsNothingWithoutPicturesOrFolder) {
             "Your selected folder has been moved, changed or deleted, you need to update your "
             "settings.");
 
-  // Either way the window is idle again at once, and nothing was made.
+  // The window is idle again at once, and nothing was made.
   EXPECT_FALSE(win().isSplitting());
   EXPECT_EQ(win().Timer1.Mode(), platform::Timer::kModeOff);
   EXPECT_EQ(win().ProgressBar1->Maximum(), 100);
   EXPECT_TRUE(win().PBMake->Enabled());
-  EXPECT_EQ(entriesOf(scratch.path()), (std::vector<std::string>{"Holiday.mov", "Song.mp4"}));
+  EXPECT_EQ(entriesOf(scratch.path()), (std::vector<std::string>{"Holiday.mov"}));
 }
 
 }  // namespace

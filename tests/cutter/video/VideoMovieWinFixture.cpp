@@ -1,5 +1,7 @@
 #include "VideoMovieWinFixture.h"
 
+#include "platform/testing/EventPump.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,7 +37,12 @@ bool EditorTest::editorOpen() const {
 
 void EditorTest::moveTo(double seconds) {
   editor().Player->SetPosition(seconds);
+  showExactPicture();
+}
+
+void EditorTest::showExactPicture() {
   editor().Player->updatePicture();
+  ASSERT_TRUE(platform::testing::pumpUntil([this] { return editor().Player->pictureReady(); }));
 }
 
 void EditorTest::pressKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {

@@ -21,8 +21,10 @@ class EditorTest : public WindowTest {
   cutter::video::MovieWin& editor() { return *editor_; }
   bool editorOpen() const;
 
-  // Moves the player as the user would, then lets the picture follow.
+  // Moves the player as the user would, then waits for its exact picture.
   void moveTo(double seconds);
+  // Waits until the player shows the exact picture of its position.
+  void showExactPicture();
   // Steps the player's clock.
   void advanceClock(double seconds) { clock_ += seconds; }
   // A key pressed with no control taking it, modifiers as given.

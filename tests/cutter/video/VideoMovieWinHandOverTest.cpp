@@ -119,6 +119,47 @@ TEST_F(HandOverTest, MakeSplitsOnePartPerMarkerAndGivesTheEditorBack) {
   }
 }
 
+TEST_F(HandOverTest, OpenSetOffersMakeOnlyForASetThatPassesTheHandOver) {
+  const struct {
+    const char* content;  // nullptr: the dialog is cancelled
+    bool makeBefore;
+    bool makeAfter;
+  } cases[] = {
+      {"1\t0000.50\t0001.50\t2\t0002.00\t0003.00\t", false, true},
+      {"1\t0000.50\t0001.50\t2\t0003.00\t0002.00\t", true, false},  // ends before it starts
+      {"1\t0001.00\t0001.00\t", true, false},                       // ends where it starts
+      {"", true, false},                                            // nothing to split
+      {nullptr, false, false},                                      // cancelled: nothing changes
+      {nullptr, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content ? c.content : "cancelled");
+    openEditor(1);
+    cutter::video::MovieWin& e = editor();
+    e.PBMake1->SetEnabled(c.makeBefore);
+    if (c.content != nullptr) {
+      writeBytes(scratch / "Set.qmr", c.content);
+      dialogs.answerPath(QString::fromStdString((scratch / "Set.qmr").string()));
+    } else {
+      dialogs.answerCancel();
+    }
+    e.PBOpenSet->Push();
+    EXPECT_EQ(e.PBMake1->Enabled(), c.makeAfter);
+    editor().Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // A set loaded is split from the editor as it stands.
+  openEditor(1);
+  writeBytes(scratch / "Set.qmr", "1\t0000.50\t0001.50\t");
+  dialogs.answerPath(QString::fromStdString((scratch / "Set.qmr").string()));
+  editor().PBOpenSet->Push();
+  editor().PBMake1->Push();
+  ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
+  EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t");
+  EXPECT_EQ(entriesOf(scratch / "Clip_Split_1"), std::vector<std::string>{"Clip_01.mov"});
+}
+
 TEST_F(HandOverTest, MakeThatStartsNoSplitGivesTheEditorBackAtOnce) {
   app().PrefOutputFolderMode = 3;
   app().PrefOutputFolderName = (scratch / "gone").string();

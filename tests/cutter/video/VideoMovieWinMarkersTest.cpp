@@ -159,6 +159,7 @@ TEST_F(MarkersTest, KeysPlayStepAndPressTheMarkerButtons) {
   pressKey(Qt::Key_Right);
   pressKey(Qt::Key_Right);
   EXPECT_DOUBLE_EQ(player.Position(), 2.0);
+  showExactPicture();
   EXPECT_NEAR(e.Player->pictureTime(), 2.0, 0.001);  // the picture followed
 
   // Without Control the letters do nothing.

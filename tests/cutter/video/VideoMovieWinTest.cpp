@@ -2,7 +2,15 @@
 // from the last hand-over, the picture and the position display following
 // the player, resizing and closing.
 #include "VideoMovieWinFixture.h"
+#include "cutter/core/MenuBar1.h"
 #include "platform/ui/Screens.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
 
 #include <cmath>
 
@@ -25,19 +33,25 @@ TEST_F(EditorTest, OpensSizedBySplitModeWithTheMarkersLastHandedOver) {
     EXPECT_EQ(e.Player->Height(), 240 + cutter::video::VideoMoviePlayer::kBarHeight);
     EXPECT_EQ(e.MarkerSlider->Maximum(), static_cast<int>(win().MovieIn->Duration()));
     EXPECT_EQ(listRows(), QStringList({"1|0005.00|0010.50", "2|0020.00|0030.00"}));
+    // The 320x240 picture leaves 16 points of the laid-out 272 free: gone.
+    const int band = 16;
     if (mode == 0) {
-      EXPECT_EQ(QSize(e.Width(), e.Height()), QSize(400, 330));
-      EXPECT_EQ(e.minimumContentSize(), QSize(400, 330));
+      EXPECT_EQ(QSize(e.Width(), e.Height()), QSize(400, 330 - band));
+      EXPECT_EQ(e.minimumContentSize(), QSize(400, 330 - band));
       EXPECT_EQ(e.PBClose->Top(), e.Player->Top() + e.Player->Height() + 15);
       for (platform::Control* hidden : std::initializer_list<platform::Control*>{
                e.GroupBox3, e.Slidertimefield, e.MarkerSlider, e.ProgressBar1, e.PBMake1})
         EXPECT_FALSE(hidden->Visible()) << hidden->Name().toStdString();
     } else {
-      EXPECT_EQ(QSize(e.Width(), e.Height()), QSize(400, 580));
-      EXPECT_EQ(e.minimumContentSize(), QSize(400, 580));
+      EXPECT_EQ(QSize(e.Width(), e.Height()), QSize(400, 580 - band));
+      EXPECT_EQ(e.minimumContentSize(), QSize(400, 580 - band));
       const int widest = static_cast<int>(screenHeight / 3.0 * 4.0 - 300.0);
       EXPECT_EQ(e.maximumContentSize().width(), std::max(400, widest));
-      EXPECT_EQ(e.PBClose->Top(), 550);
+      EXPECT_EQ(e.PBClose->Top(), 550 - band);
+      // Everything under the player moved up with the band.
+      EXPECT_EQ(e.MarkerSlider->Top(), e.Player->Top() + e.Player->Height() + 19);
+      EXPECT_EQ(e.GroupBox3->Top(), 330 - band);
+      EXPECT_EQ(e.PBMake1->Top(), 549 - band);
       EXPECT_TRUE(e.GroupBox3->Visible());
       EXPECT_TRUE(e.MarkerSlider->Visible());
       EXPECT_FALSE(e.PBMake1->Enabled());
@@ -48,6 +62,34 @@ TEST_F(EditorTest, OpensSizedBySplitModeWithTheMarkersLastHandedOver) {
     EXPECT_EQ(win().PBView->Caption(), mode == 0 ? "Preview" : "Markers");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+TEST_F(EditorTest, CarriesTheProgramsMenusAndShowsTimesWhole) {
+  openEditor(1);
+  cutter::video::MovieWin& e = editor();
+  auto* bar = qobject_cast<QMenuBar*>(e.menuWidget());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisibleTo(&e));
+  QStringList menus;
+  for (const QAction* menu : bar->actions()) menus << menu->text();
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit"}));
+
+  e.activateWindow();
+  ASSERT_TRUE(platform::testing::pumpUntil([&] { return e.isActiveWindow(); }));
+  auto* field = e.Slidertimefield->findChild<QLineEdit*>();
+  field->setFocus();
+  field->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("2.5"));
+  cutter::MenuBar1::instance().Find("EditPaste")->Trigger();
+  EXPECT_EQ(e.Slidertimefield->Text(), "2.5");
+
+  // The last column ends where the scroll bar begins, so its times show whole.
+  e.MarkerList->AddRow(QStringList{"1", "0005.00", "0010.50"});
+  const QHeaderView& heading = *e.MarkerList->header();
+  EXPECT_LE(heading.sectionViewportPosition(2) + heading.sectionSize(2),
+            e.MarkerList->viewport()->width());
+  EXPECT_GE(heading.sectionSize(2),
+            e.MarkerList->fontMetrics().horizontalAdvance(QStringLiteral("0010.50")));
 }
 
 TEST_F(EditorTest, EditsClosedAwayAreDroppedAndAnEmptyHandOverOpensEmpty) {
@@ -79,17 +121,17 @@ TEST_F(EditorTest, ThePictureFollowsThePlayersPosition) {
   // Playing on the stepped clock: the picture of the time reached.
   player.Play();
   advanceClock(1.0);
-  player.updatePicture();
+  showExactPicture();
   EXPECT_NEAR(player.pictureTime(), 1.48, 0.001);
   player.Stop();
 
   // The player and its picture stretch with the window.
   editor().SetWidth(500);
-  editor().SetHeight(680);
+  editor().SetHeight(editor().Height() + 100);
   QCoreApplication::processEvents();
   EXPECT_EQ(player.Width(), 420);
   EXPECT_EQ(player.Height(), 240 + cutter::video::VideoMoviePlayer::kBarHeight + 100);
-  player.updatePicture();
+  showExactPicture();
   EXPECT_EQ(player.picture().size(), QSize(420, 315));
 }
 
@@ -100,16 +142,19 @@ TEST_F(EditorTest, ResizingMovesTheControlsByTheirLockedEdges) {
                    e.MarkerList->Height());
   const int inLeft = e.PBMarkerIn->Left();
   const int fieldLeft = e.Slidertimefield->Left();
+  const int closeTop = e.PBClose->Top();
+  const int makeTop = e.PBMake1->Top();
+  const int groupTop = e.GroupBox3->Top();
   e.SetWidth(460);
-  e.SetHeight(600);
+  e.SetHeight(e.Height() + 20);
   QCoreApplication::processEvents();
   EXPECT_EQ(e.PBClose->Left(), 301 + 60);
-  EXPECT_EQ(e.PBClose->Top(), 550 + 20);
+  EXPECT_EQ(e.PBClose->Top(), closeTop + 20);
   EXPECT_EQ(e.PBMake1->Left(), 30);
-  EXPECT_EQ(e.PBMake1->Top(), 549 + 20);
+  EXPECT_EQ(e.PBMake1->Top(), makeTop + 20);
   EXPECT_EQ(e.ProgressBar1->Width(), 178 + 60);
   EXPECT_EQ(e.Slidertimefield->Left(), fieldLeft + 60);
-  EXPECT_EQ(e.GroupBox3->Top(), 330 + 20);
+  EXPECT_EQ(e.GroupBox3->Top(), groupTop + 20);
   EXPECT_EQ(e.MarkerList->Width(), list.width() + 60);
   EXPECT_EQ(e.MarkerList->Top(), list.top() + 20);  // rides with its group
   EXPECT_EQ(e.PBMarkerIn->Left(), inLeft + 60);

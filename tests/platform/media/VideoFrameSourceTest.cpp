@@ -1,5 +1,6 @@
 // The picture a preview shows at a time: forward while playing, and after
 // jumps back and far ahead.
+#include "PictureNumbers.h"
 #include "VideoClips.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/media/VideoFrameSource.h"
@@ -12,22 +13,8 @@
 
 namespace {
 
+using media_test::frameNumberShown;
 using test_support::ScratchFolder;
-
-// The clip's frame number (mod 30) read back from a picture's middle: the
-// clip codes it in the brightness, which RGB holds stretched to full range.
-int frameNumberShown(const QImage& picture) {
-  double sum = 0;
-  int count = 0;
-  for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y) {
-    for (int x = picture.width() / 4; x < picture.width() * 3 / 4; ++x) {
-      sum += qGray(picture.pixel(x, y));
-      ++count;
-    }
-  }
-  const double luma = 16 + (sum / count) * 219.0 / 255.0;
-  return media_test::frameNumberOf(luma);
-}
 
 class VideoFrameSourceTest : public testing::Test {
  protected:
@@ -67,6 +54,18 @@ TEST_F(VideoFrameSourceTest, ShowsThePictureOfEachTimeInAnyOrder) {
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(frameNumberShown(picture), step.expected);
     EXPECT_LE(source->pictureTime(), seconds);
+  }
+}
+
+TEST_F(VideoFrameSourceTest, ATimeOnAPicturesStartShowsThatPicture) {
+  auto source = openClip();
+  ASSERT_NE(source, nullptr);
+  // Times typed as decimals (frame / 25) are never quite the stored starts.
+  for (int frame = 0; frame < 100; ++frame) {
+    SCOPED_TRACE(frame);
+    const QImage picture = source->pictureAt(frame / 25.0, QSize(80, 60));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(frameNumberShown(picture), frame % 30);
   }
 }
 
