@@ -107,24 +107,28 @@ void SilenceWin::UpdateNow() {
 void SilenceWin::followPlayedSound(std::int64_t end) {
   if (meters_.empty()) return;
   platform::SoundLevels& meter = *meters_.front();
-  end = std::min(end, meter.frameCount());
-  if (end <= followed_) return;
-  if (!meter.frameLevels(followed_, end - followed_, frameLevels_)) {
-    followed_ = end;  // what cannot be read decides nothing
-    return;
-  }
   const double rate = meter.sampleRate();
   const int channels = meter.channels();
-  for (std::size_t i = 0; i < frameLevels_.size(); ++i) {
-    const int level = frameLevels_[i];
-    Silent = silentAfterReading(Silent, channels, level, level, sensitivity);
-    const double at = static_cast<double>(followed_ + static_cast<std::int64_t>(i)) / rate;
-    if (const auto silence = detector_.step(Silent, at, Silence)) {
-      ListBox1->AddRow({qtime(silence->start), qtime(silence->end), qtime(silence->length())});
-      ListBox1->SetScrollPosition(ListBox1->ListCount() - 1);
+  // A few seconds at a time, so a long stretch needs no long buffer.
+  const std::int64_t stretch = std::max(meter.sampleRate(), 1) * 4;
+  end = std::min(end, meter.frameCount());
+  while (followed_ < end) {
+    const std::int64_t take = std::min(stretch, end - followed_);
+    if (!meter.frameLevels(followed_, take, frameLevels_)) {
+      followed_ = end;  // what cannot be read decides nothing
+      return;
     }
+    for (std::size_t i = 0; i < frameLevels_.size(); ++i) {
+      const int level = frameLevels_[i];
+      Silent = silentAfterReading(Silent, channels, level, level, sensitivity);
+      const double at = static_cast<double>(followed_ + static_cast<std::int64_t>(i)) / rate;
+      if (const auto silence = detector_.step(Silent, at, Silence)) {
+        ListBox1->AddRow({qtime(silence->start), qtime(silence->end), qtime(silence->length())});
+        ListBox1->SetScrollPosition(ListBox1->ListCount() - 1);
+      }
+    }
+    followed_ += take;
   }
-  followed_ = end;
 }
 
 void SilenceWin::resetDetection() {
