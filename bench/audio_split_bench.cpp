@@ -1,6 +1,8 @@
 // Splits a sound file into parts of a fixed length the way the audio cutter
-// does: for each part a temporary edit-list movie, one inserted segment,
-// saved, opened again and exported as a 16-bit 44.1 kHz stereo file.
+// does: for each part one inserted segment of the source, exported as a
+// 16-bit 44.1 kHz stereo file. A part that is converted goes through a
+// temporary edit-list movie, saved and opened again; a part whose samples
+// are copied as they are is exported straight from the source.
 //
 //   audio_split_bench <source> <output folder> <part seconds> [wav|aiff]
 
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -32,6 +35,11 @@ int split(const std::filesystem::path& source, const std::filesystem::path& outp
   }
   const std::filesystem::path temp = pattern;
   const int count = static_cast<int>(std::ceil(movie->Duration() / partLength));
+  const platform::MovieTrack* track = movie->SoundTrack(1);
+  // As the cutter decides: nothing is converted from at most 16-bit samples
+  // at the output's rate and channels.
+  const bool direct = track->frameAccurate() && track->SampleRate() == 44100 &&
+                      track->Channels() == 2 && track->format().readsAsShortExactly();
   int failures = 0;
   for (int j = 0; j < count; ++j) {
     const int k = j + 1;
@@ -40,11 +48,16 @@ int split(const std::filesystem::path& source, const std::filesystem::path& outp
     const auto tempMovie = temp / ("Temp part_" + std::to_string(k));
     const auto part = output / ("part_" + std::string(k < 10 ? "0" : "") + std::to_string(k) +
                                 (aiff ? ".AIFF" : ".WAV"));
-    auto exportFile = platform::EditableMovie::createMovie(tempMovie);
+    std::shared_ptr<platform::EditableMovie> exportFile =
+        direct ? platform::EditableMovie::newMovie()
+               : platform::EditableMovie::createMovie(tempMovie);
     bool ok = exportFile && exportFile->NewSoundTrack()->InsertSoundTrackSegment(
-                                *movie->SoundTrack(1), partLength * j, length, 0, false, false);
-    ok = ok && exportFile->CommitChanges();
-    const auto partMovie = ok ? platform::EditableMovie::openAsMovie(tempMovie) : nullptr;
+                                *track, partLength * j, length, 0, false, false);
+    std::shared_ptr<const platform::Movie> partMovie = exportFile;
+    if (!direct) {
+      ok = ok && exportFile->CommitChanges();
+      partMovie = ok ? platform::EditableMovie::openAsMovie(tempMovie) : nullptr;
+    }
     platform::MovieExporter exporter;
     ok = partMovie && (aiff ? exporter.OpenAIFFExporter() : exporter.OpenExporter("WAVE", "soun"));
     ok = ok && exporter.SetSoundFormat(16, 0xAC440000, platform::fourCC("NONE"), 2);
@@ -54,7 +67,7 @@ int split(const std::filesystem::path& source, const std::filesystem::path& outp
       std::fprintf(stderr, "part %d failed (%d)\n", k, exporter.Lasterror());
       ++failures;
     }
-    std::filesystem::remove(tempMovie);
+    if (!direct) std::filesystem::remove(tempMovie);
   }
   std::filesystem::remove(temp);
   return failures == 0 ? 0 : 1;

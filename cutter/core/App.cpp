@@ -3,6 +3,7 @@
 #include "cutter/core/MenuBar1.h"
 #include "cutter/core/OpenMainWin.h"
 #include "cutter/core/PrefsFile.h"
+#include "cutter/mainwindow/OutputNames.h"
 #include "platform/core/Strings.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/ui/Dialogs.h"
@@ -80,12 +81,14 @@ void App::deltemp(const platform::FolderItem& folder) {
 
 void App::deltemp(const platform::FolderItem& folder, const std::string& filePrefix,
                   int32_t fileCount) {
+  for (int32_t n = 1; n <= fileCount; ++n) deltempPart(folder, filePrefix, n);
+}
+
+void App::deltempPart(const platform::FolderItem& folder, const std::string& filePrefix,
+                      int32_t part) {
   if (!folder.IsValid()) return;
-  for (int32_t n = 1; n <= fileCount; ++n) {
-    // A prefix that would reach outside the folder names no item (Child refuses it).
-    platform::FolderItem part = folder.Child("Temp " + filePrefix + "_" + platform::Str(n));
-    if (part.IsValid() && part.Exists()) part.Delete();
-  }
+  platform::FolderItem movie = folder.Child(TempMovieName(filePrefix, part));
+  if (movie.IsValid() && movie.Exists()) movie.Delete();
 }
 
 bool App::UnhandledException(const std::exception& error) {

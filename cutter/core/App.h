@@ -46,13 +46,17 @@ class App : public platform::Application {
   void SubOpen();
   // Loads the preferences file into App; nothing happens when there is none.
   void doSetting();
-  // Removes the running split's temporary part movies from folder: the items
-  // "Temp " + MainWin.FilePrefix + "_" + n for n from 1 to MainWin.FileCount.
+  // Removes the running split's temporary part movies from folder: those of
+  // parts 1 to MainWin.FileCount with MainWin.FilePrefix (TempMovieName).
   void deltemp(const platform::FolderItem& folder);
   // The same for a split that works on a snapshot of the main window's state
   // (a split thread off the main thread).
   static void deltemp(const platform::FolderItem& folder, const std::string& filePrefix,
                       int32_t fileCount);
+  // Removes only part k's temporary movie: what a split does after each part,
+  // without looking for the names of every other part.
+  static void deltempPart(const platform::FolderItem& folder, const std::string& filePrefix,
+                          int32_t part);
 
   // The preferences file's path: the Preferences folder, ShortVersion, " Prefs".
   std::string prefsFilePath() const;

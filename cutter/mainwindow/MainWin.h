@@ -179,6 +179,8 @@ class MainWin : public platform::Window {
 
   // The split's own steps.
   SplitJob snapshotForSplit(const platform::FolderItem& folder) const;
+  // The part files' prefix by the file-naming mode.
+  std::string partFilePrefix() const;
   void runSplit(bool byMarkers);
   void endSplit();
 

@@ -6,6 +6,7 @@
 #include "platform/files/SpecialFolders.h"
 #include "platform/ui/Dialogs.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace cutter {
@@ -46,6 +47,17 @@ void MainWin::startMake() {
       doResetWin();
       return;
     }
+  }
+
+  // Refused before any folder is made: a part whose name the file system
+  // cannot hold would fail one by one.
+  const std::string lastPart =
+      PartFileName(partFilePrefix(), std::max(FileCount, 1), "." + TypeMenu->Text().toStdString());
+  if (!fitsFileName(lastPart)) {
+    platform::MsgBox(nameTooLongMessage(lastPart));
+    ProgressBar1->SetMaximum(100);
+    doResetWin();
+    return;
   }
 
   const int folderMode = app.PrefOutputFolderMode;
@@ -92,22 +104,23 @@ SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
   job.partLength = lengthunit;
   job.folder = folder;
   job.temporaryFolder = platform::TemporaryFolder();
-  switch (app.PrefOutputFileMode) {
-    case 1:
-      job.prefix = safeNamePart(parsedName);
-      break;
-    case 2:
-      job.prefix = safeNamePart(app.PrefOutputFileName);
-      break;
-    case 3:
-      job.prefix.clear();
-      break;
-    default:
-      job.prefix = safeNamePart(FilePrefix);
-      break;
-  }
+  job.prefix = partFilePrefix();
   job.markers = app.markers;
   return job;
+}
+
+std::string MainWin::partFilePrefix() const {
+  const App& app = App::instance();
+  switch (app.PrefOutputFileMode) {
+    case 1:
+      return safeNamePart(parsedName);
+    case 2:
+      return safeNamePart(app.PrefOutputFileName);
+    case 3:
+      return {};
+    default:
+      return safeNamePart(FilePrefix);
+  }
 }
 
 void MainWin::MakeFiles(const platform::FolderItem& folder) {

@@ -28,9 +28,15 @@ void MainWin::MarkerThread_Run() { runSplit(true); }
 void MainWin::runSplit(bool byMarkers) {
   ThreadClass& thread = byMarkers ? MarkerThread : SplitThread;
   const SplitJob job = job_;
-  const auto endWith = [this, &thread](const QString& message) {
+  int k = 0;  // the part under way, whose temporary movie an error leaves
+  // Whatever ends the split early, its temporary movie goes and the window
+  // comes back: the message, then the reset.
+  const auto endWith = [this, &thread, &job, &k](const QString& message) {
+    App::deltempPart(job.temporaryFolder, job.prefix, k);
     thread.onMain([this, message] {
       if (!message.isEmpty()) platform::MsgBox(message);
+      if (ProgressBar1->Maximum() == 0) ProgressBar1->SetMaximum(100);
+      doResetWin();
       endSplit();
     });
   };
@@ -43,14 +49,16 @@ void MainWin::runSplit(bool byMarkers) {
       return;
     }
     const platform::MovieTrack* source = firstSoundTrack(*job.movie);
+    const bool direct = source != nullptr && copiesWithoutConverting(*source);
     const std::string extension = "." + job.exportType;
     int written = 0;
     for (int j = 0; j < job.partCount; ++j) {
-      const int k = j + 1;
+      k = j + 1;
       const platform::FolderItem partMovieFile =
           job.temporaryFolder.Child(TempMovieName(job.prefix, k));
       std::shared_ptr<platform::EditableMovie> part =
-          platform::EditableMovie::createMovie(partMovieFile.NativePath());
+          direct ? platform::EditableMovie::newMovie()
+                 : platform::EditableMovie::createMovie(partMovieFile.NativePath());
       if (!part) throw platform::NilObjectException();
       thread.onMain([this, k, count = job.partCount, part] {
         ProgressBar1->SetMaximum(count);
@@ -58,17 +66,24 @@ void MainWin::runSplit(bool byMarkers) {
         ExportFile = part;
       });
       const MarkerPart range = byMarkers ? markerPart(job.markers, j) : timePart(job, j);
-      if (source != nullptr && cutPart(*part, *source, range)) {
+      if (source != nullptr && cutPart(*part, *source, range) &&
+          (direct || part->CommitChanges())) {
+        // A part that is converted is read back from its saved movie, which
+        // also checks that the source still holds it.
+        const std::shared_ptr<const platform::Movie> movie =
+            direct ? std::shared_ptr<const platform::Movie>(part)
+                   : platform::EditableMovie::openAsMovie(partMovieFile.NativePath());
+        if (!movie) throw platform::NilObjectException();
         const platform::FolderItem partFile =
             job.folder.Child(PartFileName(job.prefix, k, extension));
-        const ExportOutcome outcome = exportPart(partMovieFile, partFile, job.exportType, thread);
+        const ExportOutcome outcome = exportPart(*movie, partFile, job.exportType, thread);
         if (outcome.written) ++written;
         thread.Yield();  // a stopped export shows no message
         if (!outcome.message.isEmpty()) {
           thread.onMain([message = outcome.message] { platform::MsgBox(message); });
         }
       }
-      App::deltemp(job.temporaryFolder, job.prefix, job.partCount);
+      App::deltempPart(job.temporaryFolder, job.prefix, k);
       thread.Yield();
     }
     // The count is of the part files actually written.
@@ -81,7 +96,7 @@ void MainWin::runSplit(bool byMarkers) {
       endSplit();
     });
   } catch (const ThreadStopped&) {
-    App::deltemp(job.temporaryFolder, job.prefix, job.partCount);
+    App::deltempPart(job.temporaryFolder, job.prefix, k);
     throw;
   } catch (const platform::NilObjectException&) {
     endWith(QStringLiteral("Sorry, a Nil object exception occurred."));
@@ -89,7 +104,7 @@ void MainWin::runSplit(bool byMarkers) {
     endWith(QStringLiteral("Sorry, an Out of Bounds exception occurred."));
   } catch (const platform::TypeMismatchException&) {
     endWith(QStringLiteral("Sorry, a type mismatch exception occurred."));
-  } catch (const std::exception&) {
+  } catch (...) {
     endWith({});
   }
 }

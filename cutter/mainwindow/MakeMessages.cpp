@@ -1,5 +1,7 @@
 #include "cutter/mainwindow/MakeMessages.h"
 
+#include <cerrno>
+
 namespace cutter {
 
 QString folderMissingMessage() {
@@ -9,14 +11,26 @@ QString folderMissingMessage() {
 }
 
 QString folderNotCreatedMessage(const platform::FolderItem& folder) {
-  return QStringLiteral("The output folder \"%1\" could not be created.")
-      .arg(QString::fromStdString(folder.NativePath()));
+  QString message = QStringLiteral("The output folder \"%1\" could not be created.")
+                        .arg(QString::fromStdString(folder.NativePath()));
+  if (folder.LastErrorCode() == ENAMETOOLONG)
+    message += QStringLiteral(
+        " Its name is longer than a file name may be; please choose a "
+        "shorter folder name in your settings.");
+  return message;
 }
 
 QString nameRefusedMessage(const std::string& name) {
   return QStringLiteral(
              "The name \"%1\" cannot be used for files or folders, please change it "
              "in your settings.")
+      .arg(QString::fromStdString(name));
+}
+
+QString nameTooLongMessage(const std::string& name) {
+  return QStringLiteral(
+             "The part file name \"%1\" is longer than a file name may be (255 bytes), please "
+             "choose a shorter prefix in your settings or give the source a shorter name.")
       .arg(QString::fromStdString(name));
 }
 

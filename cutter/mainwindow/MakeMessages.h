@@ -13,5 +13,7 @@ namespace cutter {
 QString folderMissingMessage();
 QString folderNotCreatedMessage(const platform::FolderItem& folder);
 QString nameRefusedMessage(const std::string& name);
+// A part file name longer than a file name may be.
+QString nameTooLongMessage(const std::string& name);
 
 }  // namespace cutter

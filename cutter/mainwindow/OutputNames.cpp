@@ -2,6 +2,10 @@
 
 #include "platform/core/Strings.h"
 
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+
 namespace cutter {
 
 std::string safeNamePart(std::string_view text) {
@@ -31,7 +35,18 @@ std::string PartFileName(std::string_view prefix, int k, std::string_view extens
 }
 
 std::string TempMovieName(std::string_view prefix, int k) {
-  return "Temp " + safeNamePart(prefix) + "_" + platform::Str(k);
+  // FNV-1a: distinct prefixes give distinct names in practice, and the
+  // temporary folder is the run's own.
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const char c : prefix) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
+  }
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return "Temp " + std::string(digits) + "_" + platform::Str(k);
 }
+
+bool fitsFileName(std::string_view name) { return !name.empty() && name.size() <= NAME_MAX; }
 
 }  // namespace cutter

@@ -25,7 +25,12 @@ std::string SplitFolderName(int folderMode, std::string_view parsedName,
 // the extension (".AIFF").
 std::string PartFileName(std::string_view prefix, int k, std::string_view extension);
 
-// The temporary part movie of part k: "Temp " + prefix + "_" + k.
+// The temporary part movie of part k: "Temp ", 16 hex digits that stand for
+// the prefix, "_" and k. Its length does not follow the prefix, so a long
+// source name cannot make it longer than a file name may be.
 std::string TempMovieName(std::string_view prefix, int k);
+
+// Whether a file name fits the file system's limit (255 bytes).
+bool fitsFileName(std::string_view name);
 
 }  // namespace cutter

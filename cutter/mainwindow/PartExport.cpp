@@ -23,20 +23,20 @@ const platform::MovieTrack* firstSoundTrack(const platform::Movie& movie) {
   return nullptr;
 }
 
+bool copiesWithoutConverting(const platform::MovieTrack& source) {
+  return source.frameAccurate() && source.SampleRate() == 44100 && source.Channels() == 2 &&
+         source.format().readsAsShortExactly();
+}
+
 bool cutPart(platform::EditableMovie& part, const platform::MovieTrack& source,
              const MarkerPart& range) {
   platform::MovieTrack* track = part.NewSoundTrack();
   if (track == nullptr) throw platform::NilObjectException();
-  return track->InsertSoundTrackSegment(source, range.start, range.length, 0, false, false) &&
-         part.CommitChanges();
+  return track->InsertSoundTrackSegment(source, range.start, range.length, 0, false, false);
 }
 
-ExportOutcome exportPart(const platform::FolderItem& partMovie,
-                         const platform::FolderItem& partFile, const std::string& exportType,
-                         const ThreadClass& thread) {
-  const std::unique_ptr<platform::Movie> movie =
-      platform::EditableMovie::openAsMovie(partMovie.NativePath());
-  if (!movie) throw platform::NilObjectException();
+ExportOutcome exportPart(const platform::Movie& movie, const platform::FolderItem& partFile,
+                         const std::string& exportType, const ThreadClass& thread) {
   const bool aiff = platform::equalsIgnoreCase(exportType, "AIFF");
   if (!aiff && !platform::equalsIgnoreCase(exportType, "WAV")) return {};
 
@@ -50,10 +50,14 @@ ExportOutcome exportPart(const platform::FolderItem& partMovie,
   exporter.SetSoundFormat(16, kRate44100, platform::fourCC("NONE"), 2);
   exporter.SetEnableHighResolutionAudio(true);
   if (exporter.Lasterror() != 0) return {};
-  if (exporter.ConvertMovieToFile(*movie, partFile.NativePath(), aiff ? "AIFF" : "WAVE", "TVOD",
+  if (exporter.ConvertMovieToFile(movie, partFile.NativePath(), aiff ? "AIFF" : "WAVE", "TVOD",
                                   0)) {
     return {true, {}};
   }
+  const int error = exporter.Lasterror();
+  if (error == platform::code(platform::MediaError::InvalidMovie) ||
+      error == platform::code(platform::MediaError::SourceEnded))
+    throw platform::NilObjectException();
   return {false, QString::fromStdString("Error on converting file: " +
                                         platform::Str(exporter.Lasterror()))};
 }

@@ -28,8 +28,13 @@ class MyQ : public platform::MovieExporter {
 // The source's first sound track, or nullptr.
 const platform::MovieTrack* firstSoundTrack(const platform::Movie& movie);
 
-// Copies the stretch of source into a new sound track of part and saves it;
-// false when either step fails.
+// Whether a part of source is written as its own samples (16-bit, 44100 Hz,
+// stereo output from at most 16-bit integer samples of that rate and
+// channels), so nothing is converted and no temporary part movie is needed.
+bool copiesWithoutConverting(const platform::MovieTrack& source);
+
+// Copies the stretch of source into a new sound track of part; false when
+// that fails.
 bool cutPart(platform::EditableMovie& part, const platform::MovieTrack& source,
              const MarkerPart& range);
 
@@ -40,10 +45,11 @@ struct ExportOutcome {
   QString message;
 };
 
-// Exports the saved part movie into partFile as "AIFF" or "WAV" (16-bit,
-// 44100 Hz, stereo). A part file that exists already is an error of that part.
-ExportOutcome exportPart(const platform::FolderItem& partMovie,
-                         const platform::FolderItem& partFile, const std::string& exportType,
-                         const ThreadClass& thread);
+// Exports the part movie into partFile as "AIFF" or "WAV" (16-bit, 44100 Hz,
+// stereo). A part file that exists already is an error of that part; a
+// source that is gone or shorter than the part throws NilObjectException,
+// as it ends the whole split.
+ExportOutcome exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
+                         const std::string& exportType, const ThreadClass& thread);
 
 }  // namespace cutter

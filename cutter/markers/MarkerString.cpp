@@ -2,11 +2,18 @@
 
 #include "platform/core/Strings.h"
 
+#include <algorithm>
+
 namespace cutter {
 
 std::string timeText(double seconds) { return platform::Format(seconds, "0000.00"); }
 
 double timeValue(std::string_view text) { return platform::Val(text); }
+
+std::string editedTimeText(std::string_view typed) {
+  const double value = timeValue(typed);
+  return timeText(value > 0 ? std::min(value, kLongestMarkerTime) : 0.0);
+}
 
 std::string markerString(const std::vector<MarkerRow>& rows) {
   std::string text;

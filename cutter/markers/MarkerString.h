@@ -21,6 +21,11 @@ std::string timeText(double seconds);
 // The value of a time text or any cell: its leading decimal number, 0 when
 // it starts with none.
 double timeValue(std::string_view text);
+// What an edited time cell becomes: the time text of its value, brought into
+// 0 to kLongestMarkerTime seconds, so a marker set holds only times it can
+// read back.
+std::string editedTimeText(std::string_view typed);
+constexpr double kLongestMarkerTime = 999999999.99;
 
 // The marker string: for each row its number, start and end, each followed
 // by one TAB, with nothing else between or after. Empty for no rows.

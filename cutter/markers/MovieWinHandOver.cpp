@@ -18,8 +18,8 @@ void MovieWin::PBClose_Action() {
   const std::vector<MarkerRow> list = rows();
   for (const MarkerRow& row : list) {
     if (timeValue(row.start) > timeValue(row.end)) {
-      platform::MsgBox(QString::fromStdString("Sorry, marker " + row.number + "\t") +
-                       QStringLiteral("ends before it starts!"));
+      platform::MsgBox(
+          QString::fromStdString("Sorry, marker " + row.number + " ends before it starts!"));
       return;
     }
   }

@@ -63,9 +63,11 @@ void MovieWin::MarkerList_CellAction(int row, int column) {
   const QString typed = MarkerList->Cell(row, column);
   const QString text = withoutControlCharacters(typed);
   if (text != typed) MarkerList->SetCell(row, column, text);
-  if (column != 2 || text.isEmpty()) return;
-  MarkerList->SetCell(row, 2, qtext(timeText(timeValue(text.toStdString()))));
-  if (MarkerList->Cell(row, 2) > MarkerList->Cell(row, 1)) SortList();
+  // A start is a time whatever was typed; an end may be emptied (an open
+  // marker). Both read back from a saved set as they stand.
+  if (column == 2 && text.isEmpty()) return;
+  MarkerList->SetCell(row, column, qtext(editedTimeText(text.toStdString())));
+  if (column == 2 && MarkerList->Cell(row, 2) > MarkerList->Cell(row, 1)) SortList();
 }
 
 void MovieWin::MarkerList_CellTextChange(int, int) {}

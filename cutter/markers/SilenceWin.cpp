@@ -137,7 +137,9 @@ void SilenceWin::_CreateControls0() {
   MoviePlayer1 = new MoviePlayerControl(window, "MoviePlayer1", {10, 600, 300, 15});
   MoviePlayer1->SetVisible(false);
 
-  Timer1.SetPeriod(1);
+  // The detector follows every frame played whenever the tick comes, so the
+  // tick only paces the displays.
+  Timer1.SetPeriod(20);
   Timer2.SetPeriod(100);
   Timer2.SetMode(platform::Timer::kModeMultiple);
 }
@@ -252,11 +254,13 @@ void SilenceWin::PBStart_Action() {
 void SilenceWin::MoviePlayer1_Play() {
   Slider1->SetEnabled(false);
   PBStart->SetEnabled(false);
+  resetDetection();
   Timer1.SetMode(platform::Timer::kModeMultiple);
 }
 
 void SilenceWin::PBStop_Action() {
   MoviePlayer1->Stop();
+  resetDetection();
   for (platform::Control* control :
        std::initializer_list<platform::Control*>{PBClose, Slider4, Slider2, Slider3, PopupMenu1})
     control->SetEnabled(true);
@@ -278,6 +282,7 @@ void SilenceWin::PBClear_Action() {
   ProgressBar1->SetValue(0);
   MoviePlayer1->SetPosition(0);
   ListBox1->DeleteAllRows();
+  resetDetection();
 }
 
 void SilenceWin::Timer2_Action() {

@@ -130,9 +130,18 @@ class SilenceWin : public platform::Window, public platform::SingleWindow<Silenc
   void placeAtMainWindow();
   void showIndicator();
   void clearCanvases();
+  // Runs the detector over every frame played since the last step, up to
+  // frame `end`, so silences are found where they are in the sound, at any
+  // rate and however far apart the ticks come.
+  void followPlayedSound(std::int64_t end);
+  // Start, Stop and Clear: the detector starts afresh where the player is,
+  // so no silence spans sound that was skipped.
+  void resetDetection();
 
   std::vector<std::unique_ptr<platform::SoundLevels>> meters_;  // one per sound track
   SilenceDetector detector_;
+  std::int64_t followed_ = 0;  // the first frame the detector has not seen
+  std::vector<std::uint8_t> frameLevels_;
   QImage equalizer_;         // Canvas1's content; null when cleared
   bool meterShown_ = false;  // Canvas2 shows the last reading
   bool placing_ = false;

@@ -91,20 +91,11 @@ void SilenceWin::UpdateNow() {
     Canvas1->update();
     // The Dock icon that showed the bars has no counterpart here.
   }
-  if (meterCount == 0) {
-    meterShown_ = false;
-  } else if (meterCount == 1 || meterCount == 2) {
-    meterShown_ = true;
-    Silent = silentAfterReading(Silent, meterCount, meterLeft, meterRight, sensitivity);
-  }
+  meterShown_ = meterCount == 1 || meterCount == 2;
   Canvas2->update();
 
-  const double pos = MoviePlayer1->Position();
-  if (MoviePlayer1->Rate() != 0) {
-    if (const auto silence = detector_.step(Silent, pos, Silence)) {
-      ListBox1->AddRow({qtime(silence->start), qtime(silence->end), qtime(silence->length())});
-      ListBox1->SetScrollPosition(ListBox1->ListCount() - 1);
-    }
+  if (MoviePlayer1->Rate() != 0 && !meters_.empty()) {
+    followPlayedSound(meters_.front()->frameAt(MoviePlayer1->Position()));
     showIndicator();
   }
   if (MoviePlayer1->IsMovieDone()) {
@@ -113,7 +104,44 @@ void SilenceWin::UpdateNow() {
   }
 }
 
+void SilenceWin::followPlayedSound(std::int64_t end) {
+  if (meters_.empty()) return;
+  platform::SoundLevels& meter = *meters_.front();
+  const double rate = meter.sampleRate();
+  const int channels = meter.channels();
+  // A few seconds at a time, so a long stretch needs no long buffer.
+  const std::int64_t stretch = std::max(meter.sampleRate(), 1) * 4;
+  end = std::min(end, meter.frameCount());
+  while (followed_ < end) {
+    const std::int64_t take = std::min(stretch, end - followed_);
+    if (!meter.frameLevels(followed_, take, frameLevels_)) {
+      followed_ = end;  // what cannot be read decides nothing
+      return;
+    }
+    for (std::size_t i = 0; i < frameLevels_.size(); ++i) {
+      const int level = frameLevels_[i];
+      Silent = silentAfterReading(Silent, channels, level, level, sensitivity);
+      const double at = static_cast<double>(followed_ + static_cast<std::int64_t>(i)) / rate;
+      if (const auto silence = detector_.step(Silent, at, Silence)) {
+        ListBox1->AddRow({qtime(silence->start), qtime(silence->end), qtime(silence->length())});
+        ListBox1->SetScrollPosition(ListBox1->ListCount() - 1);
+      }
+    }
+    followed_ += take;
+  }
+}
+
+void SilenceWin::resetDetection() {
+  detector_ = {};
+  Silent = false;
+  followed_ = meters_.empty() ? 0 : meters_.front()->frameAt(MoviePlayer1->Position());
+  showIndicator();
+}
+
 void SilenceWin::MovieDone() {
+  // The last frames played since the last step.
+  if (!meters_.empty()) followPlayedSound(meters_.front()->frameCount());
+  showIndicator();
   endingMovie_ = true;
   ProgressBar1->SetValue(detectmovie ? platform::ToInt32(detectmovie->Duration()) : 0);
   Timer1.SetMode(platform::Timer::kModeOff);

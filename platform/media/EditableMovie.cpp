@@ -59,6 +59,10 @@ std::unique_ptr<EditableMovie> EditableMovie::createMovie(const std::filesystem:
   return movie;
 }
 
+std::unique_ptr<EditableMovie> EditableMovie::newMovie() {
+  return std::unique_ptr<EditableMovie>(new EditableMovie());
+}
+
 std::unique_ptr<Movie> EditableMovie::openAsMovie(const std::filesystem::path& path) {
   auto tracks = EditListFile::load(path);
   if (!tracks || !sourcesStillMatch(*tracks)) return nullptr;

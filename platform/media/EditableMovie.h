@@ -23,6 +23,9 @@ class EditableMovie : public Movie {
   // A new empty movie saved at path at once. An existing file there is
   // replaced only when it is itself a saved movie; otherwise nullptr.
   static std::unique_ptr<EditableMovie> createMovie(const std::filesystem::path& path);
+  // A new empty movie held only in memory, for a part exported straight from
+  // its source; CommitChanges refuses it.
+  static std::unique_ptr<EditableMovie> newMovie();
   // A saved movie opened for reading; nullptr when the file is no saved movie,
   // or a source it names is gone or no longer holds the frames it plays.
   static std::unique_ptr<Movie> openAsMovie(const std::filesystem::path& path);

@@ -88,9 +88,11 @@ MediaError MovieExporter::convert(const MovieTrack& track,
                                   const std::filesystem::path& destination) {
   return writeNewFile(destination, [&](int fd) {
     PcmWriter writer(fd, *container_, sampleRate_, channels_);
-    if (const MediaError error = writer.begin(); error != MediaError::None) return error;
     SoundRenderer renderer(track, writer, sampleRate_,
                            [this](double share) { return advance(share); });
+    if (const MediaError error = writer.begin(renderer.dataPlaceInPage());
+        error != MediaError::None)
+      return error;
     if (const MediaError error = renderer.run(); error != MediaError::None) return error;
     return writer.finish();
   });

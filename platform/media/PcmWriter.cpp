@@ -10,6 +10,9 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kBufferFrames = 64 * 1024;
+// Where the samples start without padding.
+constexpr std::uint64_t kWavPlainHeader = 44;
+constexpr std::uint64_t kAiffPlainHeader = 54;
 // Big enough to keep the kernel busy, small enough for steady progress.
 constexpr std::uint64_t kCopyChunk = 8ull * 1024 * 1024;
 
@@ -51,10 +54,10 @@ PcmWriter::PcmWriter(int fd, PcmContainer container, int sampleRate, int channel
 std::vector<unsigned char> PcmWriter::header() const {
   const std::uint64_t dataBytes = frames_ * frameBytes();
   std::vector<unsigned char> out;
-  out.reserve(64);
+  out.reserve(dataOffset_);
   if (container_ == PcmContainer::Wav) {
     putId(out, "RIFF");
-    putLe(out, 36 + dataBytes, 4);
+    putLe(out, dataOffset_ - 8 + dataBytes, 4);
     putId(out, "WAVE");
     putId(out, "fmt ");
     putLe(out, 16, 4);
@@ -64,11 +67,17 @@ std::vector<unsigned char> PcmWriter::header() const {
     putLe(out, static_cast<std::uint64_t>(sampleRate_) * frameBytes(), 4);
     putLe(out, frameBytes(), 2);
     putLe(out, 16, 2);
+    if (dataOffset_ > kWavPlainHeader) {
+      putId(out, "JUNK");
+      putLe(out, dataOffset_ - kWavPlainHeader - 8, 4);
+      out.resize(dataOffset_ - 8, 0);
+    }
     putId(out, "data");
     putLe(out, dataBytes, 4);
   } else {
+    const std::uint64_t padding = dataOffset_ - kAiffPlainHeader;
     putId(out, "FORM");
-    putBe(out, 4 + 26 + 16 + dataBytes, 4);
+    putBe(out, 4 + 26 + 16 + padding + dataBytes, 4);
     putId(out, "AIFF");
     putId(out, "COMM");
     putBe(out, 18, 4);
@@ -77,14 +86,21 @@ std::vector<unsigned char> PcmWriter::header() const {
     putBe(out, 16, 2);
     putExtended(out, static_cast<std::uint32_t>(sampleRate_));
     putId(out, "SSND");
-    putBe(out, 8 + dataBytes, 4);
-    putBe(out, 0, 4);  // offset
-    putBe(out, 0, 4);  // block size
+    putBe(out, 8 + padding + dataBytes, 4);
+    putBe(out, padding, 4);  // offset: where the samples start after the block size
+    putBe(out, 0, 4);        // block size
+    out.resize(dataOffset_, 0);
   }
   return out;
 }
 
-MediaError PcmWriter::begin() {
+MediaError PcmWriter::begin(std::uint64_t placeInPage) {
+  const std::uint64_t place = (placeInPage + placeInPage % 2) % kPageBytes;
+  // The smallest offset at that place: a WAV "JUNK" chunk takes 8 bytes at least.
+  const std::uint64_t least = container_ == PcmContainer::Aiff ? kAiffPlainHeader
+                              : place == kWavPlainHeader       ? kWavPlainHeader
+                                                               : kWavPlainHeader + 8;
+  dataOffset_ = least + (place + kPageBytes - least % kPageBytes) % kPageBytes;
   const auto bytes = header();
   return writeAll(bytes.data(), bytes.size());
 }

@@ -12,14 +12,24 @@ enum class PcmContainer { Aiff, Wav };
 // Writes 16-bit PCM as a plain AIFF (FORM/AIFF, COMM, SSND, big-endian) or WAV
 // (RIFF/WAVE, fmt tag 1, data, little-endian) file to an open descriptor.
 // The header goes first with empty sizes and is completed by finish().
+//
+// The sample data starts at a chosen place within a memory page, by the
+// formats' own means (the SSND chunk's offset field, a WAV "JUNK" chunk
+// before "data"): where it lies at the same place as the source's, the
+// kernel copies whole pages between the files.
 class PcmWriter {
  public:
-  // The largest sample data the 32-bit sizes of both containers can describe.
-  static constexpr std::uint64_t kMaxDataBytes = 0xFFFFFFFFull - 64;
-
   PcmWriter(int fd, PcmContainer container, int sampleRate, int channels);
 
-  MediaError begin();
+  static constexpr std::uint64_t kPageBytes = 4096;
+  // The largest sample data the 32-bit sizes of both containers can
+  // describe, with the header and its padding.
+  static constexpr std::uint64_t kMaxDataBytes = 0xFFFFFFFFull - 2 * kPageBytes;
+
+  // Writes the header so that the data starts at an offset that equals
+  // placeInPage modulo kPageBytes (rounded up to even, as chunks are).
+  MediaError begin(std::uint64_t placeInPage = 0);
+  std::uint64_t dataOffset() const { return dataOffset_; }
   // Samples in host byte order.
   MediaError writeSamples(const std::int16_t* samples, std::uint64_t frames);
   // Copies frames of 16-bit samples lying at offset of another file, turning
@@ -44,6 +54,7 @@ class PcmWriter {
   int sampleRate_;
   int channels_;
   std::uint64_t frames_ = 0;
+  std::uint64_t dataOffset_ = 0;
   std::vector<std::int16_t> buffer_;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/media/Resampler.h"
 
+#include <algorithm>
+#include <cmath>
+
 extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libswresample/swresample.h>
@@ -15,7 +18,7 @@ std::unique_ptr<Resampler> Resampler::create(int inRate, int inChannels, int out
   av_channel_layout_default(&inLayout, inChannels);
   av_channel_layout_default(&outLayout, outChannels);
   SwrContext* context = nullptr;
-  const int made = swr_alloc_set_opts2(&context, &outLayout, AV_SAMPLE_FMT_S16, outRate, &inLayout,
+  const int made = swr_alloc_set_opts2(&context, &outLayout, AV_SAMPLE_FMT_FLT, outRate, &inLayout,
                                        AV_SAMPLE_FMT_FLT, inRate, 0, nullptr);
   av_channel_layout_uninit(&inLayout);
   av_channel_layout_uninit(&outLayout);
@@ -39,12 +42,19 @@ Resampler::~Resampler() { swr_free(&context_); }
 bool Resampler::run(const float* in, int frames, std::vector<std::int16_t>& out) {
   const int room = swr_get_out_samples(context_, frames);
   if (room < 0) return false;
-  out.resize(static_cast<std::size_t>(room) * static_cast<std::size_t>(outChannels_));
-  auto* target = reinterpret_cast<uint8_t*>(out.data());
+  const std::size_t width = static_cast<std::size_t>(outChannels_);
+  filtered_.resize(static_cast<std::size_t>(room) * width);
+  auto* target = reinterpret_cast<uint8_t*>(filtered_.data());
   const auto* source = reinterpret_cast<const uint8_t*>(in);
   const int got = swr_convert(context_, &target, room, in ? &source : nullptr, frames);
   if (got < 0) return false;
-  out.resize(static_cast<std::size_t>(got) * static_cast<std::size_t>(outChannels_));
+  // Rounded and clipped here, the same for every sample whatever stretch of
+  // the stream it came in: what the filter overshoots stays at full scale.
+  out.resize(static_cast<std::size_t>(got) * width);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float scaled = std::clamp(filtered_[i] * 32768.0f, -32768.0f, 32767.0f);
+    out[i] = static_cast<std::int16_t>(std::lrint(scaled));
+  }
   return true;
 }
 

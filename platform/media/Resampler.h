@@ -30,6 +30,7 @@ class Resampler {
 
   SwrContext* context_;
   int outChannels_;
+  std::vector<float> filtered_;  // the filter's output before it becomes 16-bit
 };
 
 }  // namespace platform

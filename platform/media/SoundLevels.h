@@ -40,17 +40,26 @@ class SoundLevels {
   // The channel levels at a position in seconds; nullopt when the samples
   // cannot be read. A level is 0 only where every sample is 0.
   std::optional<Meter> meterAt(double seconds);
-  // The first `count` (1..8) band levels at a position; nullopt for another
-  // count or when the samples cannot be read. Bands above half the sample
-  // rate read 0.
+  // The first `count` (1..8) band levels at a position: the energy of the
+  // octave around each band's frequency, 0 for -60 dB or less to 255 for a
+  // full-scale sine; nullopt for another count or when the samples cannot be
+  // read. Bands above half the sample rate read 0.
   std::optional<std::vector<std::uint8_t>> bandLevelsAt(double seconds, int count);
+
+  // The level of every frame from `first` on (0..255, as a channel level, of
+  // the louder of the first two channels), for following the sound sample
+  // by sample; false when the samples cannot be read.
+  bool frameLevels(std::int64_t first, std::int64_t count, std::vector<std::uint8_t>& levels);
+  int sampleRate() const { return reader_->sampleRate(); }
+  int channels() const { return reader_->channels(); }
+  std::int64_t frameCount() const { return reader_->frames(); }
+  std::int64_t frameAt(double seconds) const;
 
  private:
   explicit SoundLevels(std::unique_ptr<TrackSampleReader> reader);
   // Frames [first, first + count) from the cache, decoding a stretch ahead
   // when they are not all in it; nullptr when the samples cannot be read.
   const float* frames(std::int64_t first, std::int64_t count);
-  std::int64_t frameAt(double seconds) const;
 
   std::unique_ptr<TrackSampleReader> reader_;
   std::vector<float> cache_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 namespace platform {
@@ -15,12 +16,20 @@ namespace {
 constexpr std::int64_t kBufferFrames = 64 * 1024;
 // Frames handed to one kernel copy between progress reports.
 constexpr std::int64_t kRawChunkFrames = 2 * 1024 * 1024;
+// Input frames a resampled segment is read from before its start (and at
+// most after its end), far more than the filter reaches.
+constexpr std::int64_t kLeadFrames = 8 * 1024;
 
 }  // namespace
 
 SoundRenderer::SoundRenderer(const MovieTrack& track, PcmWriter& writer, int outRate,
                              Progress progress)
     : track_(track), writer_(writer), outRate_(outRate), progress_(std::move(progress)) {}
+
+std::int64_t SoundRenderer::sourceOutputFrame(std::int64_t sourceFrame, std::int64_t inRate) const {
+  return static_cast<std::int64_t>((static_cast<__int128>(sourceFrame) * outRate_ + inRate / 2) /
+                                   inRate);
+}
 
 std::int64_t SoundRenderer::outputFrameAt(std::int64_t inputFrame) const {
   // Rounded to the nearest frame from the start of the track, so the parts of
@@ -50,6 +59,26 @@ SoundReader* SoundRenderer::readerFor(const TrackSegment& segment) {
   return readers_.emplace(std::move(key), std::move(reader)).first->second.get();
 }
 
+std::optional<RawPcmLayout> SoundRenderer::byteCopy(const SoundReader& reader) const {
+  const SoundFormat& format = reader.format();
+  const auto raw = reader.rawLayout();
+  if (!track_.frameAccurate() || format.sampleRate != outRate_ ||
+      format.channels != writer_.channels() || !raw || raw->bytesPerSample != 2)
+    return std::nullopt;
+  return raw;
+}
+
+std::uint64_t SoundRenderer::dataPlaceInPage() {
+  if (track_.segments().empty()) return 0;
+  const TrackSegment& first = track_.segments().front();
+  SoundReader* reader = readerFor(first);
+  const auto raw = reader ? byteCopy(*reader) : std::nullopt;
+  if (!raw) return 0;
+  return (raw->dataOffset + static_cast<std::uint64_t>(first.start) * 2u *
+                                static_cast<std::uint64_t>(track_.Channels())) %
+         PcmWriter::kPageBytes;
+}
+
 MediaError SoundRenderer::run() {
   if (track_.SampleRate() <= 0 || track_.Channels() <= 0) return MediaError::NoSoundTrack;
   const bool exact = track_.frameAccurate();
@@ -66,14 +95,13 @@ MediaError SoundRenderer::run() {
 
     const SoundFormat& format = reader->format();
     const bool sameShape = format.sampleRate == outRate_ && format.channels == writer_.channels();
-    const auto raw = reader->rawLayout();
     MediaError error;
-    if (sameShape && exact && raw && raw->bytesPerSample == 2) {
+    if (const auto raw = byteCopy(*reader)) {
       error = copyRaw(*raw, segment);
     } else if (sameShape && exact && format.readsAsShortExactly()) {
       error = copyShort(*reader, segment);
     } else {
-      error = resample(*reader, segment, outputFrameAt(doneBefore_));
+      error = resample(*reader, segment);
     }
     if (error != MediaError::None) return error;
     doneBefore_ += segment.frames;
@@ -116,48 +144,67 @@ MediaError SoundRenderer::copyShort(SoundReader& reader, const TrackSegment& seg
   return MediaError::None;
 }
 
-MediaError SoundRenderer::resample(SoundReader& reader, const TrackSegment& segment,
-                                   std::int64_t firstOut) {
+MediaError SoundRenderer::resample(SoundReader& reader, const TrackSegment& segment) {
   const bool exact = track_.frameAccurate();
-  if (!reader.seek(segment.start)) return MediaError::Io;
-  auto resampler = Resampler::create(reader.format().sampleRate, reader.format().channels, outRate_,
+  const std::int64_t inRate = reader.format().sampleRate;
+  auto resampler = Resampler::create(static_cast<int>(inRate), reader.format().channels, outRate_,
                                      writer_.channels());
   if (!resampler) return MediaError::BadFormat;
-  // An exact segment gets exactly the frames its ends round to; the filter's
-  // own count may differ by a frame, which is trimmed or padded with silence.
-  // A decoded source plays to its end, however long it turns out to be.
-  std::int64_t wanted = exact ? outputFrameAt(doneBefore_ + segment.frames) - firstOut
-                              : std::numeric_limits<std::int64_t>::max();
+
+  // The source is converted as one stream, and the segment is the stretch of
+  // that stream its ends round to: parts cut at shared times join without a
+  // seam, as if the whole source had been converted at once. The filter
+  // starts a lead before the segment, on an input frame that falls on an
+  // output frame, so its history has settled by the segment's first frame.
+  // A decoded source plays from its start to its end, however long it turns
+  // out to be.
+  const std::int64_t step = inRate / std::gcd(inRate, static_cast<std::int64_t>(outRate_));
+  const std::int64_t from =
+      exact ? std::max<std::int64_t>(segment.start - kLeadFrames, 0) / step * step : segment.start;
+  std::int64_t outAt = sourceOutputFrame(from, inRate);  // the stream's next output frame
+  const std::int64_t first = sourceOutputFrame(segment.start, inRate);
+  const std::int64_t last =
+      exact ? sourceOutputFrame(segment.end(), inRate) : std::numeric_limits<std::int64_t>::max();
+  if (!reader.seek(from)) return MediaError::Io;
+
   const auto outChannels = static_cast<std::size_t>(writer_.channels());
   std::vector<float> input(static_cast<std::size_t>(kBufferFrames * reader.format().channels));
   std::vector<std::int16_t> output;
+  // Writes what of the output lies inside the segment.
   auto emit = [&]() -> MediaError {
-    const auto frames =
-        std::min<std::int64_t>(static_cast<std::int64_t>(output.size() / outChannels), wanted);
-    if (frames <= 0) return MediaError::None;
-    wanted -= frames;
-    return writer_.writeSamples(output.data(), static_cast<std::uint64_t>(frames));
+    const auto frames = static_cast<std::int64_t>(output.size() / outChannels);
+    const std::int64_t begin = std::max(outAt, first);
+    const std::int64_t end = std::min(outAt + frames, last);
+    outAt += frames;
+    if (begin >= end) return MediaError::None;
+    return writer_.writeSamples(
+        output.data() + static_cast<std::size_t>(begin - (outAt - frames)) * outChannels,
+        static_cast<std::uint64_t>(end - begin));
   };
 
-  const std::int64_t toRead = exact ? segment.frames : std::numeric_limits<std::int64_t>::max();
-  for (std::int64_t done = 0; done < toRead;) {
-    const std::int64_t got = reader.readFloat(input.data(), std::min(kBufferFrames, toRead - done));
+  std::int64_t readTo = from;
+  while (outAt < last) {
+    // Past the segment's end only as much as the filter still needs.
+    const std::int64_t ahead =
+        exact ? (last - outAt) * inRate / outRate_ + kLeadFrames : kBufferFrames;
+    const std::int64_t got = reader.readFloat(input.data(), std::min(kBufferFrames, ahead));
     if (got < 0) return MediaError::Io;
     if (got == 0) {
-      if (exact) return MediaError::SourceEnded;
+      if (exact && readTo < segment.end()) return MediaError::SourceEnded;
+      // The source's end: what the filter holds, then silence up to the
+      // frame count the segment's ends give.
+      if (!resampler->flush(output)) return MediaError::Io;
+      if (const MediaError error = emit(); error != MediaError::None) return error;
+      output.assign(static_cast<std::size_t>(kBufferFrames) * outChannels, 0);
+      while (exact && outAt < last)
+        if (const MediaError error = emit(); error != MediaError::None) return error;
       break;
     }
+    readTo += got;
     if (!resampler->convert(input.data(), static_cast<int>(got), output)) return MediaError::Io;
     if (const MediaError error = emit(); error != MediaError::None) return error;
-    done += got;
-    if (!report(doneBefore_ + std::min(done, segment.frames))) return MediaError::Cancelled;
-  }
-  if (!resampler->flush(output)) return MediaError::Io;
-  if (const MediaError error = emit(); error != MediaError::None) return error;
-  if (exact && wanted > 0) {
-    output.assign(static_cast<std::size_t>(std::min(wanted, kBufferFrames)) * outChannels, 0);
-    while (wanted > 0)
-      if (const MediaError error = emit(); error != MediaError::None) return error;
+    const std::int64_t done = std::clamp<std::int64_t>(readTo - segment.start, 0, segment.frames);
+    if (!report(doneBefore_ + done)) return MediaError::Cancelled;
   }
   return MediaError::None;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace platform {
@@ -22,17 +23,25 @@ class SoundRenderer {
   using Progress = std::function<bool(double)>;
 
   SoundRenderer(const MovieTrack& track, PcmWriter& writer, int outRate, Progress progress);
+  // Where in a page the source's bytes of the first segment lie when they
+  // are copied as they are (0 otherwise): the place for the writer's data.
+  std::uint64_t dataPlaceInPage();
   MediaError run();
 
  private:
   using SourceKey = std::tuple<std::string, SourceKind, int>;
 
   SoundReader* readerFor(const TrackSegment& segment);
+  // The source's bytes when the segment's samples are copied as they are.
+  std::optional<RawPcmLayout> byteCopy(const SoundReader& reader) const;
   std::int64_t outputFrameAt(std::int64_t inputFrame) const;
+  // The output frame a frame of a source at inRate falls on, counted from
+  // the source's start.
+  std::int64_t sourceOutputFrame(std::int64_t sourceFrame, std::int64_t inRate) const;
   bool report(std::int64_t framesDone);
   MediaError copyRaw(const RawPcmLayout& layout, const TrackSegment& segment);
   MediaError copyShort(SoundReader& reader, const TrackSegment& segment);
-  MediaError resample(SoundReader& reader, const TrackSegment& segment, std::int64_t firstOut);
+  MediaError resample(SoundReader& reader, const TrackSegment& segment);
 
   const MovieTrack& track_;
   PcmWriter& writer_;

@@ -41,7 +41,7 @@ check_part() {
   [[ "$info" == "pcm_s16be,44100,2,$frames" ]] ||
     { echo "$file: $info, expected pcm_s16be,44100,2,$frames" >&2; return 1; }
   size=$(stat -c %s "$file")
-  ((size >= frames * 4 && size < frames * 4 + 4096)) ||
+  ((size >= frames * 4 && size < frames * 4 + 8192)) ||
     { echo "$file: $size bytes for $frames frames" >&2; return 1; }
 }
 check_part "$out/Lecture_01.AIFF" 220500

@@ -4,6 +4,7 @@
 #include "cutter/core/FileTypes.h"
 #include "cutter/core/MenuBar1.h"
 #include "cutter/mainwindow/MainWin.h"
+#include "cutter/mainwindow/OutputNames.h"
 #include "platform/core/Timer.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/testing/DialogResponderScope.h"
@@ -44,29 +45,31 @@ class AppTest : public ::testing::Test {
 };
 
 TEST_F(AppTest, DeltempRemovesOnlyTheSplitsOwnPartMovies) {
-  for (const char* name : {"Temp Lecture_1", "Temp Lecture_2", "Temp Lecture_3", "Temp Lecture_4",
-                           "Temp Other_1", "Temp Lecture_01", "Lecture_1", "Temp _1"}) {
+  const auto temp = [](const char* prefix, int k) {
+    return QString::fromStdString(TempMovieName(prefix, k));
+  };
+  for (const QString& name : {temp("Lecture", 1), temp("Lecture", 2), temp("Lecture", 3),
+                              temp("Lecture", 4), temp("Other", 1), temp("", 1),
+                              QStringLiteral("Lecture_1"), QStringLiteral("Temp Lecture_1")}) {
     touch(name);
   }
   App::deltemp(folder(), "Lecture", 3);
-  EXPECT_EQ(names(), (QStringList{"Lecture_1", "Temp Lecture_01", "Temp Lecture_4", "Temp Other_1",
-                                  "Temp _1"}));
+  for (const QString& gone : {temp("Lecture", 1), temp("Lecture", 2), temp("Lecture", 3)})
+    EXPECT_FALSE(names().contains(gone));
+  for (const QString& kept : {temp("Lecture", 4), temp("Other", 1), temp("", 1),
+                              QStringLiteral("Lecture_1"), QStringLiteral("Temp Lecture_1")})
+    EXPECT_TRUE(names().contains(kept));
+
+  // After each part a split removes that part's movie and nothing else.
+  App::deltempPart(folder(), "Lecture", 4);
+  EXPECT_FALSE(names().contains(temp("Lecture", 4)));
+  EXPECT_TRUE(names().contains(temp("Other", 1)));
 
   App::deltemp(folder(), "", 2);
-  EXPECT_FALSE(names().contains("Temp _1"));
+  EXPECT_FALSE(names().contains(temp("", 1)));
 
   App::deltemp(folder(), "Other", 0);
-  EXPECT_TRUE(names().contains("Temp Other_1"));
-}
-
-TEST_F(AppTest, DeltempNeverReachesOutsideTheFolder) {
-  const QString outside = QDir::tempPath() + "/Temp x_1";
-  QFile(outside).open(QIODevice::WriteOnly);
-  // Both names hold a "/", so neither names an item of the folder.
-  App::deltemp(folder(), "/../Temp x", 1);
-  App::deltemp(folder(), "../Temp x", 1);
-  EXPECT_TRUE(QFile::exists(outside));
-  QFile::remove(outside);
+  EXPECT_TRUE(names().contains(temp("Other", 1)));
 }
 
 TEST_F(AppTest, DeltempFollowsTheMainWindowsPrefixAndCount) {
@@ -74,11 +77,9 @@ TEST_F(AppTest, DeltempFollowsTheMainWindowsPrefixAndCount) {
   MainWin& main = MainWin::instance();
   main.FilePrefix = "Lecture";
   main.FileCount = 2;
-  touch("Temp Lecture_1");
-  touch("Temp Lecture_2");
-  touch("Temp Lecture_3");
+  for (int k : {1, 2, 3}) touch(QString::fromStdString(TempMovieName("Lecture", k)));
   testApp().deltemp(folder());
-  EXPECT_EQ(names(), QStringList{"Temp Lecture_3"});
+  EXPECT_EQ(names(), QStringList{QString::fromStdString(TempMovieName("Lecture", 3))});
 }
 
 TEST_F(AppTest, MenuBarHoldsTheNamedItemsWithTheirShortcuts) {

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "cutter/mainwindow/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
 
 #include <functional>
@@ -81,24 +82,40 @@ const Scenario kScenarios[] = {
      just({"Error on converting file: -48", ".WAV file split complete."})},
     {"TemporaryPartMovieCannotBeMade",
      [](MessagesTest& t) {
-       writeBytes(MessagesTest::temporaryFolder() / "Temp Lecture_1", "not a movie");
+       const auto taken = MessagesTest::temporaryFolder() / cutter::TempMovieName("Lecture", 1);
+       writeBytes(taken, "not a movie");
        t.loadTwoSeconds();
        t.makeAndWait();
-       std::filesystem::remove(MessagesTest::temporaryFolder() / "Temp Lecture_1");
+       std::filesystem::remove(taken);
      },
      just({"Sorry, a Nil object exception occurred."})},
     {"OutputFolderCannotBeCreated",
      [](MessagesTest& t) {
-       // Its name would be longer than the file system allows.
+       // Its name would be longer than the file system allows; the parts'
+       // names (numbers only) would fit.
+       t.app().PrefOutputFileMode = 3;
        writeSound(t.scratch / (kLongName + ".wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 1});
        t.openViaDialog(t.scratch / (kLongName + ".wav"));
        t.makeAndWait();
      },
      [](MessagesTest& t) {
        const std::string folder = (t.scratch / (kLongName + "_Split_1")).string();
-       return QStringList{QStringLiteral("The output folder \"%1\" could not be created.")
+       return QStringList{QStringLiteral("The output folder \"%1\" could not be created. Its "
+                                         "name is longer than a file name may be; please choose "
+                                         "a shorter folder name in your settings.")
                               .arg(QString::fromStdString(folder))};
      }},
+    {"PartFileNameIsTooLong",
+     [](MessagesTest& t) {
+       t.app().PrefOutputFileMode = 2;
+       t.app().PrefOutputFileName = std::string(300, 'p');
+       t.loadTwoSeconds();
+       t.makeAndWait();
+     },
+     just({QStringLiteral("The part file name \"%1_01.AIFF\" is longer than a file name may be "
+                          "(255 bytes), please choose a shorter prefix in your settings or give "
+                          "the source a shorter name.")
+               .arg(QString(300, 'p'))})},
     {"CustomFolderNameIsAFolderStep",
      [](MessagesTest& t) {
        t.app().PrefOutputFolderMode = 2;

@@ -44,9 +44,22 @@ TEST(PartFileName, NumbersFromOneWithALeadingZeroBelowTen) {
   EXPECT_EQ(PartFileName("", 2, ".WAV"), "_02.WAV");
   EXPECT_EQ(PartFileName("a/b", 1, ".WAV"), "a_b_01.WAV");
   EXPECT_EQ(PartFileName(std::string("a\0b", 3), 1, ".WAV"), "a_b_01.WAV");
-  EXPECT_EQ(TempMovieName("Lecture", 12), "Temp Lecture_12");
-  EXPECT_EQ(TempMovieName("", 1), "Temp _1");
-  EXPECT_EQ(TempMovieName("../x", 1), "Temp .._x_1");
+}
+
+TEST(TempMovieName, HasAShortLengthWhateverThePrefix) {
+  const std::string name = TempMovieName("Lecture", 12);
+  EXPECT_EQ(name.rfind("Temp ", 0), 0u);
+  EXPECT_TRUE(name.ends_with("_12"));
+  for (const std::string prefix : {std::string(), std::string(300, 'x'), std::string("../x"),
+                                   std::string("a/b"), std::string("caf\xe9")}) {
+    const std::string temp = TempMovieName(prefix, 2147483647);
+    EXPECT_EQ(temp.size(), name.size() - 2 + 10) << prefix;
+    EXPECT_EQ(temp.find('/'), std::string::npos);
+  }
+  // Prefixes, and parts of one prefix, keep names of their own.
+  EXPECT_NE(TempMovieName("Lecture", 1), TempMovieName("Other", 1));
+  EXPECT_NE(TempMovieName("Lecture", 1), TempMovieName("Lecture", 11));
+  EXPECT_NE(TempMovieName("", 1), TempMovieName(" ", 1));
 }
 
 TEST(ParsedName, TakesOffOnlyTheTypesOwnExtension) {

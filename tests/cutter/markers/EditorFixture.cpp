@@ -83,6 +83,10 @@ void typeIntoCell(platform::ListBox& list, int row, int column, const QString& t
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
     QApplication::sendEvent(editor, &press);
   }
+  if (text.isEmpty()) {  // the selected text is deleted
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(editor, &press);
+  }
   commitCellEditor(editor);
 }
 

@@ -62,7 +62,7 @@ QLineEdit* openCellEditor(platform::ListBox& list, int row, int column);
 // Ends an edit with Return, as the user does, and lets the list take it in.
 void commitCellEditor(QLineEdit* editor);
 // Types `text` into a cell of a list as the user does (select, type, Return),
-// so the list's own events run.
+// so the list's own events run; an empty text deletes what the cell held.
 void typeIntoCell(platform::ListBox& list, int row, int column, const QString& text);
 
 }  // namespace markers_test

@@ -57,7 +57,7 @@ TEST_F(HandOverTest, AMarkerEndingBeforeItStartsStopsTheHandOver) {
     editor->PBClose->Push();
     ASSERT_EQ(messages().size(), shown + 1);
     EXPECT_EQ(messages().back(),
-              QStringLiteral("Sorry, marker %1\tends before it starts!").arg(c.number));
+              QStringLiteral("Sorry, marker %1 ends before it starts!").arg(c.number));
     EXPECT_TRUE(cutter::MovieWin::exists());
     EXPECT_EQ(app().markers, "9\t0001.00\t0002.00\t");  // kept
     EXPECT_EQ(app().markerlistcount, 2);                // already taken

@@ -56,7 +56,7 @@ TEST_F(MarkerListTest, StartNumbersOnFromTheRowCount) {
   EXPECT_EQ(editor->MarkerList->Cell(2, 2), "0006.00");
 }
 
-TEST_F(MarkerListTest, EditedEndTimesBecomeTimeTextsAndMaySort) {
+TEST_F(MarkerListTest, EditedTimesBecomeTimeTextsAndEndsMaySort) {
   editor->addRows({{"1", "0020.00", "0025.00"}, {"2", "0005.00", "0006.00"}});
   editor->freshset = true;
   typeIntoCell(*editor->MarkerList, 0, 2, "30");
@@ -67,9 +67,9 @@ TEST_F(MarkerListTest, EditedEndTimesBecomeTimeTextsAndMaySort) {
 
   typeIntoCell(*editor->MarkerList, 1, 2, "abc");  // no number: 0, no sort
   EXPECT_EQ(editor->MarkerList->Cell(1, 2), "0000.00");
-  typeIntoCell(*editor->MarkerList, 0, 1, "12");  // a start stays as typed
+  typeIntoCell(*editor->MarkerList, 0, 1, "12");  // a start too, without a sort
   EXPECT_EQ(listRows(*editor),
-            (std::vector<MarkerRow>{{"1", "12", "0006.00"}, {"2", "0020.00", "0000.00"}}));
+            (std::vector<MarkerRow>{{"1", "0012.00", "0006.00"}, {"2", "0020.00", "0000.00"}}));
 }
 
 TEST_F(MarkerListTest, ACellNeverHoldsATab) {
@@ -78,7 +78,7 @@ TEST_F(MarkerListTest, ACellNeverHoldsATab) {
   ASSERT_NE(field, nullptr);
   field->setText(QStringLiteral("3\t4"));  // pasted
   commitCellEditor(field);
-  EXPECT_EQ(editor->MarkerList->Cell(0, 1), "34");
+  EXPECT_EQ(editor->MarkerList->Cell(0, 1), "0034.00");
 }
 
 TEST_F(MarkerListTest, DeleteRenumbersAndClearAllEmpties) {

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include <algorithm>
+
 namespace markers_test {
 namespace {
 
@@ -34,6 +36,47 @@ TEST_F(MarkerSetTest, SavedSetsOpenAsTheSameRows) {
   EXPECT_TRUE(editor->freshset);
   editor->Timer1.fireNow();
   EXPECT_FALSE(editor->PBSaveSet->Enabled());  // until the list changes
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// Whatever is typed into a cell, Save Set writes what Open Set reads back.
+TEST_F(MarkerSetTest, EditedSetsReopenUnchanged) {
+  const struct {
+    int column;
+    const char* typed;
+    const char* cell;
+  } edits[] = {
+      {1, "15,5", "0015.00"},
+      {1, "15.5", "0015.50"},
+      {1, "", "0000.00"},
+      {1, "-3", "0000.00"},
+      {1, "abc", "0000.00"},
+      {1, " 7", "0007.00"},
+      {1, "1e400", "999999999.99"},
+      {1, "12345.678", "12345.68"},
+      {2, "", ""},
+      {2, "15,5", "0015.00"},
+      {2, "-1", "0000.00"},
+      {2, "99999999999999999999", "999999999.99"},
+  };
+  const auto file = scratch / "Edited.qmr";
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(std::string(edit.typed) + " in column " + std::to_string(edit.column));
+    editor->MarkerList->DeleteAllRows();
+    editor->addRows({{"1", "0000.00", "0001.00"}, {"2", "0001.00", "0002.00"}});
+    typeIntoCell(*editor->MarkerList, 1, edit.column, edit.typed);
+    const std::vector<MarkerRow> edited = listRows(*editor);
+    EXPECT_TRUE(std::any_of(edited.begin(), edited.end(), [&](const MarkerRow& row) {
+      return (edit.column == 1 ? row.start : row.end) == edit.cell;
+    }));
+    std::filesystem::remove(file);
+    dialogs.answerPath(QString::fromStdString(file.string()));
+    editor->PBSaveSet->Push();
+    editor->PBClearAll->Push();
+    dialogs.answerPath(QString::fromStdString(file.string()));
+    editor->PBOpenSet->Push();
+    EXPECT_EQ(listRows(*editor), edited);
+  }
   EXPECT_TRUE(messages().isEmpty());
 }
 

@@ -154,6 +154,25 @@ TEST_F(SilenceWinTest, StopKeepsTheListAndStartGoesOnFromThere) {
   EXPECT_NEAR(cellValue(*w.ListBox1, 1, 0), 8, 0.05);
 }
 
+TEST_F(SilenceWinTest, StopClearAndStartForgetTheSilenceBeforeASeek) {
+  SilenceWin& w = openFinder();
+  for (const bool clear : {false, true}) {
+    SCOPED_TRACE(clear ? "Clear" : "Stop");
+    w.PBStart->Push();
+    playTo(3);  // inside the silence from 2 s
+    EXPECT_EQ(w.indicator(), SilenceIndicator::Silence);
+    w.PBStop->Push();
+    EXPECT_EQ(w.Oval1->FillColor(), QColor(255, 5, 0));
+    if (clear) w.PBClear->Push();
+    // On into the silence after the sound at 5-8 s: no silence spans that sound.
+    w.Slider1->SetValue(9);
+    w.PBStart->Push();
+    playToTheEnd();
+    EXPECT_EQ(w.ListBox1->ListCount(), 0);
+    w.Slider1->SetValue(0);
+  }
+}
+
 TEST_F(SilenceWinTest, ThePlayerStoppingAtTheEndEndsTheDetection) {
   SilenceWin& w = openFinder();
   w.PBStart->Push();
@@ -239,6 +258,36 @@ TEST_F(SilenceWinTest, WithoutSilencesOrASourceCloseKeepsTheEditorsMarkers) {
             (std::vector<MarkerRow>{{"1", "0001.00", "0002.00"}}));
   EXPECT_TRUE(messages().isEmpty());
 }
+
+// Silences of known place and length, one exactly the minimum of 1 s and
+// one just short of it, found by the player's own clock at the slowest and
+// the fastest rate.
+class SilenceEdgesTest : public EditorTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SilenceEdgesTest, EdgesLieWithinTenMilliseconds) {
+  writeTones(scratch / "Edges.wav", 44100, 2,
+             {ToneStretch{0.5}, ToneStretch{1.0, 0}, ToneStretch{0.5}, ToneStretch{0.99, 0},
+              ToneStretch{0.5}, ToneStretch{1.5, 0}, ToneStretch{0.3}});
+  openSourceFile(scratch / "Edges.wav");
+  openEditor().PBDS->Push();
+  SilenceWin& w = SilenceWin::instance();
+  w.Slider3->SetValue(1);
+  w.Slider4->SetValue(GetParam());
+  w.PBStart->Push();
+  ASSERT_TRUE(platform::testing::pumpUntil([&w] { return w.PBStart->Enabled(); }, 30000));
+  ASSERT_EQ(w.ListBox1->ListCount(), 2);
+  const double expected[2][2] = {{0.5, 1.5}, {3.49, 4.99}};
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_NEAR(cellValue(*w.ListBox1, row, 0), expected[row][0], 0.01);
+    EXPECT_NEAR(cellValue(*w.ListBox1, row, 1), expected[row][1], 0.01);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, SilenceEdgesTest, ::testing::Values(1, 20),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Rate" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace markers_test

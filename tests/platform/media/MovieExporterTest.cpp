@@ -2,6 +2,7 @@
 #include "platform/media/FourCC.h"
 #include "platform/media/MediaError.h"
 #include "platform/media/MovieExporter.h"
+#include "platform/media/PcmWriter.h"
 
 #include "SplitRoad.h"
 #include "tests/support/RunProgram.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -34,37 +36,48 @@ std::uint32_t be32(const std::string& bytes, std::size_t at) {
   return value;
 }
 
-// The header of a part, byte by byte: a plain 16-bit stereo 44.1 kHz file
-// whose sizes agree with its length.
-void expectPlainHeader(const std::filesystem::path& part, PartType type, std::int64_t frames) {
+// The header of a part, byte by byte: a 16-bit stereo 44.1 kHz file whose
+// sizes agree with its length, its samples starting after at most a page of
+// padding (a WAV "JUNK" chunk, the AIFF SSND offset). Returns where they start.
+std::uint64_t expectPlainHeader(const std::filesystem::path& part, PartType type,
+                                std::int64_t frames) {
   const std::string bytes = test_support::readBytes(part);
   const std::uint64_t dataBytes = static_cast<std::uint64_t>(frames) * 4;
+  const std::uint64_t dataOffset = bytes.size() - dataBytes;
   if (type == PartType::Wav) {
-    ASSERT_EQ(bytes.size(), 44 + dataBytes);
+    EXPECT_GE(dataOffset, 44u);
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
-    EXPECT_EQ(le32(bytes, 4), 36 + dataBytes);
+    EXPECT_EQ(le32(bytes, 4), bytes.size() - 8);
     EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
     EXPECT_EQ(le32(bytes, 16), 16u);
     EXPECT_EQ(le32(bytes, 20), 1u | (2u << 16));  // integer PCM, 2 channels
     EXPECT_EQ(le32(bytes, 24), 44100u);
-    EXPECT_EQ(bytes.substr(36, 4), "data");
-    EXPECT_EQ(le32(bytes, 40), dataBytes);
+    if (dataOffset > 44) {
+      EXPECT_EQ(bytes.substr(36, 4), "JUNK");
+      EXPECT_EQ(le32(bytes, 40), dataOffset - 52);
+    }
+    EXPECT_EQ(bytes.substr(dataOffset - 8, 4), "data");
+    EXPECT_EQ(le32(bytes, dataOffset - 4), dataBytes);
   } else {
-    ASSERT_EQ(bytes.size(), 54 + dataBytes);
+    EXPECT_GE(dataOffset, 54u);
     EXPECT_EQ(bytes.substr(0, 4), "FORM");
-    EXPECT_EQ(be32(bytes, 4), 46 + dataBytes);
+    EXPECT_EQ(be32(bytes, 4), bytes.size() - 8);
     EXPECT_EQ(bytes.substr(8, 8), "AIFFCOMM");
     EXPECT_EQ(be32(bytes, 16), 18u);
     EXPECT_EQ(be32(bytes, 22), static_cast<std::uint32_t>(frames));
     EXPECT_EQ(bytes.substr(38, 4), "SSND");
-    EXPECT_EQ(be32(bytes, 42), 8 + dataBytes);
+    EXPECT_EQ(be32(bytes, 42), bytes.size() - 46);
+    EXPECT_EQ(be32(bytes, 46), dataOffset - 54);  // the offset field
   }
+  EXPECT_LT(dataOffset, 54u + platform::PcmWriter::kPageBytes);
+  EXPECT_EQ(dataOffset % 2, 0u);
   const auto data = test_support::readSound(part);
   const int container = type == PartType::Wav ? SF_FORMAT_WAV : SF_FORMAT_AIFF;
   EXPECT_EQ(data.info.format, container | SF_FORMAT_PCM_16);
   EXPECT_EQ(data.info.samplerate, 44100);
   EXPECT_EQ(data.info.channels, 2);
   EXPECT_EQ(data.info.frames, frames);
+  return dataOffset;
 }
 
 // Every sample of a stereo part equals the source's from sourceFrame on.
@@ -99,9 +112,18 @@ TEST_P(ExactSplit, PartsTileTheSourceBitForBit) {
   ASSERT_EQ(parts.size(), 3u);
   const auto whole = test_support::readSound(path);
   const std::int64_t expected[] = {kFramesPerPart, kFramesPerPart, kFramesPerPart / 2};
+  // 16-bit samples are copied as bytes, into the same place of a page as
+  // they have in the source.
+  const bool copied = (source.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16;
+  const std::uint64_t sourceData =
+      std::filesystem::file_size(path) - static_cast<std::uint64_t>(whole.frames()) * 4;
   for (std::size_t k = 0; k < parts.size(); ++k) {
     SCOPED_TRACE(parts[k].filename().string());
-    expectPlainHeader(parts[k], type, expected[k]);
+    const std::uint64_t dataOffset = expectPlainHeader(parts[k], type, expected[k]);
+    if (copied) {
+      EXPECT_EQ(dataOffset % platform::PcmWriter::kPageBytes,
+                (sourceData + k * kFramesPerPart * 4) % platform::PcmWriter::kPageBytes);
+    }
     expectSameFrames(test_support::readSound(parts[k]), whole,
                      static_cast<std::int64_t>(k) * kFramesPerPart);
   }
@@ -170,11 +192,44 @@ TEST_P(ConvertedSplit, PartsAreStereo441WithExactFrameCounts) {
   }
 }
 
+// The parts of a converted source, joined, are the whole source converted
+// at once: no part starts its filter afresh, so no boundary clicks.
+TEST_P(ConvertedSplit, JoinedPartsEqualTheWholeSourceConvertedOnce) {
+  const ConvertedSource& source = GetParam();
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder / "out");
+  const auto path = folder / source.name;
+  test_support::writeSound(path, source.spec);
+
+  const auto parts = media_test::timeSplit(path, 5.0, PartType::Wav, folder / "out", folder.path());
+  auto movie = platform::EditableMovie::openEditable(path);
+  ASSERT_TRUE(movie);
+  ASSERT_EQ(media_test::cutPart(*movie, folder / "whole.qel", 0, movie->Duration(),
+                                folder / "whole.wav", PartType::Wav),
+            0);
+  const auto whole = test_support::readSound(folder / "whole.wav");
+  std::vector<std::int16_t> joined;
+  for (const auto& part : parts) {
+    const auto data = test_support::readSound(part);
+    joined.insert(joined.end(), data.samples.begin(), data.samples.end());
+  }
+  ASSERT_EQ(joined.size(), whole.samples.size());
+  int worst = 0;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < joined.size(); ++i) {
+    const int difference = std::abs(joined[i] - whole.samples[i]);
+    if (difference > worst) worst = difference, at = i;
+  }
+  EXPECT_LE(worst, 1) << "at frame " << at / 2;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sources, ConvertedSplit,
     testing::Values(
         ConvertedSource{"mono22.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 12.5}, false},
         ConvertedSource{"stereo48.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 12.5}, false},
+        ConvertedSource{"pcm24at48.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_24, 48000, 2, 12.5}, false},
+        ConvertedSource{"u8at22.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 22050, 1, 12.5}, false},
         ConvertedSource{"mono44.aif", {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 44100, 1, 12.5}, true},
         ConvertedSource{"float96.wav", {SF_FORMAT_WAV | SF_FORMAT_FLOAT, 96000, 2, 12.5}, false},
         ConvertedSource{"surround.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 6, 12.5}, false}),

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
+
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -77,6 +81,46 @@ TEST(SoundLevels, TheBandOfATonesFrequencyLeads) {
     EXPECT_EQ(loudest, tone.band);
     EXPECT_GT((*bands)[static_cast<size_t>(tone.band)], 150);
   }
+}
+
+// Pink noise at -10 dB has the same energy in every octave: every band
+// shows it, about alike, where single frequencies would read almost nothing.
+TEST(SoundLevels, BroadbandSoundFillsEveryBand) {
+  ScratchFolder folder;
+  const int rate = 48000;
+  std::vector<double> pink(static_cast<std::size_t>(rate));
+  std::mt19937 random(7);
+  std::normal_distribution<double> white;
+  double b0 = 0, b1 = 0, b2 = 0, power = 0;
+  for (double& sample : pink) {
+    const double w = white(random);
+    b0 = 0.99765 * b0 + w * 0.0990460;
+    b1 = 0.96300 * b1 + w * 0.2965164;
+    b2 = 0.57000 * b2 + w * 1.0526913;
+    sample = b0 + b1 + b2 + w * 0.1848;
+    power += sample * sample;
+  }
+  const double scale = std::pow(10.0, -10.0 / 20.0) / std::sqrt(power / pink.size());
+  std::vector<short> samples;
+  for (const double sample : pink)
+    samples.push_back(static_cast<short>(std::clamp(sample * scale, -1.0, 1.0) * 32767));
+  SF_INFO info{};
+  info.samplerate = rate;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* file = sf_open((folder / "pink.wav").c_str(), SFM_WRITE, &info);
+  ASSERT_NE(file, nullptr);
+  sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(file);
+
+  auto levels = platform::SoundLevels::open(openMovie(folder / "pink.wav"), 1);
+  ASSERT_NE(levels, nullptr);
+  const auto bands = levels->bandLevelsAt(0.5, 8);
+  ASSERT_TRUE(bands.has_value());
+  // Octaves of pink noise at -10 dB hold about -17 dB each.
+  for (const int level : *bands) EXPECT_GT(level, 140);
+  const auto [low, high] = std::minmax_element(bands->begin(), bands->end());
+  EXPECT_LT(*high - *low, 50);
 }
 
 TEST(SoundLevels, BandsAboveHalfTheRateAndOddCountsReadNothing) {
