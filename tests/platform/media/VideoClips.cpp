@@ -1,5 +1,6 @@
 #include "VideoClips.h"
 
+#include "platform/media/MovieExporter.h"
 #include "tests/support/RunProgram.h"
 
 #include <cmath>
@@ -79,6 +80,35 @@ bool makeClip(const std::filesystem::path& path, double seconds, bool withSound)
   }
   args.push_back(path.string());
   return test_support::runProgram(args) == 0;
+}
+
+std::unique_ptr<platform::Movie> partMovie(const platform::Movie& source,
+                                           const std::filesystem::path& temp, double start,
+                                           double length, int width, int height) {
+  auto part = platform::EditableMovie::createMovie(temp);
+  if (!part) return nullptr;
+  for (int i = 1; i <= source.TrackCount(); ++i) {
+    const platform::MovieTrack& track = *source.Track(i);
+    if (track.isVideo()) {
+      platform::MovieTrack* made =
+          part->NewVideoTrack(width > 0 ? width : source.BaseMovieWidth(),
+                              height > 0 ? height : source.BaseMovieHeight(), source.TimeScale());
+      if (!made->InsertVideoTrackSegment(track, start, length, 0, true, false)) return nullptr;
+    } else if (track.isSound()) {
+      if (!part->NewSoundTrack()->InsertSoundTrackSegment(track, start, length, 0, true, false))
+        return nullptr;
+    }
+  }
+  if (!part->CommitChanges()) return nullptr;
+  return platform::EditableMovie::openAsMovie(temp);
+}
+
+int exportAs(const platform::Movie& movie, const std::string& subtype,
+             const std::filesystem::path& destination) {
+  platform::MovieExporter exporter;
+  if (!exporter.OpenExporter(subtype, "appl")) return exporter.Lasterror();
+  exporter.ConvertMovieToFile(movie, destination, subtype, "TVOD", 0);
+  return exporter.Lasterror();
 }
 
 int frameNumberOf(double brightness) {
