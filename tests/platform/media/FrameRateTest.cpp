@@ -2,12 +2,15 @@
 // variable rate, with each part's sound and pictures equally long.
 #include "NumberedClips.h"
 #include "VideoClips.h"
+#include "platform/media/DecoderShelf.h"
 #include "platform/media/EditableMovie.h"
+#include "platform/media/MovieExporter.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -54,16 +57,23 @@ std::vector<std::pair<double, double>> timeParts(double duration) {
 
 class FrameRates : public testing::Test {
  protected:
-  // Cuts [start, start + length) of the clip into a part file of the subtype.
+  // Cuts [start, start + length) of the clip into a part file of the subtype;
+  // parts given one shelf go on decoding where the one before stopped, as a
+  // split's parts do.
   media_test::NumberedPictures cut(const platform::Movie& source, double start, double length,
-                                   const char* subtype, const char* extension) {
+                                   const char* subtype, const char* extension,
+                                   std::shared_ptr<platform::DecoderShelf> shelf = nullptr) {
     const int n = ++parts_;
     const auto file = folder / ("part" + std::to_string(n) + extension);
     const auto part =
         media_test::partMovie(source, folder / ("Temp _" + std::to_string(n)), start, length);
     EXPECT_NE(part, nullptr);
     if (!part) return {};
-    EXPECT_EQ(media_test::exportAs(*part, subtype, file), 0);
+    platform::MovieExporter exporter;
+    exporter.ShareDecoders(std::move(shelf));
+    EXPECT_TRUE(exporter.OpenExporter(subtype, "appl"));
+    EXPECT_TRUE(exporter.ConvertMovieToFile(*part, file, subtype, "TVOD", 0))
+        << exporter.Lasterror();
     return media_test::readNumberedPictures(file);
   }
 
@@ -86,9 +96,10 @@ TEST_F(FrameRates, MovieFilesKeepEveryPictureOnceAtTheSourcesTiming) {
 
     std::vector<int> numbers;
     std::vector<double> times;  // in the source, from the parts' starts
+    const auto shelf = std::make_shared<platform::DecoderShelf>();
     for (const auto& [start, length] : timeParts(source->Duration())) {
       SCOPED_TRACE(start);
-      const media_test::NumberedPictures part = cut(*source, start, length, "mpg4", ".mp4");
+      const media_test::NumberedPictures part = cut(*source, start, length, "mpg4", ".mp4", shelf);
       ASSERT_FALSE(part.numbers.empty());
       EXPECT_NEAR(part.pictureSeconds, part.soundSeconds, 1 / rate.fps);
       EXPECT_NEAR(part.soundSeconds, length, 0.001);
@@ -145,9 +156,10 @@ TEST_F(FrameRates, DvChangesRateOnlyAsTheStandardAsks) {
     if (rate.fps == 25 || rate.fps == 30000.0 / 1001) EXPECT_EQ(converted.numbers, whole.numbers);
 
     std::vector<int> numbers;
+    const auto shelf = std::make_shared<platform::DecoderShelf>();
     for (const auto& [start, length] : timeParts(source->Duration())) {
       SCOPED_TRACE(start);
-      const media_test::NumberedPictures part = cut(*source, start, length, "dvc!", ".dv");
+      const media_test::NumberedPictures part = cut(*source, start, length, "dvc!", ".dv", shelf);
       const double dvFrame = 1 / (static_cast<double>(part.rateNum) / part.rateDen);
       EXPECT_NEAR(part.pictureSeconds, length, dvFrame);
       // DV sound lasts at least as long as the pictures.

@@ -1,6 +1,5 @@
 #include "VideoClips.h"
 
-#include "platform/media/MovieExporter.h"
 #include "tests/support/RunProgram.h"
 
 #include <cmath>
@@ -101,14 +100,6 @@ std::unique_ptr<platform::Movie> partMovie(const platform::Movie& source,
   }
   if (!part->CommitChanges()) return nullptr;
   return platform::EditableMovie::openAsMovie(temp);
-}
-
-int exportAs(const platform::Movie& movie, const std::string& subtype,
-             const std::filesystem::path& destination) {
-  platform::MovieExporter exporter;
-  if (!exporter.OpenExporter(subtype, "appl")) return exporter.Lasterror();
-  exporter.ConvertMovieToFile(movie, destination, subtype, "TVOD", 0);
-  return exporter.Lasterror();
 }
 
 int frameNumberOf(double brightness) {

@@ -42,11 +42,6 @@ std::unique_ptr<platform::Movie> partMovie(const platform::Movie& source,
                                            const std::filesystem::path& temp, double start,
                                            double length, int width = 0, int height = 0);
 
-// Exports a movie with the exporter the subtype names ("MooV", "mpg4", "M4V",
-// "dvc!"); its Lasterror().
-int exportAs(const platform::Movie& movie, const std::string& subtype,
-             const std::filesystem::path& destination);
-
 // The frame number (mod 30) a clip's frame brightness stands for.
 int frameNumberOf(double brightness);
 
