@@ -1,5 +1,6 @@
 // Splits on the real video main window: parts, names, lengths, progress and
 // the messages at the end.
+#include "VideoMovieWinFixture.h"
 #include "WindowFixture.h"
 #include "platform/files/SpecialFolders.h"
 
@@ -161,6 +162,38 @@ TEST_F(SplitTest, AnExistingPartIsAnErrorAndStaysUntouched) {
   EXPECT_EQ(entriesOf(chosen), (std::vector<std::string>{"Holiday_01.mov", "Holiday_02.mov"}));
   EXPECT_EQ(win().FileCountField->Text(), "1 files created.");
   EXPECT_TRUE(win().PBMake->Enabled());
+}
+
+using EditorSplitTest = EditorTest;
+
+TEST_F(EditorSplitTest, TheEditorsBarShowsThePartsDone) {
+  const auto chosen = scratch / "Chosen";
+  std::filesystem::create_directory(chosen);
+  writeBytes(chosen / "Clip_02.mov", "an earlier part");
+  app().PrefOutputFolderMode = 3;
+  app().PrefOutputFolderName = chosen.string();
+  openEditor(1);
+  cutter::video::MovieWin& e = editor();
+  for (const double at : {0.5, 1.5, 2.5}) {
+    moveTo(at);
+    e.PBMarkerIn->Push();
+  }
+  moveTo(3.5);
+  e.PBEnd->Push();
+  // While part 2's failure is told, part 1 is the one part done.
+  int shown = -1;
+  dialogs.answerWith([&](const platform::DialogRequest& request) {
+    if (request.text.startsWith("Error on converting")) {
+      e.Timer1.fireNow();
+      shown = e.ProgressBar1->Value();
+    }
+    return platform::DialogAnswer{};
+  });
+  e.PBMake1->Push();
+  ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
+  EXPECT_EQ(shown, 100);
+  e.Timer1.fireNow();
+  EXPECT_EQ(e.ProgressBar1->Value(), 0);
 }
 
 TEST_F(SplitTest, AStoppedSplitRemovesItsFolderOnlyWhenEmpty) {
