@@ -13,6 +13,10 @@
 
 #include <stdlib.h>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -109,6 +113,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "part seconds must be positive\n");
     return 2;
   }
+  av_log_set_level(AV_LOG_ERROR);  // quiet, as the FFmpeg program runs with -v error
   // The split alone, without the start of the process.
   const auto start = std::chrono::steady_clock::now();
   const int status = split(request);
