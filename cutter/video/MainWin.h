@@ -71,7 +71,8 @@ class MainWin : public cutter::MainWin {
   // Puts the window back after a split that ended early.
   void abandonSplit(const QString& message);
 
-  SplitJob videoJob_;  // written on the main thread before the worker starts
+  SplitJob videoJob_;              // written on the main thread before the worker starts
+  bool madeOutputFolder_ = false;  // outputFolder() created the folder it gave
 };
 
 }  // namespace cutter::video

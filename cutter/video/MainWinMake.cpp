@@ -61,6 +61,7 @@ platform::FolderItem MainWin::outputFolder() {
     }
   }
   const int folderMode = app.PrefOutputFolderMode;
+  madeOutputFolder_ = false;
   if (folderMode == 3) {
     const platform::FolderItem chosen = platform::GetFolderItem(app.PrefOutputFolderName);
     if (!chosen || !chosen.Directory()) {
@@ -80,6 +81,7 @@ platform::FolderItem MainWin::outputFolder() {
     if (folder.Exists()) continue;
     if (folder.CreateAsFolder()) {
       ++projects;
+      madeOutputFolder_ = true;
       return folder;
     }
     // Taken between the look and the creation: the next number.
@@ -100,6 +102,7 @@ SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
   job.partCount = FileCount;
   job.partLength = lengthunit;
   job.folder = folder;
+  job.madeFolder = madeOutputFolder_;
   job.temporaryFolder = platform::TemporaryFolder();
   job.prefix = safeNamePart(
       partPrefix(app.PrefOutputFileMode, parsedName, app.PrefOutputFileName).value_or(FilePrefix));
@@ -134,14 +137,16 @@ void MainWin::MakeFiles(const platform::FolderItem& folder) {
 
 void MainWin::Timer1_Action() {
   const App& app = App::instance();
-  ProgressBar1->SetValue(app.makeprogress + 100);
-  if (!app.alldone) {
-    for (platform::Control* control : std::initializer_list<platform::Control*>{
-             PBMake, PBClear, PBView, PBQuit, TypeMenu, DimensionMenu}) {
-      control->SetEnabled(false);
-    }
-  } else {
+  if (app.alldone) {
+    // The split's end has put the bar back to rest; it stays there.
     Timer1.SetMode(platform::Timer::kModeOff);
+    return;
+  }
+  // The parts done, and the share of the one being exported.
+  ProgressBar1->SetValue(app.makeprogress);
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           PBMake, PBClear, PBView, PBQuit, TypeMenu, DimensionMenu}) {
+    control->SetEnabled(false);
   }
 }
 

@@ -7,7 +7,12 @@
 #include "cutter/video/PartExport.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Strings.h"
+#include "platform/media/DecoderShelf.h"
 #include "platform/ui/Dialogs.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
 
 namespace cutter::video {
 namespace {
@@ -55,6 +60,7 @@ void MainWin::runSplit(bool byMarkers) {
     if (!frameSize) throw platform::NilObjectException();
     std::int32_t written = 0;
     int n = 1;
+    const auto decoders = std::make_shared<platform::DecoderShelf>();
     for (int j = 0; j < job.partCount; ++j) {
       thread.onMain([this] {
         ExportFile.reset();
@@ -85,7 +91,8 @@ void MainWin::runSplit(bool byMarkers) {
         continue;
       }
       thread.onMain([this] { Refresh(); });
-      const ExportOutcome outcome = exportPart(*partMovie, partFile, job.exporterKey, thread);
+      const ExportOutcome outcome =
+          exportPart(*partMovie, partFile, job.exporterKey, thread, decoders);
       thread.Yield();  // a stopped export shows no message
       if (outcome.written) ++written;
       if (!outcome.message.isEmpty()) say(outcome.message);
@@ -100,6 +107,12 @@ void MainWin::runSplit(bool byMarkers) {
     });
   } catch (const ThreadStopped&) {
     App::deltemp(job.temporaryFolder, job.prefix, job.partCount);
+    // The folder this split made goes too when it holds nothing (removing a
+    // folder that holds anything fails and leaves it).
+    if (job.madeFolder) {
+      std::error_code ignored;
+      std::filesystem::remove(job.folder.NativePath(), ignored);
+    }
     throw;
   } catch (const std::exception& error) {
     App::deltemp(job.temporaryFolder, job.prefix, job.partCount);

@@ -59,10 +59,12 @@ void copyTracks(platform::EditableMovie& part, const platform::Movie& source,
 }
 
 ExportOutcome exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
-                         std::string_view key, const ThreadClass& thread) {
+                         std::string_view key, const ThreadClass& thread,
+                         const std::shared_ptr<platform::DecoderShelf>& decoders) {
   const ExporterRow* row = exporterFor(key);
   if (row == nullptr) return {};
   MyQ exporter(thread);
+  exporter.ShareDecoders(decoders);
   if (!exporter.OpenExporter(std::string(row->subtype), "appl")) {
     return {false, QString::fromStdString("Error opening the correct Exporter. (" +
                                           platform::Format(exporter.Lasterror(), "-0") + ")")};

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -64,7 +65,9 @@ struct ExportOutcome {
 // row: no row exports nothing and says nothing; an exporter that does not
 // open says "Error opening the correct Exporter. (code)"; a failed conversion
 // "Error on converting file: code". An existing part file is such a failure.
+// The parts of one split share decoders, so the source is read once.
 ExportOutcome exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
-                         std::string_view key, const ThreadClass& thread);
+                         std::string_view key, const ThreadClass& thread,
+                         const std::shared_ptr<platform::DecoderShelf>& decoders);
 
 }  // namespace cutter::video

@@ -21,6 +21,7 @@ struct SplitJob {
   std::int32_t partCount = 0;
   double partLength = 0;  // seconds, time split
   platform::FolderItem folder;
+  bool madeFolder = false;  // the split created folder (rather than the user choosing it)
   platform::FolderItem temporaryFolder;
   std::string prefix;   // safe as one name element
   std::string markers;  // the marker string, marker split

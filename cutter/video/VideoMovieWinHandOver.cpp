@@ -94,7 +94,7 @@ void MovieWin::PBMake1_Action() {
 
 void MovieWin::Timer1_Action() {
   const App& app = App::instance();
-  ProgressBar1->SetValue(app.makeprogress + 100);
+  ProgressBar1->SetValue(app.makeprogress);
   if (app.alldone) endOfSplit();
 }
 

@@ -24,7 +24,7 @@ bool isRegularNonEmptyFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::unique_ptr<FfmpegInput> FfmpegInput::open(const std::filesystem::path& path) {
+std::unique_ptr<FfmpegInput> FfmpegInput::open(const std::filesystem::path& path, Streams streams) {
   if (!isRegularNonEmptyFile(path)) return nullptr;
   std::unique_ptr<FfmpegInput> input(new FfmpegInput());
   AVFormatContext* context = avformat_alloc_context();
@@ -48,7 +48,7 @@ std::unique_ptr<FfmpegInput> FfmpegInput::open(const std::filesystem::path& path
   if (opened < 0) return nullptr;  // FFmpeg freed the context
   input->context_ = context;
   if (context->probe_score < kMinProbeScore) return nullptr;
-  if (avformat_find_stream_info(context, nullptr) < 0) return nullptr;
+  if (streams == Streams::Probed && avformat_find_stream_info(context, nullptr) < 0) return nullptr;
   return input;
 }
 

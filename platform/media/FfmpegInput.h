@@ -15,8 +15,14 @@ namespace platform {
 // blocking call, so a crafted file fails instead of hanging.
 class FfmpegInput {
  public:
+  // How much is learnt of the streams: what the file's header says, or
+  // also what reading and decoding the first packets tell (slow on large
+  // pictures, and needed where a header says little).
+  enum class Streams { FromHeader, Probed };
+
   // nullptr when the file is not a regular, non-empty media file of an allowed format.
-  static std::unique_ptr<FfmpegInput> open(const std::filesystem::path& path);
+  static std::unique_ptr<FfmpegInput> open(const std::filesystem::path& path,
+                                           Streams streams = Streams::Probed);
   ~FfmpegInput();
   FfmpegInput(const FfmpegInput&) = delete;
   FfmpegInput& operator=(const FfmpegInput&) = delete;

@@ -101,7 +101,8 @@ MediaError MovieExporter::convert(const MovieTrack& track,
 MediaError MovieExporter::convertMovie(const Movie& movie,
                                        const std::filesystem::path& destination) {
   return writeNewFile(destination, [&](int fd) {
-    return exportVideo(movie, *video_, fd, [this](double share) { return advance(share); });
+    return exportVideo(
+        movie, *video_, fd, [this](double share) { return advance(share); }, shelf_.get());
   });
 }
 

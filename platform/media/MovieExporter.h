@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/DecoderShelf.h"
 #include "platform/media/MediaError.h"
 #include "platform/media/Movie.h"
 #include "platform/media/PcmWriter.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,6 +49,11 @@ class MovieExporter {
   void SetEnableHighResolutionAudio(bool on) { highResolution_ = on; }
 
   int Lasterror() const { return lastError_; }
+
+  // Movie exporters of the parts of one split share a shelf: each part goes
+  // on decoding where the one before stopped instead of reading its stretch
+  // of the source again.
+  void ShareDecoders(std::shared_ptr<DecoderShelf> shelf) { shelf_ = std::move(shelf); }
 
   // 0..1, advanced while ConvertMovieToFile runs; readable from any thread.
   double Progress() const { return progress_.load(); }
@@ -89,6 +96,7 @@ class MovieExporter {
   int lastError_ = 0;
   std::atomic<double> progress_{0.0};
   std::function<void(double)> callback_;
+  std::shared_ptr<DecoderShelf> shelf_;
 };
 
 }  // namespace platform

@@ -3,6 +3,9 @@
 #include "platform/media/TimedTracks.h"
 #include "platform/media/VideoCodecs.h"
 
+#include <algorithm>
+#include <cmath>
+
 extern "C" {
 #include <libavutil/opt.h>
 }
@@ -19,12 +22,28 @@ AVRational pixelShape(const AVStream& stream) {
   return shape.num > 0 && shape.den > 0 ? shape : AVRational{1, 1};
 }
 
+// The grid points k of a rate num/den whose times plus half a frame,
+// k * den / num + den / (2 * num), lie in (start, end] of a track counting
+// timeScale units a second: [first, end).
+std::pair<std::int64_t, std::int64_t> gridPoints(std::int64_t start, std::int64_t end,
+                                                 AVRational rate, int timeScale) {
+  using Wide = __int128;
+  const Wide perHalfFrame = static_cast<Wide>(rate.den) * timeScale;
+  const auto halfFrames = [&](std::int64_t unit) {
+    return static_cast<Wide>(unit) * 2 * rate.num / perHalfFrame;  // whole half frames up to unit
+  };
+  // 2k + 1 > 2 * num * start / perHalfFrame, and 2k + 1 <= 2 * num * end / perHalfFrame.
+  const Wide first = (halfFrames(start) + 1) / 2;
+  const Wide last = (halfFrames(end) + 1) / 2;
+  return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)};
+}
+
 }  // namespace
 
 MediaError PictureTrackEncoder::create(const MovieTrack& track, VideoContainer container,
-                                       MuxedFile& file,
+                                       MuxedFile& file, DecoderShelf* shelf,
                                        std::unique_ptr<PictureTrackEncoder>* made) {
-  std::unique_ptr<PictureTrackEncoder> encoder(new PictureTrackEncoder(file));
+  std::unique_ptr<PictureTrackEncoder> encoder(new PictureTrackEncoder(file, shelf));
   if (const MediaError error = encoder->setUp(track, container); error != MediaError::None)
     return error;
   *made = std::move(encoder);
@@ -32,33 +51,45 @@ MediaError PictureTrackEncoder::create(const MovieTrack& track, VideoContainer c
 }
 
 PictureTrackEncoder::~PictureTrackEncoder() {
+  av_packet_free(&held_);
   av_packet_free(&packet_);
   av_frame_free(&scaled_);
   sws_freeContext(scaler_);
   avcodec_free_context(&encoder_);
-  av_frame_free(&lookahead_);
-  av_frame_free(&current_);
 }
 
 MediaError PictureTrackEncoder::setUp(const MovieTrack& track, VideoContainer container) {
   if (track.segments().empty() || track.TimeScale() <= 0) return MediaError::NoVideoTrack;
-  const TrackSegment& first = track.segments().front();
-  decoder_ = StreamDecoder::open(first.source, first.sourceStream, AVMEDIA_TYPE_VIDEO);
-  if (!decoder_) return MediaError::InvalidMovie;
-  current_ = av_frame_alloc();
-  lookahead_ = av_frame_alloc();
+  segments_ = track.segments();
+  timeScale_ = track.TimeScale();
+  onGrid_ = isDv(container);
   packet_ = av_packet_alloc();
+  held_ = av_packet_alloc();
   scaled_ = av_frame_alloc();
-  if (!current_ || !lookahead_ || !packet_ || !scaled_) return MediaError::OutOfMemory;
-  if (const MediaError error = openEncoder(container, track, decoder_->stream());
+  if (!packet_ || !held_ || !scaled_) return MediaError::OutOfMemory;
+  // The first segment's stream tells the encoder what it gets.
+  if (const MediaError error = onGrid_ ? startOnGrid() : startOnSourceTimes();
       error != MediaError::None)
     return error;
-  plan(track);
+  if (const MediaError error = openEncoder(container, track); error != MediaError::None)
+    return error;
+
+  if (onGrid_) {
+    std::int64_t points = 0;
+    for (const TrackSegment& segment : segments_) {
+      const auto [first, end] = gridPoints(segment.start, segment.end(), rate_, timeScale_);
+      points += std::max<std::int64_t>(0, end - first);
+    }
+    total_ = static_cast<double>(std::max<std::int64_t>(points, 1)) / av_q2d(rate_);
+  } else {
+    for (const TrackSegment& segment : segments_)
+      total_ += static_cast<double>(segment.frames) / timeScale_;
+  }
   return MediaError::None;
 }
 
-MediaError PictureTrackEncoder::openEncoder(VideoContainer container, const MovieTrack& track,
-                                            const AVStream& source) {
+MediaError PictureTrackEncoder::openEncoder(VideoContainer container, const MovieTrack& track) {
+  const AVStream& source = reader_.stream();
   const AVCodec* codec = pictureEncoderFor(container);
   if (codec == nullptr) return MediaError::ExporterNotFound;
   encoder_ = avcodec_alloc_context3(codec);
@@ -66,7 +97,7 @@ MediaError PictureTrackEncoder::openEncoder(VideoContainer container, const Movi
 
   const AVRational sourceShape = pixelShape(source);
   AVDictionary* options = nullptr;
-  if (isDv(container)) {
+  if (onGrid_) {
     const DvFrame dv = dvFrameFor(frameRateOf(source));
     const double aspect =
         static_cast<double>(source.codecpar->width) * av_q2d(sourceShape) / source.codecpar->height;
@@ -74,7 +105,7 @@ MediaError PictureTrackEncoder::openEncoder(VideoContainer container, const Movi
     encoder_->height = dv.height;
     encoder_->pix_fmt = dv.pixelFormat;
     encoder_->sample_aspect_ratio = aspect >= kWideFrom ? dv.wideAspect : dv.standardAspect;
-    rate_ = dv.rate;
+    encoder_->time_base = av_inv_q(rate_);
   } else {
     // 4:2:0 pictures have even sides.
     encoder_->width = track.Width() & ~1;
@@ -84,14 +115,14 @@ MediaError PictureTrackEncoder::openEncoder(VideoContainer container, const Movi
     const bool sourceSize =
         track.Width() == source.codecpar->width && track.Height() == source.codecpar->height;
     encoder_->sample_aspect_ratio = sourceSize ? sourceShape : AVRational{1, 1};
-    rate_ = frameRateOf(source);
+    encoder_->time_base = timeBase_;
     av_dict_set(&options, "preset", "veryfast", 0);
     av_dict_set(&options, "crf", "20", 0);
     // Apple's players of M4V files take the main profile.
     if (container == VideoContainer::M4v) av_dict_set(&options, "profile", "main", 0);
   }
-  encoder_->time_base = av_inv_q(rate_);
   encoder_->framerate = rate_;
+  encoder_->thread_count = 0;  // one per core
   if (file_.wantsGlobalHeader()) encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   const int opened = avcodec_open2(encoder_, codec, &options);
   av_dict_free(&options);
@@ -107,123 +138,236 @@ MediaError PictureTrackEncoder::openEncoder(VideoContainer container, const Movi
   return MediaError::None;
 }
 
-std::int64_t PictureTrackEncoder::gridPoint(std::int64_t unit, int timeScale) const {
-  // The first grid point whose time, in the track's units rounded to the
-  // nearest, is at or after unit.
-  const auto num = static_cast<__int128>(rate_.num);
-  const auto perPoint = static_cast<__int128>(rate_.den) * timeScale;
-  const auto unitOf = [&](std::int64_t point) {
-    return static_cast<std::int64_t>((point * perPoint * 2 + num) / (2 * num));
-  };
-  auto point = static_cast<std::int64_t>(static_cast<__int128>(unit) * num / perPoint);
-  while (point > 0 && unitOf(point - 1) >= unit) --point;
-  while (unitOf(point) < unit) ++point;
-  return point;
-}
-
-void PictureTrackEncoder::plan(const MovieTrack& track) {
-  for (const TrackSegment& segment : track.segments()) {
-    Stretch stretch{segment, gridPoint(segment.start, track.TimeScale()),
-                    gridPoint(segment.end(), track.TimeScale())};
-    if (stretch.end > stretch.first) {
-      total_ += stretch.end - stretch.first;
-      plan_.push_back(std::move(stretch));
-    }
-  }
-  // A part shorter than a frame still shows the picture at its start.
-  if (plan_.empty()) {
-    const TrackSegment& segment = track.segments().front();
-    const std::int64_t point = gridPoint(segment.start, track.TimeScale());
-    plan_.push_back({segment, point, point + 1});
-    total_ = 1;
-  }
-  point_ = plan_.front().first;
-}
-
-double PictureTrackEncoder::seconds() const { return static_cast<double>(total_) / av_q2d(rate_); }
-
 double PictureTrackEncoder::doneSeconds() const {
-  return static_cast<double>(done_) / av_q2d(rate_);
+  return static_cast<double>(nextTime_) * av_q2d(timeBase_);
 }
 
 MediaError PictureTrackEncoder::step() {
   if (finished()) return MediaError::None;
-  const Stretch& stretch = plan_[segment_];
-  if (point_ == stretch.first) {
-    if (const MediaError error = startStretch(); error != MediaError::None) return error;
+  return onGrid_ ? stepOnGrid() : stepOnSourceTimes();
+}
+
+// ---- Source times ----
+
+MediaError PictureTrackEncoder::startOnSourceTimes() {
+  const TrackSegment& segment = segments_[segment_];
+  partStart_ = static_cast<double>(segment.start) / timeScale_;
+  partEnd_ = static_cast<double>(segment.end()) / timeScale_;
+  if (!started_) {
+    // Half a frame before the start may still belong to the part; no rate
+    // has half a frame longer than this.
+    constexpr double kLongestHalfFrame = 0.5;
+    if (const MediaError error =
+            reader_.start(segment, partStart_, partStart_ - kLongestHalfFrame, shelf_);
+        error != MediaError::None)
+      return error;
+    // The first segment's stream decides the rate and time unit of the part.
+    if (segment_ == 0) {
+      rate_ = frameRateOf(reader_.stream());
+      timeBase_ = reader_.stream().time_base;
+      halfFrame_ = 0.5 / av_q2d(rate_);
+    }
+    started_ = true;
   }
-  if (const MediaError error = pickPicture(point_); error != MediaError::None) return error;
-  if (const MediaError error = encode(scaled_); error != MediaError::None) return error;
-  if (++point_ == stretch.end) {
-    decoder_.reset();
-    if (++segment_ < plan_.size()) point_ = plan_[segment_].first;
+  // The pictures of earlier parts; the movie's first part takes everything
+  // before it too.
+  if (segment.start > 0)
+    while (reader_.hasAhead() && reader_.aheadTime() + halfFrame_ <= partStart_)
+      if (const MediaError error = reader_.advance(); error != MediaError::None) return error;
+  firstOfSegment_ = true;
+  return MediaError::None;
+}
+
+std::int64_t PictureTrackEncoder::outputTime(double seconds) const {
+  return offset_ + std::llround((seconds - base_) / av_q2d(timeBase_));
+}
+
+MediaError PictureTrackEncoder::stepOnSourceTimes() {
+  if (!started_)
+    if (const MediaError error = startOnSourceTimes(); error != MediaError::None) return error;
+  const bool inPart = reader_.hasAhead() && reader_.aheadTime() + halfFrame_ <= partEnd_;
+  if (!inPart) {
+    if (firstOfSegment_) {
+      // Shorter than a frame: the picture showing at its start.
+      if (!reader_.hasCurrent())
+        if (const MediaError error = reader_.advance(); error != MediaError::None) return error;
+      if (!reader_.hasCurrent()) return MediaError::CodecFailed;
+      const std::int64_t length = std::llround((partEnd_ - partStart_) / av_q2d(timeBase_));
+      if (const MediaError error =
+              encode(reader_.current(), offset_, std::max<std::int64_t>(1, length));
+          error != MediaError::None)
+        return error;
+    }
+    endSegment();
+    return MediaError::None;
+  }
+  if (const MediaError error = reader_.advance(); error != MediaError::None) return error;
+  std::int64_t time = nextTime_;
+  if (firstOfSegment_) {
+    // A stream that starts late in the part shows its first picture from
+    // the part's start; otherwise the part starts with its first picture.
+    base_ = reader_.currentTime() - partStart_ > halfFrame_ ? partStart_ : reader_.currentTime();
+    firstOfSegment_ = false;
+  } else {
+    time = std::max(outputTime(reader_.currentTime()), nextTime_);
+  }
+  // Each picture lasts until the next, which may be the next part's first;
+  // a last picture that would stand on far past the part's end stops there.
+  const std::int64_t frame = std::llround(1 / av_q2d(rate_) / av_q2d(timeBase_));
+  std::int64_t until = time + frame;
+  if (reader_.hasAhead()) {
+    until = outputTime(reader_.aheadTime());
+    if (reader_.aheadTime() + halfFrame_ > partEnd_)
+      until = std::min(until, std::max(time + frame, outputTime(partEnd_)));
+  }
+  return encode(reader_.current(), time, std::max<std::int64_t>(1, until - time));
+}
+
+// ---- The DV grid ----
+
+MediaError PictureTrackEncoder::startOnGrid() {
+  const TrackSegment& segment = segments_[segment_];
+  if (segment_ == 0 && !started_) {
+    // The rate comes from the stream, which the reader opens below.
+    if (const MediaError error =
+            reader_.start(segment, static_cast<double>(segment.start) / timeScale_,
+                          static_cast<double>(segment.start) / timeScale_, shelf_);
+        error != MediaError::None)
+      return error;
+    rate_ = dvFrameFor(frameRateOf(reader_.stream())).rate;
+    timeBase_ = av_inv_q(rate_);
+    halfFrame_ = 0.5 / av_q2d(rate_);
+    started_ = true;
+  }
+  auto [first, end] = gridPoints(segment.start, segment.end(), rate_, timeScale_);
+  // A part shorter than a frame still shows the picture at its start.
+  if (end <= first && segments_.size() == 1) end = first + 1;
+  point_ = first;
+  gridEnd_ = end;
+  if (!started_ && point_ < gridEnd_) {
+    const double seekTo = (static_cast<double>(point_) + 0.5) / av_q2d(rate_);
+    if (const MediaError error =
+            reader_.start(segment, static_cast<double>(segment.start) / timeScale_, seekTo, shelf_);
+        error != MediaError::None)
+      return error;
+    started_ = true;
   }
   return MediaError::None;
 }
 
-MediaError PictureTrackEncoder::startStretch() {
-  const TrackSegment& segment = plan_[segment_].segment;
-  if (!decoder_)
-    decoder_ = StreamDecoder::open(segment.source, segment.sourceStream, AVMEDIA_TYPE_VIDEO);
-  if (!decoder_) return MediaError::InvalidMovie;
-  av_frame_unref(current_);
-  hasCurrent_ = false;
-  scaledIsCurrent_ = false;
-  if (!decoder_->seekBefore((static_cast<double>(point_) + 0.5) / av_q2d(rate_)))
-    return MediaError::CodecFailed;
-  hasLookahead_ = decoder_->next(lookahead_, &lookaheadTime_);
-  return decoder_->failed() ? MediaError::CodecFailed : MediaError::None;
-}
-
-MediaError PictureTrackEncoder::pickPicture(std::int64_t point) {
-  const double limit = (static_cast<double>(point) + 0.5) / av_q2d(rate_);
-  const auto advance = [this] {
-    std::swap(current_, lookahead_);
-    hasCurrent_ = true;
-    scaledIsCurrent_ = false;
-    hasLookahead_ = decoder_->next(lookahead_, &lookaheadTime_);
-  };
-  while (hasLookahead_ && lookaheadTime_ <= limit) advance();
+MediaError PictureTrackEncoder::stepOnGrid() {
+  if (!started_)
+    if (const MediaError error = startOnGrid(); error != MediaError::None) return error;
+  if (point_ >= gridEnd_) {
+    endSegment();
+    return MediaError::None;
+  }
+  const double limit = (static_cast<double>(point_) + 0.5) / av_q2d(rate_);
+  while (reader_.hasAhead() && reader_.aheadTime() <= limit)
+    if (const MediaError error = reader_.advance(); error != MediaError::None) return error;
   // Before the stream's first picture, that picture stands in.
-  if (!hasCurrent_ && hasLookahead_) advance();
-  if (decoder_->failed() || !hasCurrent_) return MediaError::CodecFailed;
-  if (scaledIsCurrent_) return MediaError::None;
-
-  const auto format = static_cast<AVPixelFormat>(current_->format);
-  if (current_->width < 1 || current_->height < 1 || current_->width > kLargestPicture ||
-      current_->height > kLargestPicture || format == AV_PIX_FMT_NONE)
-    return MediaError::CodecFailed;
-  scaler_ = sws_getCachedContext(scaler_, current_->width, current_->height, format,
-                                 encoder_->width, encoder_->height, encoder_->pix_fmt, SWS_BICUBIC,
-                                 nullptr, nullptr, nullptr);
-  if (scaler_ == nullptr) return MediaError::CodecFailed;
-  if (av_frame_make_writable(scaled_) < 0) return MediaError::OutOfMemory;
-  if (sws_scale(scaler_, current_->data, current_->linesize, 0, current_->height, scaled_->data,
-                scaled_->linesize) <= 0)
-    return MediaError::CodecFailed;
-  scaledIsCurrent_ = true;
+  if (!reader_.hasCurrent())
+    if (const MediaError error = reader_.advance(); error != MediaError::None) return error;
+  if (!reader_.hasCurrent()) return MediaError::CodecFailed;
+  if (const MediaError error = encode(reader_.current(), nextTime_, 1); error != MediaError::None)
+    return error;
+  if (++point_ == gridEnd_) endSegment();
   return MediaError::None;
 }
 
-MediaError PictureTrackEncoder::encode(AVFrame* frame) {
-  if (frame != nullptr) {
-    frame->pts = done_++;
-    frame->pict_type = AV_PICTURE_TYPE_NONE;
+void PictureTrackEncoder::endSegment() {
+  reader_.stop(shelf_, static_cast<double>(segments_[segment_].end()) / timeScale_);
+  started_ = false;
+  offset_ = nextTime_;
+  ++segment_;
+}
+
+// ---- Encoding ----
+
+MediaError PictureTrackEncoder::fitted(AVFrame* picture, AVFrame** result) {
+  const auto format = static_cast<AVPixelFormat>(picture->format);
+  if (picture->width < 1 || picture->height < 1 || picture->width > kLargestPicture ||
+      picture->height > kLargestPicture || format == AV_PIX_FMT_NONE)
+    return MediaError::CodecFailed;
+  if (format == encoder_->pix_fmt && picture->width == encoder_->width &&
+      picture->height == encoder_->height) {
+    *result = picture;
+    return MediaError::None;
   }
+  *result = scaled_;
+  if (scaledSerial_ == reader_.currentSerial() && picture == reader_.current())
+    return MediaError::None;
+  if (scaler_ == nullptr || scaledFromWidth_ != picture->width ||
+      scaledFromHeight_ != picture->height || scaledFromFormat_ != format) {
+    sws_freeContext(scaler_);
+    scaler_ = sws_alloc_context();
+    if (scaler_ == nullptr) return MediaError::OutOfMemory;
+    av_opt_set_int(scaler_, "srcw", picture->width, 0);
+    av_opt_set_int(scaler_, "srch", picture->height, 0);
+    av_opt_set_int(scaler_, "src_format", format, 0);
+    av_opt_set_int(scaler_, "dstw", encoder_->width, 0);
+    av_opt_set_int(scaler_, "dsth", encoder_->height, 0);
+    av_opt_set_int(scaler_, "dst_format", encoder_->pix_fmt, 0);
+    av_opt_set_int(scaler_, "sws_flags", SWS_BICUBIC, 0);
+    av_opt_set_int(scaler_, "threads", 0, 0);  // slices on every core
+    if (sws_init_context(scaler_, nullptr, nullptr) < 0) {
+      sws_freeContext(scaler_);
+      scaler_ = nullptr;
+      return MediaError::CodecFailed;
+    }
+    scaledFromWidth_ = picture->width;
+    scaledFromHeight_ = picture->height;
+    scaledFromFormat_ = format;
+  }
+  if (av_frame_make_writable(scaled_) < 0) return MediaError::OutOfMemory;
+  if (sws_scale_frame(scaler_, scaled_, picture) < 0) return MediaError::CodecFailed;
+  scaledSerial_ = reader_.currentSerial();
+  return MediaError::None;
+}
+
+MediaError PictureTrackEncoder::encode(AVFrame* picture, std::int64_t pts, std::int64_t duration) {
+  AVFrame* frame = nullptr;
+  if (const MediaError error = fitted(picture, &frame); error != MediaError::None) return error;
+  frame->pts = pts;
+  // A decoded keyframe is no reason for the encoder to make one.
+  frame->pict_type = AV_PICTURE_TYPE_NONE;
+  durations_[pts] = duration;
+  nextTime_ = pts + duration;
+  return send(frame);
+}
+
+MediaError PictureTrackEncoder::send(AVFrame* frame) {
   if (avcodec_send_frame(encoder_, frame) < 0) return MediaError::CodecFailed;
   for (;;) {
     const int received = avcodec_receive_packet(encoder_, packet_);
     if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return MediaError::None;
     if (received < 0) return MediaError::CodecFailed;
     packet_->stream_index = stream_->index;
-    // One frame each: the muxer then knows how long the last one lasts.
+    if (const auto found = durations_.find(packet_->pts); found != durations_.end()) {
+      packet_->duration = found->second;
+      durations_.erase(found);
+    }
     if (packet_->duration <= 0) packet_->duration = 1;
-    if (const MediaError error = file_.write(packet_, encoder_->time_base);
-        error != MediaError::None)
-      return error;
+    if (firstDts_ == AV_NOPTS_VALUE) firstDts_ = packet_->dts;
+    // Each packet waits for the next: the last one's length is set at the end.
+    if (hasHeld_)
+      if (const MediaError error = file_.write(held_, encoder_->time_base);
+          error != MediaError::None)
+        return error;
+    av_packet_move_ref(held_, packet_);
+    hasHeld_ = true;
   }
 }
 
-MediaError PictureTrackEncoder::finish() { return encode(nullptr); }
+MediaError PictureTrackEncoder::finish() {
+  if (const MediaError error = send(nullptr); error != MediaError::None) return error;
+  if (!hasHeld_) return MediaError::None;
+  // The muxer counts the stream's length to the end of the last packet in
+  // decoding order; that end is where the last picture shown stops.
+  const std::int64_t toEnd = nextTime_ + firstDts_ - held_->dts;
+  if (toEnd > 0) held_->duration = toEnd;
+  hasHeld_ = false;
+  return file_.write(held_, encoder_->time_base);
+}
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/media/DecoderShelf.h"
 #include "platform/media/MediaError.h"
 #include "platform/media/MovieTrack.h"
 #include "platform/media/MuxedFile.h"
-#include "platform/media/StreamDecoder.h"
+#include "platform/media/PictureReader.h"
 #include "platform/media/VideoContainer.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,30 +20,36 @@ extern "C" {
 namespace platform {
 
 // Turns a picture track of a part movie into one picture stream of a movie
-// file. The output runs at a constant rate: the first source's frame rate,
-// or the DV standard's nearest to it. Output frames sit on that rate's grid
-// of movie times, and a segment [start, end) gets the grid points that fall
-// inside it (in the track's time units, rounded as the track rounds), so
-// segments cut at shared times tile the source without a picture twice or
-// missing. Each grid point shows the last source picture at or before it
-// (half a frame's tolerance); a grid point before the stream's first picture
-// shows that first picture, one after its last holds the last. Decoding
-// starts from the keyframe before the segment, so cuts fall on any frame.
-// Pictures are scaled with swscale to the track's size (rounded down to even
-// numbers for 4:2:0), or to the DV frame for DV; the source's pixel shape is
-// kept only when the size is the source's own.
+// file. A source picture belongs to the part whose times (start, end] hold
+// its time plus half a frame, so parts cut at shared times tile the source
+// and a part starts with the picture nearest its start.
+//
+// QuickTime, MPEG-4 and M4V keep the source's own times: every picture of
+// the part once, at its time (from the part's first picture on), lasting
+// until the next picture, at the source's exact rate; a variable-rate source
+// keeps its timing. DV runs at its standard's constant rate: output frames
+// sit on that rate's grid of movie times and each shows the last source
+// picture at or before it (half a frame's tolerance), which drops or
+// repeats only what the change of rate asks.
+//
+// A part shorter than a frame still shows the picture at its start; pictures
+// missing before the stream's first are that first one. Decoding starts from
+// the keyframe before the segment, or goes on with a decoder an earlier part
+// left on the shelf. Pictures are scaled with swscale to the track's size
+// (rounded down to even numbers for 4:2:0), or to the DV frame for DV; the
+// source's pixel shape is kept only when the size is the source's own.
 class PictureTrackEncoder {
  public:
   static MediaError create(const MovieTrack& track, VideoContainer container, MuxedFile& file,
-                           std::unique_ptr<PictureTrackEncoder>* made);
+                           DecoderShelf* shelf, std::unique_ptr<PictureTrackEncoder>* made);
   ~PictureTrackEncoder();
   PictureTrackEncoder(const PictureTrackEncoder&) = delete;
   PictureTrackEncoder& operator=(const PictureTrackEncoder&) = delete;
 
   // Seconds of pictures the stream gets, and of those encoded so far.
-  double seconds() const;
+  double seconds() const { return total_; }
   double doneSeconds() const;
-  bool finished() const { return segment_ >= plan_.size(); }
+  bool finished() const { return segment_ >= segments_.size(); }
 
   // Encodes the next picture and writes what the encoder gives.
   MediaError step();
@@ -48,43 +57,63 @@ class PictureTrackEncoder {
   MediaError finish();
 
  private:
-  // The grid points of one segment: [first, end) counted from movie time 0.
-  struct Stretch {
-    TrackSegment segment;
-    std::int64_t first = 0;
-    std::int64_t end = 0;
-  };
-
-  PictureTrackEncoder(MuxedFile& file) : file_(file) {}
+  PictureTrackEncoder(MuxedFile& file, DecoderShelf* shelf) : file_(file), shelf_(shelf) {}
   MediaError setUp(const MovieTrack& track, VideoContainer container);
-  MediaError openEncoder(VideoContainer container, const MovieTrack& track, const AVStream& source);
-  void plan(const MovieTrack& track);
-  std::int64_t gridPoint(std::int64_t unit, int timeScale) const;
-  MediaError startStretch();
-  MediaError pickPicture(std::int64_t point);
-  MediaError encode(AVFrame* frame);
+  MediaError openEncoder(VideoContainer container, const MovieTrack& track);
+
+  // Source times: one picture of the segment per step.
+  MediaError startOnSourceTimes();
+  MediaError stepOnSourceTimes();
+  std::int64_t outputTime(double seconds) const;
+  // The DV grid: one grid point per step.
+  MediaError startOnGrid();
+  MediaError stepOnGrid();
+
+  void endSegment();
+  MediaError encode(AVFrame* picture, std::int64_t pts, std::int64_t duration);
+  // The picture as the encoder takes it: the decoded one when its size and
+  // layout already fit, else scaled.
+  MediaError fitted(AVFrame* picture, AVFrame** result);
+  MediaError send(AVFrame* frame);
 
   MuxedFile& file_;
-  AVRational rate_{25, 1};
-  std::vector<Stretch> plan_;
-  std::size_t segment_ = 0;
-  std::int64_t point_ = 0;  // the next grid point of the current stretch
-  std::int64_t total_ = 0;
-  std::int64_t done_ = 0;
+  DecoderShelf* shelf_;
+  bool onGrid_ = false;
+  AVRational rate_{25, 1};      // the output's frame rate
+  AVRational timeBase_{1, 25};  // the output's time unit
+  double halfFrame_ = 0.02;     // seconds
 
-  std::unique_ptr<StreamDecoder> decoder_;
-  AVFrame* current_ = nullptr;    // the picture shown now
-  AVFrame* lookahead_ = nullptr;  // the next decoded picture
-  double lookaheadTime_ = 0;
-  bool hasCurrent_ = false;
-  bool hasLookahead_ = false;
-  bool scaledIsCurrent_ = false;
+  std::vector<TrackSegment> segments_;
+  int timeScale_ = 1;
+  std::size_t segment_ = 0;
+  bool started_ = false;  // the current segment is being read
+  double total_ = 0;      // seconds
+  PictureReader reader_;
+
+  // Source times: where the segment's pictures go in the output.
+  double partStart_ = 0;  // seconds
+  double partEnd_ = 0;
+  double base_ = 0;            // the movie time output time offset_ stands for
+  std::int64_t offset_ = 0;    // output time of the segment's start
+  std::int64_t nextTime_ = 0;  // output time at which the stream stands
+  bool firstOfSegment_ = true;
+  // The grid: [point_, gridEnd_) still to show, counted from movie time 0.
+  std::int64_t point_ = 0;
+  std::int64_t gridEnd_ = 0;
 
   AVCodecContext* encoder_ = nullptr;
   AVStream* stream_ = nullptr;
   SwsContext* scaler_ = nullptr;
   AVFrame* scaled_ = nullptr;
+  std::uint64_t scaledSerial_ = 0;  // the reader's picture scaled_ holds
+  int scaledFromWidth_ = 0;         // what scaler_ was made for
+  int scaledFromHeight_ = 0;
+  AVPixelFormat scaledFromFormat_ = AV_PIX_FMT_NONE;
   AVPacket* packet_ = nullptr;
+  AVPacket* held_ = nullptr;  // the newest packet, written once the next comes
+  bool hasHeld_ = false;
+  std::int64_t firstDts_ = AV_NOPTS_VALUE;
+  std::map<std::int64_t, std::int64_t> durations_;  // by output time, for the packets
 };
 
 }  // namespace platform

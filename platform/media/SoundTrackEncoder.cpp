@@ -56,8 +56,9 @@ class SampleBuffer {
 }  // namespace
 
 MediaError SoundTrackEncoder::create(const MovieTrack& track, VideoContainer container,
-                                     MuxedFile& file, std::unique_ptr<SoundTrackEncoder>* made) {
-  std::unique_ptr<SoundTrackEncoder> encoder(new SoundTrackEncoder(file, track));
+                                     MuxedFile& file, DecoderShelf* shelf,
+                                     std::unique_ptr<SoundTrackEncoder>* made) {
+  std::unique_ptr<SoundTrackEncoder> encoder(new SoundTrackEncoder(file, track, shelf));
   if (const MediaError error = encoder->setUp(container); error != MediaError::None) return error;
   *made = std::move(encoder);
   return MediaError::None;
@@ -183,6 +184,10 @@ MediaError SoundTrackEncoder::fill(int wanted) {
       next_ = std::max(next_, to);
       framePosition_ = frameEnd;
       segmentDone = next_ >= segment.end();
+      // The rest of the frame belongs to what follows the segment.
+      if (segmentDone && to < frameEnd && shelf_ != nullptr)
+        decoder_->handBack(
+            decoded_, static_cast<double>(frameEnd - decoded_->nb_samples) / track_.SampleRate());
     } else if (!segmentDone) {
       if (decoder_->failed()) return MediaError::CodecFailed;
       // The source ends early: the rest of the segment is silence.
@@ -191,24 +196,33 @@ MediaError SoundTrackEncoder::fill(int wanted) {
         return error;
       segmentDone = true;
     }
-    if (segmentDone) {
-      sourceDone_ += segment.frames;
-      decoder_.reset();
-      ++segment_;
-    }
+    if (segmentDone) endSegment();
   }
   return MediaError::None;
 }
 
 MediaError SoundTrackEncoder::startSegment() {
   const TrackSegment& segment = track_.segments()[segment_];
-  decoder_ = StreamDecoder::open(segment.source, segment.sourceStream, AVMEDIA_TYPE_AUDIO);
-  if (!decoder_) return MediaError::InvalidMovie;
-  if (!decoder_->seekBefore(static_cast<double>(segment.start) / track_.SampleRate()))
-    return MediaError::CodecFailed;
+  const double start = static_cast<double>(segment.start) / track_.SampleRate();
+  if (shelf_ != nullptr)
+    decoder_ = shelf_->take(segment.source, segment.sourceStream, AVMEDIA_TYPE_AUDIO, start);
+  if (!decoder_) {
+    decoder_ = StreamDecoder::open(segment.source, segment.sourceStream, AVMEDIA_TYPE_AUDIO);
+    if (!decoder_) return MediaError::InvalidMovie;
+    if (!decoder_->seekBefore(start)) return MediaError::CodecFailed;
+  }
   next_ = segment.start;
   positioned_ = false;
   return MediaError::None;
+}
+
+void SoundTrackEncoder::endSegment() {
+  const TrackSegment& segment = track_.segments()[segment_];
+  sourceDone_ += segment.frames;
+  if (shelf_ != nullptr)
+    shelf_->put(std::move(decoder_), static_cast<double>(segment.end()) / track_.SampleRate());
+  decoder_.reset();
+  ++segment_;
 }
 
 MediaError SoundTrackEncoder::feed(const AVFrame& frame, std::int64_t skip, std::int64_t count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/DecoderShelf.h"
 #include "platform/media/MediaError.h"
 #include "platform/media/MovieTrack.h"
 #include "platform/media/MuxedFile.h"
@@ -23,11 +24,13 @@ namespace platform {
 // Each segment plays exactly the source's sample frames [start, end):
 // decoding starts before the segment and the samples before it are dropped.
 // The stream gets exactly the segments' length at the output rate: what a
-// source lacks (it started late, or ended early) is silence.
+// source lacks (it started late, or ended early) is silence. With a shelf,
+// a segment goes on with the decoder an earlier part left there when it
+// starts where that part ended, and leaves its own for the next.
 class SoundTrackEncoder {
  public:
   static MediaError create(const MovieTrack& track, VideoContainer container, MuxedFile& file,
-                           std::unique_ptr<SoundTrackEncoder>* made);
+                           DecoderShelf* shelf, std::unique_ptr<SoundTrackEncoder>* made);
   ~SoundTrackEncoder();
   SoundTrackEncoder(const SoundTrackEncoder&) = delete;
   SoundTrackEncoder& operator=(const SoundTrackEncoder&) = delete;
@@ -45,10 +48,12 @@ class SoundTrackEncoder {
   MediaError finish();
 
  private:
-  SoundTrackEncoder(MuxedFile& file, const MovieTrack& track) : file_(file), track_(track) {}
+  SoundTrackEncoder(MuxedFile& file, const MovieTrack& track, DecoderShelf* shelf)
+      : file_(file), track_(track), shelf_(shelf) {}
   MediaError setUp(VideoContainer container);
   MediaError fill(int wanted);
   MediaError startSegment();
+  void endSegment();
   MediaError feed(const AVFrame& frame, std::int64_t skip, std::int64_t count);
   // Resamples count frames of input; nullptr flushes the resampler.
   MediaError convert(const uint8_t** input, int count);
@@ -61,6 +66,7 @@ class SoundTrackEncoder {
 
   MuxedFile& file_;
   const MovieTrack& track_;
+  DecoderShelf* shelf_;
   int blockSize_ = 1024;
   std::int64_t total_ = 0;    // output samples the stream gets
   std::int64_t written_ = 0;  // output samples encoded

@@ -18,8 +18,9 @@ bool readFailure(int error) {
 }  // namespace
 
 std::unique_ptr<StreamDecoder> StreamDecoder::open(const std::filesystem::path& path, int stream,
-                                                   AVMediaType type) {
+                                                   AVMediaType type, Threads threads) {
   std::unique_ptr<StreamDecoder> decoder(new StreamDecoder());
+  decoder->threads_ = threads;
   if (!decoder->setUp(path, stream, type)) return nullptr;
   return decoder;
 }
@@ -27,7 +28,7 @@ std::unique_ptr<StreamDecoder> StreamDecoder::open(const std::filesystem::path& 
 StreamDecoder::~StreamDecoder() { release(); }
 
 void StreamDecoder::release() {
-  av_frame_free(&pending_);
+  dropHeld();
   av_packet_free(&packet_);
   avcodec_free_context(&decoder_);
   input_.reset();
@@ -47,6 +48,10 @@ bool StreamDecoder::setUp(const std::filesystem::path& path, int stream, AVMedia
   decoder_ = avcodec_alloc_context3(codec);
   if (decoder_ == nullptr || avcodec_parameters_to_context(decoder_, parameters) < 0) return false;
   decoder_->pkt_timebase = context->streams[stream]->time_base;
+  if (threads_ == Threads::All) {
+    decoder_->thread_count = 0;  // one per core
+    decoder_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+  }
   if (avcodec_open2(decoder_, codec, nullptr) < 0) return false;
   stream_ = stream;
   for (unsigned i = 0; i < context->nb_streams; ++i)
@@ -55,11 +60,25 @@ bool StreamDecoder::setUp(const std::filesystem::path& path, int stream, AVMedia
                    ? static_cast<double>(context->start_time) / AV_TIME_BASE
                    : 0.0;
   packet_ = av_packet_alloc();
-  pending_ = av_frame_alloc();
   fresh_ = true;
-  hasPending_ = draining_ = ended_ = failed_ = false;
+  draining_ = ended_ = failed_ = false;
   lastEnd_ = 0;
-  return packet_ != nullptr && pending_ != nullptr;
+  return packet_ != nullptr;
+}
+
+void StreamDecoder::dropHeld() {
+  for (Held& held : held_) av_frame_free(&held.frame);
+  held_.clear();
+}
+
+void StreamDecoder::handBack(AVFrame* frame, double seconds) {
+  AVFrame* kept = av_frame_alloc();
+  if (kept == nullptr) {
+    failed_ = true;
+    return;
+  }
+  av_frame_move_ref(kept, frame);
+  held_.push_back({kept, seconds});
 }
 
 bool StreamDecoder::seekBefore(double seconds) {
@@ -68,9 +87,14 @@ bool StreamDecoder::seekBefore(double seconds) {
   for (const double back : kBackOffs) {
     const double target = seconds - back;
     if (target <= 0 || !seekTo(target)) break;
-    hasPending_ = decode(pending_, &pendingTime_);
+    AVFrame* first = av_frame_alloc();
+    if (first == nullptr) return false;
+    double firstTime = 0;
+    const bool decoded = decode(first, &firstTime);
+    if (decoded) handBack(first, firstTime);
+    av_frame_free(&first);
     if (failed_) return false;
-    if (hasPending_ && pendingTime_ <= seconds) return true;
+    if (decoded && firstTime <= seconds) return true;
   }
   // From the start: a fresh demuxer reads every demuxer's files the same way.
   const std::filesystem::path path = path_;
@@ -91,18 +115,21 @@ bool StreamDecoder::seekTo(double seconds) {
   if (av_seek_frame(input_->context(), stream_, timestamp, AVSEEK_FLAG_BACKWARD) < 0) return false;
   avcodec_flush_buffers(decoder_);
   fresh_ = false;
-  hasPending_ = draining_ = ended_ = false;
+  dropHeld();
+  draining_ = ended_ = false;
   lastEnd_ = seconds;
   return true;
 }
 
 bool StreamDecoder::next(AVFrame* frame, double* seconds) {
   if (failed_) return false;
-  if (hasPending_) {
+  if (!held_.empty()) {
+    Held held = held_.back();
+    held_.pop_back();
     av_frame_unref(frame);
-    av_frame_move_ref(frame, pending_);
-    *seconds = pendingTime_;
-    hasPending_ = false;
+    av_frame_move_ref(frame, held.frame);
+    av_frame_free(&held.frame);
+    *seconds = held.seconds;
     return true;
   }
   return decode(frame, seconds);

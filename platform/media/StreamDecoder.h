@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -19,10 +20,15 @@ namespace platform {
 // ends there.
 class StreamDecoder {
  public:
+  // One thread suits a preview that decodes a picture now and then; an
+  // export decodes every frame and keeps the cores busy with frame and slice
+  // threads.
+  enum class Threads { One, All };
+
   // nullptr when the file no longer opens, or stream is not of that type or
   // has no decoder.
   static std::unique_ptr<StreamDecoder> open(const std::filesystem::path& path, int stream,
-                                             AVMediaType type);
+                                             AVMediaType type, Threads threads = Threads::One);
   ~StreamDecoder();
   StreamDecoder(const StreamDecoder&) = delete;
   StreamDecoder& operator=(const StreamDecoder&) = delete;
@@ -40,10 +46,23 @@ class StreamDecoder {
   // stream and on a failure (failed()).
   bool next(AVFrame* frame, double* seconds);
   bool failed() const { return failed_; }
+  // Hands a frame taken with next() back: the next call to next() gives it
+  // again, before anything not yet handed out. Frames handed back come out
+  // in the reverse order. Takes the frame's data and leaves it empty.
+  void handBack(AVFrame* frame, double seconds);
+  const std::filesystem::path& path() const { return path_; }
+  int streamIndex() const { return stream_; }
+  AVMediaType type() const { return type_; }
 
  private:
   StreamDecoder() = default;
+  struct Held {
+    AVFrame* frame;
+    double seconds;
+  };
+
   bool setUp(const std::filesystem::path& path, int stream, AVMediaType type);
+  void dropHeld();
   void release();
   bool seekTo(double seconds);
   bool decode(AVFrame* frame, double* seconds);
@@ -52,16 +71,15 @@ class StreamDecoder {
 
   std::filesystem::path path_;
   AVMediaType type_ = AVMEDIA_TYPE_UNKNOWN;
+  Threads threads_ = Threads::One;
   std::unique_ptr<FfmpegInput> input_;
   int stream_ = -1;
   AVCodecContext* decoder_ = nullptr;
   AVPacket* packet_ = nullptr;
-  AVFrame* pending_ = nullptr;  // decoded while positioning, handed out first
-  bool hasPending_ = false;
-  double pendingTime_ = 0;
-  double fileStart_ = 0;  // the stream clock's time of movie time 0
-  double lastEnd_ = 0;    // where the last frame ended, for frames without a time
-  bool fresh_ = true;     // nothing read since the file was opened
+  std::vector<Held> held_;  // handed back or decoded while positioning; the last goes out first
+  double fileStart_ = 0;    // the stream clock's time of movie time 0
+  double lastEnd_ = 0;      // where the last frame ended, for frames without a time
+  bool fresh_ = true;       // nothing read since the file was opened
   bool draining_ = false;
   bool ended_ = false;
   bool failed_ = false;

@@ -31,6 +31,16 @@ bool pictureFits(const AVCodecParameters& parameters) {
          parameters.height <= kLargestPicture;
 }
 
+bool streamMatches(const AVFormatContext& context, int stream, const MovieTrack& track) {
+  if (stream < 0 || stream >= static_cast<int>(context.nb_streams)) return false;
+  const AVCodecParameters& parameters = *context.streams[stream]->codecpar;
+  if (track.isVideo())
+    return parameters.codec_type == AVMEDIA_TYPE_VIDEO && pictureFits(parameters);
+  return parameters.codec_type == AVMEDIA_TYPE_AUDIO &&
+         parameters.sample_rate == track.SampleRate() &&
+         parameters.ch_layout.nb_channels == track.Channels();
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path& absolutePath) {
@@ -77,17 +87,15 @@ std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path
 
 bool timedSourceMatches(const TrackSegment& segment, const MovieTrack& track) {
   if (segment.kind != SourceKind::Ffmpeg) return false;
-  const auto input = FfmpegInput::open(segment.source);
-  if (!input) return false;
-  const AVFormatContext& context = *input->context();
-  if (segment.sourceStream < 0 || segment.sourceStream >= static_cast<int>(context.nb_streams))
-    return false;
-  const AVCodecParameters& parameters = *context.streams[segment.sourceStream]->codecpar;
-  if (track.isVideo())
-    return parameters.codec_type == AVMEDIA_TYPE_VIDEO && pictureFits(parameters);
-  return parameters.codec_type == AVMEDIA_TYPE_AUDIO &&
-         parameters.sample_rate == track.SampleRate() &&
-         parameters.ch_layout.nb_channels == track.Channels();
+  // Most containers name their streams in the header; the slow probe is only
+  // for those that do not.
+  for (const FfmpegInput::Streams streams :
+       {FfmpegInput::Streams::FromHeader, FfmpegInput::Streams::Probed}) {
+    const auto input = FfmpegInput::open(segment.source, streams);
+    if (!input) return false;
+    if (streamMatches(*input->context(), segment.sourceStream, track)) return true;
+  }
+  return false;
 }
 
 }  // namespace platform

@@ -33,15 +33,8 @@ DvFrame dvFrameFor(AVRational sourceRate) {
 }
 
 AVRational frameRateOf(const AVStream& stream) {
-  static constexpr AVRational kUsual[] = {{24000, 1001}, {24, 1}, {25, 1},       {30000, 1001},
-                                          {30, 1},       {50, 1}, {60000, 1001}, {60, 1}};
-  for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate}) {
-    if (!usable(rate)) continue;
-    const double fps = av_q2d(rate);
-    for (const AVRational usual : kUsual)
-      if (std::fabs(fps / av_q2d(usual) - 1) < 0.005) return usual;
-    return av_d2q(fps, 100000);
-  }
+  for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
+    if (usable(rate)) return rate;
   return {25, 1};
 }
 

@@ -27,9 +27,9 @@ struct DvFrame {
 // The DV standard nearer to a source's frame rate.
 DvFrame dvFrameFor(AVRational sourceRate);
 
-// A picture stream's frame rate for a constant-rate output: its average rate,
-// else its base rate, snapped to the usual rate it lies within 0.5% of; 25
-// when neither is between 1 and 240 frames a second.
+// A picture stream's frame rate, exactly as the stream gives it: its average
+// rate, else its base rate; 25 when neither is between 1 and 240 frames a
+// second.
 AVRational frameRateOf(const AVStream& stream);
 
 }  // namespace platform

@@ -24,7 +24,7 @@ const MovieTrack* firstTrack(const Movie& movie, bool pictures) {
 }  // namespace
 
 MediaError exportVideo(const Movie& movie, VideoContainer container, int fd,
-                       const std::function<bool(double)>& progress) {
+                       const std::function<bool(double)>& progress, DecoderShelf* shelf) {
   const MovieTrack* pictureTrack = firstTrack(movie, true);
   if (pictureTrack == nullptr) return MediaError::NoVideoTrack;
   const MovieTrack* soundTrack = firstTrack(movie, false);
@@ -33,12 +33,13 @@ MediaError exportVideo(const Movie& movie, VideoContainer container, int fd,
   if (file.error() != MediaError::None) return file.error();
   std::unique_ptr<PictureTrackEncoder> pictures;
   if (const MediaError error =
-          PictureTrackEncoder::create(*pictureTrack, container, file, &pictures);
+          PictureTrackEncoder::create(*pictureTrack, container, file, shelf, &pictures);
       error != MediaError::None)
     return error;
   std::unique_ptr<SoundTrackEncoder> sound;
   if (soundTrack != nullptr) {
-    if (const MediaError error = SoundTrackEncoder::create(*soundTrack, container, file, &sound);
+    if (const MediaError error =
+            SoundTrackEncoder::create(*soundTrack, container, file, shelf, &sound);
         error != MediaError::None)
       return error;
     // A DV frame is written only with its sound.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/DecoderShelf.h"
 #include "platform/media/MediaError.h"
 #include "platform/media/Movie.h"
 #include "platform/media/VideoContainer.h"
@@ -13,8 +14,9 @@ namespace platform {
 // SoundTrackEncoder for how each is cut and encoded). Progress is told the
 // share done (0..1) after every picture and every block of sound; returning
 // false stops the export with Cancelled. Only fd is written; the caller owns it and the file's
-// name.
+// name. With a shelf, decoders go on from where an earlier export left them
+// and are left there for the next (nullptr: each export reads on its own).
 MediaError exportVideo(const Movie& movie, VideoContainer container, int fd,
-                       const std::function<bool(double)>& progress);
+                       const std::function<bool(double)>& progress, DecoderShelf* shelf = nullptr);
 
 }  // namespace platform

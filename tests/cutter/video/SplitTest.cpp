@@ -1,5 +1,6 @@
 // Splits on the real video main window: parts, names, lengths, progress and
 // the messages at the end.
+#include "VideoMovieWinFixture.h"
 #include "WindowFixture.h"
 #include "platform/files/SpecialFolders.h"
 
@@ -98,9 +99,9 @@ TEST_F(SplitTest, ProgressRunsToTheLastPartAndTheWindowComesBack) {
 
   EXPECT_TRUE(app().alldone);
   EXPECT_EQ(win().Timer1.Mode(), platform::Timer::kModeMultiple);
-  win().Timer1.fireNow();  // the tick after the end shows a full bar and stops
+  win().Timer1.fireNow();  // the tick after the end stops, the bar left at rest
   EXPECT_EQ(win().Timer1.Mode(), platform::Timer::kModeOff);
-  EXPECT_GE(win().ProgressBar1->Value(), win().ProgressBar1->Maximum());
+  EXPECT_EQ(win().ProgressBar1->Value(), 0);
   for (platform::Control* control : std::initializer_list<platform::Control*>{
            win().PBMake, win().PBClear, win().PBView, win().PBQuit, win().PBSet, win().PBAbout,
            win().TypeMenu, win().DimensionMenu}) {
@@ -141,8 +142,18 @@ TEST_F(SplitTest, AnExistingPartIsAnErrorAndStaysUntouched) {
   app().PrefOutputFolderMode = 3;
   app().PrefOutputFolderName = chosen.string();
   openViaDialog(scratch / "Holiday.mov");
+  // While part 2's failure is told, the bar shows the one part done.
+  int shown = -1;
+  dialogs.answerWith([&](const platform::DialogRequest& request) {
+    if (request.text.startsWith("Error on converting")) {
+      win().Timer1.fireNow();
+      shown = win().ProgressBar1->Value();
+    }
+    return platform::DialogAnswer{};
+  });
   makeAndWait();
 
+  EXPECT_EQ(shown, 100);
   EXPECT_EQ(messages(),
             (QStringList{"Error on converting file: -48",
                          "Error! The number of files created is not correct. You may wish to "
@@ -151,6 +162,72 @@ TEST_F(SplitTest, AnExistingPartIsAnErrorAndStaysUntouched) {
   EXPECT_EQ(entriesOf(chosen), (std::vector<std::string>{"Holiday_01.mov", "Holiday_02.mov"}));
   EXPECT_EQ(win().FileCountField->Text(), "1 files created.");
   EXPECT_TRUE(win().PBMake->Enabled());
+}
+
+using EditorSplitTest = EditorTest;
+
+TEST_F(EditorSplitTest, TheEditorsBarShowsThePartsDone) {
+  const auto chosen = scratch / "Chosen";
+  std::filesystem::create_directory(chosen);
+  writeBytes(chosen / "Clip_02.mov", "an earlier part");
+  app().PrefOutputFolderMode = 3;
+  app().PrefOutputFolderName = chosen.string();
+  openEditor(1);
+  cutter::video::MovieWin& e = editor();
+  for (const double at : {0.5, 1.5, 2.5}) {
+    moveTo(at);
+    e.PBMarkerIn->Push();
+  }
+  moveTo(3.5);
+  e.PBEnd->Push();
+  // While part 2's failure is told, part 1 is the one part done.
+  int shown = -1;
+  dialogs.answerWith([&](const platform::DialogRequest& request) {
+    if (request.text.startsWith("Error on converting")) {
+      e.Timer1.fireNow();
+      shown = e.ProgressBar1->Value();
+    }
+    return platform::DialogAnswer{};
+  });
+  e.PBMake1->Push();
+  ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
+  EXPECT_EQ(shown, 100);
+  e.Timer1.fireNow();
+  EXPECT_EQ(e.ProgressBar1->Value(), 0);
+}
+
+TEST_F(SplitTest, AStoppedSplitRemovesItsFolderOnlyWhenEmpty) {
+  makeClip(scratch / "Holiday.mov", 3.0);
+  openViaDialog(scratch / "Holiday.mov");
+  // Stopped as closing the window stops it, while the worker waits on the
+  // message that part k's movie could not be made (a folder holds its name,
+  // which the cleanup after each part leaves alone).
+  dialogs.answerWith([&](const platform::DialogRequest& request) {
+    if (request.text == "Error creating movie container.") win().stopSplit();
+    return platform::DialogAnswer{};
+  });
+  struct Case {
+    int stoppedAt;
+    std::vector<std::string> left;
+  } cases[] = {{1, {}}, {2, {"Holiday_01.mov"}}};
+  int folderNumber = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stoppedAt);
+    const auto taken = std::filesystem::path(platform::TemporaryFolder().NativePath()) /
+                       ("Temp Holiday__" + std::to_string(c.stoppedAt));
+    std::filesystem::create_directory(taken);
+    writeBytes(taken / "held", "not a movie");
+    win().PBMake->Push();
+    ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
+    std::filesystem::remove_all(taken);
+    const auto out = scratch / ("Holiday_Split_" + std::to_string(folderNumber++));
+    if (c.left.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(out));
+    } else {
+      EXPECT_EQ(entriesOf(out), c.left);
+    }
+    EXPECT_TRUE(win().PBMake->Enabled());
+  }
 }
 
 TEST_F(SplitTest, NamesFromTheSettingsStayInsideTheOutputFolder) {

@@ -81,6 +81,27 @@ bool makeClip(const std::filesystem::path& path, double seconds, bool withSound)
   return test_support::runProgram(args) == 0;
 }
 
+std::unique_ptr<platform::Movie> partMovie(const platform::Movie& source,
+                                           const std::filesystem::path& temp, double start,
+                                           double length, int width, int height) {
+  auto part = platform::EditableMovie::createMovie(temp);
+  if (!part) return nullptr;
+  for (int i = 1; i <= source.TrackCount(); ++i) {
+    const platform::MovieTrack& track = *source.Track(i);
+    if (track.isVideo()) {
+      platform::MovieTrack* made =
+          part->NewVideoTrack(width > 0 ? width : source.BaseMovieWidth(),
+                              height > 0 ? height : source.BaseMovieHeight(), source.TimeScale());
+      if (!made->InsertVideoTrackSegment(track, start, length, 0, true, false)) return nullptr;
+    } else if (track.isSound()) {
+      if (!part->NewSoundTrack()->InsertSoundTrackSegment(track, start, length, 0, true, false))
+        return nullptr;
+    }
+  }
+  if (!part->CommitChanges()) return nullptr;
+  return platform::EditableMovie::openAsMovie(temp);
+}
+
 int frameNumberOf(double brightness) {
   return static_cast<int>(std::lround((brightness - 16) / 7)) % 30;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/media/EditableMovie.h"
+
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace media_test {
@@ -30,6 +33,14 @@ struct ClipFacts {
   double pictureSeconds() const { return frameRate > 0 ? frames / frameRate : 0; }
 };
 ClipFacts readClip(const std::filesystem::path& path);
+
+// The part [start, start + length) of a source as the split makes it: a new
+// temporary movie at `temp` holding the range of every picture track (at
+// width x height, the source's size for 0) and sound track, saved and opened
+// again. nullptr when a step failed.
+std::unique_ptr<platform::Movie> partMovie(const platform::Movie& source,
+                                           const std::filesystem::path& temp, double start,
+                                           double length, int width = 0, int height = 0);
 
 // The frame number (mod 30) a clip's frame brightness stands for.
 int frameNumberOf(double brightness);

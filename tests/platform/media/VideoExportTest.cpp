@@ -33,22 +33,8 @@ class VideoExport : public testing::Test {
                                              double length, int width = 0, int height = 0) {
     const auto movie = platform::EditableMovie::openEditableVideo(from);
     if (!movie) return nullptr;
-    const auto temp = folder / ("Temp _" + std::to_string(++parts_));
-    auto part = platform::EditableMovie::createMovie(temp);
-    for (int i = 1; i <= movie->TrackCount(); ++i) {
-      const platform::MovieTrack& track = *movie->Track(i);
-      if (track.isVideo()) {
-        platform::MovieTrack* made =
-            part->NewVideoTrack(width > 0 ? width : movie->BaseMovieWidth(),
-                                height > 0 ? height : movie->BaseMovieHeight(), movie->TimeScale());
-        if (!made->InsertVideoTrackSegment(track, start, length, 0, true, false)) return nullptr;
-      } else if (track.isSound()) {
-        if (!part->NewSoundTrack()->InsertSoundTrackSegment(track, start, length, 0, true, false))
-          return nullptr;
-      }
-    }
-    if (!part->CommitChanges()) return nullptr;
-    return platform::EditableMovie::openAsMovie(temp);
+    return media_test::partMovie(*movie, folder / ("Temp _" + std::to_string(++parts_)), start,
+                                 length, width, height);
   }
 
   // Exports with the exporter the subtype names; its Lasterror().
