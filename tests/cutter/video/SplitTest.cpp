@@ -2,6 +2,7 @@
 // the messages at the end.
 #include "VideoMovieWinFixture.h"
 #include "WindowFixture.h"
+#include "cutter/mainwindow/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
 
 #include <cmath>
@@ -214,7 +215,7 @@ TEST_F(SplitTest, AStoppedSplitRemovesItsFolderOnlyWhenEmpty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stoppedAt);
     const auto taken = std::filesystem::path(platform::TemporaryFolder().NativePath()) /
-                       ("Temp Holiday__" + std::to_string(c.stoppedAt));
+                       cutter::TempMovieName("Holiday_", c.stoppedAt);
     std::filesystem::create_directory(taken);
     writeBytes(taken / "held", "not a movie");
     win().PBMake->Push();
