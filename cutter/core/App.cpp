@@ -4,7 +4,9 @@
 #include "cutter/core/OpenMainWin.h"
 #include "cutter/core/PrefsFile.h"
 #include "platform/core/Strings.h"
+#include "platform/files/Leftovers.h"
 #include "platform/files/SpecialFolders.h"
+#include "platform/media/AppleDoubleFork.h"
 #include "platform/ui/Dialogs.h"
 
 #include <stdexcept>
@@ -35,6 +37,7 @@ void App::Open() {
   PrefDateMode = 1;
   splitmode = 0;
 
+  removeLeftoversOfEndedRuns();
   platform::FolderItem file(prefsFilePath());
   if (file.Exists()) {
     file.SetVisible(true);
@@ -42,6 +45,13 @@ void App::Open() {
   } else {
     SubOpen();
   }
+}
+
+void App::removeLeftoversOfEndedRuns() const {
+  const std::string temporary = platform::TemporaryBase();
+  platform::removeFoldersOfEndedRuns(temporary, platform::RunFolderPrefix());
+  platform::removeFoldersOfEndedRuns(temporary, platform::AppleDoubleFork::kFolderPrefix);
+  platform::removeFileLeftovers(prefsFilePath());
 }
 
 void App::SubOpen() {
@@ -58,18 +68,19 @@ void App::SubOpen() {
 void App::doSetting() {
   platform::FolderItem file(prefsFilePath());
   if (!file.Exists()) return;
-  platform::TextInputStream in = file.OpenAsTextFile();
+  platform::TextInputStream in = file.OpenAsTextFile(PrefsLines::kMaxFileBytes);
   if (!in) {
     PrefsFile::reportReadFailure(file.NativePath(), file.LastErrorCode());
     return;
   }
-  PrefLine1 = in.ReadLine();
-  PrefLine2 = in.ReadLine();
-  PrefLine3 = in.ReadLine();
-  prefpath = in.ReadLine();
-  PrefsFile::readSettings(in, *this);
-  upcheck = PrefsFile::wholeNumber(in.ReadLine()) == 1;
+  const PrefsLines lines = PrefsLines::read(in);
   in.Close();
+  PrefLine1 = lines.line1;
+  PrefLine2 = lines.line2;
+  PrefLine3 = lines.line3;
+  prefpath = lines.prefpath;
+  PrefsFile::load(lines, *this);
+  upcheck = lines.versionCheck;
 }
 
 void App::deltemp(const platform::FolderItem& folder) {

@@ -1,6 +1,7 @@
 #include "platform/media/TimedTracks.h"
 
 #include "platform/media/FfmpegInput.h"
+#include "platform/media/MediaBounds.h"
 #include "platform/media/Movie.h"
 
 #include <cmath>
@@ -26,11 +27,6 @@ double movieSeconds(const AVFormatContext& context) {
   return longest;
 }
 
-bool pictureFits(const AVCodecParameters& parameters) {
-  return parameters.width > 0 && parameters.height > 0 && parameters.width <= kLargestPicture &&
-         parameters.height <= kLargestPicture;
-}
-
 }  // namespace
 
 std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path& absolutePath) {
@@ -39,7 +35,7 @@ std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path
   if (!input) return tracks;
   const AVFormatContext& context = *input->context();
   const double seconds = movieSeconds(context);
-  if (!(seconds > 0) || !std::isfinite(seconds)) return tracks;
+  if (!(seconds > 0) || !MediaBounds::durationFitsFile(seconds, input->fileSize())) return tracks;
 
   bool media = false;
   for (unsigned i = 0; i < context.nb_streams; ++i) {
@@ -50,7 +46,7 @@ std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path
     std::unique_ptr<MovieTrack> track;
     std::int64_t units = 0;
     if (parameters.codec_type == AVMEDIA_TYPE_AUDIO) {
-      if (parameters.sample_rate <= 0 || parameters.ch_layout.nb_channels <= 0) continue;
+      if (!MediaBounds::soundStreamIsReal(*stream)) return {};
       SoundFormat format;
       format.sampleRate = parameters.sample_rate;
       format.channels = parameters.ch_layout.nb_channels;
@@ -58,7 +54,7 @@ std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path
       track = MovieTrack::timedSound(format);
       units = std::llround(seconds * format.sampleRate);
     } else if (parameters.codec_type == AVMEDIA_TYPE_VIDEO) {
-      if (!pictureFits(parameters)) return {};
+      if (!MediaBounds::pictureIsReal(*stream)) return {};
       track = MovieTrack::picture(parameters.width, parameters.height, Movie::kTimeScale);
       units = std::llround(seconds * Movie::kTimeScale);
     } else {
@@ -84,7 +80,8 @@ bool timedSourceMatches(const TrackSegment& segment, const MovieTrack& track) {
     return false;
   const AVCodecParameters& parameters = *context.streams[segment.sourceStream]->codecpar;
   if (track.isVideo())
-    return parameters.codec_type == AVMEDIA_TYPE_VIDEO && pictureFits(parameters);
+    return parameters.codec_type == AVMEDIA_TYPE_VIDEO &&
+           MediaBounds::pictureIsReal(*context.streams[segment.sourceStream]);
   return parameters.codec_type == AVMEDIA_TYPE_AUDIO &&
          parameters.sample_rate == track.SampleRate() &&
          parameters.ch_layout.nb_channels == track.Channels();
