@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -39,12 +40,6 @@ std::string randomChars() {
 // Kernels and file systems without O_TMPFILE answer one of these.
 bool unsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
-mode_t currentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
-}
-
 }  // namespace
 
 UnnamedFile::UnnamedFile(const std::string& folder, mode_t mode, Naming naming)
@@ -64,7 +59,7 @@ UnnamedFile::UnnamedFile(const std::string& folder, mode_t mode, Naming naming)
     return;
   }
   hidden_ = pattern;
-  if (::fchmod(fd_, mode & ~currentUmask()) != 0) {
+  if (::fchmod(fd_, mode & ~processUmask()) != 0) {
     error_ = errno;
     discard();
   }
@@ -148,6 +143,16 @@ int UnnamedFile::replace(const std::string& target) {
   }
   hidden_.clear();
   return error_ = closeFile();
+}
+
+mode_t processUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8)) & 0777;
+  }
+  return 022;
 }
 
 bool UnnamedFile::isHiddenName(const std::string& name, pid_t* pid) {

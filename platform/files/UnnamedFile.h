@@ -51,4 +51,7 @@ class UnnamedFile {
   int error_ = 0;
 };
 
+// The umask, read without changing it (umask() would race with other threads).
+mode_t processUmask();
+
 }  // namespace platform
