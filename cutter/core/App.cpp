@@ -5,7 +5,9 @@
 #include "cutter/core/PrefsFile.h"
 #include "cutter/mainwindow/OutputNames.h"
 #include "platform/core/Strings.h"
+#include "platform/files/Leftovers.h"
 #include "platform/files/SpecialFolders.h"
+#include "platform/media/AppleDoubleFork.h"
 #include "platform/ui/Dialogs.h"
 
 #include <stdexcept>
@@ -36,6 +38,7 @@ void App::Open() {
   PrefDateMode = 1;
   splitmode = 0;
 
+  removeLeftoversOfEndedRuns();
   platform::FolderItem file(prefsFilePath());
   if (file.Exists()) {
     file.SetVisible(true);
@@ -43,6 +46,13 @@ void App::Open() {
   } else {
     SubOpen();
   }
+}
+
+void App::removeLeftoversOfEndedRuns() const {
+  const std::string temporary = platform::TemporaryBase();
+  platform::removeFoldersOfEndedRuns(temporary, platform::RunFolderPrefix());
+  platform::removeFoldersOfEndedRuns(temporary, platform::AppleDoubleFork::kFolderPrefix);
+  platform::removeFileLeftovers(prefsFilePath());
 }
 
 void App::SubOpen() {
@@ -59,18 +69,19 @@ void App::SubOpen() {
 void App::doSetting() {
   platform::FolderItem file(prefsFilePath());
   if (!file.Exists()) return;
-  platform::TextInputStream in = file.OpenAsTextFile();
+  platform::TextInputStream in = file.OpenAsTextFile(PrefsLines::kMaxFileBytes);
   if (!in) {
     PrefsFile::reportReadFailure(file.NativePath(), file.LastErrorCode());
     return;
   }
-  PrefLine1 = in.ReadLine();
-  PrefLine2 = in.ReadLine();
-  PrefLine3 = in.ReadLine();
-  prefpath = in.ReadLine();
-  PrefsFile::readSettings(in, *this);
-  upcheck = PrefsFile::wholeNumber(in.ReadLine()) == 1;
+  const PrefsLines lines = PrefsLines::read(in);
   in.Close();
+  PrefLine1 = lines.line1;
+  PrefLine2 = lines.line2;
+  PrefLine3 = lines.line3;
+  prefpath = lines.prefpath;
+  PrefsFile::load(lines, *this);
+  upcheck = lines.versionCheck;
 }
 
 void App::deltemp(const platform::FolderItem& folder) {

@@ -71,6 +71,9 @@ class App : public platform::Application {
   void OpenDefaultWindow() override;
 
  private:
+  // Temporary folders and settings copies that killed runs left behind.
+  void removeLeftoversOfEndedRuns() const;
+
   std::unique_ptr<MenuBar1> menuBar1_;
 };
 

@@ -4,7 +4,6 @@
 #include "platform/core/Strings.h"
 #include "platform/ui/Dialogs.h"
 
-#include <cmath>
 #include <system_error>
 
 namespace cutter {
@@ -20,17 +19,6 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
-double PrefsFile::partLength(std::string_view line) {
-  const double seconds = platform::Val(line);
-  // A damaged file must not hand the split a length it cannot cut by.
-  if (!std::isfinite(seconds) || seconds <= 0 || seconds > kLongestPartLength) return 0;
-  return seconds;
-}
-
-int32_t PrefsFile::wholeNumber(std::string_view line) {
-  return platform::ToInt32(platform::Val(line));
-}
-
 std::string PrefsFile::text(const App& app) {
   std::string lines;
   for (const std::string& line :
@@ -45,14 +33,14 @@ std::string PrefsFile::text(const App& app) {
   return lines;
 }
 
-void PrefsFile::readSettings(platform::TextInputStream& in, App& app) {
-  app.PrefOutputFileName = in.ReadLine();
-  app.PrefOutputFolderName = in.ReadLine();
-  app.PrefTimeUnit = partLength(in.ReadLine());
-  app.PrefOutputFileMode = wholeNumber(in.ReadLine());
-  app.PrefOutputFolderMode = wholeNumber(in.ReadLine());
-  app.PrefDateMode = wholeNumber(in.ReadLine());
-  app.splitmode = wholeNumber(in.ReadLine());
+void PrefsFile::load(const PrefsLines& lines, App& app) {
+  app.PrefOutputFileName = lines.prefix;
+  app.PrefOutputFolderName = lines.folderName;
+  app.PrefTimeUnit = lines.partLength;
+  app.PrefOutputFileMode = lines.fileMode;
+  app.PrefOutputFolderMode = lines.folderMode;
+  app.PrefDateMode = lines.dateMode;
+  app.splitmode = lines.splitMode;
 }
 
 platform::WriteResult PrefsFile::write(App& app) {

@@ -14,12 +14,12 @@ void PrefsWin::GetSetting() {
   platform::FolderItem file(app.prefsFilePath());
   if (file.IsValid() && file.Exists()) {
     file.SetVisible(!app.edition.hidePrefsFileOnLoad);
-    platform::TextInputStream in = file.OpenAsTextFile();
+    platform::TextInputStream in = file.OpenAsTextFile(PrefsLines::kMaxFileBytes);
     if (in) {
-      for (int line = 1; line <= 4; ++line) in.ReadLine();
-      PrefsFile::readSettings(in, app);
-      versionCheck = PrefsFile::wholeNumber(in.ReadLine());
+      const PrefsLines lines = PrefsLines::read(in);
       in.Close();
+      PrefsFile::load(lines, app);
+      versionCheck = lines.versionCheck ? 1 : 0;
     }
   }
 

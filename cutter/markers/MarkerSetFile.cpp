@@ -1,11 +1,7 @@
 #include "cutter/markers/MarkerSetFile.h"
 
 #include "platform/files/AtomicFile.h"
-#include "platform/media/UniqueFd.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/files/BoundedRead.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -67,25 +63,11 @@ MarkerSetContent parseMarkerSet(std::string_view text) {
 }
 
 MarkerSetContent readMarkerSet(const std::string& path) {
-  // Non-blocking, so a pipe or device put in the file's place cannot hang
-  // the program; only regular files are read.
-  platform::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  struct stat info {};
-  if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return refused(kCannotOpen);
-  if (static_cast<std::size_t>(info.st_size) > kMaxMarkerSetBytes) return refused(kTooLarge);
-  // Read to one byte past the limit: a file that grew meanwhile is refused too.
-  std::string bytes(kMaxMarkerSetBytes + 1, '\0');
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return refused(kCannotOpen);
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-  }
-  if (filled > kMaxMarkerSetBytes) return refused(kTooLarge);
-  bytes.resize(filled);
-  return parseMarkerSet(bytes);
+  // A pipe or device put in the file's place fails at once: only regular files
+  // are read.
+  const platform::ReadResult file = platform::readRegularFile(path, kMaxMarkerSetBytes);
+  if (!file) return refused(file.errorCode == EFBIG ? kTooLarge : kCannotOpen);
+  return parseMarkerSet(file.bytes);
 }
 
 bool writeMarkerSet(const std::string& path, std::string_view text) {

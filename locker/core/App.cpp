@@ -4,6 +4,7 @@
 #include "locker/settings/ClosingMail.h"
 #include "platform/core/Errors.h"
 #include "platform/files/FolderItem.h"
+#include "platform/files/Leftovers.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/system/InputState.h"
 #include "platform/ui/Dialogs.h"
@@ -67,6 +68,8 @@ void App::Open() {
   idleWatch->SetPeriod(kIdleWatchPeriodMs);
   idleWatch->SetMode(platform::Timer::kModeMultiple);
   createMailSocket();
+  // A run killed while saving leaves nothing the next one keeps.
+  platform::removeFileLeftovers(prefsFilePath());
   const bool prefsExist = platform::GetFolderItem(prefsFilePath()).Exists();
   startListener();
   gettingprefs = true;

@@ -1,15 +1,13 @@
 #include "locker/core/PrefsFile.h"
 
-#include "platform/files/TextStreams.h"
+#include "platform/files/BoundedRead.h"
 
 namespace locker::PrefsFile {
 
 std::optional<std::string> read(const std::string& path, Crypto& cipher) {
-  platform::TextInputStream stream = platform::TextInputStream::open(path);
-  if (!stream) return std::nullopt;
-  std::string record = cipher.Crypt(stream.ReadAll());
-  stream.Close();
-  return record;
+  const platform::ReadResult file = platform::readRegularFile(path, kMaxFileBytes);
+  if (!file) return std::nullopt;
+  return cipher.Crypt(file.bytes);
 }
 
 platform::WriteResult write(const std::string& path, const std::string& record, Crypto& cipher) {

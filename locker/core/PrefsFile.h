@@ -3,6 +3,7 @@
 #include "locker/core/Crypto.h"
 #include "platform/files/AtomicFile.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,11 @@ namespace locker {
 // password, so it is private to the user (0600) and always replaced whole.
 namespace PrefsFile {
 
-// The deciphered record; nothing when the file cannot be read.
+// Far above any record: two lists of application names and a few settings.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+// The deciphered record; nothing when the file cannot be read, is not a
+// regular file or is larger than kMaxFileBytes.
 std::optional<std::string> read(const std::string& path, Crypto& cipher);
 
 // Enciphers the record and replaces the file atomically with mode 0600.

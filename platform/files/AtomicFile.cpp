@@ -5,9 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 namespace platform {
@@ -17,23 +14,6 @@ std::string folderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The umask, read without changing it (umask() would race with other threads).
-mode_t processUmask() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("Umask:", 0) == 0) {
-      return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8)) & 0777;
-    }
-  }
-  return 022;
 }
 
 // Makes the folder's entry for a renamed file durable.
@@ -46,27 +26,24 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string targetPath) : target_(std::move(targetPath)) {
-  // Hidden, unpredictable and created 0600: no one reads or swaps it meanwhile.
-  std::string pattern = folderOf(target_) + "/." + nameOf(target_) + ".XXXXXX";
-  fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd_ < 0) {
-    fail("Cannot create a temporary file beside " + target_);
+AtomicFile::AtomicFile(std::string targetPath, UnnamedFile::Naming naming)
+    : target_(std::move(targetPath)) {
+  // Created 0600: no one reads it before its mode is set at commit.
+  file_.emplace(folderOf(target_), 0600, naming);
+  if (file_->errorCode() != 0) {
+    fail("Cannot create a temporary file beside " + target_, file_->errorCode());
     return;
   }
-  temp_ = pattern;
   result_.ok = true;
 }
-
-AtomicFile::~AtomicFile() { discard(); }
 
 bool AtomicFile::write(std::string_view bytes) {
   if (!result_.ok) return false;
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    const ssize_t written = ::write(file_->fd(), bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      return fail("Cannot write " + target_);
+      return fail("Cannot write " + target_, errno);
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -75,38 +52,22 @@ bool AtomicFile::write(std::string_view bytes) {
 
 bool AtomicFile::commit(mode_t mode) {
   if (!result_.ok) return false;
-  if (::fsync(fd_) != 0) return fail("Cannot flush " + target_);
-  if (::fchmod(fd_, mode) != 0) return fail("Cannot set the mode of " + target_);
-  if (::close(fd_) != 0) {
-    fd_ = -1;
-    return fail("Cannot close " + target_);
-  }
-  fd_ = -1;
-  if (::rename(temp_.c_str(), target_.c_str()) != 0) return fail("Cannot replace " + target_);
-  temp_.clear();
+  if (::fsync(file_->fd()) != 0) return fail("Cannot flush " + target_, errno);
+  if (::fchmod(file_->fd(), mode) != 0) return fail("Cannot set the mode of " + target_, errno);
+  if (const int error = file_->replace(target_); error != 0)
+    return fail("Cannot replace " + target_, error);
+  file_.reset();
   // The new content is in place; a folder that cannot be synced does not undo that.
   syncFolder(folderOf(target_));
   return true;
 }
 
-bool AtomicFile::fail(const std::string& what) {
-  const int code = errno;
+bool AtomicFile::fail(const std::string& what, int code) {
   result_.ok = false;
   result_.errorCode = code;
   result_.error = what + ": " + std::generic_category().message(code);
-  discard();
+  file_.reset();
   return false;
-}
-
-void AtomicFile::discard() {
-  if (fd_ >= 0) {
-    ::close(fd_);
-    fd_ = -1;
-  }
-  if (!temp_.empty()) {
-    ::unlink(temp_.c_str());
-    temp_.clear();
-  }
 }
 
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode) {

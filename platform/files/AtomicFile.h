@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/files/UnnamedFile.h"
+
 #include <sys/types.h>
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -15,16 +19,17 @@ struct WriteResult {
   explicit operator bool() const { return ok; }
 };
 
-// A file replaced whole and atomically: the new content goes to a temporary file
-// in the target's folder, which commit() flushes, gives its mode and renames over
-// the target. Readers see the old file or the new one, never a part. Dropped
-// without commit (or when commit fails) the temporary file is removed and the
-// old file stays as it was; the target is never deleted first.
+// A file replaced whole and atomically: the new content goes to an unnamed
+// file in the target's folder (UnnamedFile), which commit() flushes, gives its
+// mode and puts over the target. Readers see the old file or the new one,
+// never a part; a process killed meanwhile leaves nothing. Dropped without
+// commit (or when commit fails) the new file goes and the old file stays as it
+// was; the target is never deleted first.
 class AtomicFile {
  public:
-  // Creates the temporary file at once; ok() tells whether that worked.
-  explicit AtomicFile(std::string targetPath);
-  ~AtomicFile();
+  // Creates the new file at once; ok() tells whether that worked.
+  explicit AtomicFile(std::string targetPath,
+                      UnnamedFile::Naming naming = UnnamedFile::Naming::UnnamedWhereSupported);
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
@@ -33,16 +38,14 @@ class AtomicFile {
   const std::string& targetPath() const { return target_; }
 
   bool write(std::string_view bytes);
-  // fsync, fchmod(mode), rename over the target, fsync the folder.
+  // fsync, fchmod(mode), put over the target, fsync the folder.
   bool commit(mode_t mode);
 
  private:
-  bool fail(const std::string& what);
-  void discard();
+  bool fail(const std::string& what, int code);
 
   std::string target_;
-  std::string temp_;
-  int fd_ = -1;
+  std::optional<UnnamedFile> file_;
   WriteResult result_;
 };
 

@@ -150,9 +150,9 @@ TextOutputStream FolderItem::CreateTextFile() {
   return TextOutputStream::create(path_, &lastError_);
 }
 
-TextInputStream FolderItem::OpenAsTextFile() {
+TextInputStream FolderItem::OpenAsTextFile(std::size_t limit) {
   requireValid();
-  return TextInputStream::open(path_, &lastError_);
+  return TextInputStream::open(path_, &lastError_, limit);
 }
 
 FolderItem GetFolderItem(const std::string& absolutePath) { return FolderItem(absolutePath); }

@@ -61,8 +61,10 @@ class FolderItem {
   // A stream that replaces this file atomically when closed; nil when the
   // file cannot be created here (see TextOutputStream).
   TextOutputStream CreateTextFile();
-  // The file's content as a stream; nil when it cannot be read.
-  TextInputStream OpenAsTextFile();
+  // The content of a regular file of at most limit bytes as a stream; nil when
+  // it cannot be read (LastErrorCode: EINVAL for a FIFO or device, EFBIG for
+  // a larger file).
+  TextInputStream OpenAsTextFile(std::size_t limit = TextInputStream::kDefaultLimit);
 
  private:
   void requireValid() const;

@@ -57,15 +57,9 @@ class RunFolder {
 
  private:
   void create() {
-    std::string base = absoluteFromEnvironment("TMPDIR");
-    struct stat info {};
-    if (base.empty() || ::stat(base.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) base = "/tmp";
-    std::string name = QCoreApplication::instance() != nullptr
-                           ? QCoreApplication::applicationName().toStdString()
-                           : std::string();
-    std::replace(name.begin(), name.end(), '/', '_');
-    if (name.empty()) name = "talvenor";
-    std::string pattern = base + "/" + name + "-XXXXXX";
+    // The pid in the name tells a later run whose folder this was.
+    std::string pattern =
+        TemporaryBase() + "/" + RunFolderPrefix() + "-" + std::to_string(::getpid()) + "-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) return;
     path_ = pattern;
     owner_ = ::getpid();
@@ -90,6 +84,21 @@ FolderItem PreferencesFolder() {
   if (path.empty()) path = homeDirectory() + "/.config";
   makeFolders(path);
   return FolderItem(path);
+}
+
+std::string TemporaryBase() {
+  std::string base = absoluteFromEnvironment("TMPDIR");
+  struct stat info {};
+  if (base.empty() || ::stat(base.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) base = "/tmp";
+  return base;
+}
+
+std::string RunFolderPrefix() {
+  std::string name = QCoreApplication::instance() != nullptr
+                         ? QCoreApplication::applicationName().toStdString()
+                         : std::string();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name.empty() ? "talvenor" : name;
 }
 
 FolderItem TemporaryFolder() {

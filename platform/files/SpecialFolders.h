@@ -12,10 +12,14 @@ std::string homeDirectory();
 // $XDG_CONFIG_HOME (when absolute), else ~/.config; created (0700) when missing.
 FolderItem PreferencesFolder();
 
-// A private folder of this run (0700, unpredictable name, made with mkdtemp
-// under $TMPDIR, else /tmp) created on first use and removed with its content
-// when the program ends normally. Invalid when it cannot be created.
+// A private folder of this run (0700, named "<RunFolderPrefix>-<pid>-XXXXXX"
+// by mkdtemp under TemporaryBase) created on first use and removed with its
+// content when the program ends normally. Invalid when it cannot be created.
 FolderItem TemporaryFolder();
+// $TMPDIR when it is a folder, else /tmp.
+std::string TemporaryBase();
+// The application's name ("talvenor" without one), "/" made "_".
+std::string RunFolderPrefix();
 
 // The XDG desktop folder (user-dirs), else ~/Desktop; not created.
 FolderItem DesktopFolder();

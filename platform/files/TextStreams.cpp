@@ -2,48 +2,20 @@
 
 #include "platform/core/Errors.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/BoundedRead.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <exception>
 
 namespace platform {
-namespace {
-
-// Reads the whole file; false with errno set when that fails.
-bool readWhole(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int code = errno;
-      ::close(fd);
-      errno = code;
-      return false;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return true;
-}
-
-}  // namespace
 
 // ---- TextInputStream ----
 
-TextInputStream TextInputStream::open(const std::string& path, int* errorCode) {
+TextInputStream TextInputStream::open(const std::string& path, int* errorCode, std::size_t limit) {
+  ReadResult read = readRegularFile(path, limit);
+  if (errorCode != nullptr) *errorCode = read.errorCode;
+  if (!read) return TextInputStream();
   TextInputStream stream;
-  if (!readWhole(path, stream.bytes_)) {
-    if (errorCode != nullptr) *errorCode = errno;
-    return TextInputStream();
-  }
-  if (errorCode != nullptr) *errorCode = 0;
+  stream.bytes_ = std::move(read.bytes);
   stream.open_ = true;
   return stream;
 }

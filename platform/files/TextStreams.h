@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,9 +15,14 @@ class AtomicFile;
 class TextInputStream {
  public:
   TextInputStream() = default;
-  // The stream of the file at path; nil when it cannot be read (errorCode, when
-  // given, receives the errno).
-  static TextInputStream open(const std::string& path, int* errorCode = nullptr);
+  // Text files the programs read are settings and lists, far below this.
+  static constexpr std::size_t kDefaultLimit = 16 * 1024 * 1024;
+
+  // The stream of the regular file at path, of at most limit bytes; nil when
+  // it cannot be read (errorCode, when given, receives the errno). A FIFO or
+  // device in the file's place is refused without blocking.
+  static TextInputStream open(const std::string& path, int* errorCode = nullptr,
+                              std::size_t limit = kDefaultLimit);
 
   explicit operator bool() const { return open_; }
 

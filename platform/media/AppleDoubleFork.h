@@ -5,16 +5,26 @@
 
 namespace platform {
 
-// An SD2 file keeps its format in its resource fork. On Linux that fork is the
-// companion file "._name"; libsndfile 1.2 reads it only when the companion is
-// the bare fork, while macOS writes it as an AppleDouble file (a header and
-// entries) when it copies to a foreign volume. This unwraps such a companion
-// into a private folder, beside a link to the data fork, for as long as the
+// An SD2 file keeps its format in its resource fork. On Linux that fork is a
+// companion file, "._name" or ".AppleDouble/name": either the bare fork or,
+// as macOS writes it when it copies to a foreign volume, an AppleDouble file
+// (a header and entries) that libsndfile 1.2 cannot read. The companion is
+// hostile input like the rest of the file, and libsndfile would open it
+// blocking and unchecked; so it is read here (non-blocking, regular files
+// only, bounded), unwrapped when needed, and put as the bare fork into a
+// private folder beside a link to the data fork we opened, for as long as the
 // object lives.
 class AppleDoubleFork {
  public:
-  // nullptr when dataFork has no AppleDouble companion with a resource fork.
-  static std::unique_ptr<AppleDoubleFork> unwrap(const std::filesystem::path& dataFork);
+  // Resource forks of sound files hold a few small resources.
+  static constexpr std::size_t kMaxForkBytes = 16 * 1024 * 1024;
+  // Folders are named "<prefix>-<pid>-XXXXXX" in the temporary folder, so
+  // ones left by a run that was killed can be told apart and removed.
+  static constexpr const char* kFolderPrefix = "sd2-fork";
+
+  // nullptr when dataFork has no usable companion. dataFd is the data fork,
+  // opened and checked by the caller; it must stay open while this lives.
+  static std::unique_ptr<AppleDoubleFork> stage(const std::filesystem::path& dataFork, int dataFd);
   ~AppleDoubleFork();
   AppleDoubleFork(const AppleDoubleFork&) = delete;
   AppleDoubleFork& operator=(const AppleDoubleFork&) = delete;

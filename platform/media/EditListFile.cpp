@@ -2,6 +2,7 @@
 
 #include "platform/media/PartialFile.h"
 #include "platform/media/TimedTracks.h"
+#include "platform/media/UniqueFd.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

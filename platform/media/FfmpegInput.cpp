@@ -16,17 +16,21 @@ constexpr const char* kFormats =
 constexpr int kMinProbeScore = AVPROBE_SCORE_RETRY + 1;
 constexpr auto kCallLimit = std::chrono::seconds(20);
 
-bool isRegularNonEmptyFile(const std::filesystem::path& path) {
+// The size of a regular, non-empty file; 0 for anything else.
+std::uint64_t regularFileSize(const std::filesystem::path& path) {
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat st {};
-  return fd && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+  if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return 0;
+  return static_cast<std::uint64_t>(st.st_size);
 }
 
 }  // namespace
 
 std::unique_ptr<FfmpegInput> FfmpegInput::open(const std::filesystem::path& path, Streams streams) {
-  if (!isRegularNonEmptyFile(path)) return nullptr;
+  const std::uint64_t fileSize = regularFileSize(path);
+  if (fileSize == 0) return nullptr;
   std::unique_ptr<FfmpegInput> input(new FfmpegInput());
+  input->fileSize_ = fileSize;
   AVFormatContext* context = avformat_alloc_context();
   if (!context) return nullptr;
   context->interrupt_callback = {&FfmpegInput::interrupted, input.get()};

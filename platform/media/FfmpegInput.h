@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -28,6 +29,8 @@ class FfmpegInput {
   FfmpegInput& operator=(const FfmpegInput&) = delete;
 
   AVFormatContext* context() const { return context_; }
+  // The file's size when it was opened.
+  std::uint64_t fileSize() const { return fileSize_; }
   // Gives the next blocking calls a fresh time limit.
   void armDeadline();
 
@@ -36,6 +39,7 @@ class FfmpegInput {
   static int interrupted(void* self);
 
   AVFormatContext* context_ = nullptr;
+  std::uint64_t fileSize_ = 0;
   std::chrono::steady_clock::time_point deadline_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/media/Movie.h"
 
 #include "platform/media/FfmpegInput.h"
+#include "platform/media/MediaBounds.h"
 #include "platform/media/SndfileSoundReader.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ std::vector<std::unique_ptr<MovieTrack>> ffmpegTracks(const std::filesystem::pat
   const double fileSeconds = context->duration != AV_NOPTS_VALUE
                                  ? static_cast<double>(context->duration) / AV_TIME_BASE
                                  : 0.0;
+  if (!MediaBounds::durationFitsFile(fileSeconds, input->fileSize())) return tracks;
   bool media = false;
   for (unsigned i = 0; i < context->nb_streams; ++i) {
     const AVStream* stream = context->streams[i];
@@ -41,9 +43,13 @@ std::vector<std::unique_ptr<MovieTrack>> ffmpegTracks(const std::filesystem::pat
     const double seconds = stream->duration != AV_NOPTS_VALUE
                                ? stream->duration * av_q2d(stream->time_base)
                                : fileSeconds;
+    // A stream whose header lies makes the whole file suspect.
+    if (!MediaBounds::durationFitsFile(seconds, input->fileSize())) return {};
+    if (parameters->codec_type == AVMEDIA_TYPE_VIDEO && !MediaBounds::pictureIsReal(*stream))
+      return {};
     SoundFormat format;
     if (parameters->codec_type == AVMEDIA_TYPE_AUDIO) {
-      if (parameters->sample_rate <= 0 || parameters->ch_layout.nb_channels <= 0) continue;
+      if (!MediaBounds::soundStreamIsReal(*stream)) return {};
       format.sampleRate = parameters->sample_rate;
       format.channels = parameters->ch_layout.nb_channels;
       format.kind = SampleKind::Compressed;

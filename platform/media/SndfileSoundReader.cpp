@@ -1,6 +1,7 @@
 #include "platform/media/SndfileSoundReader.h"
 
 #include "platform/media/AppleDoubleFork.h"
+#include "platform/media/MediaBounds.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,13 +103,10 @@ std::unique_ptr<SndfileSoundReader> SndfileSoundReader::open(const std::filesyst
     if (broken) return nullptr;
     file.reset(sf_open_fd(fd.get(), SFM_READ, &info, SF_FALSE));
   } else {
-    // libsndfile finds the resource fork beside the data fork by the path.
-    file.reset(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file) {
-      info = {};
-      if (const auto unwrapped = AppleDoubleFork::unwrap(path))
-        file.reset(sf_open(unwrapped->path().c_str(), SFM_READ, &info));
-    }
+    // libsndfile finds the resource fork beside the data fork by the path and
+    // would open it unchecked; it is given a checked copy instead.
+    if (const auto staged = AppleDoubleFork::stage(path, fd.get()))
+      file.reset(sf_open(staged->path().c_str(), SFM_READ, &info));
   }
   broken = !file || info.channels <= 0 || info.samplerate <= 0 || info.frames < 0;
   if (broken || !acceptedMajor(info.format)) return nullptr;
@@ -118,6 +116,11 @@ std::unique_ptr<SndfileSoundReader> SndfileSoundReader::open(const std::filesyst
   auto reader = std::unique_ptr<SndfileSoundReader>(
       new SndfileSoundReader(std::move(fd), std::move(file), info));
   if (!describe(info.format, reader->format_)) return nullptr;
+  // A header that lies about the rate, the channels or the length is damage.
+  const int bytesPerSample = std::max(1, reader->format_.bitsPerSample / 8);
+  broken = !MediaBounds::soundShapeIsReal(info.samplerate, info.channels) ||
+           !MediaBounds::samplesFitFile(info.frames, info.channels, bytesPerSample, fileSize);
+  if (broken) return nullptr;
   if (soundDesigner) {
     // The data fork holds nothing but big-endian samples.
     probe.result = PcmProbeResult::Found;

@@ -1,6 +1,7 @@
 #include "platform/media/TimedTracks.h"
 
 #include "platform/media/FfmpegInput.h"
+#include "platform/media/MediaBounds.h"
 #include "platform/media/Movie.h"
 
 #include <cmath>
@@ -26,16 +27,12 @@ double movieSeconds(const AVFormatContext& context) {
   return longest;
 }
 
-bool pictureFits(const AVCodecParameters& parameters) {
-  return parameters.width > 0 && parameters.height > 0 && parameters.width <= kLargestPicture &&
-         parameters.height <= kLargestPicture;
-}
-
 bool streamMatches(const AVFormatContext& context, int stream, const MovieTrack& track) {
   if (stream < 0 || stream >= static_cast<int>(context.nb_streams)) return false;
   const AVCodecParameters& parameters = *context.streams[stream]->codecpar;
   if (track.isVideo())
-    return parameters.codec_type == AVMEDIA_TYPE_VIDEO && pictureFits(parameters);
+    return parameters.codec_type == AVMEDIA_TYPE_VIDEO &&
+           MediaBounds::pictureIsReal(*context.streams[stream]);
   return parameters.codec_type == AVMEDIA_TYPE_AUDIO &&
          parameters.sample_rate == track.SampleRate() &&
          parameters.ch_layout.nb_channels == track.Channels();
@@ -49,7 +46,7 @@ std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path
   if (!input) return tracks;
   const AVFormatContext& context = *input->context();
   const double seconds = movieSeconds(context);
-  if (!(seconds > 0) || !std::isfinite(seconds)) return tracks;
+  if (!(seconds > 0) || !MediaBounds::durationFitsFile(seconds, input->fileSize())) return tracks;
 
   bool media = false;
   for (unsigned i = 0; i < context.nb_streams; ++i) {
@@ -60,7 +57,7 @@ std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path
     std::unique_ptr<MovieTrack> track;
     std::int64_t units = 0;
     if (parameters.codec_type == AVMEDIA_TYPE_AUDIO) {
-      if (parameters.sample_rate <= 0 || parameters.ch_layout.nb_channels <= 0) continue;
+      if (!MediaBounds::soundStreamIsReal(*stream)) return {};
       SoundFormat format;
       format.sampleRate = parameters.sample_rate;
       format.channels = parameters.ch_layout.nb_channels;
@@ -68,7 +65,7 @@ std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path
       track = MovieTrack::timedSound(format);
       units = std::llround(seconds * format.sampleRate);
     } else if (parameters.codec_type == AVMEDIA_TYPE_VIDEO) {
-      if (!pictureFits(parameters)) return {};
+      if (!MediaBounds::pictureIsReal(*stream)) return {};
       track = MovieTrack::picture(parameters.width, parameters.height, Movie::kTimeScale);
       units = std::llround(seconds * Movie::kTimeScale);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/MediaBounds.h"
 #include "platform/media/MovieTrack.h"
 
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace platform {
 // track can be cut at any time of the movie; subtitle and data streams become
 // tracks that only describe themselves. Empty when the file does not open as
 // hostile input (FfmpegInput), has neither pictures nor sound, has no length,
-// or has pictures larger than kLargestPicture on a side.
+// or has a stream or a length its header lies about (MediaBounds).
 std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path& absolutePath);
 
 // Whether the source of a timed track's segment still opens and still holds
@@ -22,6 +23,6 @@ std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path
 // track's shape).
 bool timedSourceMatches(const TrackSegment& segment, const MovieTrack& track);
 
-constexpr int kLargestPicture = 16384;
+constexpr int kLargestPicture = MediaBounds::kLargestSide;
 
 }  // namespace platform

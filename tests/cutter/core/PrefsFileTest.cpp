@@ -6,12 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace cutter::test {
@@ -97,10 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"Line12Empty", kHead + "60\n1\n1\n1\n0\n\n", "Take", 60, 1, 1, 1, 0, false},
         Reading{"Line12Two", kHead + "60\n1\n1\n1\n0\n2\n", "Take", 60, 1, 1, 1, 0, false},
         Reading{"Line12Word", kHead + "60\n1\n1\n1\n0\nyes\n", "Take", 60, 1, 1, 1, 0, false},
-        Reading{"FractionsKeptForLengthDroppedForModes", kHead + "2.5\n2.9\n1\n1\n0\n0\n", "Take",
-                2.5, 2, 1, 1, 0, false},
+        // Brought into what the window can set: whole seconds from 1 (none
+        // or less is the first-run 60), its three naming buttons (else the
+        // first), and 0 or 1 for the date box and the split buttons.
+        Reading{"FractionsDropped", kHead + "2.5\n2.9\n1\n1\n0\n0\n", "Take", 2, 2, 1, 1, 0, false},
         Reading{"ElevenLines", kHead + "60\n1\n1\n1\n1\n", "Take", 60, 1, 1, 1, 1, false},
-        Reading{"FiveLines", "\n\n\n/p\nTake\n", "Take", 0, 0, 0, 0, 0, false},
+        Reading{"FiveLines", "\n\n\n/p\nTake\n", "Take", 60, 1, 1, 0, 0, false},
         Reading{"CarriageReturns", "\r\r\r/p\rTake\r\r60\r2\r3\r0\r1\r1\r", "Take", 60, 2, 3, 0, 1,
                 true},
         Reading{"CarriageReturnLineFeeds",
@@ -108,23 +117,27 @@ INSTANTIATE_TEST_SUITE_P(
                 true},
         Reading{"SpacesKeptInText", "\n\n\n/p\n  Take \n\n60\n1\n1\n1\n0\n0\n", "  Take ", 60, 1, 1,
                 1, 0, false},
-        Reading{"WordsReadAsZero", kHead + "sixty\nDefault\n\n\n\nno\n", "Take", 0, 0, 0, 0, 0,
+        Reading{"WordsReadAsDefaults", kHead + "sixty\nDefault\n\n\n\nno\n", "Take", 60, 1, 1, 0, 0,
                 false},
-        Reading{"NegativeLength", kHead + "-30\n1\n1\n1\n0\n0\n", "Take", 0, 1, 1, 1, 0, false},
-        Reading{"NaNLength", kHead + "NaN\n1\n1\n1\n0\n0\n", "Take", 0, 1, 1, 1, 0, false},
-        Reading{"InfiniteLength", kHead + "1e999\n1\n1\n1\n0\n0\n", "Take", 0, 1, 1, 1, 0, false},
-        Reading{"LengthBeyondBound", kHead + "100000\n1\n1\n1\n0\n0\n", "Take", 0, 1, 1, 1, 0,
+        Reading{"TinyLength", kHead + "0.00001\n1\n1\n1\n0\n0\n", "Take", 60, 1, 1, 1, 0, false},
+        Reading{"ZeroLength", kHead + "0\n1\n1\n1\n0\n0\n", "Take", 60, 1, 1, 1, 0, false},
+        Reading{"OneSecond", kHead + "1.9\n1\n1\n1\n0\n0\n", "Take", 1, 1, 1, 1, 0, false},
+        Reading{"NegativeLength", kHead + "-30\n1\n1\n1\n0\n0\n", "Take", 60, 1, 1, 1, 0, false},
+        Reading{"NaNLength", kHead + "NaN\n1\n1\n1\n0\n0\n", "Take", 60, 1, 1, 1, 0, false},
+        Reading{"InfiniteLength", kHead + "1e999\n1\n1\n1\n0\n0\n", "Take", 99999, 1, 1, 1, 0,
+                false},
+        Reading{"LengthBeyondBound", kHead + "100000\n1\n1\n1\n0\n0\n", "Take", 99999, 1, 1, 1, 0,
                 false},
         Reading{"LongestLength", kHead + "99999\n1\n1\n1\n0\n0\n", "Take", 99999, 1, 1, 1, 0,
                 false},
-        Reading{"HugeModes", kHead + "60\n99999999999\n-1e300\n7\n123456789012\n1\n", "Take", 60,
-                std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 7,
-                std::numeric_limits<int32_t>::max(), true},
+        Reading{"ModesOutOfRange", kHead + "60\n7\n0\n5\n5\n1\n", "Take", 60, 1, 1, 1, 1, true},
+        Reading{"HugeModes", kHead + "60\n99999999999\n-1e300\n7\n123456789012\n1\n", "Take", 60, 1,
+                1, 1, 1, true},
         Reading{"BinaryJunk",
                 std::string("\x01\xff\xfe", 3) + "\n" + std::string("a\0b", 3) + "\n\n/p\n" +
                     std::string("T\0\x80\xc3", 4) + "\n\n\x7f" + "60\n1\n",
-                std::string("T\0\x80\xc3", 4), 0, 1, 0, 0, 0, false},
-        Reading{"EmptyFile", "", "", 0, 0, 0, 0, 0, false}),
+                std::string("T\0\x80\xc3", 4), 60, 1, 1, 0, 0, false},
+        Reading{"EmptyFile", "", "", 60, 1, 1, 0, 0, false}),
     [](const ::testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsFileTest, CarriedLinesSurviveEveryRewrite) {
@@ -197,6 +210,61 @@ TEST_F(PrefsFileTest, AnUnreadableFileStartsWithTheDefaults) {
   EXPECT_EQ(app.PrefTimeUnit, 60);
   EXPECT_EQ(app.PrefOutputFolderMode, 1);
   EXPECT_EQ(app.splitmode, 0);
+}
+
+// Should a reader block on the FIFO after all, a writer opened after the
+// limit lets it go, so the test fails instead of hanging.
+class FifoRescue {
+ public:
+  explicit FifoRescue(std::string path)
+      : path_(std::move(path)), rescuer_([this] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (done_.wait_for(lock, std::chrono::seconds(5), [this] { return finished_; })) return;
+          rescued = true;
+          const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+          if (fd >= 0) ::close(fd);
+        }) {}
+  ~FifoRescue() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_one();
+    rescuer_.join();
+  }
+  std::atomic<bool> rescued = false;
+
+ private:
+  std::string path_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread rescuer_;
+};
+
+TEST_F(PrefsFileTest, AFifoOrDeviceInPlaceOfTheFileStartsWithTheDefaults) {
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
+    resetApp();
+    const std::string path = app.prefsFilePath();
+    std::filesystem::remove(path);
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/zero", path);
+    }
+    platform::testing::DialogResponderScope shown;
+    {
+      FifoRescue rescue(path);
+      testApp().Open();
+      EXPECT_FALSE(rescue.rescued);
+    }
+    ASSERT_EQ(shown.requests().size(), 1u);
+    EXPECT_TRUE(shown.texts().front().startsWith("Quillmark could not read its settings file"));
+    EXPECT_EQ(app.PrefTimeUnit, 60);
+    EXPECT_EQ(app.PrefOutputFileMode, 1);
+    std::filesystem::remove(path);
+  }
 }
 
 TEST_F(PrefsFileTest, SubOpenLeavesAnExistingFileAlone) {

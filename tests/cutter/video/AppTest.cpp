@@ -65,9 +65,9 @@ TEST_F(AppStart, FirstRunWritesTheDefaultsAndLaterRunsKeepTheFilePrivate) {
   testApp().Open();
   EXPECT_EQ(modeOf(prefs()), 0600u);
   EXPECT_EQ(testApp().PrefOutputFileName, "Clips");
-  EXPECT_EQ(testApp().PrefTimeUnit, 12.5);
+  EXPECT_EQ(testApp().PrefTimeUnit, 12);  // whole seconds, as the window takes them
   EXPECT_EQ(testApp().PrefOutputFileMode, 2);
-  EXPECT_EQ(testApp().PrefOutputFolderMode, 0);
+  EXPECT_EQ(testApp().PrefOutputFolderMode, 1);
   EXPECT_EQ(testApp().splitmode, 1);
   EXPECT_TRUE(testApp().upcheck);
 }

@@ -1,12 +1,18 @@
 #include "CoreFixture.h"
 
 #include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/PrefsFile.h"
 #include "platform/system/PasswordHash.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Bounded.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -249,6 +255,35 @@ TEST_F(PrefsStoreTest, RecordIsEncipheredWithRc4UnderWux) {
   ASSERT_TRUE(locker::PrefsFile::write(app.prefsFilePath(), "/p<del>0<del>1", crypto));
   EXPECT_EQ(lockertest::readBytes(app.prefsFilePath()),
             std::string("\xa5\x0d\xe6\xaf\x4b\x29\x9d\x1c\xbb\xb3\x81\x84\x3f\xa9", 14));
+}
+
+// The record is read non-blocking, only from a regular file, and bounded: a
+// FIFO or a device in its place reads as no record at once (a child that
+// hangs is killed at the limit, failing the test).
+TEST_F(PrefsStoreTest, AFifoDeviceOrHugeFileReadsAsNoRecord) {
+  const std::string path = app.prefsFilePath();
+  const std::vector<std::function<void()>> makers = {
+      [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+      [&] { fs::create_symlink("/dev/zero", path); },
+      [&] { fs::create_symlink("/dev/urandom", path); },
+      [&] {
+        test_support::writeBytes(path, "x");
+        fs::resize_file(path, locker::PrefsFile::kMaxFileBytes + 1);
+      },
+  };
+  for (std::size_t i = 0; i < makers.size(); ++i) {
+    fs::remove(path);
+    makers[i]();
+    EXPECT_TRUE(
+        test_support::finishesWithin(std::chrono::seconds(5),
+                                     [&] {
+                                       locker::Crypto cipher;
+                                       cipher.Init(locker::prefsKey());
+                                       return !locker::PrefsFile::read(path, cipher).has_value();
+                                     }))
+        << "case " << i;
+  }
+  fs::remove(path);
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+// Files built to hang, flood or mislead the open: each fails at once.
+#include "platform/media/EditableMovie.h"
+#include "platform/media/Movie.h"
+
+#include "VideoClips.h"
+#include "tests/support/Bounded.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SoundFiles.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::ScratchFolder;
+using test_support::SoundSpec;
+
+std::string be32(std::uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+          static_cast<char>(v)};
+}
+
+void patch(const std::filesystem::path& path, std::size_t at, const std::string& bytes) {
+  std::string file = test_support::readBytes(path);
+  file.replace(at, bytes.size(), bytes);
+  test_support::writeBytes(path, file);
+}
+
+std::string le32(std::uint32_t v) {
+  return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+          static_cast<char>(v >> 24)};
+}
+
+// A WAV of one second whose header claims another sample rate.
+void wavClaiming(const std::filesystem::path& path, std::uint32_t rate) {
+  test_support::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 2, 1.0});
+  patch(path, 24, le32(rate) + le32(rate * 4));
+}
+
+// The 80-bit extended float of AIFF's COMM chunk for a whole number.
+std::string extended(std::uint64_t value) {
+  int exponent = 63;
+  while (!(value & (std::uint64_t{1} << 63))) {
+    value <<= 1;
+    --exponent;
+  }
+  std::string bytes;
+  const unsigned biased = 16383 + exponent;
+  bytes += static_cast<char>(biased >> 8);
+  bytes += static_cast<char>(biased);
+  for (int shift = 56; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
+  return bytes;
+}
+
+// An AU file (FFmpeg's road) of µ-law samples with the header fields given.
+void au(const std::filesystem::path& path, std::uint32_t dataBytes, std::uint32_t rate,
+        std::uint32_t channels, std::size_t actualBytes) {
+  test_support::writeBytes(path, ".snd" + be32(24) + be32(dataBytes) + be32(1) + be32(rate) +
+                                     be32(channels) + std::string(actualBytes, '\x7f'));
+}
+
+struct HostileCase {
+  const char* name;
+  void (*make)(const std::filesystem::path& path);
+};
+
+const HostileCase kHostile[] = {
+    // libsndfile would open the SD2 file's companion blocking and unchecked.
+    {"fifo-fork.sd2",
+     [](const auto& path) {
+       test_support::writeSound(path, {SF_FORMAT_SD2 | SF_FORMAT_PCM_16, 44100, 2, 0.5});
+       const auto fork = path.parent_path() / ("._" + path.filename().string());
+       std::filesystem::remove(fork);
+       ::mkfifo(fork.c_str(), 0600);
+     }},
+    {"zero-fork.sd2",
+     [](const auto& path) {
+       test_support::writeSound(path, {SF_FORMAT_SD2 | SF_FORMAT_PCM_16, 44100, 2, 0.5});
+       const auto fork = path.parent_path() / ("._" + path.filename().string());
+       std::filesystem::remove(fork);
+       std::filesystem::create_symlink("/dev/zero", fork);
+     }},
+    {"zero-link.wav", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    {"fifo.mp3", [](const auto& path) { ::mkfifo(path.c_str(), 0600); }},
+    // Headers that lie about the sound.
+    {"536MHz.wav", [](const auto& path) { wavClaiming(path, 536893986); }},
+    {"1Hz.wav", [](const auto& path) { wavClaiming(path, 1); }},
+    {"999Hz.wav", [](const auto& path) { wavClaiming(path, 999); }},
+    {"800MHz.aiff",
+     [](const auto& path) {
+       test_support::writeSound(path, {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 8000, 1, 1.0});
+       const std::string file = test_support::readBytes(path);
+       patch(path, file.find("COMM") + 16, extended(800000000));
+     }},
+    {"nine-channels.wav",
+     [](const auto& path) {
+       test_support::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 9, 0.1});
+     }},
+    {"au-longer-than-its-file.au", [](const auto& path) { au(path, 0x7ffffff0, 8000, 1, 8000); }},
+    {"au-1Hz.au", [](const auto& path) { au(path, 8000, 1, 1, 8000); }},
+    {"au-forty-channels.au", [](const auto& path) { au(path, 8000, 8000, 40, 8000); }},
+};
+
+class HostileMedia : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileMedia, RefusedAtOnce) {
+  ScratchFolder folder;
+  const auto path = folder / GetParam().name;
+  GetParam().make(path);
+  // A child that hangs or floods is killed at the limit: the test fails, CI
+  // goes on.
+  EXPECT_TRUE(test_support::finishesWithin(20s, [&] {
+    return platform::Movie::open(path) == nullptr &&
+           platform::EditableMovie::openEditable(path) == nullptr &&
+           platform::EditableMovie::openEditableVideo(path) == nullptr;
+  }));
+  // Nothing of the open stays in the temporary folder.
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path().parent_path()))
+    EXPECT_NE(entry.path().filename().string().rfind("sd2-fork-", 0), 0u) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileMedia, testing::ValuesIn(kHostile), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
+
+// The bounds refuse only what no recording has: their edges open.
+TEST(HostileMediaBounds, RealShapesAtTheEdgesOpen) {
+  ScratchFolder folder;
+  const struct {
+    const char* name;
+    SoundSpec spec;
+  } cases[] = {
+      {"1kHz.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1000, 1, 1.0}},
+      {"768kHz.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_24, 768000, 2, 0.1}},
+      {"eight-channels.aiff", {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 48000, 8, 0.2}},
+  };
+  for (const auto& c : cases) {
+    test_support::writeSound(folder / c.name, c.spec);
+    EXPECT_NE(platform::Movie::open(folder / c.name), nullptr) << c.name;
+  }
+  au(folder / "honest.au", 8000, 8000, 1, 8000);
+  const auto honest = platform::Movie::open(folder / "honest.au");
+  ASSERT_NE(honest, nullptr);
+  EXPECT_NEAR(honest->Duration(), 1.0, 0.01);
+}
+
+// The video cutter's pictures: a rate no camera records is refused, sizes
+// and rates of real clips open.
+TEST(HostileMediaBounds, PictureRatesNoCameraRecordsAreRefused) {
+  ScratchFolder folder;
+  const auto fast = folder / "fast.mov";
+  ASSERT_EQ(test_support::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                      "testsrc=size=64x48:rate=5000:duration=0.02", "-c:v", "mpeg4",
+                                      fast.string()}),
+            0);
+  EXPECT_EQ(platform::EditableMovie::openEditableVideo(fast), nullptr);
+  EXPECT_EQ(platform::Movie::open(fast), nullptr);
+
+  const auto real = folder / "real.mov";
+  ASSERT_TRUE(media_test::makeClip(real, 1.0));
+  EXPECT_NE(platform::EditableMovie::openEditableVideo(real), nullptr);
+}
+
+}  // namespace
