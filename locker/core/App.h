@@ -20,7 +20,8 @@
 
 namespace platform {
 class FolderItem;
-}
+class SingleInstance;
+}  // namespace platform
 
 namespace locker {
 
@@ -174,6 +175,12 @@ class App : public platform::Application {
   // without holding the quit for the closing-log mail, saving changed settings.
   void endSession();
 
+  // When Vorsel already runs in the user's session, tells it of this start
+  // and returns this run's exit status; nullopt when this run is the
+  // session's own. The running one shows nothing new: its window is
+  // password-guarded, so only a window already shown comes to the front.
+  std::optional<int> handOverToRunningCopy();
+
   // The preferences file: "<ShortVersion> Prefs" in $XDG_CONFIG_HOME.
   std::string prefsFilePath() const;
 
@@ -194,8 +201,11 @@ class App : public platform::Application {
   void legacyPasswordUpgrade(const std::string& storedField);
   void refreshMainWindow();
 
+  void listenForLaterStarts();
+
   ProjectAssets assets_;
   PasswordCheck passwordCheck_;
+  std::unique_ptr<platform::SingleInstance> session_;
   std::optional<QPoint> lastPointer_;
   bool sessionEnding_ = false;
 };
