@@ -37,7 +37,7 @@ cd "$work"
 "$program" "$latin1.wav" 2>"$work/first.log" &
 pid=$!
 wait_for_main_window '^Quillmark \(Audio\)$'
-xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' || fail "the main window has no icon"
+xprop -id "$window" _NET_WM_ICON | grep '^_NET_WM_ICON(CARDINAL) = ' >/dev/null || fail "the main window has no icon"
 
 press_make "$work/${latin1}_Split_1"
 expect_parts "$work/${latin1}_Split_1" "${latin1}_01.AIFF" "${latin1}_02.AIFF"
