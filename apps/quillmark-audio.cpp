@@ -1,14 +1,16 @@
 // QuillmarkAudio: cuts an audio file into parts, every N seconds or at markers.
 #include "cutter/core/App.h"
 #include "cutter/core/FileTypes.h"
-#include "platform/core/TerminationSignal.h"
+#include "cutter/core/StartCutter.h"
 
 int main(int argc, char** argv) {
-  cutter::registerAudioFileTypes();
-  cutter::App app(argc, argv,
-                  platform::VersionInfo{APP_SHORT_VERSION, APP_MAJOR_VERSION, APP_MINOR_VERSION,
-                                        APP_BUG_VERSION, APP_NON_RELEASE_VERSION});
-  // A session ending or a stopping harness quits as the Quit item does.
-  platform::onTerminationSignal([&app] { app.Quit(); });
-  return app.run();
+  const platform::VersionInfo version{APP_SHORT_VERSION, APP_MAJOR_VERSION, APP_MINOR_VERSION,
+                                      APP_BUG_VERSION, APP_NON_RELEASE_VERSION};
+  const platform::CommandLineSyntax syntax = cutter::cutterCommandLine(
+      "quillmark-audio",
+      "Cuts an AIFF, WAV or SD2 file into parts, every N seconds or at markers.");
+  return cutter::startCutter(argc, argv, syntax, version, [&version](int& count, char** values) {
+    cutter::registerAudioFileTypes();
+    return std::make_unique<cutter::App>(count, values, version);
+  });
 }

@@ -1,15 +1,16 @@
 // QuillmarkVideo: cuts a video file into parts, every N seconds or at markers.
+#include "cutter/core/StartCutter.h"
 #include "cutter/video/App.h"
 #include "cutter/video/FileTypes.h"
-#include "platform/core/TerminationSignal.h"
 
 int main(int argc, char** argv) {
-  cutter::video::registerVideoFileTypes();
-  cutter::video::App app(
-      argc, argv,
-      platform::VersionInfo{APP_SHORT_VERSION, APP_MAJOR_VERSION, APP_MINOR_VERSION,
-                            APP_BUG_VERSION, APP_NON_RELEASE_VERSION});
-  // A session ending or a stopping harness quits as the Quit item does.
-  platform::onTerminationSignal([&app] { app.Quit(); });
-  return app.run();
+  const platform::VersionInfo version{APP_SHORT_VERSION, APP_MAJOR_VERSION, APP_MINOR_VERSION,
+                                      APP_BUG_VERSION, APP_NON_RELEASE_VERSION};
+  const platform::CommandLineSyntax syntax = cutter::cutterCommandLine(
+      "quillmark-video",
+      "Cuts a video file into MOV, MP4, M4V or DV parts, every N seconds or at markers.");
+  return cutter::startCutter(argc, argv, syntax, version, [&version](int& count, char** values) {
+    cutter::video::registerVideoFileTypes();
+    return std::make_unique<cutter::video::App>(count, values, version);
+  });
 }

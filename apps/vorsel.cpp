@@ -2,16 +2,36 @@
 // autostart entry passes it).
 #include "locker/core/App.h"
 #include "locker/core/LockerArt.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/TerminationSignal.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
-  locker::App app(argc, argv,
-                  platform::VersionInfo{APP_SHORT_VERSION, APP_MAJOR_VERSION, APP_MINOR_VERSION,
-                                        APP_BUG_VERSION, APP_NON_RELEASE_VERSION});
+  const platform::VersionInfo version{APP_SHORT_VERSION, APP_MAJOR_VERSION, APP_MINOR_VERSION,
+                                      APP_BUG_VERSION, APP_NON_RELEASE_VERSION};
+  platform::CommandLineSyntax syntax;
+  syntax.executable = "vorsel";
+  syntax.summary = "Asks for a password before chosen applications may run.";
+  syntax.flags = {"--hidden"};
+  syntax.flagHelp = {"start with only the tray icon, as at login"};
+  if (const auto text = platform::helpOrVersionText(argc, argv, syntax, version)) {
+    std::fputs(text->c_str(), stdout);
+    return 0;
+  }
+
+  locker::App app(argc, argv, version);
+  // The toolkit has taken its own options out of argv by now.
+  const platform::CommandLine line = platform::parseCommandLine(argc, argv, syntax);
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "vorsel: %s\nTry 'vorsel --help'.\n", line.error.c_str());
+    return 2;
+  }
+  if (const auto handedOver = app.handOverToRunningCopy()) return *handedOver;
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(locker::drawLockerIcon(64))));
   // A session that ends must never wait for the password: quit, saving changes.
   platform::onTerminationSignal([&app] { app.endSession(); });

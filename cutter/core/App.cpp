@@ -2,21 +2,30 @@
 
 #include "cutter/core/MenuBar1.h"
 #include "cutter/core/OpenMainWin.h"
+#include "cutter/core/Pictures.h"
 #include "cutter/core/PrefsFile.h"
 #include "cutter/mainwindow/OutputNames.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/Strings.h"
 #include "platform/files/Leftovers.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/media/AppleDoubleFork.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
 #include <stdexcept>
 
 namespace cutter {
 
 App::App(int& argc, char** argv, platform::VersionInfo version)
     : platform::Application(argc, argv, std::move(version)),
-      menuBar1_(std::make_unique<MenuBar1>()) {}
+      menuBar1_(std::make_unique<MenuBar1>()) {
+  // Every window, dialog and message box shows the program's icon.
+  QApplication::setWindowIcon(QIcon(Quillmarkicon().pixmap()));
+}
 
 App::~App() = default;
 
@@ -110,6 +119,27 @@ bool App::UnhandledException(const std::exception& error) {
   return false;
 }
 
-void App::OpenDefaultWindow() { MainWin::instance(); }
+void App::OpenDefaultWindow() {
+  MainWin::instance();
+  // Later starts are taken once there is a window to bring them to.
+  if (session_) {
+    session_->HandedOver = [this](const std::vector<std::string>& files) { LaterStart(files); };
+    session_->listen();
+  }
+}
+
+std::optional<int> App::handOverToRunningCopy() {
+  session_ = std::make_unique<platform::SingleInstance>(ShortVersion());
+  if (session_->claim()) return std::nullopt;
+  if (session_->handOver(commandLineFiles)) return 0;
+  std::fprintf(stderr, "%s is already running but did not answer.\n", ShortVersion().c_str());
+  return 1;
+}
+
+void App::LaterStart(const std::vector<std::string>& files) {
+  MainWin& main = MainWin::instance();
+  main.Show();
+  if (!files.empty() && !main.isSplitting()) main.openSource(platform::FolderItem(files.front()));
+}
 
 }  // namespace cutter

@@ -6,7 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+namespace platform {
+class SingleInstance;
+}
 
 namespace cutter {
 
@@ -41,6 +47,15 @@ class App : public platform::Application {
   std::string markers;
   int32_t markerlistcount = 0;
 
+  // Files named on the command line (absolute, as bytes); the first opens as
+  // the source once the main window is open.
+  std::vector<std::string> commandLineFiles;
+
+  // When this program already runs in the user's session, hands it
+  // commandLineFiles and returns this run's exit status (0 once the running
+  // one took them); nullopt when this run is the session's own.
+  std::optional<int> handOverToRunningCopy();
+
   // Creates the preferences file from the settings in App when there is none,
   // then loads it back.
   void SubOpen();
@@ -69,12 +84,16 @@ class App : public platform::Application {
   void Open() override;
   bool UnhandledException(const std::exception& error) override;
   void OpenDefaultWindow() override;
+  // A later start of the program: the main window comes to the front and the
+  // first file it names opens as the source (unless a split is running).
+  void LaterStart(const std::vector<std::string>& files);
 
  private:
   // Temporary folders and settings copies that killed runs left behind.
   void removeLeftoversOfEndedRuns() const;
 
   std::unique_ptr<MenuBar1> menuBar1_;
+  std::unique_ptr<platform::SingleInstance> session_;
 };
 
 }  // namespace cutter

@@ -8,8 +8,6 @@
 #include "cutter/markers/MovieWin.h"
 #include "platform/core/Strings.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QPointer>
 
 namespace cutter {
@@ -224,10 +222,8 @@ void MainWin::MainWin_Open() {
 }
 
 platform::FolderItem MainWin::fileFromCommandLine() {
-  const QStringList arguments = QCoreApplication::arguments();
-  const qsizetype at = arguments.indexOf(QStringLiteral("--open"));
-  if (at < 0 || at + 1 >= arguments.size()) return {};
-  return platform::FolderItem(QFileInfo(arguments[at + 1]).absoluteFilePath().toStdString());
+  const std::vector<std::string>& files = App::instance().commandLineFiles;
+  return files.empty() ? platform::FolderItem() : platform::FolderItem(files.front());
 }
 
 void MainWin::MainWin_Activate() {

@@ -145,8 +145,8 @@ class MainWin : public platform::Window {
   virtual void startMake();
 
   // Loads file as the source as the Open dialog's choice would (no
-  // conversion); a file named on the command line with --open comes here.
-  void openSource(const platform::FolderItem& file);
+  // conversion); a file named on the command line comes here.
+  virtual void openSource(const platform::FolderItem& file);
 
   // True from Make until the split has ended; meanwhile a second Make, Open
   // and drops are refused and the export type is locked.
@@ -162,8 +162,7 @@ class MainWin : public platform::Window {
   static bool setVersionPageURL(const std::string& url);
 
  protected:
-  // The first file named by "--open <file>" on the command line, made
-  // absolute; none without one.
+  // The first file named on the command line; none without one.
   static platform::FolderItem fileFromCommandLine();
 
   void _CreateControls0();

@@ -1,10 +1,14 @@
 #include "cutter/video/App.h"
 
 #include "cutter/video/MainWin.h"
+#include "cutter/video/Pictures.h"
 #include "cutter/video/VideoMovieWin.h"
 #include "platform/files/FolderItem.h"
 #include "platform/media/VideoSupport.h"
 #include "platform/ui/Dialogs.h"
+
+#include <QApplication>
+#include <QIcon>
 
 #include <stdexcept>
 
@@ -20,6 +24,7 @@ App::App(int& argc, char** argv, platform::VersionInfo version)
   edition.warningShownInLayout = true;
   edition.hidePrefsFileOnLoad = true;
   edition.aboutBesideMainWindow = true;
+  QApplication::setWindowIcon(QIcon(kmwicon64().pixmap()));
   cutter::MainWin::setFactory([] { return new MainWin(); });
   MovieWin::install();
   platform::quietMediaLibraries();

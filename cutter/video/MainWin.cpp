@@ -111,11 +111,14 @@ void MainWin::MainWin_Open() {
   FilePrefix = app.PrefOutputFileName;
   UpdateSettings(app.PrefTimeUnit);
   sendVersionRequest();
-  if (const platform::FolderItem file = fileFromCommandLine()) {
-    load(file, Intake::Dialog);
-    Refresh();
-    UpdateSettings(app.PrefTimeUnit);
-  }
+  if (const platform::FolderItem file = fileFromCommandLine()) openSource(file);
+}
+
+void MainWin::openSource(const platform::FolderItem& file) {
+  if (splitting_) return;
+  load(file, Intake::Dialog);
+  Refresh();
+  UpdateSettings(cutter::App::instance().PrefTimeUnit);
 }
 
 void MainWin::MainWin_Activate() { AcceptFileDrop(QString::fromLatin1(kVideoTypes)); }

@@ -44,6 +44,8 @@ class MainWin : public cutter::MainWin {
   void UpdateSettings(double partLength) override;
   void dodrop(const platform::FolderItem& file) override;
   void startMake() override;
+  // A file named on the command line or by a later start of the program.
+  void openSource(const platform::FolderItem& file) override;
   void MakeFiles(const platform::FolderItem& folder) override;
   void SplitThread_Run() override;   // on the split's worker thread
   void MarkerThread_Run() override;  // on the split's worker thread

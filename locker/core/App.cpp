@@ -3,12 +3,15 @@
 #include "locker/core/FileTypes.h"
 #include "locker/settings/ClosingMail.h"
 #include "platform/core/Errors.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/files/FolderItem.h"
 #include "platform/files/Leftovers.h"
 #include "platform/files/SpecialFolders.h"
+#include "platform/system/Frontmost.h"
 #include "platform/system/InputState.h"
 #include "platform/ui/Dialogs.h"
 
+#include <cstdio>
 #include <new>
 #include <string_view>
 
@@ -54,7 +57,25 @@ std::string App::prefsFilePath() const {
   return platform::PreferencesFolder().Child(ShortVersion() + " Prefs").NativePath();
 }
 
+std::optional<int> App::handOverToRunningCopy() {
+  session_ = std::make_unique<platform::SingleInstance>(ShortVersion());
+  if (session_->claim()) return std::nullopt;
+  if (session_->handOver({})) return 0;
+  std::fprintf(stderr, "%s is already running but did not answer.\n", ShortVersion().c_str());
+  return 1;
+}
+
+void App::listenForLaterStarts() {
+  if (!session_) return;
+  session_->HandedOver = [this](const std::vector<std::string>&) {
+    if (!ishiding && !blockwinopen) platform::Frontmost::bringToFront();
+  };
+  session_->listen();
+}
+
 void App::Open() {
+  // First, so a later start never waits for the first run's password windows.
+  listenForLaterStarts();
   e = std::make_unique<platform::StatusItem>();
   addlocks = false;
   blockwinopen = false;

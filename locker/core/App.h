@@ -21,7 +21,8 @@
 
 namespace platform {
 class FolderItem;
-}
+class SingleInstance;
+}  // namespace platform
 
 namespace locker {
 
@@ -188,6 +189,12 @@ class App : public platform::Application {
   // at most sessionEndMailLimit.
   void endSession();
 
+  // When Vorsel already runs in the user's session, tells it of this start
+  // and returns this run's exit status; nullopt when this run is the
+  // session's own. The running one shows nothing new: its window is
+  // password-guarded, so only a window already shown comes to the front.
+  std::optional<int> handOverToRunningCopy();
+
   // The preferences file: "<ShortVersion> Prefs" in $XDG_CONFIG_HOME.
   std::string prefsFilePath() const;
 
@@ -214,8 +221,11 @@ class App : public platform::Application {
   // time is up.
   void mailLogAndWait(std::chrono::milliseconds limit);
 
+  void listenForLaterStarts();
+
   ProjectAssets assets_;
   PasswordCheck passwordCheck_;
+  std::unique_ptr<platform::SingleInstance> session_;
   std::optional<QPoint> lastPointer_;
   bool sessionEnding_ = false;
   std::chrono::steady_clock::time_point closingMailDeadline_;

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
@@ -29,6 +31,15 @@ StatusItem::StatusItem()
       commands_(new QActionGroup(menu_.get())) {
   commands_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
   tray_->setContextMenu(menu_.get());
+  // The menu is the item's only use, so the left button opens it as the
+  // right one does (the menu bar's status items open theirs on any click).
+  QObject::connect(tray_.get(), &QSystemTrayIcon::activated, menu_.get(),
+                   [this](QSystemTrayIcon::ActivationReason reason) {
+                     if (reason == QSystemTrayIcon::Trigger && !menu_->isVisible())
+                       menu_->popup(QCursor::pos());
+                   });
+  // Hovering names the program until it says more.
+  tray_->setToolTip(QCoreApplication::applicationName());
 }
 
 StatusItem::~StatusItem() = default;

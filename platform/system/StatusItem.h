@@ -17,8 +17,9 @@ class QSystemTrayIcon;
 namespace platform {
 
 // The program's icon in the desktop's status area (the system tray) with its
-// menu. A tray icon carries no title text: what it shows is its icon, and its
-// tooltip on hover.
+// menu, which either mouse button opens. A tray icon carries no title text:
+// what it shows is its icon, and its tooltip on hover (the program's name
+// unless set).
 class StatusItem {
  public:
   // One command of the menu. Its Action runs when the user chooses it.

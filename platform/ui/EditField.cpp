@@ -1,5 +1,6 @@
 #include "platform/ui/EditField.h"
 
+#include "platform/ui/LayoutColors.h"
 #include "platform/ui/Window.h"
 
 #include <QFocusEvent>
@@ -63,6 +64,12 @@ EditField::EditField(Container& container, const QString& name, Rect frame, cons
   editor->installEventFilter(this);
   setFocusProxy(editor);
   setFocusPolicy(editor->focusPolicy());
+  editor->setPalette(
+      layoutColors(editor->palette(), QPalette::Base, QPalette::Text, kLayoutFieldColor));
+}
+
+QWidget* EditField::editor() const {
+  return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(area_);
 }
 
 QString EditField::Text() const { return line_ ? line_->text() : area_->toPlainText(); }
@@ -84,6 +91,16 @@ void EditField::SetReadOnly(bool readOnly) {
     line_->setReadOnly(readOnly);
   else
     area_->setReadOnly(readOnly);
+  // A read-only field only shows its text: it takes no focus (so no focus
+  // ring) and shows the arrow, not the text cursor.
+  const Qt::FocusPolicy focus = readOnly ? Qt::NoFocus : Qt::StrongFocus;
+  editor()->setFocusPolicy(focus);
+  setFocusPolicy(focus);
+  QWidget* pointerArea = area_ ? area_->viewport() : editor();
+  if (readOnly)
+    pointerArea->setCursor(Qt::ArrowCursor);
+  else
+    pointerArea->setCursor(Qt::IBeamCursor);
 }
 
 bool EditField::Password() const { return line_ && line_->echoMode() == QLineEdit::Password; }
@@ -120,10 +137,10 @@ void EditField::applyAlignment() {
 }
 
 void EditField::SetTextColor(const QColor& color) {
-  QWidget* editor = line_ ? static_cast<QWidget*>(line_) : area_;
-  QPalette colors = editor->palette();
-  colors.setColor(QPalette::Text, color);
-  editor->setPalette(colors);
+  QPalette colors = editor()->palette();
+  colors.setColor(QPalette::Active, QPalette::Text, color);
+  colors.setColor(QPalette::Inactive, QPalette::Text, color);
+  editor()->setPalette(colors);
 }
 
 void EditField::SetBorder(bool border) {

@@ -14,7 +14,8 @@ namespace platform {
 // A text field, one line or several. TextChange is raised for every change of
 // Text, typed or set by code. KeyDown sees each key first and swallows it by
 // returning true. LostFocus is raised once the focus has moved on, so a handler may
-// take the focus back.
+// take the focus back. Its colours are the layouts' black on white under any
+// theme; a read-only field takes no focus and shows no text cursor.
 class EditField : public QWidget, public Control {
  public:
   enum class Lines { Single, Multi };
@@ -58,6 +59,7 @@ class EditField : public QWidget, public Control {
 
  private:
   void applyAlignment();
+  QWidget* editor() const;
 
   QLineEdit* line_ = nullptr;
   QTextEdit* area_ = nullptr;

@@ -30,20 +30,23 @@ QKeySequence keySequence(const QString& shortcut) {
 
 MenuItem::MenuItem(const QString& name, const QString& caption, const QString& shortcut,
                    MenuRole role)
-    : name_(name), role_(role), action_(std::make_unique<QAction>(caption)) {
+    : name_(name), role_(role), action_(std::make_unique<QAction>()) {
   action_->setObjectName(name);
-  action_->setSeparator(caption == QLatin1String("-"));
+  SetCaption(caption);
   SetShortcut(shortcut);
   QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] { Trigger(); });
 }
 
 MenuItem::~MenuItem() = default;
 
-QString MenuItem::Caption() const { return action_->text(); }
+QString MenuItem::Caption() const { return IsSeparator() ? QStringLiteral("-") : action_->text(); }
 
 void MenuItem::SetCaption(const QString& caption) {
-  action_->setText(caption);
-  action_->setSeparator(caption == QLatin1String("-"));
+  const bool separator = caption == QLatin1String("-");
+  action_->setSeparator(separator);
+  // Styles draw a separator's text beside its line (as a section title), so
+  // the "-" that marks it is not handed on.
+  action_->setText(separator ? QString() : caption);
 }
 
 void MenuItem::SetShortcut(const QString& shortcut) {

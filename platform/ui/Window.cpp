@@ -208,6 +208,13 @@ void Window::keepOver(Window& parent) {
   QEventLoop* loop = modalLoop_;
   modalLoop_ = nullptr;
   const bool wasVisible = isVisible();
+  if (wasVisible) {
+    // Re-parenting unmaps the window and showing it maps it again; mapped
+    // again before the window manager has let go of it, the X window can stay
+    // unmapped for good. A new X window has no such past.
+    hide();
+    destroy(true, true);
+  }
   setParent(&parent, windowFlags());
   modalLoop_ = loop;
   if (wasVisible) Show();

@@ -1,5 +1,6 @@
 #include "platform/ui/WindowContent.h"
 
+#include "platform/ui/LayoutColors.h"
 #include "platform/ui/Window.h"
 
 #include <QMouseEvent>
@@ -8,6 +9,10 @@ namespace platform {
 
 WindowContent::WindowContent(Window& owner) : QWidget(&owner), owner_(owner) {
   setMouseTracking(true);
+  // The layouts' texts are dark colours meant for the class library's light
+  // window, so the content area keeps that light ground under a dark theme.
+  setPalette(layoutColors(palette(), QPalette::Window, QPalette::WindowText));
+  setAutoFillBackground(true);
 }
 
 void WindowContent::mousePressEvent(QMouseEvent* event) {

@@ -25,15 +25,59 @@ run_inside_display() {
 }
 
 # Sets `work` to a private folder and `pid` to empty; on exit the program in
-# `pid`, if it still runs, is killed and the folder removed.
+# `pid`, if it still runs, is killed, then the desktop started by
+# start_desktop, and the folder removed.
 make_work_folder() {
   work=$(mktemp -d)
   pid=""
+  desktop_pids=()
   trap cleanup EXIT
 }
 cleanup() {
   if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
+  local each
+  for each in "${desktop_pids[@]}"; do kill "$each" 2>/dev/null || true; done
+  wait 2>/dev/null || true
   rm -rf "$work"
+}
+
+# A desktop of the script's own: Xvfb (picking a free display) with openbox
+# managing its windows, as on a user's session. Call after make_work_folder.
+start_desktop() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  desktop_pids+=($!)
+  exec 3>&-
+  wait_for 100 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+  openbox >"$work/openbox.log" 2>&1 &
+  desktop_pids+=($!)
+  wait_for 100 window_manager_running || { echo "openbox did not start" >&2; exit 1; }
+  export QT_QPA_PLATFORM=xcb
+}
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Writes $1 seconds of 44.1 kHz stereo 16-bit sound to the file $2.
+make_wav() {
+  ffmpeg -v error -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$1" \
+    -ac 2 -c:a pcm_s16le "$2"
+}
+
+# The quillmark-audio settings the split scripts use: parts of $1 seconds named
+# from the source, a new numbered folder beside it without the date, time
+# split, version checking off.
+write_audio_settings() {
+  local prefs="$XDG_CONFIG_HOME/QuillmarkAudio Prefs"
+  printf '%s\n' "" "" "" "$prefs" "" "" "$1" "1" "1" "0" "0" "0" >"$prefs"
+}
+
+# The pids of running processes (zombies aside) whose executable is $1.
+processes_of() {
+  local entry
+  for entry in /proc/[0-9]*; do
+    [[ "$(readlink "$entry/exe" 2>/dev/null)" == "$1" ]] || continue
+    grep -q '^State:[[:space:]]*Z' "$entry/status" 2>/dev/null || echo "${entry#/proc/}"
+  done
 }
 
 # The id of the visible window whose title matches the pattern $1, if any.
@@ -83,4 +127,22 @@ stop_program() {
   wait "$pid" || status=$?
   pid=""
   [[ "$status" -eq 0 ]] || { echo "$name exited with $status" >&2; exit 1; }
+}
+
+# The shown dialog (message box) of the program in `pid`, if any.
+message_box() {
+  local each
+  for each in $(xdotool search --onlyvisible --pid "$pid" --name . 2>/dev/null); do
+    xprop -id "$each" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && { echo "$each"; return 0; }
+  done
+  return 1
+}
+message_box_gone() { ! message_box >/dev/null; }
+
+# Answers the message box the program shows (" file split complete." ends
+# every split) with Return and waits for it to go.
+dismiss_message() {
+  wait_for 300 message_box >/dev/null || { echo "no message box appeared" >&2; exit 1; }
+  xdotool windowactivate --sync "$(message_box)" key --clearmodifiers Return
+  wait_for 100 message_box_gone || { echo "the message box stayed" >&2; exit 1; }
 }

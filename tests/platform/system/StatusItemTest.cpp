@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -97,8 +98,20 @@ TEST(StatusItem, ImageBlockBecomesTheIcon) {
   EXPECT_THROW(item.setImage({}, 0, 0), std::invalid_argument);
 }
 
-TEST(StatusItem, ToolTipAndVisibility) {
+TEST(StatusItem, ALeftClickOpensTheMenuAsTheRightButtonDoes) {
+  LockerMenu menu;
+  // The tray host reports a left click as a Trigger activation.
+  emit menu.item.trayIcon()->activated(QSystemTrayIcon::Trigger);
+  EXPECT_TRUE(menu.item.menu()->isVisible());
+  menu.item.menu()->hide();
+  emit menu.item.trayIcon()->activated(QSystemTrayIcon::DoubleClick);
+  EXPECT_FALSE(menu.item.menu()->isVisible());
+}
+
+TEST(StatusItem, ToolTipNamesTheProgramUntilSetAndVisibility) {
   StatusItem item;
+  EXPECT_EQ(item.trayIcon()->toolTip(), QCoreApplication::applicationName());
+  EXPECT_FALSE(item.trayIcon()->toolTip().isEmpty());
   item.setToolTip("Vorsel");
   EXPECT_EQ(item.trayIcon()->toolTip(), "Vorsel");
   EXPECT_FALSE(item.visible());

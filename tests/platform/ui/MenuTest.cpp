@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionMenuItem>
 
 using namespace platform;
 
@@ -33,6 +34,30 @@ TEST_F(UiTest, MenuItemsAreFoundByNameAndShortcutsMapCmdToCtrl) {
   EXPECT_EQ(menus.undo.action()->shortcut(), QKeySequence("Ctrl+Alt+Z"));
   EXPECT_TRUE(menus.line.IsSeparator());
   EXPECT_EQ(menus.edit.Count(), 3);
+}
+
+// What a menu hands its style for one of its items.
+class StyledMenu : public QMenu {
+ public:
+  QStyleOptionMenuItem optionFor(QAction* action) {
+    addAction(action);
+    QStyleOptionMenuItem option;
+    initStyleOption(&option, action);
+    return option;
+  }
+};
+
+TEST_F(UiTest, ASeparatorIsDrawnAsALineWithoutItsDash) {
+  MenuBar1 menus;
+  StyledMenu menu;
+  const QStyleOptionMenuItem option = menu.optionFor(menus.line.action());
+  EXPECT_EQ(option.menuItemType, QStyleOptionMenuItem::Separator);
+  EXPECT_TRUE(option.text.isEmpty()) << option.text.toStdString();
+  EXPECT_EQ(menus.line.Caption(), "-");
+
+  menus.line.SetCaption("Recent");
+  EXPECT_FALSE(menus.line.IsSeparator());
+  EXPECT_EQ(menu.optionFor(menus.line.action()).text, "Recent");
 }
 
 TEST_F(UiTest, EveryWindowShowsTheOneMenuBarIncludingMenusAddedLater) {

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The audio cutter as a desktop program under Xvfb with openbox: a source whose
+# name is not UTF-8, given as a plain argument (as "Open With" gives it), opens
+# and splits; a second start with another file hands the file to the running
+# program and ends, leaving one process, which then splits the new file;
+# --help and --version answer without a window or a display.
+set -euo pipefail
+
+: "${BIN_DIR:?BIN_DIR must point at the bin folder of the build}"
+program="$BIN_DIR/quillmark-audio"
+[[ -x "$program" ]] || { echo "missing $program" >&2; exit 1; }
+
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+make_work_folder
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# --help and --version need no display and show nothing.
+(unset DISPLAY; "$program" --version) >"$work/version" || fail "--version failed"
+grep -qx 'QuillmarkAudio [0-9]*\.[0-9]*\.[0-9]*' "$work/version" || fail "--version: $(cat "$work/version")"
+(unset DISPLAY; "$program" --help) >"$work/help" || fail "--help failed"
+grep -q '^Usage: quillmark-audio' "$work/help" || fail "--help: $(cat "$work/help")"
+status=0
+(unset DISPLAY; "$program" --no-such-option) 2>"$work/error" || status=$?
+((status == 2)) || fail "an unknown option ended with $status"
+
+start_desktop
+write_audio_settings 5
+
+# "café.wav" in Latin-1: the é is the single byte 0xE9.
+latin1=$'caf\xe9'
+make_wav 7.5 "$work/$latin1.wav"
+make_wav 2.5 "$work/Second.wav"
+
+cd "$work"
+"$program" "$latin1.wav" 2>"$work/first.log" &
+pid=$!
+wait_for_main_window '^Quillmark \(Audio\)$'
+xprop -id "$window" _NET_WM_ICON | grep '^_NET_WM_ICON(CARDINAL) = ' >/dev/null || fail "the main window has no icon"
+
+press_make "$work/${latin1}_Split_1"
+expect_parts "$work/${latin1}_Split_1" "${latin1}_01.AIFF" "${latin1}_02.AIFF"
+dismiss_message  # the split ends when its closing message is answered
+
+# A second start with a file hands it over and ends at once.
+second_status=0
+timeout 30 "$program" "$work/Second.wav" 2>"$work/second.log" || second_status=$?
+((second_status == 0)) || fail "the second start ended with $second_status: $(cat "$work/second.log")"
+[[ "$(processes_of "$program")" == "$pid" ]] || fail "processes running: $(processes_of "$program" | xargs)"
+[[ "$(xdotool search --onlyvisible --name '^Quillmark \(Audio\)$' | wc -l)" == 1 ]] ||
+  fail "a second main window is shown"
+
+# The run's folder counter has moved on with the first split.
+press_make "$work/Second_Split_2"
+expect_parts "$work/Second_Split_2" Second_01.AIFF
+
+stop_program quillmark-audio
+echo "PASS: one quillmark-audio took both starts and split a source named in Latin-1"
