@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Steps the cutters' end-to-end scripts share; sourced, never run as a test.
+# Steps the end-to-end scripts share; sourced, never run as a test.
 # The sourcing script runs with `set -euo pipefail` through tests/isolated.
 
 # Waits up to $1 tenths of a second for the command that follows to succeed.
@@ -11,6 +11,18 @@ wait_for() {
     sleep 0.1
   done
   "$@"
+}
+
+# As wait_for, with the command's output discarded: for commands that print
+# what they find.
+wait_quiet() {
+  local tenths=$1
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # Runs the sourcing script again under Xvfb unless it already runs there.
@@ -56,6 +68,14 @@ start_desktop() {
   export QT_QPA_PLATFORM=xcb
 }
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# A tray host on the desktop of start_desktop, as a panel carries one.
+start_tray() {
+  trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+    >"$work/trayer.log" 2>&1 &
+  desktop_pids+=($!)
+  wait_quiet 100 xdotool search --class trayer || { echo "trayer did not map its window" >&2; exit 1; }
+}
 
 # Writes $1 seconds of 44.1 kHz stereo 16-bit sound to the file $2.
 make_wav() {

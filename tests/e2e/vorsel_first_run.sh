@@ -12,10 +12,13 @@ for program in "$vorsel" "$decoder"; do
   [[ -x $program ]] || { echo "missing $program: build vorsel and locker_core_tests" >&2; exit 1; }
 done
 
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
 work=$(mktemp -d)
-pids=()
+desktop_pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -30,32 +33,8 @@ fail() {
 # Running and not yet a zombie.
 alive() { ps -o stat= -p "$1" | grep -qv Z; }
 
-# Polls a command until it succeeds; gives up after $1 tenths of a second.
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# A display of our own: Xvfb picks a free number and tells it on fd 3.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-wait_for 100 xdpyinfo || wait_for 100 xwininfo -root || fail "display $DISPLAY not reachable"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-  >"$work/trayer.log" 2>&1 &
-pids+=($!)
-wait_for 100 xdotool search --class trayer || fail "trayer did not map its window"
+start_desktop
+start_tray
 tray=$(xdotool search --class trayer | head -n1)
 
 export QT_QPA_PLATFORM=xcb
@@ -64,11 +43,11 @@ prefs="${XDG_CONFIG_HOME:-$HOME/.config}/Vorsel Prefs"
 
 "$vorsel" >"$work/vorsel.log" 2>&1 &
 vorsel_pid=$!
-pids+=("$vorsel_pid")
+desktop_pids+=("$vorsel_pid")
 
 # The first run asks for a password in a message; its OK leads to the
 # new-password window.
-wait_for 150 test -e "$prefs" || fail "no preferences file written"
+wait_quiet 150 test -e "$prefs" || fail "no preferences file written"
 
 # A shown window of vorsel by its width: the main window is 420 points wide,
 # the new-password window 380 (the tray icon is a window of vorsel's too).
@@ -88,7 +67,7 @@ tray_has_icon() {
   done
   return 1
 }
-wait_for 150 tray_has_icon || fail "the tray icon is not embedded in trayer"
+wait_quiet 150 tray_has_icon || fail "the tray icon is not embedded in trayer"
 
 # Answer the message: the dialog among vorsel's windows.
 message_box() {
@@ -97,11 +76,11 @@ message_box() {
   done
   return 1
 }
-wait_for 150 message_box || fail "no message asks for a new password"
+wait_quiet 150 message_box || fail "no message asks for a new password"
 xdotool windowactivate --sync "$(message_box)" key --clearmodifiers Return
 
 password='Pw7x'
-wait_for 150 window_of_width 380 || fail "the new-password window did not show"
+wait_quiet 150 window_of_width 380 || fail "the new-password window did not show"
 xdotool windowactivate --sync "$(window_of_width 380)"
 xdotool type --delay 30 "$password"
 xdotool key Tab
@@ -110,14 +89,14 @@ xdotool key Return
 
 # "Password set!" comes after the file holds the new record.
 holds_hash() { "$decoder" --decode-prefs "$prefs" | awk -F'<del>' '{print $7}' | grep -q '^\$argon2id\$'; }
-wait_for 150 holds_hash || fail "the preferences file holds no password hash"
+wait_quiet 150 holds_hash || fail "the preferences file holds no password hash"
 record=$("$decoder" --decode-prefs "$prefs")
 [[ $record != *"$password"* ]] || fail "the password is stored in clear"
 [[ $(awk -F'<del>' '{print NF}' <<<"$record") == 22 ]] || fail "the record does not hold 22 fields"
 [[ $(stat -c %a "$prefs") == 600 ]] || fail "the preferences file is not private"
 alive "$vorsel_pid" || fail "vorsel ended by itself"
 xdotool key Return  # dismisses "Password set!"
-wait_for 50 window_of_width 420 || fail "the main window is not shown"
+wait_quiet 50 window_of_width 420 || fail "the main window is not shown"
 
 # A session end: SIGTERM quits without the password and ends cleanly.
 kill -TERM "$vorsel_pid"

@@ -19,11 +19,14 @@ set -euo pipefail
 vorsel="$BIN_DIR/vorsel"
 [[ -x $vorsel ]] || { echo "missing $vorsel: build vorsel" >&2; exit 1; }
 
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
 work=$(mktemp -d)
-pids=()
+desktop_pids=()
 vorsel_pid=""
 cleanup() {
-  for pid in "${pids[@]}" $vorsel_pid; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "${desktop_pids[@]}" $vorsel_pid; do kill -KILL "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -41,30 +44,8 @@ fail() {
   exit 1
 }
 
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-wait_for 100 xwininfo -root || fail "display $DISPLAY not reachable"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
-trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-  >"$work/trayer.log" 2>&1 &
-pids+=($!)
-wait_for 100 xdotool search --class trayer || fail "trayer did not map its window"
+start_desktop
+start_tray
 
 export QT_QPA_PLATFORM=xcb
 prefs="${XDG_CONFIG_HOME:-$HOME/.config}/Vorsel Prefs"
@@ -110,9 +91,9 @@ in_front() { [[ $(active_window) == "$1" && $(top_window) == "$1" ]]; }
 # Waits for the window that `finder` ($@) names and for it to be in front.
 expect_in_front() {
   local w=""
-  wait_for 150 "$@" || fail "no window: $*"
+  wait_quiet 150 "$@" || fail "no window: $*"
   w=$("$@")
-  wait_for 50 in_front "$w" || fail "window $w ($*) is not in front"
+  wait_quiet 50 in_front "$w" || fail "window $w ($*) is not in front"
   echo "$w"
 }
 
@@ -126,7 +107,7 @@ quit_with_password() {
   expect_in_front window_of_width 380 >/dev/null
   xdotool type --delay 40 "$password"
   xdotool key Return
-  wait_for 150 bash -c "! kill -0 $vorsel_pid 2>/dev/null" || fail "vorsel did not quit"
+  wait_quiet 150 bash -c "! kill -0 $vorsel_pid 2>/dev/null" || fail "vorsel did not quit"
   local status=0
   wait "$vorsel_pid" || status=$?
   vorsel_pid=""
@@ -147,7 +128,7 @@ xdotool key Tab Tab space
 step="first run: Cancel refused"
 expect_in_front message_box >/dev/null
 xdotool key Return
-wait_for 50 no_message_box || fail "the message stayed"
+wait_quiet 50 no_message_box || fail "the message stayed"
 step="first run: back in the new-password window"
 expect_in_front window_of_width 380 >/dev/null
 
@@ -159,7 +140,7 @@ xdotool key Return
 step="first run: the passwords differ"
 expect_in_front message_box >/dev/null
 xdotool key Return
-wait_for 50 no_message_box || fail "the message stayed"
+wait_quiet 50 no_message_box || fail "the message stayed"
 step="first run: correcting the confirmation"
 expect_in_front window_of_width 380 >/dev/null
 xdotool key ctrl+a
@@ -198,7 +179,7 @@ tray_icon() {
   return 1
 }
 step="tray: the icon"
-wait_for 150 tray_icon || fail "no tray icon"
+wait_quiet 150 tray_icon || fail "no tray icon"
 xdotool mousemove --window "$(tray_icon)" 4 4 click 3
 sleep 1
 # The menu: Show, Hide, Quit; Up from the top reaches the last item.
@@ -217,9 +198,9 @@ step="protected tab: the prompt"
 expect_in_front window_of_width 380 >/dev/null
 xdotool type --delay 40 "$password"
 xdotool key Return
-wait_for 100 no_window_of_width 380 || fail "the password did not open the tab"
+wait_quiet 100 no_window_of_width 380 || fail "the password did not open the tab"
 step="protected tab: back in the main window"
-wait_for 50 in_front "$main" || fail "the main window is not in front"
+wait_quiet 50 in_front "$main" || fail "the main window is not in front"
 
 kill -TERM "$vorsel_pid"
 status=0
