@@ -87,7 +87,6 @@ void App::Open() {
   idleWatch = std::make_unique<platform::Timer>();
   idleWatch->Action = [this] { idleWatch_Action(); };
   idleWatch->SetPeriod(kIdleWatchPeriodMs);
-  idleWatch->SetMode(platform::Timer::kModeMultiple);
   createMailSocket();
   // A run killed while saving leaves nothing the next one keeps.
   platform::removeFileLeftovers(prefsFilePath());
@@ -143,10 +142,19 @@ void App::setPassword(const std::string& newPassword) {
   password = PasswordCheck::hashFor(newPassword);
 }
 
+void App::startTimeoutCount() {
+  if (!timeout1) return;
+  timeout1->SetMode(platform::Timer::kModeSingle);
+  timeout1->Reset();
+  if (idleWatch) idleWatch->SetMode(platform::Timer::kModeMultiple);
+}
+
 void App::idleWatch_Action() {
   if (!timeout1 || timeout1->Mode() != platform::Timer::kModeSingle) {
-    // Not counting: the first tick of the next count only notes the pointer.
+    // Not counting: nothing to watch until the next count starts, whose first
+    // tick only notes the pointer. No polling meanwhile keeps idle wake-ups off.
     lastPointer_.reset();
+    if (idleWatch) idleWatch->SetMode(platform::Timer::kModeOff);
     return;
   }
   const std::optional<QPoint> pointer = platform::InputState::pointerPosition();

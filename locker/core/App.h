@@ -162,10 +162,14 @@ class App : public platform::Application {
   // ---- Idle watch ----
 
   // While timeout1 counts, any key, mouse button or pointer movement on the
-  // desktop restarts it. It runs from start-up to quit, with or without a main
-  // window, so closing the window never stops the watch.
+  // desktop restarts it. It belongs to the application object, with or without
+  // a main window, so closing the window never stops the watch. It polls only
+  // while a count runs: startTimeoutCount starts it, and it stops itself once
+  // timeout1 no longer counts.
   std::unique_ptr<platform::Timer> idleWatch;
   void idleWatch_Action();
+  // Starts timeout1's count from its full length, and the idle watch with it.
+  void startTimeoutCount();
   // Raised after each restart of timeout1 by activity (the main window resets
   // its progress bar).
   platform::Event<void()> IdleActivity;

@@ -2,6 +2,7 @@
 #include "locker/core/App.h"
 #include "locker/guard/BlockMessage.h"
 #include "locker/guard/Blockwin.h"
+#include "locker/guard/CAE.h"
 #include "locker/guard/Window1.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
@@ -16,6 +17,7 @@ void App::doblock() {
       Window1::cover(platform::ScreenRect(screen));
   }
   blockwinopen = true;
+  if (cae1) cae1->paceScan();
   try {
     Blockwin& window = Blockwin::instance();
     const QRect main = platform::ScreenRect(0);

@@ -73,8 +73,7 @@ void Blockwin::meclose() {
   app.stayopen = false;
   if (app.e) app.e->setEnabled(true);
   if (app.dotimeout && app.timeout1) {
-    app.timeout1->SetMode(platform::Timer::kModeSingle);
-    app.timeout1->Reset();
+    app.startTimeoutCount();
     resetTimeoutProgress(app);
   }
   // An application that ended while the block screen was up has nothing to be

@@ -8,11 +8,16 @@
 #include "platform/system/DesktopEntries.h"
 #include "platform/system/Frontmost.h"
 
+#include <chrono>
+
 namespace locker {
 namespace {
 
 // How often the lock list is compared with the one whose executables are watched.
 constexpr int kLockListWatchMs = 1000;
+// The /proc scan while a launch must be caught at once, and otherwise.
+constexpr std::chrono::milliseconds kQuickScan(100);
+constexpr std::chrono::milliseconds kSlowScan(1000);
 
 }  // namespace
 
@@ -20,6 +25,7 @@ CAE::CAE() {
   lockListWatch_.SetPeriod(kLockListWatchMs);
   lockListWatch_.Action = [this] {
     if (App::instance().blocklist != armedLockList_) armLockedExecutables();
+    paceScan();
   };
 }
 
@@ -51,7 +57,14 @@ void CAE::watchLockedApplications() {
 
 void CAE::armLockedExecutables() {
   armedLockList_ = App::instance().blocklist;
-  watchExecutables(lockedExecutables(armedLockList_));
+  lockedWatched_ = watchExecutables(lockedExecutables(armedLockList_));
+  paceScan();
+}
+
+void CAE::paceScan() {
+  const App& app = App::instance();
+  const bool quick = app.blockwinopen || app.lockall || !lockedWatched_;
+  setScanInterval(quick ? kQuickScan : kSlowScan);
 }
 
 }  // namespace locker

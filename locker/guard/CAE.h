@@ -38,6 +38,12 @@ class CAE : public platform::AppEvents {
   // the installed applications change. Call after Listen.
   void watchLockedApplications();
 
+  // Scans quickly only while an unwatched launch must be caught at once: the
+  // block screen is up, every application is locked, or the locked
+  // executables could not be watched. Else launches are only logged or
+  // offered, and a slower scan spares the idle wake-ups.
+  void paceScan();
+
  private:
   void block(const platform::ProcessInfo& process, const std::string& launcher);
   // True when the launch was quit or killed.
@@ -48,6 +54,7 @@ class CAE : public platform::AppEvents {
   platform::Timer lockListWatch_;  // notices a changed lock list
   std::string armedLockList_;
   bool watching_ = false;
+  bool lockedWatched_ = false;  // the kernel took the watch of the locked executables
   QMetaObject::Connection entriesChanged_;
 };
 

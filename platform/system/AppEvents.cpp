@@ -16,4 +16,10 @@ bool AppEvents::watchExecutables(const std::vector<std::string>& paths) {
   return listener_->watchExecutables(paths);
 }
 
+void AppEvents::setScanInterval(std::chrono::milliseconds interval) {
+  listener_->setScanInterval(interval);
+}
+
+std::chrono::milliseconds AppEvents::scanInterval() const { return listener_->scanInterval(); }
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/system/ProcessInfo.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ class AppEvents {
   // at the next scan. Replaces the earlier list. True when the kernel took the
   // watch; false means launches still arrive, at scan speed.
   bool watchExecutables(const std::vector<std::string>& paths);
+
+  // How often /proc is scanned for the launches no watch reports (100 ms at
+  // first). A slower scan costs fewer wake-ups while nothing needs to hear
+  // those launches at once; windows mapped and watched executables are heard
+  // at once all the same.
+  void setScanInterval(std::chrono::milliseconds interval);
+  std::chrono::milliseconds scanInterval() const;
 
  protected:
   virtual void ApplicationLaunched(const ProcessInfo& process) { (void)process; }

@@ -79,7 +79,7 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
   ASSERT_TRUE(app.timeout1);
   EXPECT_EQ(app.timeout1->Mode(), platform::Timer::kModeOff);
   EXPECT_EQ(app.timeout1->Period(), 60000);
-  EXPECT_EQ(app.idleWatch->Mode(), platform::Timer::kModeMultiple);
+  EXPECT_EQ(app.idleWatch->Mode(), platform::Timer::kModeOff) << "no count yet, no polling";
   ASSERT_TRUE(app.e);
   EXPECT_EQ(app.e->menu()->actions().size(), 4);
   EXPECT_FALSE(app.cShowMenu->enabled());

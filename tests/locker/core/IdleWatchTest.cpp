@@ -93,4 +93,26 @@ TEST_F(IdleWatchTest, NoActivityLetsTheTimeOutFire) {
   EXPECT_EQ(activity, 0);
 }
 
+// The watch polls only while a count runs: it starts with the count and stops
+// itself at its first tick after the count ended, so an idle program is not
+// woken ten times a second.
+TEST_F(IdleWatchTest, WatchPollsOnlyWhileTheTimeOutCounts) {
+  ASSERT_NE(app.idleWatch, nullptr);
+  app.idleWatch_Action();  // whatever an earlier test left
+  EXPECT_EQ(app.idleWatch->Mode(), Timer::kModeOff) << "no count, no polling";
+
+  app.startTimeoutCount();
+  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle);
+  EXPECT_EQ(app.idleWatch->Mode(), Timer::kModeMultiple);
+  app.idleWatch_Action();
+  input->position = QPoint(20, 20);
+  app.idleWatch_Action();
+  EXPECT_EQ(activity, 1) << "the count started by startTimeoutCount is watched";
+  EXPECT_EQ(app.idleWatch->Mode(), Timer::kModeMultiple);
+
+  app.timeout1->fireNow();
+  app.idleWatch_Action();
+  EXPECT_EQ(app.idleWatch->Mode(), Timer::kModeOff);
+}
+
 }  // namespace

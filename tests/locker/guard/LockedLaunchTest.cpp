@@ -1,11 +1,15 @@
 #include "GuardFixture.h"
 
+#include "locker/guard/CAE.h"
+
 #include "platform/system/X11Windows.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 
 #include <QStandardPaths>
+
+#include <chrono>
 
 namespace guardtest {
 namespace {
@@ -99,6 +103,28 @@ TEST_F(LockedLaunchTest, KeyboardAnswersTheBlockScreen) {
   EXPECT_TRUE(second->waitForExit()) << "the refused launch ends";
   EXPECT_TRUE(tool->running()) << "the copy let through before is left alone";
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Cancelled"}));
+}
+
+// The /proc scan runs quickly only while an unwatched launch must be caught at
+// once; locked launches are heard from their watched executables meanwhile.
+TEST_F(LockedLaunchTest, ScanIsQuickOnlyWhileALaunchMustBeCaughtAtOnce) {
+  using std::chrono::milliseconds;
+  app.blocklist = apps::kLockedTool + "\t\t";
+  ASSERT_TRUE(pumpUntil([&] { return app.cae1->scanInterval() == milliseconds(1000); }, 5000))
+      << "nothing needs a quick scan while the locked executables are watched";
+  app.lockall = true;
+  app.cae1->paceScan();
+  EXPECT_EQ(app.cae1->scanInterval(), milliseconds(100)) << "every launch is locked";
+  app.lockall = false;
+  app.cae1->paceScan();
+  EXPECT_EQ(app.cae1->scanInterval(), milliseconds(1000));
+
+  auto tool = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  EXPECT_EQ(app.cae1->scanInterval(), milliseconds(100)) << "launches are turned away";
+  answer(kPassword);
+  ASSERT_FALSE(app.blockwinopen);
+  EXPECT_TRUE(pumpUntil([&] { return app.cae1->scanInterval() == milliseconds(1000); }, 5000));
 }
 
 TEST_F(LockedLaunchTest, CancelEndsTheApplication) {
