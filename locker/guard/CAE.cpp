@@ -57,7 +57,8 @@ void CAE::watchLockedApplications() {
 
 void CAE::armLockedExecutables() {
   armedLockList_ = App::instance().blocklist;
-  lockedWatched_ = watchExecutables(lockedExecutables(armedLockList_));
+  const LockedExecutables locked = lockedExecutables(armedLockList_);
+  lockedWatched_ = watchExecutables(locked.paths) && locked.everyNameResolved;
   paceScan();
 }
 

@@ -54,7 +54,7 @@ class CAE : public platform::AppEvents {
   platform::Timer lockListWatch_;  // notices a changed lock list
   std::string armedLockList_;
   bool watching_ = false;
-  bool lockedWatched_ = false;  // the kernel took the watch of the locked executables
+  bool lockedWatched_ = false;  // every locked name watched through its executables
   QMetaObject::Connection entriesChanged_;
 };
 

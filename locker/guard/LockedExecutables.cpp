@@ -29,8 +29,9 @@ std::string programOnPath(const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> lockedExecutables(const std::string& lockList) {
-  std::vector<std::string> paths;
+LockedExecutables lockedExecutables(const std::string& lockList) {
+  LockedExecutables locked;
+  std::vector<std::string>& paths = locked.paths;
   const auto entries = platform::DesktopEntries::shared().snapshot();
   std::string_view rest = lockList;
   while (!rest.empty()) {
@@ -48,9 +49,12 @@ std::vector<std::string> lockedExecutables(const std::string& lockList) {
                          ? entry.executable
                          : entry.script);
     }
-    if (!named) addPath(paths, programOnPath(name));
+    if (named) continue;
+    const std::string program = programOnPath(name);
+    if (program.empty()) locked.everyNameResolved = false;
+    addPath(paths, program);
   }
-  return paths;
+  return locked;
 }
 
 }  // namespace locker

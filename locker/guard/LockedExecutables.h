@@ -9,6 +9,12 @@ namespace locker {
 // every name of the lock list, the programs of the installed applications of
 // that name, else a program of that name on the PATH (an application without
 // an entry is named by its file name). Resolved paths, each once.
-std::vector<std::string> lockedExecutables(const std::string& lockList);
+struct LockedExecutables {
+  std::vector<std::string> paths;
+  // False when a locked name led to no program: its start can only be heard
+  // by the /proc scan.
+  bool everyNameResolved = true;
+};
+LockedExecutables lockedExecutables(const std::string& lockList);
 
 }  // namespace locker

@@ -118,6 +118,11 @@ TEST_F(LockedLaunchTest, ScanIsQuickOnlyWhileALaunchMustBeCaughtAtOnce) {
   app.lockall = false;
   app.cae1->paceScan();
   EXPECT_EQ(app.cae1->scanInterval(), milliseconds(1000));
+  app.blocklist = apps::kLockedTool + "\t\tNo Such Application Anywhere\t\t";
+  EXPECT_TRUE(pumpUntil([&] { return app.cae1->scanInterval() == milliseconds(100); }, 5000))
+      << "a locked name without a program can only be heard by the scan";
+  app.blocklist = apps::kLockedTool + "\t\t";
+  ASSERT_TRUE(pumpUntil([&] { return app.cae1->scanInterval() == milliseconds(1000); }, 5000));
 
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
