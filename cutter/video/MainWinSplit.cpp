@@ -85,7 +85,7 @@ void MainWin::runSplit(bool byMarkers) {
               : nullptr;
       if (!partMovie) {
         // The part's number goes to the next part.
-        App::deltemp(job.temporaryFolder, job.prefix, job.partCount);
+        App::deltempPart(job.temporaryFolder, job.prefix, n);
         say(QStringLiteral("Error creating movie container."));
         thread.Yield();
         continue;
@@ -96,7 +96,7 @@ void MainWin::runSplit(bool byMarkers) {
       thread.Yield();  // a stopped export shows no message
       if (outcome.written) ++written;
       if (!outcome.message.isEmpty()) say(outcome.message);
-      App::deltemp(job.temporaryFolder, job.prefix, job.partCount);
+      App::deltempPart(job.temporaryFolder, job.prefix, n);
       app.makeprogress = 100 * n;
       app.qprog = 100 * n;
       ++n;
