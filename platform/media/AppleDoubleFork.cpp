@@ -1,5 +1,6 @@
 #include "platform/media/AppleDoubleFork.h"
 
+#include "platform/files/BoundedRead.h"
 #include "platform/media/ByteFields.h"
 #include "platform/media/UniqueFd.h"
 
@@ -24,17 +25,11 @@ constexpr std::size_t kEntrySize = 12;   // id, offset, length
 // An AppleDouble file holds the fork and a little metadata besides.
 constexpr std::size_t kMaxCompanionBytes = AppleDoubleFork::kMaxForkBytes + 64 * 1024;
 
-// The whole companion when it is a regular file of sane size, else empty. It
-// is opened non-blocking: a FIFO in its place must not hang the open.
+// The whole companion when it is a regular file of sane size, else empty; a
+// FIFO in its place fails at once (readRegularFile opens non-blocking).
 std::string readCompanion(const std::filesystem::path& companion) {
-  UniqueFd fd(::open(companion.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  struct stat st {};
-  if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
-      static_cast<std::uint64_t>(st.st_size) > kMaxCompanionBytes)
-    return {};
-  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-  if (!readAt(fd.get(), 0, bytes.data(), bytes.size())) return {};
-  return bytes;
+  platform::ReadResult read = platform::readRegularFile(companion.string(), kMaxCompanionBytes);
+  return read ? std::move(read.bytes) : std::string();
 }
 
 // The resource fork an AppleDouble file holds, or empty.
