@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace cutter {
@@ -130,10 +129,7 @@ void App::OpenDefaultWindow() {
 
 std::optional<int> App::handOverToRunningCopy() {
   session_ = std::make_unique<platform::SingleInstance>(ShortVersion());
-  if (session_->claim()) return std::nullopt;
-  if (session_->handOver(commandLineFiles)) return 0;
-  std::fprintf(stderr, "%s is already running but did not answer.\n", ShortVersion().c_str());
-  return 1;
+  return session_->claimOrHandOver(commandLineFiles);
 }
 
 void App::LaterStart(const std::vector<std::string>& files) {

@@ -11,7 +11,6 @@
 #include "platform/system/InputState.h"
 #include "platform/ui/Dialogs.h"
 
-#include <cstdio>
 #include <new>
 #include <string_view>
 
@@ -59,10 +58,7 @@ std::string App::prefsFilePath() const {
 
 std::optional<int> App::handOverToRunningCopy() {
   session_ = std::make_unique<platform::SingleInstance>(ShortVersion());
-  if (session_->claim()) return std::nullopt;
-  if (session_->handOver({})) return 0;
-  std::fprintf(stderr, "%s is already running but did not answer.\n", ShortVersion().c_str());
-  return 1;
+  return session_->claimOrHandOver({});
 }
 
 void App::listenForLaterStarts() {

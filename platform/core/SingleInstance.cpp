@@ -12,6 +12,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 namespace platform {
 namespace {
 
@@ -81,6 +83,13 @@ bool SingleInstance::handOver(const std::vector<std::string>& arguments, int tim
   }
   char answer = 0;
   return socket.getChar(&answer) && answer == kTaken;
+}
+
+std::optional<int> SingleInstance::claimOrHandOver(const std::vector<std::string>& arguments) {
+  if (claim()) return std::nullopt;
+  if (handOver(arguments)) return 0;
+  std::fprintf(stderr, "%s is already running but did not answer.\n", name_.c_str());
+  return 1;
 }
 
 bool SingleInstance::listen() {

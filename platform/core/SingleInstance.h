@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ class SingleInstance : public QObject {
   // In a later run: gives `arguments` to the first run, waiting up to
   // `timeoutMs` for it to listen and take them. True once it confirmed.
   bool handOver(const std::vector<std::string>& arguments, int timeoutMs = 10000);
+
+  // At start-up: nullopt when this run claims the session; otherwise hands
+  // `arguments` to the first run and gives this run's exit status, 0 once
+  // they were taken, 1 (said on stderr) when the first run did not answer.
+  std::optional<int> claimOrHandOver(const std::vector<std::string>& arguments);
 
   // In the first run: from now on each later run's arguments raise HandedOver
   // on the main thread, after that run has been answered.
