@@ -12,11 +12,47 @@ function(add_folder_library name)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    record_folder_reach(${name} "${ARG_FOLDERS}" "${ARG_LINKS}")
     return()
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  record_folder_reach(${name} "${ARG_FOLDERS}" "${ARG_LINKS}")
+  check_folder_includes(${name} "${sources}")
+endfunction()
+
+# The folders whose headers a library may include: its own and those of the
+# folder libraries it links, directly or through them.
+function(record_folder_reach name folders links)
+  set(reach "")
+  foreach(folder ${folders})
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    list(APPEND reach ${path})
+  endforeach()
+  foreach(link ${links})
+    get_property(linked GLOBAL PROPERTY FOLDER_REACH_${link})
+    list(APPEND reach ${linked})
+  endforeach()
+  list(REMOVE_DUPLICATES reach)
+  set_property(GLOBAL PROPERTY FOLDER_REACH_${name} ${reach})
+endfunction()
+
+# The build stops when a source includes a header beyond its library's reach:
+# a lower layer reaching up.
+function(check_folder_includes name sources)
+  get_property(allowed GLOBAL PROPERTY FOLDER_REACH_${name})
+  set(list ${CMAKE_CURRENT_BINARY_DIR}/${name}_includes.cmake)
+  file(CONFIGURE OUTPUT ${list}
+    CONTENT "set(LIBRARY ${name})\nset(ALLOWED \"${allowed}\")\nset(SOURCES \"${sources}\")\n")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_includes.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${list} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources} ${list} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMENT "Checking that ${name} includes only what it links")
+  add_custom_target(${name}_includes DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_includes)
 endfunction()
 
 # One test executable per folder of tests; each runs in its own temporary
