@@ -3,6 +3,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Timer.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/MenuBar.h"
@@ -15,6 +16,7 @@
 #include <stdexcept>
 
 using namespace platform;
+using platform::testing::clickLikeUser;
 using platform::testing::pumpEvents;
 using platform::testing::pumpUntil;
 
@@ -71,7 +73,7 @@ TEST_F(WindowLife, FirstUseRunsControlOpensInCreationOrderThenTheWindowsOpen) {
 TEST_F(WindowLife, AccessorBuildsAFreshWindowAfterTheOldOneClosed) {
   const int first = AboutWin::instance().serial;
   AboutWin::instance().VersionText.SetText("changed");
-  AboutWin::instance().PushButton1.Push();
+  clickLikeUser(AboutWin::instance().PushButton1);
   EXPECT_FALSE(AboutWin::exists());
   EXPECT_TRUE(openLog.contains("closing " + QString::number(first)));
 
