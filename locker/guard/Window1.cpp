@@ -90,11 +90,13 @@ void Window1::winclose() {
   Close();
 }
 
-// Once the block has ended the cover only waits to close: showing it again
-// would take the front from the application just let through.
+// Raised, never activated: the keyboard stays with the block screen's
+// password field, and keys typed meanwhile would reach the cover instead.
+// Once the block has ended the cover only waits to close: raising it again
+// would cover the application just let through.
 void Window1::winstay() {
   ++repeat;
-  if (App::instance().stayopen) Show();
+  if (App::instance().stayopen && isVisible()) raise();
 }
 
 void Window1::MouseMove_Event(int x, int y) {

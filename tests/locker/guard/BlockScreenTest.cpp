@@ -8,6 +8,7 @@
 #include "platform/ui/StaticText.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QWindow>
 
@@ -105,6 +106,23 @@ TEST_F(BlockScreenTest, OkIsUsableOnlyWithTextInTheField) {
   EXPECT_TRUE(pumpUntil([&] { return !screen->PBOK->Enabled(); }));
   screen->EditField1->SetText("12345678901");
   EXPECT_EQ(screen->EditField1->Text(), "1234567890") << "at most ten characters";
+}
+
+// The covers show themselves again in their first seconds: above the other
+// windows, never with the keyboard, which stays with the password field (keys
+// typed meanwhile would go to a cover).
+TEST_F(BlockScreenTest, CoversShowingAgainLeaveTheKeyboardWithThePasswordField) {
+  app.doblock();
+  locker::Blockwin* screen = blockScreen();
+  ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
+  ASSERT_TRUE(pumpUntil([&] {
+    return screen->grab().held() && QGuiApplication::focusWindow() == screen->windowHandle();
+  }));
+  locker::Window1* cover = covers().front();
+  const QWindow* coverWindow = cover->windowHandle();
+  for (int tick = 0; tick < 4; ++tick) cover->Timer2_Action();
+  EXPECT_FALSE(pumpUntil([&] { return QGuiApplication::focusWindow() == coverWindow; }, 500));
+  EXPECT_EQ(QGuiApplication::focusWindow(), screen->windowHandle());
 }
 
 struct PointerCase {

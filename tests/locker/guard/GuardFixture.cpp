@@ -3,6 +3,7 @@
 #include "locker/core/PasswordCheck.h"
 #include "locker/guard/LaunchGuard.h"
 #include "platform/testing/EventPump.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 
@@ -112,7 +113,15 @@ void GuardTest::answer(const std::string& password) {
   locker::Blockwin* screen = blockScreen();
   ASSERT_NE(screen, nullptr);
   screen->EditField1->SetText(QString::fromStdString(password));
-  screen->PBOK->Push();
+  // OK comes on with the first typed character, at the block screen's next tick.
+  ASSERT_TRUE(platform::testing::pumpUntil([&] { return screen->PBOK->Enabled(); }));
+  platform::testing::clickLikeUser(*screen->PBOK);
+}
+
+void GuardTest::cancel() {
+  locker::Blockwin* screen = blockScreen();
+  ASSERT_NE(screen, nullptr);
+  platform::testing::clickLikeUser(*screen->PBCancel);
 }
 
 void ListeningGuardTest::SetUp() {

@@ -51,6 +51,8 @@ class GuardTest : public ::testing::Test {
   bool waitForBlock(const std::string& name, int timeoutMs = 10000);
   // Types into the password field and presses OK, as the user does.
   void answer(const std::string& password);
+  // Clicks the block screen's Cancel, as the user does.
+  void cancel();
 };
 
 // The guard as start-up installs it: App.cae1 listening, App.timeout1 a

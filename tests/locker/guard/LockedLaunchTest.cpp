@@ -136,7 +136,7 @@ TEST_F(LockedLaunchTest, CancelEndsTheApplication) {
   app.blocklist = apps::kLockedTool + "\t\t";
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  blockScreen()->PBCancel->Push();
+  cancel();
   EXPECT_FALSE(app.blockwinopen);
   EXPECT_FALSE(app.stayopen);
   EXPECT_TRUE(app.e->enabled());
@@ -183,7 +183,7 @@ TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlon
     if (withPassword)
       answer(kPassword);
     else
-      blockScreen()->PBCancel->Push();
+      cancel();
     const char* how = withPassword ? "password" : "cancel";
     EXPECT_FALSE(app.blockwinopen) << how;
     EXPECT_FALSE(app.stayopen) << how;
@@ -207,7 +207,7 @@ TEST_F(LockedLaunchTest, KillThatKeepsFailingIsReported) {
     ++kills;
     return EPERM;
   };
-  blockScreen()->PBCancel->Push();
+  cancel();
   EXPECT_EQ(kills, locker::Blockwin::kCancelAttempts);
   EXPECT_EQ(dialogs.texts(),
             QStringList{"Vorsel could not end Locked Tool; it may still be running."});

@@ -63,7 +63,7 @@ TEST_F(OtherSessionTest, RefusalHereLeavesTheOtherSessionsCopy) {
   ASSERT_FALSE(app.blockwinopen);
   app.timeout1->fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  blockScreen()->PBCancel->Push();
+  cancel();
   EXPECT_TRUE(here->waitForExit());
   EXPECT_TRUE(there->running());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Passed", "Cancelled"}));

@@ -94,7 +94,7 @@ TEST_F(TimeoutTest, CancelEndsEveryTimedApplication) {
   app.log.clear();
   app.timeout1->fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  blockScreen()->PBCancel->Push();
+  cancel();
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_TRUE(other->waitForExit());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Cancelled", "Cancelled"}));
@@ -112,7 +112,7 @@ TEST_F(TimeoutTest, CancelWithoutTimedApplicationsEndsTheBlockedLaunchOnly) {
   app.blocklist = apps::kLockedTool + "\t\t";
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  blockScreen()->PBCancel->Push();
+  cancel();
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_FALSE(app.blockwinopen);
   ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Blocked", "Cancelled"}));
@@ -150,7 +150,7 @@ TEST_F(TimeoutTest, AnotherUsersCopyIsNeverSignalled) {
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
   app.timeout1->fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  blockScreen()->PBCancel->Push();
+  cancel();
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_TRUE(runsUnharmed(foreign));
 }
