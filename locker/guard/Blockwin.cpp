@@ -4,6 +4,7 @@
 #include "locker/core/Pictures.h"
 #include "locker/guard/Class1.h"
 #include "locker/guard/CoverScreen.h"
+#include "locker/guard/StackBelow.h"
 #include "locker/guard/Window1.h"
 #include "platform/core/Guarded.h"
 #include "platform/system/X11Windows.h"
@@ -52,9 +53,11 @@ Blockwin& Blockwin::instance() {
   QPointer<Blockwin>& open = openBlockScreen();
   if (open.isNull() || open->IsClosed()) {
     QPointer<Blockwin>& prepared = preparedBlockScreen();
-    open = prepared.isNull() ? new Blockwin() : prepared.data();
+    if (prepared.isNull()) prepare();
+    open = prepared.data();
     prepared = nullptr;
     open->runOpenSequence();
+    open->showPrepared();
   }
   return *open;
 }
@@ -72,7 +75,8 @@ void Blockwin::prepare() {
 }
 
 Blockwin::Blockwin()
-    : platform::Window(coverScreenDesign(/*visible=*/true, /*fullScreen=*/true)), grab_(*this) {
+    : platform::Window(coverScreenDesign(/*visible=*/false, /*fullScreen=*/true)), grab_(*this) {
+  bypassWindowManager(*this);
   Layout();
   CreateControls0();
 }
@@ -129,13 +133,34 @@ void Blockwin::CreateControls0() {
   Canvas1->SetBackdrop(KebIcon64bw());
 }
 
-// Everything but the native window, whose early creation left the shown
-// block screen without the keyboard under the window manager: the controls,
-// their fonts and the panel's layout at the main screen's size.
+// Everything but mapping it: the controls, their fonts, the panel's layout,
+// the X window full screen over the main screen. Each step left to the
+// showing costs a block a round trip to the X server or more.
 void Blockwin::prepareHidden() {
-  setGeometry(platform::ScreenRect(0));
+  placeOnMainScreen();
   ensurePolished();
   for (QWidget* child : findChildren<QWidget*>()) child->ensurePolished();
+  (void)winId();
+}
+
+void Blockwin::placeOnMainScreen() {
+  const QRect main = platform::ScreenRect(0);
+  if (geometry() != main) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setGeometry(main);
+  }
+  if (!(windowState() & Qt::WindowFullScreen)) setWindowState(Qt::WindowFullScreen);
+}
+
+// Maps the prepared window as it is (the main screen may have changed
+// meanwhile), on top: made earlier, its X window may lie below windows made
+// since.
+void Blockwin::showPrepared() {
+  placeOnMainScreen();
+  setVisible(true);
+  raise();
+  activateWindow();
 }
 
 void Blockwin::Open_Event() {
@@ -166,6 +191,7 @@ void Blockwin::PBCancel_Action() { mecancel(); }
 void Blockwin::Timer1_Action() {
   PBOK->SetEnabled(!EditField1->Text().isEmpty());
   if (liftBlockingDialog()) return;
+  backOnTop();
   // Another client may have held the keyboard or the pointer last time.
   grab_.take();
   if (Window::Frontmost() != this) Show();
@@ -187,7 +213,24 @@ bool Blockwin::liftBlockingDialog() {
     handle->raise();
     if (!handle->isActive()) handle->requestActivate();
   }
+  stepBelowModalDialog();
   return true;
+}
+
+// The window manager stacks a dialog among the windows it manages, all below
+// the block screen, which it does not manage: the block screen steps down
+// right below the dialog while it is up, and back on top once it has gone.
+void Blockwin::stepBelowModalDialog() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || modal->window() == this || !modal->isVisible()) return;
+  stackJustBelow(*this, *modal->window());
+  belowDialog_ = true;
+}
+
+void Blockwin::backOnTop() {
+  if (!belowDialog_) return;
+  belowDialog_ = false;
+  raise();
 }
 
 void Blockwin::keepAbove() {

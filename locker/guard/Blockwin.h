@@ -87,15 +87,20 @@ class Blockwin : public platform::Window {
   void Layout();
   void CreateControls0();
   void prepareHidden();
+  void placeOnMainScreen();
+  void showPrepared();
   void Open_Event();
   void keepAbove();
   bool liftBlockingDialog();
+  void stepBelowModalDialog();
+  void backOnTop();
   void showWrongPassword();
   // One scan of a refusal; answers the applications whose kill failed.
   std::vector<std::string> refuse(App& app, const platform::Date& when);
   std::optional<platform::ProcessInfo> blockedApplication(const App& app) const;
 
   InputGrab grab_;
+  bool belowDialog_ = false;  // stepped down below a dialog of ours
 };
 
 }  // namespace locker

@@ -5,10 +5,12 @@
 #include "locker/guard/NameMatch.h"
 #include "locker/guard/RunningApps.h"
 #include "locker/guard/Timeout.h"
+#include "platform/core/Guarded.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -96,6 +98,11 @@ void Blockwin::meclose() {
 
 void Blockwin::showWrongPassword() {
   InputGrab::Pause pause(grab_);
+  QTimer dialogWatch;
+  dialogWatch.setInterval(10);
+  QObject::connect(&dialogWatch, &QTimer::timeout, this,
+                   [this] { platform::guarded([this] { stepBelowModalDialog(); }); });
+  dialogWatch.start();
   platform::DialogRequest request;
   request.kind = platform::DialogKind::Message;
   request.text = kWrongPassword;
@@ -103,6 +110,8 @@ void Blockwin::showWrongPassword() {
   request.buttons = {QStringLiteral("OK")};
   request.parent = this;
   platform::showDialog(request);
+  dialogWatch.stop();
+  backOnTop();
 }
 
 void Blockwin::mecancel() {

@@ -1,5 +1,7 @@
 #include "locker/guard/CoverScreen.h"
 
+#include <QWidget>
+
 namespace locker {
 
 platform::WindowDesign coverScreenDesign(bool visible, bool fullScreen) {
@@ -17,6 +19,8 @@ platform::WindowDesign coverScreenDesign(bool visible, bool fullScreen) {
           .fullScreen = fullScreen,
           .menuBarVisible = false};
 }
+
+void bypassWindowManager(QWidget& window) { window.setWindowFlag(Qt::X11BypassWindowManagerHint); }
 
 bool nearEdge(int x, int y, int width, int height) {
   return x > width - kEdgeMargin || x < kEdgeMargin || y > height - kEdgeMargin || y < kEdgeMargin;

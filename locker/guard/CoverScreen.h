@@ -2,6 +2,8 @@
 
 #include "platform/ui/Window.h"
 
+class QWidget;
+
 namespace locker {
 
 // What the block screen and the covers of the other screens share: a bare
@@ -12,6 +14,11 @@ namespace locker {
 inline constexpr int kEdgeMargin = 30;
 
 platform::WindowDesign coverScreenDesign(bool visible, bool fullScreen);
+
+// Maps the window straight away, without the window manager's round trip
+// (reparenting into a frame), and keeps it out of the manager's focus and
+// stacking: the window raises itself and takes the keyboard with its grab.
+void bypassWindowManager(QWidget& window);
 
 // Whether the point lies within kEdgeMargin of an edge of a width x height
 // screen.

@@ -25,6 +25,9 @@ constexpr int kShowings = 4;
 
 // Shown once it has been placed on its screen.
 Window1::Window1() : platform::Window(coverScreenDesign(/*visible=*/false, /*fullScreen=*/false)) {
+  bypassWindowManager(*this);
+  // The keyboard stays with the block screen's password field.
+  setWindowFlag(Qt::WindowDoesNotAcceptFocus);
   Layout();
   CreateControls0();
 }
@@ -45,6 +48,7 @@ Window1& Window1::cover(const QRect& screen) {
   cover.GroupBox1->SetTop(static_cast<int>(screen.height() / 2.0) - 75);
   cover.SetFullScreen(true);
   cover.Show();
+  cover.raise();
   return cover;
 }
 

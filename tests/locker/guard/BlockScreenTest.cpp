@@ -1,15 +1,19 @@
 #include "GuardFixture.h"
 
 #include "platform/testing/EventPump.h"
+#include "platform/testing/UserClick.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Screens.h"
 #include "platform/ui/StaticText.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -39,6 +43,32 @@ class BlockScreenTest : public GuardTest {
   }
 
   xcb_connection_t* x() { return DesktopSession::current()->connection(); }
+
+  // The window's place among the root's children, bottom first: its own, or
+  // its window manager frame's; -1 when it is not there.
+  int stackingPlace(const QWidget& widget) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x())).data->root;
+    auto window = static_cast<xcb_window_t>(widget.winId());
+    for (;;) {
+      xcb_query_tree_reply_t* tree =
+          xcb_query_tree_reply(x(), xcb_query_tree(x(), window), nullptr);
+      if (tree == nullptr) return -1;
+      const xcb_window_t parent = tree->parent;
+      std::free(tree);
+      if (parent == root) break;
+      window = parent;
+    }
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x(), xcb_query_tree(x(), root), nullptr);
+    if (tree == nullptr) return -1;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    int place = -1;
+    for (int i = 0; i < count; ++i) {
+      if (children[i] == window) place = i;
+    }
+    std::free(tree);
+    return place;
+  }
 
   bool coversExactly(const std::vector<QRect>& screens) {
     std::vector<QRect> shown;
@@ -234,8 +264,44 @@ TEST_F(BlockScreenTest, ModalMessageStaysAnswerable) {
     return !screen->grab().held() && message.windowHandle() != nullptr &&
            (message.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
   }));
+  EXPECT_TRUE(pumpUntil([&] { return stackingPlace(message) > stackingPlace(*screen); }))
+      << "the message shows above the block screen";
+  EXPECT_TRUE(pumpUntil([&] { return QGuiApplication::focusWindow() == message.windowHandle(); }))
+      << "and has the keyboard";
   message.hide();
   EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
+}
+
+// The wrong password's message, shown for real, opens above the block screen
+// with the keyboard; answered, the block screen takes the keyboard back.
+TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
+  app.doblock();
+  locker::Blockwin* screen = blockScreen();
+  ASSERT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
+  platform::DialogResponder responder = platform::setDialogResponder(nullptr);
+  bool above = false;
+  bool focused = false;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    above = above || stackingPlace(*box) > stackingPlace(*screen);
+    focused = focused || QGuiApplication::focusWindow() == box->windowHandle();
+    if (above && focused) box->accept();
+  });
+  look.start();
+  QTimer::singleShot(5000, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+  screen->EditField1->SetText("wrong");
+  ASSERT_TRUE(pumpUntil([&] { return screen->PBOK->Enabled(); }));
+  platform::testing::clickLikeUser(*screen->PBOK);
+  platform::setDialogResponder(std::move(responder));
+  EXPECT_TRUE(above) << "the message shows above the block screen";
+  EXPECT_TRUE(focused) << "with the keyboard";
+  EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
+  EXPECT_TRUE(pumpUntil([&] { return QGuiApplication::focusWindow() == screen->windowHandle(); }));
 }
 
 // An error while the wrong-password message is up leaves a whole block
