@@ -26,7 +26,7 @@ class SingleInstance;
 
 namespace locker {
 
-class CAE;            // the launch guard's application-event listener
+class LaunchListener;            // the launch guard's application-event listener
 class LogSMTPSocket;  // the log mailer's socket
 
 // The locker's application object: every setting and all state shared between
@@ -77,7 +77,7 @@ class App : public platform::Application {
   std::unique_ptr<Crypto> cryptout2;  // cipher of the first-run record
   bool stayopen = false;              // cover windows are up
   std::string currentappname;         // most recently launched process
-  std::shared_ptr<CAE> cae1;          // created by the launch guard's hook
+  std::shared_ptr<LaunchListener> cae1;          // created by the launch guard's hook
   bool blockwinopen = false;          // the block screen is up
   bool lockall = false;               // lock every application (record field 10)
   bool dolog = false;                 // event log on (record field 11)
@@ -207,7 +207,7 @@ class App : public platform::Application {
 
  private:
   // Hooks of start-up for objects that later parts of the locker bring.
-  void createListener();    // the launch guard's CAE into cae1
+  void createListener();    // the launch guard's LaunchListener into cae1
   void startListener();     // cae1.Listen
   void createMailSocket();  // the log mailer's socket into SMTPSocket1
 

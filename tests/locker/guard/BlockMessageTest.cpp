@@ -26,7 +26,7 @@ TEST_F(GuardTest, BlockMessageFitsItsFrameForEveryName) {
                  false}}) {
     app.BlockApp = c.name;
     app.doblock();
-    const platform::StaticText& label = *blockScreen()->StaticText1;
+    const platform::StaticText& label = *blockScreen()->message;
     const QString text = label.Text();
     EXPECT_TRUE(text.startsWith("Sorry, the application you have launched, ")) << c.what;
     EXPECT_TRUE(

@@ -72,7 +72,7 @@ class BlockScreenTest : public GuardTest {
 
   bool coversExactly(const std::vector<QRect>& screens) {
     std::vector<QRect> shown;
-    for (locker::Window1* cover : covers()) {
+    for (locker::CoverWindow* cover : covers()) {
       if (cover->isVisible()) shown.push_back(frameOf(*cover));
     }
     return std::is_permutation(shown.begin(), shown.end(), screens.begin(), screens.end());
@@ -81,7 +81,7 @@ class BlockScreenTest : public GuardTest {
 
 TEST_F(BlockScreenTest, CoversEveryScreenAndCentresThePanel) {
   app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(app.blockwinopen);
   EXPECT_TRUE(pumpUntil([&] { return screen->isVisible() && frameOf(*screen) == kMain; }))
@@ -90,26 +90,26 @@ TEST_F(BlockScreenTest, CoversEveryScreenAndCentresThePanel) {
   EXPECT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   EXPECT_TRUE(app.stayopen);
   EXPECT_FALSE(app.e->enabled());
-  EXPECT_EQ(screen->StaticText1->Text().toStdString(),
+  EXPECT_EQ(screen->message->Text().toStdString(),
             "Sorry, the application you have launched, Locked Tool, has been protected.\n\n"
             "You are required to enter your password to continue.");
   // The 300 x 300 panel in the middle of the 1440 x 900 main monitor.
-  EXPECT_EQ(QPoint(screen->GroupBox1->Left(), screen->GroupBox1->Top()), QPoint(570, 300));
-  EXPECT_EQ(QPoint(screen->PBCancel->Left(), screen->PBCancel->Top()), QPoint(590, 560));
-  EXPECT_EQ(QPoint(screen->PBOK->Left(), screen->PBOK->Top()), QPoint(781, 560));
+  EXPECT_EQ(QPoint(screen->panel->Left(), screen->panel->Top()), QPoint(570, 300));
+  EXPECT_EQ(QPoint(screen->cancelButton->Left(), screen->cancelButton->Top()), QPoint(590, 560));
+  EXPECT_EQ(QPoint(screen->okButton->Left(), screen->okButton->Top()), QPoint(781, 560));
   EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); })) << "keyboard and pointer grabbed";
-  EXPECT_TRUE(pumpUntil([&] { return screen->EditField1->HasFocus(); }));
+  EXPECT_TRUE(pumpUntil([&] { return screen->passwordField->HasFocus(); }));
 }
 
 TEST_F(BlockScreenTest, SecondBlockReusesTheScreenAndAddsCovers) {
   app.doblock();
-  locker::Blockwin* first = blockScreen();
-  first->EditField1->SetText("abc");
+  locker::BlockScreenWindow* first = blockScreen();
+  first->passwordField->SetText("abc");
   app.BlockApp = "Other Tool";
   app.doblock();
   EXPECT_EQ(blockScreen(), first);
-  EXPECT_TRUE(first->StaticText1->Text().contains("Other Tool"));
-  EXPECT_EQ(first->EditField1->Text(), "abc");
+  EXPECT_TRUE(first->message->Text().contains("Other Tool"));
+  EXPECT_EQ(first->passwordField->Text(), "abc");
   EXPECT_TRUE(pumpUntil([&] { return coversExactly({kSecond, kSecond}); }));
 }
 
@@ -128,14 +128,14 @@ TEST_F(BlockScreenTest, WindowManagerCloseIsRefused) {
 
 TEST_F(BlockScreenTest, OkIsUsableOnlyWithTextInTheField) {
   app.doblock();
-  locker::Blockwin* screen = blockScreen();
-  EXPECT_TRUE(pumpUntil([&] { return !screen->PBOK->Enabled(); }));
-  screen->EditField1->SetText("s");
-  EXPECT_TRUE(pumpUntil([&] { return screen->PBOK->Enabled(); }));
-  screen->EditField1->SetText("");
-  EXPECT_TRUE(pumpUntil([&] { return !screen->PBOK->Enabled(); }));
-  screen->EditField1->SetText("12345678901");
-  EXPECT_EQ(screen->EditField1->Text(), "1234567890") << "at most ten characters";
+  locker::BlockScreenWindow* screen = blockScreen();
+  EXPECT_TRUE(pumpUntil([&] { return !screen->okButton->Enabled(); }));
+  screen->passwordField->SetText("s");
+  EXPECT_TRUE(pumpUntil([&] { return screen->okButton->Enabled(); }));
+  screen->passwordField->SetText("");
+  EXPECT_TRUE(pumpUntil([&] { return !screen->okButton->Enabled(); }));
+  screen->passwordField->SetText("12345678901");
+  EXPECT_EQ(screen->passwordField->Text(), "1234567890") << "at most ten characters";
 }
 
 // The covers show themselves again in their first seconds: above the other
@@ -143,14 +143,14 @@ TEST_F(BlockScreenTest, OkIsUsableOnlyWithTextInTheField) {
 // typed meanwhile would go to a cover).
 TEST_F(BlockScreenTest, CoversShowingAgainLeaveTheKeyboardWithThePasswordField) {
   app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   ASSERT_TRUE(pumpUntil([&] {
     return screen->grab().held() && QGuiApplication::focusWindow() == screen->windowHandle();
   }));
-  locker::Window1* cover = covers().front();
+  locker::CoverWindow* cover = covers().front();
   const QWindow* coverWindow = cover->windowHandle();
-  for (int tick = 0; tick < 4; ++tick) cover->Timer2_Action();
+  for (int tick = 0; tick < 4; ++tick) cover->reshowTimer_Action();
   EXPECT_FALSE(pumpUntil([&] { return QGuiApplication::focusWindow() == coverWindow; }, 500));
   EXPECT_EQ(QGuiApplication::focusWindow(), screen->windowHandle());
 }
@@ -164,7 +164,7 @@ struct PointerCase {
 // Cancel; from a cover's edge it goes there too, across the monitors.
 TEST_F(BlockScreenTest, PointerNearAnEdgeGoesOntoCancel) {
   app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   const QPoint cancel = kMain.topLeft() + QPoint(590 + 30, 560 + 10);
   const QPoint rest(700, 400);
@@ -178,7 +178,7 @@ TEST_F(BlockScreenTest, PointerNearAnEdgeGoesOntoCancel) {
     screen->MouseMove_Event(c.x, c.y);
     EXPECT_EQ(QCursor::pos(), c.moved ? cancel : rest) << "block screen at " << c.x << "," << c.y;
   }
-  locker::Window1* cover = covers().front();
+  locker::CoverWindow* cover = covers().front();
   for (const PointerCase& c :
        {PointerCase{kSecond.width() - 29, 200, true}, PointerCase{kSecond.width() - 30, 200, false},
         PointerCase{30, 200, false}, PointerCase{29, 200, true}}) {
@@ -203,7 +203,7 @@ TEST_F(BlockScreenTest, GrabIsRetriedWhileAnotherClientHoldsTheKeyboard) {
   };
   ASSERT_EQ(grabKeyboard(), XCB_GRAB_STATUS_SUCCESS);
   app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   // Several ticks of the block screen's 10 ms timer try in vain.
   ASSERT_TRUE(pumpUntil([&] { return screen->windowHandle()->isExposed(); }));
   platform::testing::pumpEvents(100);
@@ -255,7 +255,7 @@ TEST_F(BlockScreenTest, SingleMonitorGetsNoCover) {
 // gets the keyboard; afterwards the block screen takes it back.
 TEST_F(BlockScreenTest, ModalMessageStaysAnswerable) {
   app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
   QMessageBox message(QMessageBox::Warning, QString(), QStringLiteral("An error"));
   message.setWindowModality(Qt::ApplicationModal);
@@ -276,7 +276,7 @@ TEST_F(BlockScreenTest, ModalMessageStaysAnswerable) {
 // with the keyboard; answered, the block screen takes the keyboard back.
 TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
   app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
   platform::DialogResponder responder = platform::setDialogResponder(nullptr);
   bool above = false;
@@ -294,9 +294,9 @@ TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
   QTimer::singleShot(5000, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
   });
-  screen->EditField1->SetText("wrong");
-  ASSERT_TRUE(pumpUntil([&] { return screen->PBOK->Enabled(); }));
-  platform::testing::clickLikeUser(*screen->PBOK);
+  screen->passwordField->SetText("wrong");
+  ASSERT_TRUE(pumpUntil([&] { return screen->okButton->Enabled(); }));
+  platform::testing::clickLikeUser(*screen->okButton);
   platform::setDialogResponder(std::move(responder));
   EXPECT_TRUE(above) << "the message shows above the block screen";
   EXPECT_TRUE(focused) << "with the keyboard";
@@ -308,14 +308,14 @@ TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
 // screen: still up, flagged, its keep-in-front timer running, input grabbed.
 TEST_F(BlockScreenTest, ErrorInTheHandlerLeavesTheBlockWhole) {
   app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   dialogs.answerWith([](const platform::DialogRequest&) -> platform::DialogAnswer {
     throw std::runtime_error("dialog failed");
   });
   answer("wrong");
   ASSERT_NE(blockScreen(), nullptr);
   EXPECT_TRUE(app.blockwinopen);
-  EXPECT_EQ(screen->Timer1.Mode(), platform::Timer::kModeMultiple);
+  EXPECT_EQ(screen->keepInFront.Mode(), platform::Timer::kModeMultiple);
   EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
 }
 

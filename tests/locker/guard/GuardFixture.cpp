@@ -1,7 +1,7 @@
 #include "GuardFixture.h"
 
+#include "locker/blockscreen/LaunchGuard.h"
 #include "locker/core/PasswordCheck.h"
-#include "locker/guard/LaunchGuard.h"
 #include "platform/testing/EventPump.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
@@ -40,8 +40,8 @@ void GuardTest::SetUp() {
 }
 
 void GuardTest::TearDown() {
-  if (locker::Blockwin::exists()) locker::Blockwin::instance().Close();
-  for (locker::Window1* cover : covers()) cover->Close();
+  if (locker::BlockScreenWindow::exists()) locker::BlockScreenWindow::instance().Close();
+  for (locker::CoverWindow* cover : covers()) cover->Close();
   app.stayopen = false;
   app.cae1.reset();
   app.timeout1->SetMode(platform::Timer::kModeOff);
@@ -91,14 +91,14 @@ std::string GuardTest::launcherName() {
   return std::filesystem::read_symlink("/proc/self/exe").filename().string();
 }
 
-locker::Blockwin* GuardTest::blockScreen() {
-  return locker::Blockwin::exists() ? &locker::Blockwin::instance() : nullptr;
+locker::BlockScreenWindow* GuardTest::blockScreen() {
+  return locker::BlockScreenWindow::exists() ? &locker::BlockScreenWindow::instance() : nullptr;
 }
 
-std::vector<locker::Window1*> GuardTest::covers() {
-  std::vector<locker::Window1*> found;
+std::vector<locker::CoverWindow*> GuardTest::covers() {
+  std::vector<locker::CoverWindow*> found;
   for (platform::Window* window : platform::Window::OpenWindows()) {
-    if (auto* cover = dynamic_cast<locker::Window1*>(window)) found.push_back(cover);
+    if (auto* cover = dynamic_cast<locker::CoverWindow*>(window)) found.push_back(cover);
   }
   return found;
 }
@@ -110,18 +110,18 @@ bool GuardTest::waitForBlock(const std::string& name, int timeoutMs) {
 }
 
 void GuardTest::answer(const std::string& password) {
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_NE(screen, nullptr);
-  screen->EditField1->SetText(QString::fromStdString(password));
+  screen->passwordField->SetText(QString::fromStdString(password));
   // OK comes on with the first typed character, at the block screen's next tick.
-  ASSERT_TRUE(platform::testing::pumpUntil([&] { return screen->PBOK->Enabled(); }));
-  platform::testing::clickLikeUser(*screen->PBOK);
+  ASSERT_TRUE(platform::testing::pumpUntil([&] { return screen->okButton->Enabled(); }));
+  platform::testing::clickLikeUser(*screen->okButton);
 }
 
 void GuardTest::cancel() {
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_NE(screen, nullptr);
-  platform::testing::clickLikeUser(*screen->PBCancel);
+  platform::testing::clickLikeUser(*screen->cancelButton);
 }
 
 void ListeningGuardTest::SetUp() {

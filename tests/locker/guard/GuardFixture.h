@@ -4,9 +4,9 @@
 #include "DesktopSession.h"
 #include "TestApps.h"
 
+#include "locker/blockscreen/BlockScreenWindow.h"
+#include "locker/blockscreen/CoverWindow.h"
 #include "locker/core/App.h"
-#include "locker/guard/Blockwin.h"
-#include "locker/guard/Window1.h"
 #include "platform/testing/DialogResponderScope.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +45,8 @@ class GuardTest : public ::testing::Test {
   // The name the guard gives the test program as the launcher of its children.
   static std::string launcherName();
 
-  static locker::Blockwin* blockScreen();
-  static std::vector<locker::Window1*> covers();
+  static locker::BlockScreenWindow* blockScreen();
+  static std::vector<locker::CoverWindow*> covers();
   // Waits until the block screen is up for `name`.
   bool waitForBlock(const std::string& name, int timeoutMs = 10000);
   // Types into the password field and presses OK, as the user does.
@@ -56,7 +56,7 @@ class GuardTest : public ::testing::Test {
 };
 
 // The guard as start-up installs it: App.cae1 listening, App.timeout1 a
-// Timeout. Needs the X desktop, where the tests start real applications.
+// RelockTimer. Needs the X desktop, where the tests start real applications.
 class ListeningGuardTest : public GuardTest {
  protected:
   void SetUp() override;

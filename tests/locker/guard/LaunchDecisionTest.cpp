@@ -1,6 +1,7 @@
 #include "GuardFixture.h"
 
-#include "locker/guard/CAE.h"
+#include "locker/blockscreen/LaunchGuard.h"
+#include "locker/launch/LaunchListener.h"
 
 #include <unistd.h>
 
@@ -34,7 +35,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 // a real child that no case may signal).
 class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterface<Case> {
  protected:
-  locker::CAE cae;
+  locker::LaunchListener cae;
   std::vector<std::string> offers;
   ChildProcess child{{apps::otherToolPath(), "600"}};
 
@@ -55,6 +56,7 @@ class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterfac
     GuardTest::SetUp();
     ASSERT_TRUE(child.started());
     cae.OfferApplication = [this](const std::string& name) { offers.push_back(name); };
+    locker::connectToBlockScreen(cae);
   }
 };
 

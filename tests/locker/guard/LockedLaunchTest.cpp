@@ -1,6 +1,6 @@
 #include "GuardFixture.h"
 
-#include "locker/guard/CAE.h"
+#include "locker/launch/LaunchListener.h"
 
 #include "platform/system/X11Windows.h"
 #include "platform/testing/EventPump.h"
@@ -46,7 +46,7 @@ TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
   app.blocklist = "Other Tool\t\txterm\t\t";  // letter case does not count
   auto terminal = launch(apps::terminalCommand());
   ASSERT_TRUE(waitForBlock(apps::kTerminal));
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   EXPECT_TRUE(pumpUntil([&] { return frameOf(*screen) == DesktopSession::kMainMonitor; }));
   EXPECT_TRUE(pumpUntil([&] {
     const auto open = covers();
@@ -62,7 +62,7 @@ TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
   answer("Sesam");
   EXPECT_EQ(dialogs.texts(), QStringList{kWrongPassword});
   EXPECT_NE(blockScreen(), nullptr);
-  EXPECT_TRUE(screen->EditField1->Text().isEmpty());
+  EXPECT_TRUE(screen->passwordField->Text().isEmpty());
   EXPECT_EQ(actions().size(), 2u) << "a wrong password logs nothing";
 
   answer("sESAME");  // letter case does not count
@@ -208,7 +208,7 @@ TEST_F(LockedLaunchTest, KillThatKeepsFailingIsReported) {
     return EPERM;
   };
   cancel();
-  EXPECT_EQ(kills, locker::Blockwin::kCancelAttempts);
+  EXPECT_EQ(kills, locker::BlockScreenWindow::kCancelAttempts);
   EXPECT_EQ(dialogs.texts(),
             QStringList{"Vorsel could not end Locked Tool; it may still be running."});
   EXPECT_FALSE(app.blockwinopen);

@@ -47,7 +47,7 @@ TEST_F(TimeoutTest, RunningOutLocksTheApplicationAgain) {
   EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle) << "the unlock starts the time-out";
   app.timeout1->fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  EXPECT_TRUE(blockScreen()->StaticText1->Text().contains("Locked Tool"));
+  EXPECT_TRUE(blockScreen()->message->Text().contains("Locked Tool"));
   EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
   answer(kPassword);
   EXPECT_FALSE(app.blockwinopen);

@@ -1,4 +1,4 @@
-#include "locker/guard/StackBelow.h"
+#include "locker/blockscreen/StackBelow.h"
 
 #include <QGuiApplication>
 #include <QWidget>

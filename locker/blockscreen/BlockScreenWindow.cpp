@@ -1,11 +1,11 @@
-#include "locker/guard/Blockwin.h"
+#include "locker/blockscreen/BlockScreenWindow.h"
 
+#include "locker/blockscreen/CoverWindow.h"
+#include "locker/blockscreen/LockWindowDesign.h"
+#include "locker/blockscreen/PointerMover.h"
+#include "locker/blockscreen/StackBelow.h"
 #include "locker/core/App.h"
 #include "locker/core/Pictures.h"
-#include "locker/guard/Class1.h"
-#include "locker/guard/CoverScreen.h"
-#include "locker/guard/StackBelow.h"
-#include "locker/guard/Window1.h"
 #include "platform/core/Guarded.h"
 #include "platform/system/X11Windows.h"
 #include "platform/ui/Canvas.h"
@@ -37,22 +37,22 @@ T* place(platform::Container& on, const char* name, Rect frame, Args&&... args) 
   return control;
 }
 
-QPointer<Blockwin>& openBlockScreen() {
-  static QPointer<Blockwin> window;
+QPointer<BlockScreenWindow>& openBlockScreen() {
+  static QPointer<BlockScreenWindow> window;
   return window;
 }
 
-QPointer<Blockwin>& preparedBlockScreen() {
-  static QPointer<Blockwin> window;
+QPointer<BlockScreenWindow>& preparedBlockScreen() {
+  static QPointer<BlockScreenWindow> window;
   return window;
 }
 
 }  // namespace
 
-Blockwin& Blockwin::instance() {
-  QPointer<Blockwin>& open = openBlockScreen();
+BlockScreenWindow& BlockScreenWindow::instance() {
+  QPointer<BlockScreenWindow>& open = openBlockScreen();
   if (open.isNull() || open->IsClosed()) {
-    QPointer<Blockwin>& prepared = preparedBlockScreen();
+    QPointer<BlockScreenWindow>& prepared = preparedBlockScreen();
     if (prepared.isNull()) prepare();
     open = prepared.data();
     prepared = nullptr;
@@ -62,28 +62,28 @@ Blockwin& Blockwin::instance() {
   return *open;
 }
 
-bool Blockwin::exists() {
-  const QPointer<Blockwin>& open = openBlockScreen();
+bool BlockScreenWindow::exists() {
+  const QPointer<BlockScreenWindow>& open = openBlockScreen();
   return !open.isNull() && !open->IsClosed();
 }
 
-void Blockwin::prepare() {
-  QPointer<Blockwin>& prepared = preparedBlockScreen();
+void BlockScreenWindow::prepare() {
+  QPointer<BlockScreenWindow>& prepared = preparedBlockScreen();
   if (!prepared.isNull()) return;
-  prepared = new Blockwin();
+  prepared = new BlockScreenWindow();
   prepared->prepareHidden();
 }
 
-Blockwin::Blockwin()
-    : platform::Window(coverScreenDesign(/*visible=*/false, /*fullScreen=*/true)), grab_(*this) {
+BlockScreenWindow::BlockScreenWindow()
+    : platform::Window(lockWindowDesign(/*visible=*/false, /*fullScreen=*/true)), grab_(*this) {
   bypassWindowManager(*this);
   Layout();
   CreateControls0();
 }
 
-Blockwin::~Blockwin() = default;
+BlockScreenWindow::~BlockScreenWindow() = default;
 
-void Blockwin::Layout() {
+void BlockScreenWindow::Layout() {
   Open = [this] { Open_Event(); };
   Closing = [this] { Close_Event(); };
   // The window manager's close (Alt+F4) must not free the blocked
@@ -96,54 +96,54 @@ void Blockwin::Layout() {
   KeyDown = [this](int key, QString text) { return KeyDown_Event(key, text); };
 }
 
-void Blockwin::CreateControls0() {
-  GroupBox1 = place<platform::GroupBox>(*this, "GroupBox1", Rect{0, 0, 300, 300});
+void BlockScreenWindow::CreateControls0() {
+  panel = place<platform::GroupBox>(*this, "panel", Rect{0, 0, 300, 300});
 
-  EditField1 = place<platform::EditField>(*GroupBox1, "EditField1", Rect{75, 210, 150, 22});
-  EditField1->SetHelpTag(QStringLiteral("Enter your password here to continue"));
-  EditField1->SetPassword(true);
-  EditField1->SetBorder(true);
-  EditField1->SetLimitText(kPasswordLimit);
-  EditField1->SetTextColor(Qt::black);
-  EditField1->LostFocus = [this] { EditField1_LostFocus(); };
+  passwordField = place<platform::EditField>(*panel, "passwordField", Rect{75, 210, 150, 22});
+  passwordField->SetHelpTag(QStringLiteral("Enter your password here to continue"));
+  passwordField->SetPassword(true);
+  passwordField->SetBorder(true);
+  passwordField->SetLimitText(kPasswordLimit);
+  passwordField->SetTextColor(Qt::black);
+  passwordField->LostFocus = [this] { passwordField_LostFocus(); };
 
-  PBOK =
-      place<platform::PushButton>(*GroupBox1, "PBOK", Rect{211, 260, 69, 20}, QStringLiteral("OK"));
-  PBOK->SetHelpTag(QStringLiteral("Click to enter password"));
-  PBOK->SetDefault(true);
-  PBOK->Action = [this] { PBOK_Action(); };
+  okButton =
+      place<platform::PushButton>(*panel, "okButton", Rect{211, 260, 69, 20}, QStringLiteral("OK"));
+  okButton->SetHelpTag(QStringLiteral("Click to enter password"));
+  okButton->SetDefault(true);
+  okButton->Action = [this] { okButton_Action(); };
 
-  PBCancel = place<platform::PushButton>(*GroupBox1, "PBCancel", Rect{20, 260, 69, 20},
-                                         QStringLiteral("Cancel"));
-  PBCancel->SetHelpTag(QStringLiteral("Cancel locking and return"));
-  PBCancel->SetCancel(true);
-  PBCancel->Action = [this] { PBCancel_Action(); };
+  cancelButton = place<platform::PushButton>(*panel, "cancelButton", Rect{20, 260, 69, 20},
+                                             QStringLiteral("Cancel"));
+  cancelButton->SetHelpTag(QStringLiteral("Cancel locking and return"));
+  cancelButton->SetCancel(true);
+  cancelButton->Action = [this] { cancelButton_Action(); };
 
   // Runs from the window's opening: a prepared window waits unseen until then.
-  Timer1.SetPeriod(10);
-  Timer1.Action = [this] { Timer1_Action(); };
+  keepInFront.SetPeriod(10);
+  keepInFront.Action = [this] { keepInFront_Action(); };
 
-  StaticText1 = place<platform::StaticText>(*GroupBox1, "StaticText1", Rect{20, 120, 260, 80});
-  StaticText1->SetAlignment(platform::TextAlign::Center);
-  StaticText1->SetBold(true);
-  StaticText1->SetMultiline(true);
-  StaticText1->SetTextColor(Qt::black);
+  message = place<platform::StaticText>(*panel, "message", Rect{20, 120, 260, 80});
+  message->SetAlignment(platform::TextAlign::Center);
+  message->SetBold(true);
+  message->SetMultiline(true);
+  message->SetTextColor(Qt::black);
 
-  Canvas1 = place<platform::Canvas>(*GroupBox1, "Canvas1", Rect{118, 47, 64, 64});
-  Canvas1->SetBackdrop(KebIcon64bw());
+  icon = place<platform::Canvas>(*panel, "icon", Rect{118, 47, 64, 64});
+  icon->SetBackdrop(KebIcon64bw());
 }
 
 // Everything but mapping it: the controls, their fonts, the panel's layout,
 // the X window full screen over the main screen. Each step left to the
 // showing costs a block a round trip to the X server or more.
-void Blockwin::prepareHidden() {
+void BlockScreenWindow::prepareHidden() {
   placeOnMainScreen();
   ensurePolished();
   for (QWidget* child : findChildren<QWidget*>()) child->ensurePolished();
   (void)winId();
 }
 
-void Blockwin::placeOnMainScreen() {
+void BlockScreenWindow::placeOnMainScreen() {
   const QRect main = platform::ScreenRect(0);
   if (geometry() != main) {
     setMinimumSize(0, 0);
@@ -156,53 +156,53 @@ void Blockwin::placeOnMainScreen() {
 // Maps the prepared window as it is (the main screen may have changed
 // meanwhile), on top: made earlier, its X window may lie below windows made
 // since.
-void Blockwin::showPrepared() {
+void BlockScreenWindow::showPrepared() {
   placeOnMainScreen();
   setVisible(true);
   raise();
   activateWindow();
 }
 
-void Blockwin::Open_Event() {
-  Timer1.SetMode(platform::Timer::kModeMultiple);
+void BlockScreenWindow::Open_Event() {
+  keepInFront.SetMode(platform::Timer::kModeMultiple);
   // A window mapped by any program may cover ours: put the lock back on top.
   QObject::connect(&platform::X11Windows::shared(), &platform::X11Windows::windowsChanged, this,
                    [this] { platform::guarded([this] { keepAbove(); }); });
   // A monitor plugged in while the block screen is up is covered at once.
   QObject::connect(qApp, &QGuiApplication::screenAdded, this, [](QScreen* screen) {
-    platform::guarded([screen] { Window1::cover(screen->geometry()); });
+    platform::guarded([screen] { CoverWindow::cover(screen->geometry()); });
   });
 }
 
-void Blockwin::Close_Event() {
-  Timer1.SetMode(platform::Timer::kModeOff);
+void BlockScreenWindow::Close_Event() {
+  keepInFront.SetMode(platform::Timer::kModeOff);
   grab_.release();
   App::instance().blockwinopen = false;
   // The next block comes up as fast as this one did.
   QTimer::singleShot(0, qApp, [] { platform::guarded([] { prepare(); }); });
 }
 
-void Blockwin::EditField1_LostFocus() { EditField1->SetFocus(); }
+void BlockScreenWindow::passwordField_LostFocus() { passwordField->SetFocus(); }
 
-void Blockwin::PBOK_Action() { meclose(); }
+void BlockScreenWindow::okButton_Action() { unlock(); }
 
-void Blockwin::PBCancel_Action() { mecancel(); }
+void BlockScreenWindow::cancelButton_Action() { refuse(); }
 
-void Blockwin::Timer1_Action() {
-  PBOK->SetEnabled(!EditField1->Text().isEmpty());
+void BlockScreenWindow::keepInFront_Action() {
+  okButton->SetEnabled(!passwordField->Text().isEmpty());
   if (liftBlockingDialog()) return;
   backOnTop();
   // Another client may have held the keyboard or the pointer last time.
   grab_.take();
   if (Window::Frontmost() != this) Show();
-  EditField1->SetFocus();
+  passwordField->SetFocus();
 }
 
 // A dialog of this program that is modal to every window (an error message)
 // would take the block screen's input and hide behind it, so that nobody could
 // answer either: while it is up it is kept above the block screen and gets
 // the keyboard. Answers whether such a dialog is up.
-bool Blockwin::liftBlockingDialog() {
+bool BlockScreenWindow::liftBlockingDialog() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || modal->windowModality() != Qt::ApplicationModal || isAncestorOf(modal))
     return false;
@@ -220,54 +220,54 @@ bool Blockwin::liftBlockingDialog() {
 // The window manager stacks a dialog among the windows it manages, all below
 // the block screen, which it does not manage: the block screen steps down
 // right below the dialog while it is up, and back on top once it has gone.
-void Blockwin::stepBelowModalDialog() {
+void BlockScreenWindow::stepBelowModalDialog() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || modal->window() == this || !modal->isVisible()) return;
   stackJustBelow(*this, *modal->window());
   belowDialog_ = true;
 }
 
-void Blockwin::backOnTop() {
+void BlockScreenWindow::backOnTop() {
   if (!belowDialog_) return;
   belowDialog_ = false;
   raise();
 }
 
-void Blockwin::keepAbove() {
+void BlockScreenWindow::keepAbove() {
   if (QApplication::activeModalWidget() != nullptr) return;
   for (platform::Window* window : platform::Window::OpenWindows()) {
-    if (auto* cover = dynamic_cast<Window1*>(window); cover != nullptr && cover->isVisible())
+    if (auto* cover = dynamic_cast<CoverWindow*>(window); cover != nullptr && cover->isVisible())
       cover->raise();
   }
   raise();
 }
 
-QPoint Blockwin::cancelPoint() const {
-  return {PBCancel->Left() + kEdgeMargin, PBCancel->Top() + 10};
+QPoint BlockScreenWindow::cancelPoint() const {
+  return {cancelButton->Left() + kEdgeMargin, cancelButton->Top() + 10};
 }
 
-void Blockwin::MouseMove_Event(int x, int y) {
+void BlockScreenWindow::MouseMove_Event(int x, int y) {
   const QRect main = platform::ScreenRect(0);
-  Class1 display;
+  PointerMover display;
   if (nearEdge(x, y, main.width(), main.height())) {
     const QPoint target = cancelPoint();
     display.MoveCursorToPoint(static_cast<float>(target.x()), static_cast<float>(target.y()));
   }
-  EditField1->SetFocus();
+  passwordField->SetFocus();
 }
 
-void Blockwin::MouseExit_Event() {
+void BlockScreenWindow::MouseExit_Event() {
   if (IsClosed()) return;
-  Class1 display;
+  PointerMover display;
   const QPoint target = cancelPoint();
   display.MoveCursorToPoint(static_cast<float>(target.x()), static_cast<float>(target.y()));
-  EditField1->SetFocus();
+  passwordField->SetFocus();
 }
 
 // Escape reaches Cancel as the window's cancel button, once; every other key
 // leaves the focus in the password field.
-bool Blockwin::KeyDown_Event(int, const QString&) {
-  if (!IsClosed()) EditField1->SetFocus();
+bool BlockScreenWindow::KeyDown_Event(int, const QString&) {
+  if (!IsClosed()) passwordField->SetFocus();
   return false;
 }
 

@@ -13,7 +13,7 @@ namespace locker {
 // The pointer may come no closer than this to an edge of the screen.
 inline constexpr int kEdgeMargin = 30;
 
-platform::WindowDesign coverScreenDesign(bool visible, bool fullScreen);
+platform::WindowDesign lockWindowDesign(bool visible, bool fullScreen);
 
 // Maps the window straight away, without the window manager's round trip
 // (reparenting into a frame), and keeps it out of the manager's focus and

@@ -1,10 +1,10 @@
-// The block screen's two answers: the password (meclose) and Cancel (mecancel).
+// The block screen's two answers: the password (unlock) and Cancel (refuse).
+#include "locker/blockscreen/BlockScreenWindow.h"
+#include "locker/blockscreen/RelockTimer.h"
 #include "locker/core/App.h"
-#include "locker/guard/Blockwin.h"
-#include "locker/guard/LogEntry.h"
-#include "locker/guard/NameMatch.h"
-#include "locker/guard/RunningApps.h"
-#include "locker/guard/Timeout.h"
+#include "locker/launch/LogEntry.h"
+#include "locker/launch/NameMatch.h"
+#include "locker/launch/RunningApps.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
@@ -26,19 +26,20 @@ const QString kWrongPassword =
 // screen still up, however it leaves.
 class TimerRestart {
  public:
-  explicit TimerRestart(Blockwin& window) : window_(&window) {}
+  explicit TimerRestart(BlockScreenWindow& window) : window_(&window) {}
   ~TimerRestart() {
-    if (window_ && !window_->IsClosed()) window_->Timer1.SetMode(platform::Timer::kModeMultiple);
+    if (window_ && !window_->IsClosed())
+      window_->keepInFront.SetMode(platform::Timer::kModeMultiple);
   }
   TimerRestart(const TimerRestart&) = delete;
   TimerRestart& operator=(const TimerRestart&) = delete;
 
  private:
-  QPointer<Blockwin> window_;
+  QPointer<BlockScreenWindow> window_;
 };
 
 // The covers go, the status item comes back, the block screen closes.
-void endBlock(App& app, Blockwin& window) {
+void endBlock(App& app, BlockScreenWindow& window) {
   app.stayopen = false;
   if (app.e) app.e->setEnabled(true);
   window.Close();
@@ -61,14 +62,14 @@ QString unendedMessage(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void Blockwin::meclose() {
+void BlockScreenWindow::unlock() {
   const platform::Date when;
-  Timer1.SetMode(platform::Timer::kModeOff);
+  keepInFront.SetMode(platform::Timer::kModeOff);
   TimerRestart restart(*this);
   App& app = App::instance();
-  if (!app.passwordMatches(EditField1->Text().toStdString())) {
+  if (!app.passwordMatches(passwordField->Text().toStdString())) {
     showWrongPassword();
-    EditField1->SetText(QString());
+    passwordField->SetText(QString());
     return;
   }
   const std::optional<platform::ProcessInfo> blocked = blockedApplication(app);
@@ -96,7 +97,7 @@ void Blockwin::meclose() {
   blocked->BringToFront();
 }
 
-void Blockwin::showWrongPassword() {
+void BlockScreenWindow::showWrongPassword() {
   InputGrab::Pause pause(grab_);
   QTimer dialogWatch;
   dialogWatch.setInterval(10);
@@ -114,14 +115,14 @@ void Blockwin::showWrongPassword() {
   backOnTop();
 }
 
-void Blockwin::mecancel() {
+void BlockScreenWindow::refuse() {
   const platform::Date when;
-  Timer1.SetMode(platform::Timer::kModeOff);
+  keepInFront.SetMode(platform::Timer::kModeOff);
   TimerRestart restart(*this);
   App& app = App::instance();
   std::vector<std::string> unended;
   for (int scan = 0; scan < kCancelAttempts; ++scan) {
-    unended = refuse(app, when);
+    unended = refuseOnce(app, when);
     if (unended.empty()) break;
   }
   // The other platform brought its file manager to the front here; on this
@@ -135,7 +136,7 @@ void Blockwin::mecancel() {
 // else is ended by name: a launch that has ended already leaves an earlier
 // copy of the same application alone. A kill that fails because the process
 // has ended meanwhile counts as done.
-std::vector<std::string> Blockwin::refuse(App& app, const platform::Date& when) {
+std::vector<std::string> BlockScreenWindow::refuseOnce(App& app, const platform::Date& when) {
   std::vector<platform::ProcessInfo> targets;
   if (std::optional<platform::ProcessInfo> blocked = blockedApplication(app))
     targets.push_back(std::move(*blocked));
@@ -173,7 +174,7 @@ std::vector<std::string> Blockwin::refuse(App& app, const platform::Date& when) 
 // The process the block is for: the launch that raised it while it runs, and
 // nothing once it has ended. A block the idle time-out raised names an
 // application let through earlier: the first running one of that name.
-std::optional<platform::ProcessInfo> Blockwin::blockedApplication(const App& app) const {
+std::optional<platform::ProcessInfo> BlockScreenWindow::blockedApplication(const App& app) const {
   if (!launched.isNull()) {
     if (launched.IsRunning()) return launched;
     return std::nullopt;

@@ -1,10 +1,10 @@
-#include "locker/guard/CoverScreen.h"
+#include "locker/blockscreen/LockWindowDesign.h"
 
 #include <QWidget>
 
 namespace locker {
 
-platform::WindowDesign coverScreenDesign(bool visible, bool fullScreen) {
+platform::WindowDesign lockWindowDesign(bool visible, bool fullScreen) {
   return {.title = QString(),
           .width = 300,
           .height = 300,

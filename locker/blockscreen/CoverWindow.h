@@ -18,26 +18,26 @@ namespace locker {
 // A cover over one screen besides the main one while the block screen is up:
 // the locker's icon on an empty full-screen window. It closes itself within
 // a second once App.stayopen is cleared, and at once when its screen goes.
-class Window1 : public platform::Window {
+class CoverWindow : public platform::Window {
  public:
-  Window1();
-  ~Window1() override;
+  CoverWindow();
+  ~CoverWindow() override;
 
   // Opens a cover full screen over `screen` (desktop coordinates), with its
   // panel centred, and leaves it to itself.
-  static Window1& cover(const QRect& screen);
+  static CoverWindow& cover(const QRect& screen);
 
-  platform::GroupBox* GroupBox1 = nullptr;
-  platform::Canvas* Canvas1 = nullptr;
-  platform::Timer Timer1;  // 1 s: closes the cover once the covers are released
-  platform::Timer Timer2;  // 500 ms, four times: shows the cover again
+  platform::GroupBox* panel = nullptr;
+  platform::Canvas* icon = nullptr;
+  platform::Timer closeTimer;   // 1 s: closes the cover once the covers are released
+  platform::Timer reshowTimer;  // 500 ms, four times: shows the cover again
 
-  int repeat = 0;  // how often winstay ran
+  int showings = 0;  // how often showAgain ran
 
-  void winclose();
-  void winstay();
-  void Timer1_Action();
-  void Timer2_Action();
+  void closeCover();
+  void showAgain();
+  void closeTimer_Action();
+  void reshowTimer_Action();
   void MouseMove_Event(int x, int y);
 
  private:

@@ -1,4 +1,4 @@
-#include "locker/guard/InputGrab.h"
+#include "locker/blockscreen/InputGrab.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -8,9 +8,9 @@ class App;
 
 // The idle time-out, App.timeout1: started single-shot by an unlock, restarted
 // by activity, it puts the block screen up again when it runs out.
-class Timeout : public platform::Timer {
+class RelockTimer : public platform::Timer {
  public:
-  Timeout();
+  RelockTimer();
 
   // The time-out ran out: the block screen comes up again over an application
   // let through with the password, as long as one still runs. The application

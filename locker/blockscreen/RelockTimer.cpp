@@ -1,7 +1,7 @@
-#include "locker/guard/Timeout.h"
+#include "locker/blockscreen/RelockTimer.h"
 
 #include "locker/core/App.h"
-#include "locker/guard/RunningApps.h"
+#include "locker/launch/RunningApps.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/ProgressBar.h"
 
@@ -9,11 +9,11 @@
 
 namespace locker {
 
-Timeout::Timeout() {
+RelockTimer::RelockTimer() {
   Action = [this] { Action_Event(); };
 }
 
-void Timeout::Action_Event() {
+void RelockTimer::Action_Event() {
   App& app = App::instance();
   const std::vector<platform::ProcessInfo> running = runningApplications();
   if (!isRunning(running, app.BlockApp)) {
