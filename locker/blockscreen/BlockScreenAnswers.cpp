@@ -2,6 +2,7 @@
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/RelockTimer.h"
 #include "locker/core/App.h"
+#include "locker/launch/BlockState.h"
 #include "locker/launch/LogEntry.h"
 #include "locker/launch/NameMatch.h"
 #include "locker/launch/RunningApps.h"
@@ -40,15 +41,15 @@ class TimerRestart {
 
 // The covers go, the status item comes back, the block screen closes.
 void endBlock(App& app, BlockScreenWindow& window) {
-  app.stayopen = false;
   if (app.e) app.e->setEnabled(true);
   window.Close();
 }
 
 void addTimedApplication(App& app, const std::string& name) {
-  const bool listed = std::any_of(app.timedapps.begin(), app.timedapps.end(),
+  const bool listed = std::any_of(BlockState::shared().timedApplications.begin(),
+                                  BlockState::shared().timedApplications.end(),
                                   [&](const std::string& timed) { return sameName(timed, name); });
-  if (!listed) app.timedapps.push_back(name);
+  if (!listed) BlockState::shared().timedApplications.push_back(name);
 }
 
 QString unendedMessage(const std::vector<std::string>& names) {
@@ -73,7 +74,6 @@ void BlockScreenWindow::unlock() {
     return;
   }
   const std::optional<platform::ProcessInfo> blocked = blockedApplication(app);
-  app.stayopen = false;
   if (app.e) app.e->setEnabled(true);
   if (app.dotimeout && app.timeout1) {
     app.startTimeoutCount();
@@ -141,7 +141,7 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(App& app, const platform:
   if (std::optional<platform::ProcessInfo> blocked = blockedApplication(app))
     targets.push_back(std::move(*blocked));
   const std::vector<std::string>& timed =
-      app.dotimeout ? app.timedapps : std::vector<std::string>{};
+      app.dotimeout ? BlockState::shared().timedApplications : std::vector<std::string>{};
   if (!timed.empty()) {
     for (platform::ProcessInfo& process : runningApplications()) {
       const bool named = std::any_of(timed.begin(), timed.end(), [&](const std::string& name) {
@@ -164,7 +164,7 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(App& app, const platform:
       unended.push_back(process.Name());
     }
   }
-  std::erase_if(app.timedapps, [&](const std::string& name) {
+  std::erase_if(BlockState::shared().timedApplications, [&](const std::string& name) {
     return std::any_of(ended.begin(), ended.end(),
                        [&](const std::string& gone) { return sameName(gone, name); });
   });
@@ -180,7 +180,7 @@ std::optional<platform::ProcessInfo> BlockScreenWindow::blockedApplication(const
     return std::nullopt;
   }
   for (platform::ProcessInfo& process : runningApplications()) {
-    if (sameName(process.Name(), app.BlockApp)) return std::move(process);
+    if (sameName(process.Name(), BlockState::shared().blockedName)) return std::move(process);
   }
   return std::nullopt;
 }

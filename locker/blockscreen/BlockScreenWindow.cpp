@@ -4,8 +4,8 @@
 #include "locker/blockscreen/LockWindowDesign.h"
 #include "locker/blockscreen/PointerMover.h"
 #include "locker/blockscreen/StackBelow.h"
-#include "locker/core/App.h"
 #include "locker/core/Pictures.h"
+#include "locker/launch/BlockState.h"
 #include "platform/core/Guarded.h"
 #include "platform/system/X11Windows.h"
 #include "platform/ui/Canvas.h"
@@ -177,7 +177,7 @@ void BlockScreenWindow::Open_Event() {
 void BlockScreenWindow::Close_Event() {
   keepInFront.SetMode(platform::Timer::kModeOff);
   grab_.release();
-  App::instance().blockwinopen = false;
+  BlockState::shared().end();
   // The next block comes up as fast as this one did.
   QTimer::singleShot(0, qApp, [] { platform::guarded([] { prepare(); }); });
 }

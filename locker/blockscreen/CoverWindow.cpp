@@ -3,7 +3,6 @@
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/LockWindowDesign.h"
 #include "locker/blockscreen/PointerMover.h"
-#include "locker/core/App.h"
 #include "locker/core/Pictures.h"
 #include "platform/core/Guarded.h"
 #include "platform/system/Frontmost.h"
@@ -48,7 +47,13 @@ CoverWindow& CoverWindow::cover(const QRect& screen) {
   cover.panel->SetLeft(static_cast<int>(screen.width() / 2.0) - 75);
   cover.panel->SetTop(static_cast<int>(screen.height() / 2.0) - 75);
   cover.SetFullScreen(true);
-  cover.Show();
+  // Shown without being activated, which it refuses: the keyboard stays with
+  // the block screen.
+  cover.setMinimumSize(0, 0);
+  cover.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  cover.setGeometry(screen);
+  cover.setWindowState(Qt::WindowFullScreen);
+  cover.setVisible(true);
   cover.raise();
   return cover;
 }
@@ -66,23 +71,12 @@ void CoverWindow::CreateControls0() {
   icon = new platform::Canvas(*panel, QStringLiteral("icon"), Rect{118, 118, 64, 64});
   icon->SetBackdrop(KebIcon64bw());
 
-  closeTimer.SetPeriod(1000);
-  closeTimer.SetMode(platform::Timer::kModeMultiple);
-  closeTimer.Action = [this] { closeTimer_Action(); };
   reshowTimer.SetPeriod(500);
   reshowTimer.SetMode(platform::Timer::kModeMultiple);
   reshowTimer.Action = [this] { reshowTimer_Action(); };
 }
 
-void CoverWindow::Open_Event() {
-  platform::Frontmost::bringToFront();
-  App::instance().stayopen = true;
-  closeTimer.SetMode(platform::Timer::kModeMultiple);
-}
-
-void CoverWindow::closeTimer_Action() {
-  if (!App::instance().stayopen) closeCover();
-}
+void CoverWindow::Open_Event() { platform::Frontmost::bringToFront(); }
 
 void CoverWindow::reshowTimer_Action() {
   showAgain();
@@ -90,18 +84,15 @@ void CoverWindow::reshowTimer_Action() {
 }
 
 void CoverWindow::closeCover() {
-  closeTimer.SetMode(platform::Timer::kModeOff);
   reshowTimer.SetMode(platform::Timer::kModeOff);
   Close();
 }
 
 // Raised, never activated: the keyboard stays with the block screen's
 // password field, and keys typed meanwhile would reach the cover instead.
-// Once the block has ended the cover only waits to close: raising it again
-// would cover the application just let through.
 void CoverWindow::showAgain() {
   ++showings;
-  if (App::instance().stayopen && isVisible()) raise();
+  if (isVisible()) raise();
 }
 
 void CoverWindow::MouseMove_Event(int x, int y) {

@@ -16,8 +16,8 @@ class GroupBox;
 namespace locker {
 
 // A cover over one screen besides the main one while the block screen is up:
-// the locker's icon on an empty full-screen window. It closes itself within
-// a second once App.stayopen is cleared, and at once when its screen goes.
+// the locker's icon on an empty full-screen window. The block screen closes
+// it when the block ends; it closes itself when its screen goes.
 class CoverWindow : public platform::Window {
  public:
   CoverWindow();
@@ -29,14 +29,12 @@ class CoverWindow : public platform::Window {
 
   platform::GroupBox* panel = nullptr;
   platform::Canvas* icon = nullptr;
-  platform::Timer closeTimer;   // 1 s: closes the cover once the covers are released
   platform::Timer reshowTimer;  // 500 ms, four times: shows the cover again
 
   int showings = 0;  // how often showAgain ran
 
   void closeCover();
   void showAgain();
-  void closeTimer_Action();
   void reshowTimer_Action();
   void MouseMove_Event(int x, int y);
 

@@ -1,26 +1,43 @@
 #include "locker/blockscreen/LaunchGuard.h"
 
+#include "locker/blockscreen/BlockScreen.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/RelockTimer.h"
 #include "locker/core/App.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/mainwindow/MainWin.h"
 
+#include <QCoreApplication>
+
+#include <memory>
+
 namespace locker {
+namespace {
+
+std::unique_ptr<LaunchListener>& listener() {
+  static std::unique_ptr<LaunchListener> made;
+  return made;
+}
+
+}  // namespace
 
 void connectToBlockScreen(LaunchListener& listener) {
-  listener.Block = [](const platform::ProcessInfo& process) {
-    App::instance().doblock();
-    if (BlockScreenWindow::exists()) BlockScreenWindow::instance().launched = process;
+  listener.Block = [&listener](const platform::ProcessInfo& process) {
+    BlockScreen::shared().raise(process);
+    // Launches are turned away from now on: they must be heard at once.
+    listener.paceScan();
   };
   listener.TimedApplicationsEnded = [] { stopTimeout(App::instance()); };
 }
 
-void createLaunchGuard(App& app) {
-  auto cae = std::make_shared<LaunchListener>();
-  cae->OfferApplication = [](const std::string& name) { MainWin::instance().ListApp(name); };
-  connectToBlockScreen(*cae);
-  app.cae1 = std::move(cae);
+void createLaunchGuard(App&) {
+  // Gone with the event loop, before the application object.
+  static const QMetaObject::Connection quitting =
+      QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { stopLaunchGuard(); });
+  auto made = std::make_unique<LaunchListener>();
+  made->OfferApplication = [](const std::string& name) { MainWin::instance().ListApp(name); };
+  connectToBlockScreen(*made);
+  listener() = std::move(made);
 }
 
 void startLaunchGuard(App& app) {
@@ -30,10 +47,14 @@ void startLaunchGuard(App& app) {
     timeout->SetMode(app.timeout1->Mode());
   }
   app.timeout1 = std::move(timeout);
-  if (!app.cae1) createLaunchGuard(app);
-  app.cae1->Listen();
-  app.cae1->watchLockedApplications();
+  if (!listener()) createLaunchGuard(app);
+  listener()->Listen();
+  listener()->watchLockedApplications();
   BlockScreenWindow::prepare();
 }
+
+void stopLaunchGuard() { listener().reset(); }
+
+LaunchListener* launchListener() { return listener().get(); }
 
 }  // namespace locker

@@ -6,11 +6,16 @@ class App;
 class LaunchListener;
 
 // The guard's part of start-up. App::createListener calls createLaunchGuard:
-// the listener goes into App.cae1. App::startListener, once App.timeout1
-// exists, calls startLaunchGuard: the idle time-out becomes a RelockTimer (its
-// period and mode kept) and the listener starts hearing launches.
+// the listener is made. App::startListener, once App.timeout1 exists, calls
+// startLaunchGuard: the idle time-out becomes a RelockTimer (its period and
+// mode kept), the listener starts hearing launches and the next block screen
+// is prepared. stopLaunchGuard drops the listener.
 void createLaunchGuard(App& app);
 void startLaunchGuard(App& app);
+void stopLaunchGuard();
+
+// The listener while the guard runs; nullptr before it is made.
+LaunchListener* launchListener();
 
 // What the listener's decisions do on the screen: a block brings up the block
 // screen over the launch; the end of the last timed application stops the

@@ -1,6 +1,8 @@
 #include "locker/blockscreen/RelockTimer.h"
 
+#include "locker/blockscreen/BlockScreen.h"
 #include "locker/core/App.h"
+#include "locker/launch/BlockState.h"
 #include "locker/launch/RunningApps.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/ProgressBar.h"
@@ -14,17 +16,17 @@ RelockTimer::RelockTimer() {
 }
 
 void RelockTimer::Action_Event() {
-  App& app = App::instance();
+  BlockState& state = BlockState::shared();
   const std::vector<platform::ProcessInfo> running = runningApplications();
-  if (!isRunning(running, app.BlockApp)) {
+  if (!isRunning(running, state.blockedName)) {
     const auto still =
-        std::find_if(app.timedapps.begin(), app.timedapps.end(),
+        std::find_if(state.timedApplications.begin(), state.timedApplications.end(),
                      [&](const std::string& name) { return isRunning(running, name); });
     // Nothing let through runs any more: there is nothing to lock.
-    if (still == app.timedapps.end()) return;
-    app.BlockApp = *still;
+    if (still == state.timedApplications.end()) return;
+    state.blockedName = *still;
   }
-  app.doblock();
+  BlockScreen::shared().raise();
 }
 
 void stopTimeout(App& app) {

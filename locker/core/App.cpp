@@ -1,6 +1,7 @@
 #include "locker/core/App.h"
 
 #include "locker/core/FileTypes.h"
+#include "locker/launch/BlockState.h"
 #include "locker/settings/ClosingMail.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SingleInstance.h"
@@ -64,7 +65,7 @@ std::optional<int> App::handOverToRunningCopy() {
 void App::listenForLaterStarts() {
   if (!session_) return;
   session_->HandedOver = [this](const std::vector<std::string>&) {
-    if (!ishiding && !blockwinopen) platform::Frontmost::bringToFront();
+    if (!ishiding && !BlockState::shared().blockScreenUp()) platform::Frontmost::bringToFront();
   };
   session_->listen();
 }
@@ -74,7 +75,7 @@ void App::Open() {
   listenForLaterStarts();
   e = std::make_unique<platform::StatusItem>();
   addlocks = false;
-  blockwinopen = false;
+  BlockState::shared().end();
   prefchange = false;
   createListener();
   timeout1 = std::make_shared<platform::Timer>();

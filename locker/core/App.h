@@ -26,7 +26,6 @@ class SingleInstance;
 
 namespace locker {
 
-class LaunchListener;            // the launch guard's application-event listener
 class LogSMTPSocket;  // the log mailer's socket
 
 // The locker's application object: every setting and all state shared between
@@ -48,7 +47,6 @@ class App : public platform::Application {
   // Compare with passwordMatches and change with setPassword; read it only to
   // test for emptiness.
   std::string password;
-  std::string BlockApp;     // the application being blocked
   std::string prefcarry8;   // record field 8, carried unchanged
   std::string prefcarry9;   // record field 9, carried unchanged
   std::string prefpath;     // the preferences file's path (record field 1)
@@ -75,10 +73,6 @@ class App : public platform::Application {
   std::int32_t hideset = 0;           // 1 = hide at launch (record field 4)
   std::unique_ptr<Crypto> cryptin2;   // cipher of the last getprefs
   std::unique_ptr<Crypto> cryptout2;  // cipher of the first-run record
-  bool stayopen = false;              // cover windows are up
-  std::string currentappname;         // most recently launched process
-  std::shared_ptr<LaunchListener> cae1;          // created by the launch guard's hook
-  bool blockwinopen = false;          // the block screen is up
   bool lockall = false;               // lock every application (record field 10)
   bool dolog = false;                 // event log on (record field 11)
   std::string log;                    // this run's event log, never stored
@@ -87,7 +81,6 @@ class App : public platform::Application {
   std::int32_t timeouttime = 0;       // idle time-out in minutes
   bool ishiding = false;              // the main window is hidden
   bool Updatewin = false;  // the main window is being filled: handlers ignore their events
-  std::vector<std::string> timedapps;  // applications let through with the password
   // The idle time-out: off, period 60000 ms after start-up. The launch guard
   // binds its Action (the block screen comes up again) and may store its own
   // Timer subclass here.
@@ -134,7 +127,6 @@ class App : public platform::Application {
   void subopen();  // writes the first-run record
   void nopass();   // reads the first-run record back and asks for a password
   void dohide();   // hides the main window
-  void doblock();  // the block screen (launch guard)
   void addlogin(const platform::FolderItem& file);
   void removelogin(const platform::FolderItem& file);
   void requirepass(int tab);             // the password before a protected tab
@@ -207,8 +199,8 @@ class App : public platform::Application {
 
  private:
   // Hooks of start-up for objects that later parts of the locker bring.
-  void createListener();    // the launch guard's LaunchListener into cae1
-  void startListener();     // cae1.Listen
+  void createListener();    // the launch guard's listener
+  void startListener();     // the listener starts hearing launches
   void createMailSocket();  // the log mailer's socket into SMTPSocket1
 
   void readRecord(const std::string& record);

@@ -1,5 +1,6 @@
 // The launch decision: what the guard does with every application that starts.
 #include "locker/core/App.h"
+#include "locker/launch/BlockState.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/launch/LaunchRule.h"
 #include "locker/launch/LogEntry.h"
@@ -20,15 +21,15 @@ void LaunchListener::ApplicationLaunched(const platform::ProcessInfo& process) {
   App& app = App::instance();
   const std::string name = process.Name();
   const std::string launcher = process.LaunchProcess().Name();
-  app.currentappname = name;
+  lastLaunched_ = name;
   appendLog(app, {platform::Date(), name, launcher, "Launched"});
 
   const LaunchVerdict verdict = decideLaunch({.name = name,
                                               .role = process.Role(),
                                               .application = process.MacType() == kApplicationType,
                                               .lockerItself = name == app.ShortVersion(),
-                                              .blockScreenUp = app.blockwinopen,
-                                              .coversUp = app.stayopen},
+                                              .blockScreenUp = BlockState::shared().blockScreenUp(),
+                                              .coversUp = BlockState::shared().coversUp()},
                                              {.lockList = app.blocklist,
                                               .ignoreList = app.ignorelist,
                                               .lockAll = app.lockall,
@@ -58,7 +59,7 @@ void LaunchListener::block(const platform::ProcessInfo& process, const std::stri
   App& app = App::instance();
   const LogEntry blocked{platform::Date(), process.Name(), launcher, "Blocked"};
   appendLog(app, blocked);
-  app.BlockApp = process.Name();
+  BlockState::shared().blockedName = process.Name();
   Block(process);
   if (app.logsend && app.loglocks) app.DoSend(blocked.alertLine());
 }

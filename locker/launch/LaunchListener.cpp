@@ -1,6 +1,7 @@
 #include "locker/launch/LaunchListener.h"
 
 #include "locker/core/App.h"
+#include "locker/launch/BlockState.h"
 #include "locker/launch/LockedExecutables.h"
 #include "locker/launch/RunningApps.h"
 #include "platform/core/Guarded.h"
@@ -31,17 +32,17 @@ LaunchListener::LaunchListener() {
 LaunchListener::~LaunchListener() { QObject::disconnect(entriesChanged_); }
 
 void LaunchListener::ApplicationSwitched(const platform::ProcessInfo&) {
-  if (App::instance().blockwinopen) platform::Frontmost::bringToFront();
+  if (BlockState::shared().blockScreenUp()) platform::Frontmost::bringToFront();
 }
 
 void LaunchListener::ApplicationTerminated(const platform::ProcessInfo&) {
-  App& app = App::instance();
-  if (app.timedapps.empty()) return;
+  std::vector<std::string>& timed = BlockState::shared().timedApplications;
+  if (timed.empty()) return;
   const std::vector<platform::ProcessInfo> running = runningApplications();
-  std::erase_if(app.timedapps, [&](const std::string& name) { return !isRunning(running, name); });
+  std::erase_if(timed, [&](const std::string& name) { return !isRunning(running, name); });
   // Nothing is brought to the front: the other platform's file manager stands
   // for the desktop here, which is always behind.
-  if (app.timedapps.empty()) TimedApplicationsEnded();
+  if (timed.empty()) TimedApplicationsEnded();
 }
 
 void LaunchListener::watchLockedApplications() {
@@ -63,7 +64,7 @@ void LaunchListener::armLockedExecutables() {
 
 void LaunchListener::paceScan() {
   const App& app = App::instance();
-  const bool quick = app.blockwinopen || app.lockall || !lockedWatched_;
+  const bool quick = BlockState::shared().blockScreenUp() || app.lockall || !lockedWatched_;
   setScanInterval(quick ? kQuickScan : kSlowScan);
 }
 

@@ -50,6 +50,10 @@ class LaunchListener : public platform::AppEvents {
   // offered, and a slower scan spares the idle wake-ups.
   void paceScan();
 
+  // The name of the process launched last (the Protect tab's Lock and Ignore
+  // log it).
+  const std::string& lastLaunched() const { return lastLaunched_; }
+
  private:
   void block(const platform::ProcessInfo& process, const std::string& launcher);
   // True when the launch was quit or killed.
@@ -59,6 +63,7 @@ class LaunchListener : public platform::AppEvents {
 
   platform::Timer lockListWatch_;  // notices a changed lock list
   std::string armedLockList_;
+  std::string lastLaunched_;
   bool watching_ = false;
   bool lockedWatched_ = false;  // every locked name watched through its executables
   QMetaObject::Connection entriesChanged_;

@@ -39,7 +39,7 @@ class BlockScreenTest : public GuardTest {
   void SetUp() override {
     GuardTest::SetUp();
     if (!desktop()) GTEST_SKIP() << "needs the X desktop: " << noDesktopReason();
-    app.BlockApp = "Locked Tool";
+    state().blockedName = "Locked Tool";
   }
 
   xcb_connection_t* x() { return DesktopSession::current()->connection(); }
@@ -80,15 +80,15 @@ class BlockScreenTest : public GuardTest {
 };
 
 TEST_F(BlockScreenTest, CoversEveryScreenAndCentresThePanel) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(app.blockwinopen);
+  EXPECT_TRUE(state().blockScreenUp());
   EXPECT_TRUE(pumpUntil([&] { return screen->isVisible() && frameOf(*screen) == kMain; }))
       << "block screen at " << frameOf(*screen).x() << "," << frameOf(*screen).y() << " "
       << frameOf(*screen).width() << "x" << frameOf(*screen).height();
   EXPECT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
-  EXPECT_TRUE(app.stayopen);
+  EXPECT_TRUE(state().coversUp());
   EXPECT_FALSE(app.e->enabled());
   EXPECT_EQ(screen->message->Text().toStdString(),
             "Sorry, the application you have launched, Locked Tool, has been protected.\n\n"
@@ -102,11 +102,11 @@ TEST_F(BlockScreenTest, CoversEveryScreenAndCentresThePanel) {
 }
 
 TEST_F(BlockScreenTest, SecondBlockReusesTheScreenAndAddsCovers) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   locker::BlockScreenWindow* first = blockScreen();
   first->passwordField->SetText("abc");
-  app.BlockApp = "Other Tool";
-  app.doblock();
+  state().blockedName = "Other Tool";
+  locker::BlockScreen::shared().raise();
   EXPECT_EQ(blockScreen(), first);
   EXPECT_TRUE(first->message->Text().contains("Other Tool"));
   EXPECT_EQ(first->passwordField->Text(), "abc");
@@ -116,18 +116,18 @@ TEST_F(BlockScreenTest, SecondBlockReusesTheScreenAndAddsCovers) {
 // Only the password or Cancel end a block: the window manager's close (what
 // Alt+F4 sends) leaves the block screen and its covers up.
 TEST_F(BlockScreenTest, WindowManagerCloseIsRefused) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   blockScreen()->close();
   covers().front()->close();
   platform::testing::pumpEvents(50);
   ASSERT_NE(blockScreen(), nullptr);
-  EXPECT_TRUE(app.blockwinopen);
+  EXPECT_TRUE(state().blockScreenUp());
   EXPECT_TRUE(coversExactly({kSecond}));
 }
 
 TEST_F(BlockScreenTest, OkIsUsableOnlyWithTextInTheField) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   EXPECT_TRUE(pumpUntil([&] { return !screen->okButton->Enabled(); }));
   screen->passwordField->SetText("s");
@@ -142,7 +142,7 @@ TEST_F(BlockScreenTest, OkIsUsableOnlyWithTextInTheField) {
 // windows, never with the keyboard, which stays with the password field (keys
 // typed meanwhile would go to a cover).
 TEST_F(BlockScreenTest, CoversShowingAgainLeaveTheKeyboardWithThePasswordField) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   ASSERT_TRUE(pumpUntil([&] {
@@ -163,7 +163,7 @@ struct PointerCase {
 // Within 30 pixels of an edge of the main monitor the pointer is sent onto
 // Cancel; from a cover's edge it goes there too, across the monitors.
 TEST_F(BlockScreenTest, PointerNearAnEdgeGoesOntoCancel) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   const QPoint cancel = kMain.topLeft() + QPoint(590 + 30, 560 + 10);
@@ -202,7 +202,7 @@ TEST_F(BlockScreenTest, GrabIsRetriedWhileAnotherClientHoldsTheKeyboard) {
     return status;
   };
   ASSERT_EQ(grabKeyboard(), XCB_GRAB_STATUS_SUCCESS);
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   // Several ticks of the block screen's 10 ms timer try in vain.
   ASSERT_TRUE(pumpUntil([&] { return screen->windowHandle()->isExposed(); }));
@@ -217,7 +217,7 @@ TEST_F(BlockScreenTest, GrabIsRetriedWhileAnotherClientHoldsTheKeyboard) {
 // A monitor plugged in while the block screen is up gets its cover at once;
 // unplugged, its cover goes.
 TEST_F(BlockScreenTest, MonitorPluggedInLaterIsCovered) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   const QRect third(1440, 480, 640, 480);
   struct Unplug {
@@ -240,11 +240,10 @@ TEST_F(BlockScreenTest, SingleMonitorGetsNoCover) {
   } replug{monitors};
   ASSERT_TRUE(monitors.remove("SECOND"));
   ASSERT_TRUE(pumpUntil([] { return platform::ScreenCount() == 1; }));
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   platform::testing::pumpEvents(50);
   EXPECT_TRUE(covers().empty());
-  EXPECT_FALSE(app.stayopen);
-  EXPECT_TRUE(app.blockwinopen);
+  EXPECT_TRUE(state().blockScreenUp());
   blockScreen()->Close();
   monitors.set("SECOND", kSecond, false);
   ASSERT_TRUE(pumpUntil([] { return platform::ScreenCount() == 2; }));
@@ -254,7 +253,7 @@ TEST_F(BlockScreenTest, SingleMonitorGetsNoCover) {
 // every window) must stay answerable: it is lifted above the block screen and
 // gets the keyboard; afterwards the block screen takes it back.
 TEST_F(BlockScreenTest, ModalMessageStaysAnswerable) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
   QMessageBox message(QMessageBox::Warning, QString(), QStringLiteral("An error"));
@@ -275,7 +274,7 @@ TEST_F(BlockScreenTest, ModalMessageStaysAnswerable) {
 // The wrong password's message, shown for real, opens above the block screen
 // with the keyboard; answered, the block screen takes the keyboard back.
 TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
   platform::DialogResponder responder = platform::setDialogResponder(nullptr);
@@ -307,14 +306,14 @@ TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
 // An error while the wrong-password message is up leaves a whole block
 // screen: still up, flagged, its keep-in-front timer running, input grabbed.
 TEST_F(BlockScreenTest, ErrorInTheHandlerLeavesTheBlockWhole) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   dialogs.answerWith([](const platform::DialogRequest&) -> platform::DialogAnswer {
     throw std::runtime_error("dialog failed");
   });
   answer("wrong");
   ASSERT_NE(blockScreen(), nullptr);
-  EXPECT_TRUE(app.blockwinopen);
+  EXPECT_TRUE(state().blockScreenUp());
   EXPECT_EQ(screen->keepInFront.Mode(), platform::Timer::kModeMultiple);
   EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
 }

@@ -22,17 +22,17 @@ const std::string& passwordHash() {
 
 void GuardTest::SetUp() {
   app.password = passwordHash();
-  app.BlockApp.clear();
+  state().blockedName.clear();
   app.blocklist.clear();
   app.ignorelist.clear();
   app.locksoff = app.addlocks = false;
-  app.stayopen = app.blockwinopen = app.lockall = false;
+  app.lockall = false;
+  state().end();
+  state().timedApplications.clear();
   app.dolog = true;
   app.log.clear();
-  app.currentappname.clear();
   app.dotimeout = false;
   app.ishiding = false;
-  app.timedapps.clear();
   app.logsend = app.loglocks = app.logunlocks = false;
   app.e = std::make_unique<platform::StatusItem>();
   app.timeout1 = std::make_shared<platform::Timer>();
@@ -42,8 +42,7 @@ void GuardTest::SetUp() {
 void GuardTest::TearDown() {
   if (locker::BlockScreenWindow::exists()) locker::BlockScreenWindow::instance().Close();
   for (locker::CoverWindow* cover : covers()) cover->Close();
-  app.stayopen = false;
-  app.cae1.reset();
+  locker::stopLaunchGuard();
   app.timeout1->SetMode(platform::Timer::kModeOff);
   platform::testing::pumpEvents(20);
 }
@@ -105,7 +104,9 @@ std::vector<locker::CoverWindow*> GuardTest::covers() {
 
 bool GuardTest::waitForBlock(const std::string& name, int timeoutMs) {
   return platform::testing::pumpUntil(
-      [&] { return app.blockwinopen && blockScreen() != nullptr && app.BlockApp == name; },
+      [&] {
+        return state().blockScreenUp() && blockScreen() != nullptr && state().blockedName == name;
+      },
       timeoutMs);
 }
 

@@ -4,9 +4,12 @@
 #include "DesktopSession.h"
 #include "TestApps.h"
 
+#include "locker/blockscreen/BlockScreen.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/CoverWindow.h"
+#include "locker/blockscreen/LaunchGuard.h"
 #include "locker/core/App.h"
+#include "locker/launch/BlockState.h"
 #include "platform/testing/DialogResponderScope.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +48,7 @@ class GuardTest : public ::testing::Test {
   // The name the guard gives the test program as the launcher of its children.
   static std::string launcherName();
 
+  static locker::BlockState& state() { return locker::BlockState::shared(); }
   static locker::BlockScreenWindow* blockScreen();
   static std::vector<locker::CoverWindow*> covers();
   // Waits until the block screen is up for `name`.

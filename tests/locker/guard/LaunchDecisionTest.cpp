@@ -66,16 +66,16 @@ TEST_P(LaunchDecisionTest, BlocksLogsAndOffers) {
   app.ignorelist = c.ignorelist;
   app.lockall = c.lockall;
   app.locksoff = c.locksoff;
-  app.stayopen = c.stayopen;
+  if (c.stayopen) state().cover();
   app.addlocks = c.addlocks;
-  app.BlockApp = "Earlier";
+  state().blockedName = "Earlier";
 
   cae.ApplicationLaunched(launched(c.name, c.role, c.application));
 
-  EXPECT_EQ(app.currentappname, c.name);
-  EXPECT_EQ(app.blockwinopen, c.blocked);
+  EXPECT_EQ(cae.lastLaunched(), c.name);
+  EXPECT_EQ(state().blockScreenUp(), c.blocked);
   EXPECT_EQ(blockScreen() != nullptr, c.blocked);
-  EXPECT_EQ(app.BlockApp, c.blocked ? c.name : "Earlier");
+  EXPECT_EQ(state().blockedName, c.blocked ? c.name : "Earlier");
   const std::vector<Record> log = records();
   ASSERT_EQ(log.size(), c.blocked ? 2u : 1u);
   EXPECT_EQ(log[0].what, c.name);
@@ -187,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
 // While the block screen is up every application that starts is asked to
 // quit, whatever the lists and switches say; what is no application is left.
 TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
-  app.BlockApp = "Locked Tool";
-  app.doblock();
-  ASSERT_TRUE(app.blockwinopen);
+  state().blockedName = "Locked Tool";
+  locker::BlockScreen::shared().raise();
+  ASSERT_TRUE(state().blockScreenUp());
   app.ignorelist = "Other Tool\t\t";
   app.locksoff = true;
 
@@ -201,30 +201,30 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
   ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Quit"}));
   EXPECT_EQ(records()[2].what, "Other Tool");
   EXPECT_EQ(records()[2].by, launcherName());
-  EXPECT_EQ(app.BlockApp, "Locked Tool");
-  EXPECT_TRUE(app.blockwinopen);
+  EXPECT_EQ(state().blockedName, "Locked Tool");
+  EXPECT_TRUE(state().blockScreenUp());
 }
 
 // The locker is reported once its first window maps (the block screen, when
 // it started hidden); it must not take that for a launch to turn away.
 TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
   app.lockall = true;
-  app.BlockApp = "Locked Tool";
-  app.doblock();
+  state().blockedName = "Locked Tool";
+  locker::BlockScreen::shared().raise();
   cae.ApplicationLaunched(ProcessInfo(getpid()));
   EXPECT_TRUE(app.log.empty());
-  EXPECT_EQ(app.BlockApp, "Locked Tool");
+  EXPECT_EQ(state().blockedName, "Locked Tool");
 }
 
 TEST_F(LaunchDecisionTest, TwoBlocksInTurnNameTheSecond) {
   app.blocklist = "Locked Tool\t\tOther Tool\t\t";
   cae.ApplicationLaunched(launched("Locked Tool", "", true));
-  ASSERT_TRUE(app.blockwinopen);
+  ASSERT_TRUE(state().blockScreenUp());
   answer(kPassword);
-  ASSERT_FALSE(app.blockwinopen);
-  ASSERT_FALSE(app.stayopen);
+  ASSERT_FALSE(state().blockScreenUp());
+  ASSERT_FALSE(state().coversUp());
   cae.ApplicationLaunched(launched("Other Tool", "", true));
-  EXPECT_EQ(app.BlockApp, "Other Tool");
+  EXPECT_EQ(state().blockedName, "Other Tool");
   EXPECT_EQ(actions(),
             (std::vector<std::string>{"Launched", "Blocked", "Passed", "Launched", "Blocked"}));
 }

@@ -30,7 +30,7 @@ class TimeoutTest : public ListeningGuardTest {
     auto tool = launch({path, "600"});
     EXPECT_TRUE(waitForBlock(name));
     answer(kPassword);
-    EXPECT_FALSE(app.blockwinopen);
+    EXPECT_FALSE(state().blockScreenUp());
     EXPECT_TRUE(pumpUntil([] { return covers().empty(); }, 3000));
     return tool;
   }
@@ -50,9 +50,10 @@ TEST_F(TimeoutTest, RunningOutLocksTheApplicationAgain) {
   EXPECT_TRUE(blockScreen()->message->Text().contains("Locked Tool"));
   EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
   answer(kPassword);
-  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_FALSE(state().blockScreenUp());
   EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle);
-  EXPECT_EQ(app.timedapps, std::vector<std::string>{apps::kLockedTool}) << "listed once";
+  EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kLockedTool})
+      << "listed once";
 }
 
 // Running out blocks only an application that still runs: the one blocked
@@ -60,29 +61,30 @@ TEST_F(TimeoutTest, RunningOutLocksTheApplicationAgain) {
 TEST_F(TimeoutTest, RunningOutLocksOnlyWhatStillRuns) {
   auto other = unlocked(apps::otherToolPath(), apps::kOtherTool);
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
-  ASSERT_EQ(app.BlockApp, apps::kLockedTool);
+  ASSERT_EQ(state().blockedName, apps::kLockedTool);
   tool->kill();
   app.timeout1->fireNow();
   ASSERT_TRUE(waitForBlock(apps::kOtherTool));
   answer(kPassword);
   other->kill();
-  ASSERT_TRUE(pumpUntil([&] { return app.timedapps.empty(); }));
+  ASSERT_TRUE(pumpUntil([&] { return state().timedApplications.empty(); }));
   app.timeout1->fireNow();
   platform::testing::pumpEvents(50);
-  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_FALSE(state().blockScreenUp());
   EXPECT_EQ(blockScreen(), nullptr);
 }
 
 TEST_F(TimeoutTest, EndedApplicationsLeaveTheTimedList) {
   auto other = unlocked(apps::otherToolPath(), apps::kOtherTool);
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
-  ASSERT_EQ(app.timedapps, (std::vector<std::string>{apps::kOtherTool, apps::kLockedTool}));
+  ASSERT_EQ(state().timedApplications,
+            (std::vector<std::string>{apps::kOtherTool, apps::kLockedTool}));
   other->kill();
-  EXPECT_TRUE(pumpUntil([&] { return app.timedapps.size() == 1; }));
-  EXPECT_EQ(app.timedapps, std::vector<std::string>{apps::kLockedTool});
+  EXPECT_TRUE(pumpUntil([&] { return state().timedApplications.size() == 1; }));
+  EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kLockedTool});
   EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle) << "one still runs";
   tool->kill();
-  EXPECT_TRUE(pumpUntil([&] { return app.timedapps.empty(); }));
+  EXPECT_TRUE(pumpUntil([&] { return state().timedApplications.empty(); }));
   EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
 }
 
@@ -98,9 +100,9 @@ TEST_F(TimeoutTest, CancelEndsEveryTimedApplication) {
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_TRUE(other->waitForExit());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Cancelled", "Cancelled"}));
-  EXPECT_TRUE(app.timedapps.empty());
+  EXPECT_TRUE(state().timedApplications.empty());
   EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
-  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_FALSE(state().blockScreenUp());
 }
 
 // With the time-out on and nothing let through yet, Cancel ends the blocked
@@ -114,7 +116,7 @@ TEST_F(TimeoutTest, CancelWithoutTimedApplicationsEndsTheBlockedLaunchOnly) {
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   cancel();
   EXPECT_TRUE(tool->waitForExit());
-  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_FALSE(state().blockScreenUp());
   ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Blocked", "Cancelled"}));
   EXPECT_EQ(records().back().what, apps::kLockedTool);
   EXPECT_EQ(records().back().by, launcherName());
@@ -136,7 +138,7 @@ TEST_F(TimeoutTest, FileManagerStaysBehindWhenATimedApplicationEnds) {
   windows.activate(windows.windowsOf(terminal->pid()).front().id);
   ASSERT_TRUE(pumpUntil([&] { return activeOwner() == terminal->pid(); }));
   tool->kill();
-  ASSERT_TRUE(pumpUntil([&] { return app.timedapps.empty(); }));
+  ASSERT_TRUE(pumpUntil([&] { return state().timedApplications.empty(); }));
   platform::testing::pumpEvents(300);
   EXPECT_EQ(activeOwner(), terminal->pid());
 }

@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "locker/core/Pictures.h"
+#include "locker/launch/BlockState.h"
 #include "platform/system/InputState.h"
 #include "platform/system/InputStateSource.h"
 #include "platform/ui/Canvas.h"
@@ -61,10 +62,10 @@ TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
 
 TEST_F(RefreshTest, QuitIsDisabledWhileTheBlockScreenIsUp) {
   MainWin& win = mainWin();
-  app.blockwinopen = true;
+  locker::BlockState::shared().block();
   win.Timer2_Action();
   EXPECT_FALSE(win.PBQuit->Enabled());
-  app.blockwinopen = false;
+  locker::BlockState::shared().end();
   win.Timer2_Action();
   EXPECT_TRUE(win.PBQuit->Enabled());
 }
