@@ -112,6 +112,9 @@ void BlockScreenWindow::CreateControls0() {
   okButton->SetHelpTag(QStringLiteral("Click to enter password"));
   okButton->SetDefault(true);
   okButton->Action = [this] { okButton_Action(); };
+  // OK acts only on a typed password.
+  okButton->SetEnabled(false);
+  passwordField->TextChange = [this] { okButton->SetEnabled(!passwordField->Text().isEmpty()); };
 
   cancelButton = place<platform::PushButton>(*panel, "cancelButton", Rect{20, 260, 69, 20},
                                              QStringLiteral("Cancel"));
@@ -189,7 +192,6 @@ void BlockScreenWindow::okButton_Action() { unlock(); }
 void BlockScreenWindow::cancelButton_Action() { refuse(); }
 
 void BlockScreenWindow::keepInFront_Action() {
-  okButton->SetEnabled(!passwordField->Text().isEmpty());
   if (liftBlockingDialog()) return;
   backOnTop();
   // Another client may have held the keyboard or the pointer last time.

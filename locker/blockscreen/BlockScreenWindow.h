@@ -47,7 +47,7 @@ class BlockScreenWindow : public platform::Window {
   platform::PushButton* cancelButton = nullptr;
   platform::StaticText* message = nullptr;
   platform::Canvas* icon = nullptr;
-  platform::Timer keepInFront;  // 10 ms: OK's state, keeping in front, the field's focus
+  platform::Timer keepInFront;  // 10 ms: in front, holding the keyboard, focus in the field
 
   // The launch the block is for, when a launch raised it: the password lets
   // this very process through and Cancel ends it, never an older copy of the
