@@ -1,6 +1,6 @@
 // The block screen's two answers: the password (unlock) and Cancel (refuse).
 #include "locker/blockscreen/BlockScreenWindow.h"
-#include "locker/blockscreen/RelockTimer.h"
+#include "locker/blockscreen/IdleRelock.h"
 #include "locker/core/App.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/LogEntry.h"
@@ -45,11 +45,11 @@ void endBlock(App& app, BlockScreenWindow& window) {
   window.Close();
 }
 
-void addTimedApplication(App& app, const std::string& name) {
-  const bool listed = std::any_of(BlockState::shared().timedApplications.begin(),
-                                  BlockState::shared().timedApplications.end(),
-                                  [&](const std::string& timed) { return sameName(timed, name); });
-  if (!listed) BlockState::shared().timedApplications.push_back(name);
+void addTimedApplication(const std::string& name) {
+  std::vector<std::string>& timed = BlockState::shared().timedApplications;
+  const bool listed = std::any_of(timed.begin(), timed.end(),
+                                  [&](const std::string& known) { return sameName(known, name); });
+  if (!listed) timed.push_back(name);
 }
 
 QString unendedMessage(const std::vector<std::string>& names) {
@@ -73,9 +73,9 @@ void BlockScreenWindow::unlock() {
     passwordField->SetText(QString());
     return;
   }
-  const std::optional<platform::ProcessInfo> blocked = blockedApplication(app);
+  const std::optional<platform::ProcessInfo> blocked = blockedApplication();
   if (app.e) app.e->setEnabled(true);
-  if (app.dotimeout && app.timeout1) {
+  if (app.dotimeout) {
     app.startTimeoutCount();
     resetTimeoutProgress(app);
   }
@@ -90,7 +90,7 @@ void BlockScreenWindow::unlock() {
     appendLog(app, passed);
     if (app.logsend && app.logunlocks) app.DoSend(passed.alertLine());
   }
-  addTimedApplication(app, blocked->Name());
+  addTimedApplication(blocked->Name());
   // Closed first: the application can take the focus only once the block
   // screen no longer holds the keyboard.
   Close();
@@ -138,7 +138,7 @@ void BlockScreenWindow::refuse() {
 // has ended meanwhile counts as done.
 std::vector<std::string> BlockScreenWindow::refuseOnce(App& app, const platform::Date& when) {
   std::vector<platform::ProcessInfo> targets;
-  if (std::optional<platform::ProcessInfo> blocked = blockedApplication(app))
+  if (std::optional<platform::ProcessInfo> blocked = blockedApplication())
     targets.push_back(std::move(*blocked));
   const std::vector<std::string>& timed =
       app.dotimeout ? BlockState::shared().timedApplications : std::vector<std::string>{};
@@ -174,7 +174,7 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(App& app, const platform:
 // The process the block is for: the launch that raised it while it runs, and
 // nothing once it has ended. A block the idle time-out raised names an
 // application let through earlier: the first running one of that name.
-std::optional<platform::ProcessInfo> BlockScreenWindow::blockedApplication(const App& app) const {
+std::optional<platform::ProcessInfo> BlockScreenWindow::blockedApplication() const {
   if (!launched.isNull()) {
     if (launched.IsRunning()) return launched;
     return std::nullopt;

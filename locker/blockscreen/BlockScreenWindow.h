@@ -97,7 +97,7 @@ class BlockScreenWindow : public platform::Window {
   void showWrongPassword();
   // One scan of a refusal; answers the applications whose kill failed.
   std::vector<std::string> refuseOnce(App& app, const platform::Date& when);
-  std::optional<platform::ProcessInfo> blockedApplication(const App& app) const;
+  std::optional<platform::ProcessInfo> blockedApplication() const;
 
   InputGrab grab_;
   bool belowDialog_ = false;  // stepped down below a dialog of ours

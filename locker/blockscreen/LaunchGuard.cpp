@@ -2,8 +2,9 @@
 
 #include "locker/blockscreen/BlockScreen.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
-#include "locker/blockscreen/RelockTimer.h"
+#include "locker/blockscreen/IdleRelock.h"
 #include "locker/core/App.h"
+#include "locker/launch/IdleTimeout.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/mainwindow/MainWin.h"
 
@@ -41,12 +42,11 @@ void createLaunchGuard(App&) {
 }
 
 void startLaunchGuard(App& app) {
-  auto timeout = std::make_shared<RelockTimer>();
-  if (app.timeout1) {
-    timeout->SetPeriod(app.timeout1->Period());
-    timeout->SetMode(app.timeout1->Mode());
-  }
-  app.timeout1 = std::move(timeout);
+  // Stopped with the event loop, which its timer needs.
+  static const QMetaObject::Connection quitting =
+      QObject::connect(qApp, &QCoreApplication::aboutToQuit,
+                       [] { idleTimeout().SetMode(platform::Timer::kModeOff); });
+  idleTimeout().Action = [] { relockIdleApplications(); };
   if (!listener()) createLaunchGuard(app);
   listener()->Listen();
   listener()->watchLockedApplications();

@@ -6,10 +6,9 @@ class App;
 class LaunchListener;
 
 // The guard's part of start-up. App::createListener calls createLaunchGuard:
-// the listener is made. App::startListener, once App.timeout1 exists, calls
-// startLaunchGuard: the idle time-out becomes a RelockTimer (its period and
-// mode kept), the listener starts hearing launches and the next block screen
-// is prepared. stopLaunchGuard drops the listener.
+// the listener is made. App::startListener calls startLaunchGuard: the idle
+// time-out locks again when it runs out, the listener starts hearing launches
+// and the next block screen is prepared. stopLaunchGuard drops the listener.
 void createLaunchGuard(App& app);
 void startLaunchGuard(App& app);
 void stopLaunchGuard();

@@ -80,23 +80,19 @@ class App : public platform::Application {
   bool dotimeout = false;             // idle time-out on
   std::int32_t timeouttime = 0;       // idle time-out in minutes
   bool ishiding = false;              // the main window is hidden
-  bool Updatewin = false;  // the main window is being filled: handlers ignore their events
-  // The idle time-out: off, period 60000 ms after start-up. The launch guard
-  // binds its Action (the block screen comes up again) and may store its own
-  // Timer subclass here.
-  std::shared_ptr<platform::Timer> timeout1;
-  bool logsent = false;                        // the closing-log mail has ended
-  bool logsend = false;                        // mail notifications (record field 13)
-  bool loglocks = false;                       // alert on each block (record field 14)
-  std::string logsmtpserver;                   // record field 17
-  std::string logtoadd;                        // recipients, comma-separated (record field 18)
-  bool logauth = false;                        // record field 20
-  std::string loguser;                         // record field 21
-  std::string logpass;                         // record field 22
-  bool logunlocks = false;                     // alert on each unlock (record field 15)
-  bool logquit = false;                        // mail the whole log at quit (record field 16)
-  std::int32_t logport = 0;                    // record field 19
-  std::int32_t mailQ = 0;                      // alerts waiting for the network
+  bool Updatewin = false;     // the main window is being filled: handlers ignore their events
+  bool logsent = false;       // the closing-log mail has ended
+  bool logsend = false;       // mail notifications (record field 13)
+  bool loglocks = false;      // alert on each block (record field 14)
+  std::string logsmtpserver;  // record field 17
+  std::string logtoadd;       // recipients, comma-separated (record field 18)
+  bool logauth = false;       // record field 20
+  std::string loguser;        // record field 21
+  std::string logpass;        // record field 22
+  bool logunlocks = false;    // alert on each unlock (record field 15)
+  bool logquit = false;       // mail the whole log at quit (record field 16)
+  std::int32_t logport = 0;   // record field 19
+  std::int32_t mailQ = 0;     // alerts waiting for the network
   std::shared_ptr<LogSMTPSocket> SMTPSocket1;  // created by the mailer's hook
 
   // This run was started with --hidden: only the tray icon shows.
@@ -153,16 +149,16 @@ class App : public platform::Application {
 
   // ---- Idle watch ----
 
-  // While timeout1 counts, any key, mouse button or pointer movement on the
+  // While the idle time-out counts, any key, mouse button or pointer movement on the
   // desktop restarts it. It belongs to the application object, with or without
   // a main window, so closing the window never stops the watch. It polls only
   // while a count runs: startTimeoutCount starts it, and it stops itself once
-  // timeout1 no longer counts.
+  // the time-out no longer counts.
   std::unique_ptr<platform::Timer> idleWatch;
   void idleWatch_Action();
-  // Starts timeout1's count from its full length, and the idle watch with it.
+  // Starts the idle time-out's count from its full length, and the idle watch with it.
   void startTimeoutCount();
-  // Raised after each restart of timeout1 by activity (the main window resets
+  // Raised after each restart of the idle time-out by activity (the main window resets
   // its progress bar).
   platform::Event<void()> IdleActivity;
 

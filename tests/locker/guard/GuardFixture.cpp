@@ -35,15 +35,14 @@ void GuardTest::SetUp() {
   app.ishiding = false;
   app.logsend = app.loglocks = app.logunlocks = false;
   app.e = std::make_unique<platform::StatusItem>();
-  app.timeout1 = std::make_shared<platform::Timer>();
-  app.timeout1->SetPeriod(60000);
+  locker::resetIdleTimeout();
 }
 
 void GuardTest::TearDown() {
   if (locker::BlockScreenWindow::exists()) locker::BlockScreenWindow::instance().Close();
   for (locker::CoverWindow* cover : covers()) cover->Close();
   locker::stopLaunchGuard();
-  app.timeout1->SetMode(platform::Timer::kModeOff);
+  locker::idleTimeout().SetMode(platform::Timer::kModeOff);
   platform::testing::pumpEvents(20);
 }
 

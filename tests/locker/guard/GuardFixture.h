@@ -10,6 +10,7 @@
 #include "locker/blockscreen/LaunchGuard.h"
 #include "locker/core/App.h"
 #include "locker/launch/BlockState.h"
+#include "locker/launch/IdleTimeout.h"
 #include "platform/testing/DialogResponderScope.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +60,8 @@ class GuardTest : public ::testing::Test {
   void cancel();
 };
 
-// The guard as start-up installs it: App.cae1 listening, App.timeout1 a
-// RelockTimer. Needs the X desktop, where the tests start real applications.
+// The guard as start-up installs it: the listener listening, the idle
+// time-out bound to lock again. Needs the X desktop, where the tests start real applications.
 class ListeningGuardTest : public GuardTest {
  protected:
   void SetUp() override;

@@ -75,7 +75,7 @@ TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
   EXPECT_TRUE(pumpUntil([&] { return activeWindowOwner() == terminal->pid(); }))
       << "the application comes to the front";
   EXPECT_TRUE(pumpUntil([] { return covers().empty(); }, 3000)) << "covers go within a second";
-  EXPECT_EQ(app.timeout1->Mode(), platform::Timer::kModeOff) << "the time-out is off";
+  EXPECT_EQ(locker::idleTimeout().Mode(), platform::Timer::kModeOff) << "the time-out is off";
 }
 
 // Typed keys reach the password field whatever has the focus, Return is OK

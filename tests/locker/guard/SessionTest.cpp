@@ -61,7 +61,7 @@ TEST_F(OtherSessionTest, RefusalHereLeavesTheOtherSessionsCopy) {
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   answer(kPassword);
   ASSERT_FALSE(state().blockScreenUp());
-  app.timeout1->fireNow();
+  locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   cancel();
   EXPECT_TRUE(here->waitForExit());

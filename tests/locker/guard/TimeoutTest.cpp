@@ -44,14 +44,14 @@ class TimeoutTest : public ListeningGuardTest {
 
 TEST_F(TimeoutTest, RunningOutLocksTheApplicationAgain) {
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle) << "the unlock starts the time-out";
-  app.timeout1->fireNow();
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeSingle) << "the unlock starts the time-out";
+  locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   EXPECT_TRUE(blockScreen()->message->Text().contains("Locked Tool"));
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
   answer(kPassword);
   EXPECT_FALSE(state().blockScreenUp());
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle);
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeSingle);
   EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kLockedTool})
       << "listed once";
 }
@@ -63,12 +63,12 @@ TEST_F(TimeoutTest, RunningOutLocksOnlyWhatStillRuns) {
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
   ASSERT_EQ(state().blockedName, apps::kLockedTool);
   tool->kill();
-  app.timeout1->fireNow();
+  locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kOtherTool));
   answer(kPassword);
   other->kill();
   ASSERT_TRUE(pumpUntil([&] { return state().timedApplications.empty(); }));
-  app.timeout1->fireNow();
+  locker::idleTimeout().fireNow();
   platform::testing::pumpEvents(50);
   EXPECT_FALSE(state().blockScreenUp());
   EXPECT_EQ(blockScreen(), nullptr);
@@ -82,10 +82,10 @@ TEST_F(TimeoutTest, EndedApplicationsLeaveTheTimedList) {
   other->kill();
   EXPECT_TRUE(pumpUntil([&] { return state().timedApplications.size() == 1; }));
   EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kLockedTool});
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle) << "one still runs";
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeSingle) << "one still runs";
   tool->kill();
   EXPECT_TRUE(pumpUntil([&] { return state().timedApplications.empty(); }));
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
 }
 
 // Cancel on the time-out's block ends every application let through, each
@@ -94,14 +94,14 @@ TEST_F(TimeoutTest, CancelEndsEveryTimedApplication) {
   auto other = unlocked(apps::otherToolPath(), apps::kOtherTool);
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
   app.log.clear();
-  app.timeout1->fireNow();
+  locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   cancel();
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_TRUE(other->waitForExit());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Cancelled", "Cancelled"}));
   EXPECT_TRUE(state().timedApplications.empty());
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
   EXPECT_FALSE(state().blockScreenUp());
 }
 
@@ -150,7 +150,7 @@ TEST_F(TimeoutTest, AnotherUsersCopyIsNeverSignalled) {
   if (foreign <= 0) GTEST_SKIP() << "needs root to start another user's copy of the tool";
   ASSERT_TRUE(runsUnharmed(foreign));
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
-  app.timeout1->fireNow();
+  locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   cancel();
   EXPECT_TRUE(tool->waitForExit());

@@ -1,8 +1,9 @@
-#include "locker/blockscreen/RelockTimer.h"
+#include "locker/blockscreen/IdleRelock.h"
 
 #include "locker/blockscreen/BlockScreen.h"
 #include "locker/core/App.h"
 #include "locker/launch/BlockState.h"
+#include "locker/launch/IdleTimeout.h"
 #include "locker/launch/RunningApps.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/ProgressBar.h"
@@ -11,11 +12,7 @@
 
 namespace locker {
 
-RelockTimer::RelockTimer() {
-  Action = [this] { Action_Event(); };
-}
-
-void RelockTimer::Action_Event() {
+void relockIdleApplications() {
   BlockState& state = BlockState::shared();
   const std::vector<platform::ProcessInfo> running = runningApplications();
   if (!isRunning(running, state.blockedName)) {
@@ -31,7 +28,7 @@ void RelockTimer::Action_Event() {
 
 void stopTimeout(App& app) {
   resetTimeoutProgress(app);
-  if (app.timeout1) app.timeout1->SetMode(platform::Timer::kModeOff);
+  idleTimeout().SetMode(platform::Timer::kModeOff);
 }
 
 void resetTimeoutProgress(App& app) {
