@@ -32,7 +32,8 @@ void BlockScreen::raise(const platform::ProcessInfo& launch) {
   try {
     BlockScreenWindow& window = BlockScreenWindow::instance();
     state.block();
-    window.launched = launch;
+    // The idle time-out's block over an open one keeps the launch it is for.
+    if (!launch.isNull()) window.launched = launch;
     const QRect main = platform::ScreenRect(0);
     window.panel->SetLeft(static_cast<int>(main.width() / 2.0) - 150);
     window.panel->SetTop(static_cast<int>(main.height() / 2.0) - 150);
