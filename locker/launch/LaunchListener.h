@@ -10,8 +10,8 @@
 
 namespace locker {
 
-// The locker's listener of application events. App.cae1 listens from start-up
-// to the end of the program; an instance that never Listens hears nothing.
+// The locker's listener of application events. The launch guard's listens from
+// start-up to the end of the program; an instance that never Listens hears nothing.
 // Every event runs on the main thread, one at a time.
 class LaunchListener : public platform::AppEvents {
  public:
@@ -32,7 +32,7 @@ class LaunchListener : public platform::AppEvents {
   // Raised with the name of an application on neither list while "Lock/Ignore
   // by launch" is on; the Protect tab offers it (MainWin.ListApp).
   platform::Event<void(const std::string& name)> OfferApplication;
-  // Raised for a launch to be blocked, once it is App.BlockApp: the block
+  // Raised for a launch to be blocked, once it is the blocked name: the block
   // screen comes up over it.
   platform::Event<void(const platform::ProcessInfo& process)> Block;
   // Raised when the last application let through with the password has

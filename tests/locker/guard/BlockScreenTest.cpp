@@ -33,7 +33,7 @@ QRect frameOf(const platform::Window& window) {
 }
 
 // The block screen and its covers on the two-monitor desktop, raised
-// straight through App.doblock.
+// straight through BlockScreen::raise.
 class BlockScreenTest : public GuardTest {
  protected:
   void SetUp() override {

@@ -22,7 +22,7 @@ struct Case {
   std::string ignorelist{};
   bool lockall = false;
   bool locksoff = false;
-  bool stayopen = false;
+  bool coversUp = false;
   bool addlocks = false;
   bool blocked = false;
   bool offered = false;
@@ -66,7 +66,7 @@ TEST_P(LaunchDecisionTest, BlocksLogsAndOffers) {
   app.ignorelist = c.ignorelist;
   app.lockall = c.lockall;
   app.locksoff = c.locksoff;
-  if (c.stayopen) state().cover();
+  if (c.coversUp) state().cover();
   app.addlocks = c.addlocks;
   state().blockedName = "Earlier";
 
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "covers still up",
              .name = "Locked Tool",
              .blocklist = kLocked,
-             .stayopen = true},
+             .coversUp = true},
         Case{.what = "empty name and empty field", .name = "", .blocklist = "\t\t"},
         Case{.what = "a lone space", .name = " ", .blocklist = " \t\t"},
         Case{.what = "offered by launch",
