@@ -1,6 +1,8 @@
 #include "locker/core/App.h"
+#include "locker/launch/IdleTimeout.h"
 
 #include "locker/core/FileTypes.h"
+#include "locker/launch/BlockState.h"
 #include "locker/settings/ClosingMail.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SingleInstance.h"
@@ -21,7 +23,6 @@ App* current = nullptr;
 
 // How often the idle watch looks at the desktop's input while the time-out counts.
 constexpr int kIdleWatchPeriodMs = 100;
-constexpr int kTimeoutPeriodMs = 60000;
 
 constexpr std::string_view kHiddenArgument = "--hidden";
 
@@ -64,7 +65,7 @@ std::optional<int> App::handOverToRunningCopy() {
 void App::listenForLaterStarts() {
   if (!session_) return;
   session_->HandedOver = [this](const std::vector<std::string>&) {
-    if (!ishiding && !blockwinopen) platform::Frontmost::bringToFront();
+    if (!ishiding && !BlockState::shared().blockScreenUp()) platform::Frontmost::bringToFront();
   };
   session_->listen();
 }
@@ -74,12 +75,10 @@ void App::Open() {
   listenForLaterStarts();
   e = std::make_unique<platform::StatusItem>();
   addlocks = false;
-  blockwinopen = false;
+  BlockState::shared().end();
   prefchange = false;
   createListener();
-  timeout1 = std::make_shared<platform::Timer>();
-  timeout1->SetMode(platform::Timer::kModeOff);
-  timeout1->SetPeriod(kTimeoutPeriodMs);
+  resetIdleTimeout();
   idleWatch = std::make_unique<platform::Timer>();
   idleWatch->Action = [this] { idleWatch_Action(); };
   idleWatch->SetPeriod(kIdleWatchPeriodMs);
@@ -139,14 +138,13 @@ void App::setPassword(const std::string& newPassword) {
 }
 
 void App::startTimeoutCount() {
-  if (!timeout1) return;
-  timeout1->SetMode(platform::Timer::kModeSingle);
-  timeout1->Reset();
+  idleTimeout().SetMode(platform::Timer::kModeSingle);
+  idleTimeout().Reset();
   if (idleWatch) idleWatch->SetMode(platform::Timer::kModeMultiple);
 }
 
 void App::idleWatch_Action() {
-  if (!timeout1 || timeout1->Mode() != platform::Timer::kModeSingle) {
+  if (idleTimeout().Mode() != platform::Timer::kModeSingle) {
     // Not counting: nothing to watch until the next count starts, whose first
     // tick only notes the pointer. No polling meanwhile keeps idle wake-ups off.
     lastPointer_.reset();
@@ -157,7 +155,7 @@ void App::idleWatch_Action() {
   const bool moved = lastPointer_ && pointer && *pointer != *lastPointer_;
   lastPointer_ = pointer;
   if (moved || platform::InputState::anyKeyDown() || platform::InputState::anyButtonDown()) {
-    timeout1->Reset();
+    idleTimeout().Reset();
     IdleActivity();
   }
 }

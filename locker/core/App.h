@@ -26,7 +26,6 @@ class SingleInstance;
 
 namespace locker {
 
-class CAE;            // the launch guard's application-event listener
 class LogSMTPSocket;  // the log mailer's socket
 
 // The locker's application object: every setting and all state shared between
@@ -48,7 +47,6 @@ class App : public platform::Application {
   // Compare with passwordMatches and change with setPassword; read it only to
   // test for emptiness.
   std::string password;
-  std::string BlockApp;     // the application being blocked
   std::string prefcarry8;   // record field 8, carried unchanged
   std::string prefcarry9;   // record field 9, carried unchanged
   std::string prefpath;     // the preferences file's path (record field 1)
@@ -75,10 +73,6 @@ class App : public platform::Application {
   std::int32_t hideset = 0;           // 1 = hide at launch (record field 4)
   std::unique_ptr<Crypto> cryptin2;   // cipher of the last getprefs
   std::unique_ptr<Crypto> cryptout2;  // cipher of the first-run record
-  bool stayopen = false;              // cover windows are up
-  std::string currentappname;         // most recently launched process
-  std::shared_ptr<CAE> cae1;          // created by the launch guard's hook
-  bool blockwinopen = false;          // the block screen is up
   bool lockall = false;               // lock every application (record field 10)
   bool dolog = false;                 // event log on (record field 11)
   std::string log;                    // this run's event log, never stored
@@ -86,24 +80,19 @@ class App : public platform::Application {
   bool dotimeout = false;             // idle time-out on
   std::int32_t timeouttime = 0;       // idle time-out in minutes
   bool ishiding = false;              // the main window is hidden
-  bool Updatewin = false;  // the main window is being filled: handlers ignore their events
-  std::vector<std::string> timedapps;  // applications let through with the password
-  // The idle time-out: off, period 60000 ms after start-up. The launch guard
-  // binds its Action (the block screen comes up again) and may store its own
-  // Timer subclass here.
-  std::shared_ptr<platform::Timer> timeout1;
-  bool logsent = false;                        // the closing-log mail has ended
-  bool logsend = false;                        // mail notifications (record field 13)
-  bool loglocks = false;                       // alert on each block (record field 14)
-  std::string logsmtpserver;                   // record field 17
-  std::string logtoadd;                        // recipients, comma-separated (record field 18)
-  bool logauth = false;                        // record field 20
-  std::string loguser;                         // record field 21
-  std::string logpass;                         // record field 22
-  bool logunlocks = false;                     // alert on each unlock (record field 15)
-  bool logquit = false;                        // mail the whole log at quit (record field 16)
-  std::int32_t logport = 0;                    // record field 19
-  std::int32_t mailQ = 0;                      // alerts waiting for the network
+  bool Updatewin = false;     // the main window is being filled: handlers ignore their events
+  bool logsent = false;       // the closing-log mail has ended
+  bool logsend = false;       // mail notifications (record field 13)
+  bool loglocks = false;      // alert on each block (record field 14)
+  std::string logsmtpserver;  // record field 17
+  std::string logtoadd;       // recipients, comma-separated (record field 18)
+  bool logauth = false;       // record field 20
+  std::string loguser;        // record field 21
+  std::string logpass;        // record field 22
+  bool logunlocks = false;    // alert on each unlock (record field 15)
+  bool logquit = false;       // mail the whole log at quit (record field 16)
+  std::int32_t logport = 0;   // record field 19
+  std::int32_t mailQ = 0;     // alerts waiting for the network
   std::shared_ptr<LogSMTPSocket> SMTPSocket1;  // created by the mailer's hook
 
   // This run was started with --hidden: only the tray icon shows.
@@ -134,7 +123,6 @@ class App : public platform::Application {
   void subopen();  // writes the first-run record
   void nopass();   // reads the first-run record back and asks for a password
   void dohide();   // hides the main window
-  void doblock();  // the block screen (launch guard)
   void addlogin(const platform::FolderItem& file);
   void removelogin(const platform::FolderItem& file);
   void requirepass(int tab);             // the password before a protected tab
@@ -161,16 +149,16 @@ class App : public platform::Application {
 
   // ---- Idle watch ----
 
-  // While timeout1 counts, any key, mouse button or pointer movement on the
+  // While the idle time-out counts, any key, mouse button or pointer movement on the
   // desktop restarts it. It belongs to the application object, with or without
   // a main window, so closing the window never stops the watch. It polls only
   // while a count runs: startTimeoutCount starts it, and it stops itself once
-  // timeout1 no longer counts.
+  // the time-out no longer counts.
   std::unique_ptr<platform::Timer> idleWatch;
   void idleWatch_Action();
-  // Starts timeout1's count from its full length, and the idle watch with it.
+  // Starts the idle time-out's count from its full length, and the idle watch with it.
   void startTimeoutCount();
-  // Raised after each restart of timeout1 by activity (the main window resets
+  // Raised after each restart of the idle time-out by activity (the main window resets
   // its progress bar).
   platform::Event<void()> IdleActivity;
 
@@ -207,8 +195,8 @@ class App : public platform::Application {
 
  private:
   // Hooks of start-up for objects that later parts of the locker bring.
-  void createListener();    // the launch guard's CAE into cae1
-  void startListener();     // cae1.Listen
+  void createListener();    // the launch guard's listener
+  void startListener();     // the listener starts hearing launches
   void createMailSocket();  // the log mailer's socket into SMTPSocket1
 
   void readRecord(const std::string& record);

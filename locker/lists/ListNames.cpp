@@ -2,8 +2,8 @@
 
 #include "locker/core/App.h"
 #include "locker/core/FieldText.h"
-#include "locker/guard/LogEntry.h"
-#include "locker/guard/NameMatch.h"
+#include "locker/launch/LogEntry.h"
+#include "locker/launch/NameMatch.h"
 #include "platform/ui/ListBox.h"
 
 namespace locker {

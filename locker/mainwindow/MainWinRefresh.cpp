@@ -1,5 +1,6 @@
 // The periodic refresh of controls that follow state other code changes.
 #include "locker/core/App.h"
+#include "locker/launch/BlockState.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
@@ -28,6 +29,6 @@ void MainWin::Timer1_Action() {
   CheckBox4->SetEnabled(!app.lockall);
 }
 
-void MainWin::Timer2_Action() { PBQuit->SetEnabled(!App::instance().blockwinopen); }
+void MainWin::Timer2_Action() { PBQuit->SetEnabled(!BlockState::shared().blockScreenUp()); }
 
 }  // namespace locker

@@ -1,5 +1,6 @@
 // The idle time-out's controls on the Settings tab and the window-level bar
 // that counts the idle seconds.
+#include "locker/launch/IdleTimeout.h"
 #include "locker/core/App.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"
@@ -42,7 +43,7 @@ void CheckBox9_Action(MainWin& win) {
     return;
   }
   // A count under way never fires after this.
-  if (app.timeout1) app.timeout1->SetMode(platform::Timer::kModeOff);
+  idleTimeout().SetMode(platform::Timer::kModeOff);
   win.Slider1->SetEnabled(false);
   app.dotimeout = false;
 }
@@ -50,9 +51,8 @@ void CheckBox9_Action(MainWin& win) {
 // The text, the timer's period and the bar's length follow the minutes. A
 // time-out that counts starts again from the new length.
 void showMinutes(MainWin& win, int minutes) {
-  App& app = App::instance();
   win.TimeOutText->SetText(QStringLiteral("%1 mins").arg(minutes));
-  if (app.timeout1) app.timeout1->SetPeriod(minutes * kMillisecondsPerMinute);
+  idleTimeout().SetPeriod(minutes * kMillisecondsPerMinute);
   win.ProgressBar1->SetMaximum(minutes * kSecondsPerMinute);
 }
 
@@ -65,8 +65,7 @@ void Slider1_ValueChanged(MainWin& win) {
 void Slider1_Open(MainWin& win) { showMinutes(win, win.Slider1->Value()); }
 
 void secondtimer_Action(MainWin& win) {
-  const App& app = App::instance();
-  if (app.timeout1 && app.timeout1->Mode() == platform::Timer::kModeSingle)
+  if (idleTimeout().Mode() == platform::Timer::kModeSingle)
     win.ProgressBar1->SetValue(win.ProgressBar1->Value() + 1);
 }
 

@@ -1,6 +1,6 @@
 #include "locker/settings/LogMail.h"
 
-#include "locker/guard/LogEntry.h"
+#include "locker/launch/LogEntry.h"
 #include "platform/core/Strings.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // with a signal from anywhere else (another console, a remote shell, a
 // launcher's command line), and nothing stops SIGKILL.
 #include "locker/core/App.h"
-#include "locker/guard/LogEntry.h"
+#include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"
 #include "platform/ui/CheckBox.h"

@@ -1,7 +1,7 @@
 // The Settings tab's switches: start at login, disable locks, change the
 // password, hide at launch.
 #include "locker/core/App.h"
-#include "locker/guard/LogEntry.h"
+#include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"

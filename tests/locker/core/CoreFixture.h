@@ -5,6 +5,7 @@
 #include "locker/core/LockerPrefsRecord.h"
 #include "locker/core/MenuBar1.h"
 #include "locker/core/PrefsFile.h"
+#include "locker/launch/BlockState.h"
 
 #include "platform/testing/DialogResponderScope.h"
 #include "tests/locker/support/SettingsReset.h"
@@ -68,13 +69,14 @@ class CoreTest : public ::testing::Test {
 
   void resetApp() {
     app.password.clear();
-    app.BlockApp.clear();
+    locker::BlockState::shared().blockedName.clear();
     app.prefcarry8.clear();
     app.prefcarry9.clear();
     app.prefpath.clear();
     lockertest::resetSettings(app);
-    app.stayopen = app.prefcarry12 = false;
-    app.timedapps.clear();
+    app.prefcarry12 = false;
+    locker::BlockState::shared().end();
+    locker::BlockState::shared().timedApplications.clear();
     app.logsent = false;
     app.mailQ = 0;
     app.startHidden = false;

@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 #include "tests/locker/support/Steps.h"
 
+#include "locker/launch/IdleTimeout.h"
 #include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/system/PasswordHash.h"
@@ -76,9 +77,8 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
   EXPECT_EQ(stored.join(), expected.join());
 
   // What start-up set up on the way.
-  ASSERT_TRUE(app.timeout1);
-  EXPECT_EQ(app.timeout1->Mode(), platform::Timer::kModeOff);
-  EXPECT_EQ(app.timeout1->Period(), 60000);
+  EXPECT_EQ(locker::idleTimeout().Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(locker::idleTimeout().Period(), 60000);
   EXPECT_EQ(app.idleWatch->Mode(), platform::Timer::kModeOff) << "no count yet, no polling";
   ASSERT_TRUE(app.e);
   EXPECT_EQ(app.e->menu()->actions().size(), 4);

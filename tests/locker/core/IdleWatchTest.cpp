@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 
+#include "locker/launch/IdleTimeout.h"
+
 #include "platform/system/InputState.h"
 #include "platform/system/InputStateSource.h"
 #include "platform/ui/Window.h"
@@ -32,21 +34,20 @@ class IdleWatchTest : public CoreTest {
     auto source = std::make_unique<ScriptedInput>();
     input = source.get();
     platform::InputState::setSource(std::move(source));
-    app.timeout1 = std::make_shared<Timer>();
-    app.timeout1->SetPeriod(60000);
+    locker::resetIdleTimeout();
     app.IdleActivity = [this] { ++activity; };
   }
 
   void TearDown() override {
     app.IdleActivity = [] {};
-    app.timeout1->SetMode(Timer::kModeOff);
+    locker::idleTimeout().SetMode(Timer::kModeOff);
     platform::InputState::setSource(nullptr);
   }
 };
 
 TEST_F(IdleWatchTest, ActivityRestartsACountingTimeOut) {
   ASSERT_TRUE(platform::Window::OpenWindows().empty());
-  app.timeout1->SetMode(Timer::kModeSingle);
+  locker::idleTimeout().SetMode(Timer::kModeSingle);
   app.idleWatch_Action();  // notes where the pointer stands
   EXPECT_EQ(activity, 0);
 
@@ -67,7 +68,7 @@ TEST_F(IdleWatchTest, ActivityRestartsACountingTimeOut) {
   input->position.reset();  // no display: no activity
   app.idleWatch_Action();
   EXPECT_EQ(activity, 3);
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle);
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeSingle);
 }
 
 TEST_F(IdleWatchTest, NothingCountsWhileTheTimeOutIsOff) {
@@ -77,19 +78,19 @@ TEST_F(IdleWatchTest, NothingCountsWhileTheTimeOutIsOff) {
   input->button = true;
   app.idleWatch_Action();
   EXPECT_EQ(activity, 0);
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
 }
 
 // With no input the time-out runs out and turns itself off.
 TEST_F(IdleWatchTest, NoActivityLetsTheTimeOutFire) {
   int fired = 0;
-  app.timeout1->Action = [&fired] { ++fired; };
-  app.timeout1->SetMode(Timer::kModeSingle);
+  locker::idleTimeout().Action = [&fired] { ++fired; };
+  locker::idleTimeout().SetMode(Timer::kModeSingle);
   app.idleWatch_Action();
   app.idleWatch_Action();
-  app.timeout1->fireNow();
+  locker::idleTimeout().fireNow();
   EXPECT_EQ(fired, 1);
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
   EXPECT_EQ(activity, 0);
 }
 
@@ -102,7 +103,7 @@ TEST_F(IdleWatchTest, WatchPollsOnlyWhileTheTimeOutCounts) {
   EXPECT_EQ(app.idleWatch->Mode(), Timer::kModeOff) << "no count, no polling";
 
   app.startTimeoutCount();
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle);
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeSingle);
   EXPECT_EQ(app.idleWatch->Mode(), Timer::kModeMultiple);
   app.idleWatch_Action();
   input->position = QPoint(20, 20);
@@ -110,7 +111,7 @@ TEST_F(IdleWatchTest, WatchPollsOnlyWhileTheTimeOutCounts) {
   EXPECT_EQ(activity, 1) << "the count started by startTimeoutCount is watched";
   EXPECT_EQ(app.idleWatch->Mode(), Timer::kModeMultiple);
 
-  app.timeout1->fireNow();
+  locker::idleTimeout().fireNow();
   app.idleWatch_Action();
   EXPECT_EQ(app.idleWatch->Mode(), Timer::kModeOff);
 }

@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 #include "tests/locker/support/Steps.h"
 
+#include "locker/launch/BlockState.h"
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/testing/EventPump.h"
@@ -44,13 +45,15 @@ class QuitTest : public CoreTest {
 
 TEST_F(QuitTest, QuitAsksForThePasswordFirst) {
   bool stillRunning = false;
-  app.addlocks = app.blockwinopen = true;  // left over: every start clears them
+  app.addlocks = true;  // left over: every start clears them
+  locker::BlockState::shared().block();
   Steps steps;
   steps
       .then(
           "the main window", [this] { return mainShown(); },
           [this] {
-            EXPECT_FALSE(app.addlocks || app.blockwinopen || app.prefchange);
+            EXPECT_FALSE(app.addlocks || locker::BlockState::shared().blockScreenUp() ||
+                         app.prefchange);
             EXPECT_FALSE(app.cShowMenu->enabled());
             EXPECT_TRUE(app.cHideMenu->enabled());
             EXPECT_TRUE(app.cQuitMenu->enabled());

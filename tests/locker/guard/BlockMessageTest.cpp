@@ -24,9 +24,9 @@ TEST_F(GuardTest, BlockMessageFitsItsFrameForEveryName) {
         NameCase{"one long word", std::string(90, 'W'), false},
         NameCase{"many words", std::string(60, 'a') + std::string(" b c d e f g h i j k l m n"),
                  false}}) {
-    app.BlockApp = c.name;
-    app.doblock();
-    const platform::StaticText& label = *blockScreen()->StaticText1;
+    state().blockedName = c.name;
+    locker::BlockScreen::shared().raise();
+    const platform::StaticText& label = *blockScreen()->message;
     const QString text = label.Text();
     EXPECT_TRUE(text.startsWith("Sorry, the application you have launched, ")) << c.what;
     EXPECT_TRUE(

@@ -1,14 +1,19 @@
 #include "GuardFixture.h"
 
 #include "platform/testing/EventPump.h"
+#include "platform/testing/UserClick.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Screens.h"
 #include "platform/ui/StaticText.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -28,20 +33,46 @@ QRect frameOf(const platform::Window& window) {
 }
 
 // The block screen and its covers on the two-monitor desktop, raised
-// straight through App.doblock.
+// straight through BlockScreen::raise.
 class BlockScreenTest : public GuardTest {
  protected:
   void SetUp() override {
     GuardTest::SetUp();
     if (!desktop()) GTEST_SKIP() << "needs the X desktop: " << noDesktopReason();
-    app.BlockApp = "Locked Tool";
+    state().blockedName = "Locked Tool";
   }
 
   xcb_connection_t* x() { return DesktopSession::current()->connection(); }
 
+  // The window's place among the root's children, bottom first: its own, or
+  // its window manager frame's; -1 when it is not there.
+  int stackingPlace(const QWidget& widget) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x())).data->root;
+    auto window = static_cast<xcb_window_t>(widget.winId());
+    for (;;) {
+      xcb_query_tree_reply_t* tree =
+          xcb_query_tree_reply(x(), xcb_query_tree(x(), window), nullptr);
+      if (tree == nullptr) return -1;
+      const xcb_window_t parent = tree->parent;
+      std::free(tree);
+      if (parent == root) break;
+      window = parent;
+    }
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x(), xcb_query_tree(x(), root), nullptr);
+    if (tree == nullptr) return -1;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    int place = -1;
+    for (int i = 0; i < count; ++i) {
+      if (children[i] == window) place = i;
+    }
+    std::free(tree);
+    return place;
+  }
+
   bool coversExactly(const std::vector<QRect>& screens) {
     std::vector<QRect> shown;
-    for (locker::Window1* cover : covers()) {
+    for (locker::CoverWindow* cover : covers()) {
       if (cover->isVisible()) shown.push_back(frameOf(*cover));
     }
     return std::is_permutation(shown.begin(), shown.end(), screens.begin(), screens.end());
@@ -49,62 +80,79 @@ class BlockScreenTest : public GuardTest {
 };
 
 TEST_F(BlockScreenTest, CoversEveryScreenAndCentresThePanel) {
-  app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreen::shared().raise();
+  locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(app.blockwinopen);
+  EXPECT_TRUE(state().blockScreenUp());
   EXPECT_TRUE(pumpUntil([&] { return screen->isVisible() && frameOf(*screen) == kMain; }))
       << "block screen at " << frameOf(*screen).x() << "," << frameOf(*screen).y() << " "
       << frameOf(*screen).width() << "x" << frameOf(*screen).height();
   EXPECT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
-  EXPECT_TRUE(app.stayopen);
+  EXPECT_TRUE(state().coversUp());
   EXPECT_FALSE(app.e->enabled());
-  EXPECT_EQ(screen->StaticText1->Text().toStdString(),
+  EXPECT_EQ(screen->message->Text().toStdString(),
             "Sorry, the application you have launched, Locked Tool, has been protected.\n\n"
             "You are required to enter your password to continue.");
   // The 300 x 300 panel in the middle of the 1440 x 900 main monitor.
-  EXPECT_EQ(QPoint(screen->GroupBox1->Left(), screen->GroupBox1->Top()), QPoint(570, 300));
-  EXPECT_EQ(QPoint(screen->PBCancel->Left(), screen->PBCancel->Top()), QPoint(590, 560));
-  EXPECT_EQ(QPoint(screen->PBOK->Left(), screen->PBOK->Top()), QPoint(781, 560));
+  EXPECT_EQ(QPoint(screen->panel->Left(), screen->panel->Top()), QPoint(570, 300));
+  EXPECT_EQ(QPoint(screen->cancelButton->Left(), screen->cancelButton->Top()), QPoint(590, 560));
+  EXPECT_EQ(QPoint(screen->okButton->Left(), screen->okButton->Top()), QPoint(781, 560));
   EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); })) << "keyboard and pointer grabbed";
-  EXPECT_TRUE(pumpUntil([&] { return screen->EditField1->HasFocus(); }));
+  EXPECT_TRUE(pumpUntil([&] { return screen->passwordField->HasFocus(); }));
 }
 
 TEST_F(BlockScreenTest, SecondBlockReusesTheScreenAndAddsCovers) {
-  app.doblock();
-  locker::Blockwin* first = blockScreen();
-  first->EditField1->SetText("abc");
-  app.BlockApp = "Other Tool";
-  app.doblock();
+  locker::BlockScreen::shared().raise();
+  locker::BlockScreenWindow* first = blockScreen();
+  first->passwordField->SetText("abc");
+  state().blockedName = "Other Tool";
+  locker::BlockScreen::shared().raise();
   EXPECT_EQ(blockScreen(), first);
-  EXPECT_TRUE(first->StaticText1->Text().contains("Other Tool"));
-  EXPECT_EQ(first->EditField1->Text(), "abc");
+  EXPECT_TRUE(first->message->Text().contains("Other Tool"));
+  EXPECT_EQ(first->passwordField->Text(), "abc");
   EXPECT_TRUE(pumpUntil([&] { return coversExactly({kSecond, kSecond}); }));
 }
 
 // Only the password or Cancel end a block: the window manager's close (what
 // Alt+F4 sends) leaves the block screen and its covers up.
 TEST_F(BlockScreenTest, WindowManagerCloseIsRefused) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   blockScreen()->close();
   covers().front()->close();
   platform::testing::pumpEvents(50);
   ASSERT_NE(blockScreen(), nullptr);
-  EXPECT_TRUE(app.blockwinopen);
+  EXPECT_TRUE(state().blockScreenUp());
   EXPECT_TRUE(coversExactly({kSecond}));
 }
 
 TEST_F(BlockScreenTest, OkIsUsableOnlyWithTextInTheField) {
-  app.doblock();
-  locker::Blockwin* screen = blockScreen();
-  EXPECT_TRUE(pumpUntil([&] { return !screen->PBOK->Enabled(); }));
-  screen->EditField1->SetText("s");
-  EXPECT_TRUE(pumpUntil([&] { return screen->PBOK->Enabled(); }));
-  screen->EditField1->SetText("");
-  EXPECT_TRUE(pumpUntil([&] { return !screen->PBOK->Enabled(); }));
-  screen->EditField1->SetText("12345678901");
-  EXPECT_EQ(screen->EditField1->Text(), "1234567890") << "at most ten characters";
+  locker::BlockScreen::shared().raise();
+  locker::BlockScreenWindow* screen = blockScreen();
+  EXPECT_TRUE(pumpUntil([&] { return !screen->okButton->Enabled(); }));
+  screen->passwordField->SetText("s");
+  EXPECT_TRUE(pumpUntil([&] { return screen->okButton->Enabled(); }));
+  screen->passwordField->SetText("");
+  EXPECT_TRUE(pumpUntil([&] { return !screen->okButton->Enabled(); }));
+  screen->passwordField->SetText("12345678901");
+  EXPECT_EQ(screen->passwordField->Text(), "1234567890") << "at most ten characters";
+}
+
+// The covers show themselves again in their first seconds: above the other
+// windows, never with the keyboard, which stays with the password field (keys
+// typed meanwhile would go to a cover).
+TEST_F(BlockScreenTest, CoversShowingAgainLeaveTheKeyboardWithThePasswordField) {
+  locker::BlockScreen::shared().raise();
+  locker::BlockScreenWindow* screen = blockScreen();
+  ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
+  ASSERT_TRUE(pumpUntil([&] {
+    return screen->grab().held() && QGuiApplication::focusWindow() == screen->windowHandle();
+  }));
+  locker::CoverWindow* cover = covers().front();
+  const QWindow* coverWindow = cover->windowHandle();
+  for (int tick = 0; tick < 4; ++tick) cover->reshowTimer_Action();
+  EXPECT_FALSE(pumpUntil([&] { return QGuiApplication::focusWindow() == coverWindow; }, 500));
+  EXPECT_EQ(QGuiApplication::focusWindow(), screen->windowHandle());
 }
 
 struct PointerCase {
@@ -115,8 +163,8 @@ struct PointerCase {
 // Within 30 pixels of an edge of the main monitor the pointer is sent onto
 // Cancel; from a cover's edge it goes there too, across the monitors.
 TEST_F(BlockScreenTest, PointerNearAnEdgeGoesOntoCancel) {
-  app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreen::shared().raise();
+  locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   const QPoint cancel = kMain.topLeft() + QPoint(590 + 30, 560 + 10);
   const QPoint rest(700, 400);
@@ -130,7 +178,7 @@ TEST_F(BlockScreenTest, PointerNearAnEdgeGoesOntoCancel) {
     screen->MouseMove_Event(c.x, c.y);
     EXPECT_EQ(QCursor::pos(), c.moved ? cancel : rest) << "block screen at " << c.x << "," << c.y;
   }
-  locker::Window1* cover = covers().front();
+  locker::CoverWindow* cover = covers().front();
   for (const PointerCase& c :
        {PointerCase{kSecond.width() - 29, 200, true}, PointerCase{kSecond.width() - 30, 200, false},
         PointerCase{30, 200, false}, PointerCase{29, 200, true}}) {
@@ -154,8 +202,8 @@ TEST_F(BlockScreenTest, GrabIsRetriedWhileAnotherClientHoldsTheKeyboard) {
     return status;
   };
   ASSERT_EQ(grabKeyboard(), XCB_GRAB_STATUS_SUCCESS);
-  app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreen::shared().raise();
+  locker::BlockScreenWindow* screen = blockScreen();
   // Several ticks of the block screen's 10 ms timer try in vain.
   ASSERT_TRUE(pumpUntil([&] { return screen->windowHandle()->isExposed(); }));
   platform::testing::pumpEvents(100);
@@ -169,7 +217,7 @@ TEST_F(BlockScreenTest, GrabIsRetriedWhileAnotherClientHoldsTheKeyboard) {
 // A monitor plugged in while the block screen is up gets its cover at once;
 // unplugged, its cover goes.
 TEST_F(BlockScreenTest, MonitorPluggedInLaterIsCovered) {
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   const QRect third(1440, 480, 640, 480);
   struct Unplug {
@@ -192,11 +240,10 @@ TEST_F(BlockScreenTest, SingleMonitorGetsNoCover) {
   } replug{monitors};
   ASSERT_TRUE(monitors.remove("SECOND"));
   ASSERT_TRUE(pumpUntil([] { return platform::ScreenCount() == 1; }));
-  app.doblock();
+  locker::BlockScreen::shared().raise();
   platform::testing::pumpEvents(50);
   EXPECT_TRUE(covers().empty());
-  EXPECT_FALSE(app.stayopen);
-  EXPECT_TRUE(app.blockwinopen);
+  EXPECT_TRUE(state().blockScreenUp());
   blockScreen()->Close();
   monitors.set("SECOND", kSecond, false);
   ASSERT_TRUE(pumpUntil([] { return platform::ScreenCount() == 2; }));
@@ -206,8 +253,8 @@ TEST_F(BlockScreenTest, SingleMonitorGetsNoCover) {
 // every window) must stay answerable: it is lifted above the block screen and
 // gets the keyboard; afterwards the block screen takes it back.
 TEST_F(BlockScreenTest, ModalMessageStaysAnswerable) {
-  app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreen::shared().raise();
+  locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
   QMessageBox message(QMessageBox::Warning, QString(), QStringLiteral("An error"));
   message.setWindowModality(Qt::ApplicationModal);
@@ -216,22 +263,58 @@ TEST_F(BlockScreenTest, ModalMessageStaysAnswerable) {
     return !screen->grab().held() && message.windowHandle() != nullptr &&
            (message.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
   }));
+  EXPECT_TRUE(pumpUntil([&] { return stackingPlace(message) > stackingPlace(*screen); }))
+      << "the message shows above the block screen";
+  EXPECT_TRUE(pumpUntil([&] { return QGuiApplication::focusWindow() == message.windowHandle(); }))
+      << "and has the keyboard";
   message.hide();
   EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
+}
+
+// The wrong password's message, shown for real, opens above the block screen
+// with the keyboard; answered, the block screen takes the keyboard back.
+TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
+  locker::BlockScreen::shared().raise();
+  locker::BlockScreenWindow* screen = blockScreen();
+  ASSERT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
+  platform::DialogResponder responder = platform::setDialogResponder(nullptr);
+  bool above = false;
+  bool focused = false;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    above = above || stackingPlace(*box) > stackingPlace(*screen);
+    focused = focused || QGuiApplication::focusWindow() == box->windowHandle();
+    if (above && focused) box->accept();
+  });
+  look.start();
+  QTimer::singleShot(5000, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+  screen->passwordField->SetText("wrong");
+  ASSERT_TRUE(pumpUntil([&] { return screen->okButton->Enabled(); }));
+  platform::testing::clickLikeUser(*screen->okButton);
+  platform::setDialogResponder(std::move(responder));
+  EXPECT_TRUE(above) << "the message shows above the block screen";
+  EXPECT_TRUE(focused) << "with the keyboard";
+  EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
+  EXPECT_TRUE(pumpUntil([&] { return QGuiApplication::focusWindow() == screen->windowHandle(); }));
 }
 
 // An error while the wrong-password message is up leaves a whole block
 // screen: still up, flagged, its keep-in-front timer running, input grabbed.
 TEST_F(BlockScreenTest, ErrorInTheHandlerLeavesTheBlockWhole) {
-  app.doblock();
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreen::shared().raise();
+  locker::BlockScreenWindow* screen = blockScreen();
   dialogs.answerWith([](const platform::DialogRequest&) -> platform::DialogAnswer {
     throw std::runtime_error("dialog failed");
   });
   answer("wrong");
   ASSERT_NE(blockScreen(), nullptr);
-  EXPECT_TRUE(app.blockwinopen);
-  EXPECT_EQ(screen->Timer1.Mode(), platform::Timer::kModeMultiple);
+  EXPECT_TRUE(state().blockScreenUp());
+  EXPECT_EQ(screen->keepInFront.Mode(), platform::Timer::kModeMultiple);
   EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
 }
 

@@ -1,8 +1,9 @@
 #include "GuardFixture.h"
 
+#include "locker/blockscreen/LaunchGuard.h"
 #include "locker/core/PasswordCheck.h"
-#include "locker/guard/LaunchGuard.h"
 #include "platform/testing/EventPump.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 
@@ -21,29 +22,27 @@ const std::string& passwordHash() {
 
 void GuardTest::SetUp() {
   app.password = passwordHash();
-  app.BlockApp.clear();
+  state().blockedName.clear();
   app.blocklist.clear();
   app.ignorelist.clear();
   app.locksoff = app.addlocks = false;
-  app.stayopen = app.blockwinopen = app.lockall = false;
+  app.lockall = false;
+  state().end();
+  state().timedApplications.clear();
   app.dolog = true;
   app.log.clear();
-  app.currentappname.clear();
   app.dotimeout = false;
   app.ishiding = false;
-  app.timedapps.clear();
   app.logsend = app.loglocks = app.logunlocks = false;
   app.e = std::make_unique<platform::StatusItem>();
-  app.timeout1 = std::make_shared<platform::Timer>();
-  app.timeout1->SetPeriod(60000);
+  locker::resetIdleTimeout();
 }
 
 void GuardTest::TearDown() {
-  if (locker::Blockwin::exists()) locker::Blockwin::instance().Close();
-  for (locker::Window1* cover : covers()) cover->Close();
-  app.stayopen = false;
-  app.cae1.reset();
-  app.timeout1->SetMode(platform::Timer::kModeOff);
+  if (locker::BlockScreenWindow::exists()) locker::BlockScreenWindow::instance().Close();
+  for (locker::CoverWindow* cover : covers()) cover->Close();
+  locker::stopLaunchGuard();
+  locker::idleTimeout().SetMode(platform::Timer::kModeOff);
   platform::testing::pumpEvents(20);
 }
 
@@ -90,29 +89,39 @@ std::string GuardTest::launcherName() {
   return std::filesystem::read_symlink("/proc/self/exe").filename().string();
 }
 
-locker::Blockwin* GuardTest::blockScreen() {
-  return locker::Blockwin::exists() ? &locker::Blockwin::instance() : nullptr;
+locker::BlockScreenWindow* GuardTest::blockScreen() {
+  return locker::BlockScreenWindow::exists() ? &locker::BlockScreenWindow::instance() : nullptr;
 }
 
-std::vector<locker::Window1*> GuardTest::covers() {
-  std::vector<locker::Window1*> found;
+std::vector<locker::CoverWindow*> GuardTest::covers() {
+  std::vector<locker::CoverWindow*> found;
   for (platform::Window* window : platform::Window::OpenWindows()) {
-    if (auto* cover = dynamic_cast<locker::Window1*>(window)) found.push_back(cover);
+    if (auto* cover = dynamic_cast<locker::CoverWindow*>(window)) found.push_back(cover);
   }
   return found;
 }
 
 bool GuardTest::waitForBlock(const std::string& name, int timeoutMs) {
   return platform::testing::pumpUntil(
-      [&] { return app.blockwinopen && blockScreen() != nullptr && app.BlockApp == name; },
+      [&] {
+        return state().blockScreenUp() && blockScreen() != nullptr && state().blockedName == name;
+      },
       timeoutMs);
 }
 
 void GuardTest::answer(const std::string& password) {
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_NE(screen, nullptr);
-  screen->EditField1->SetText(QString::fromStdString(password));
-  screen->PBOK->Push();
+  screen->passwordField->SetText(QString::fromStdString(password));
+  // OK comes on with the first typed character, at the block screen's next tick.
+  ASSERT_TRUE(platform::testing::pumpUntil([&] { return screen->okButton->Enabled(); }));
+  platform::testing::clickLikeUser(*screen->okButton);
+}
+
+void GuardTest::cancel() {
+  locker::BlockScreenWindow* screen = blockScreen();
+  ASSERT_NE(screen, nullptr);
+  platform::testing::clickLikeUser(*screen->cancelButton);
 }
 
 void ListeningGuardTest::SetUp() {

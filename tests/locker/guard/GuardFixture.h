@@ -4,9 +4,13 @@
 #include "DesktopSession.h"
 #include "TestApps.h"
 
+#include "locker/blockscreen/BlockScreen.h"
+#include "locker/blockscreen/BlockScreenWindow.h"
+#include "locker/blockscreen/CoverWindow.h"
+#include "locker/blockscreen/LaunchGuard.h"
 #include "locker/core/App.h"
-#include "locker/guard/Blockwin.h"
-#include "locker/guard/Window1.h"
+#include "locker/launch/BlockState.h"
+#include "locker/launch/IdleTimeout.h"
 #include "platform/testing/DialogResponderScope.h"
 
 #include <gtest/gtest.h>
@@ -45,16 +49,19 @@ class GuardTest : public ::testing::Test {
   // The name the guard gives the test program as the launcher of its children.
   static std::string launcherName();
 
-  static locker::Blockwin* blockScreen();
-  static std::vector<locker::Window1*> covers();
+  static locker::BlockState& state() { return locker::BlockState::shared(); }
+  static locker::BlockScreenWindow* blockScreen();
+  static std::vector<locker::CoverWindow*> covers();
   // Waits until the block screen is up for `name`.
   bool waitForBlock(const std::string& name, int timeoutMs = 10000);
   // Types into the password field and presses OK, as the user does.
   void answer(const std::string& password);
+  // Clicks the block screen's Cancel, as the user does.
+  void cancel();
 };
 
-// The guard as start-up installs it: App.cae1 listening, App.timeout1 a
-// Timeout. Needs the X desktop, where the tests start real applications.
+// The guard as start-up installs it: the listener listening, the idle
+// time-out bound to lock again. Needs the X desktop, where the tests start real applications.
 class ListeningGuardTest : public GuardTest {
  protected:
   void SetUp() override;

@@ -1,6 +1,7 @@
 #include "GuardFixture.h"
 
-#include "locker/guard/CAE.h"
+#include "locker/blockscreen/LaunchGuard.h"
+#include "locker/launch/LaunchListener.h"
 
 #include <unistd.h>
 
@@ -21,7 +22,7 @@ struct Case {
   std::string ignorelist{};
   bool lockall = false;
   bool locksoff = false;
-  bool stayopen = false;
+  bool coversUp = false;
   bool addlocks = false;
   bool blocked = false;
   bool offered = false;
@@ -34,7 +35,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 // a real child that no case may signal).
 class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterface<Case> {
  protected:
-  locker::CAE cae;
+  locker::LaunchListener cae;
   std::vector<std::string> offers;
   ChildProcess child{{apps::otherToolPath(), "600"}};
 
@@ -55,6 +56,7 @@ class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterfac
     GuardTest::SetUp();
     ASSERT_TRUE(child.started());
     cae.OfferApplication = [this](const std::string& name) { offers.push_back(name); };
+    locker::connectToBlockScreen(cae);
   }
 };
 
@@ -64,16 +66,16 @@ TEST_P(LaunchDecisionTest, BlocksLogsAndOffers) {
   app.ignorelist = c.ignorelist;
   app.lockall = c.lockall;
   app.locksoff = c.locksoff;
-  app.stayopen = c.stayopen;
+  if (c.coversUp) state().cover();
   app.addlocks = c.addlocks;
-  app.BlockApp = "Earlier";
+  state().blockedName = "Earlier";
 
   cae.ApplicationLaunched(launched(c.name, c.role, c.application));
 
-  EXPECT_EQ(app.currentappname, c.name);
-  EXPECT_EQ(app.blockwinopen, c.blocked);
+  EXPECT_EQ(cae.lastLaunched(), c.name);
+  EXPECT_EQ(state().blockScreenUp(), c.blocked);
   EXPECT_EQ(blockScreen() != nullptr, c.blocked);
-  EXPECT_EQ(app.BlockApp, c.blocked ? c.name : "Earlier");
+  EXPECT_EQ(state().blockedName, c.blocked ? c.name : "Earlier");
   const std::vector<Record> log = records();
   ASSERT_EQ(log.size(), c.blocked ? 2u : 1u);
   EXPECT_EQ(log[0].what, c.name);
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "covers still up",
              .name = "Locked Tool",
              .blocklist = kLocked,
-             .stayopen = true},
+             .coversUp = true},
         Case{.what = "empty name and empty field", .name = "", .blocklist = "\t\t"},
         Case{.what = "a lone space", .name = " ", .blocklist = " \t\t"},
         Case{.what = "offered by launch",
@@ -185,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
 // While the block screen is up every application that starts is asked to
 // quit, whatever the lists and switches say; what is no application is left.
 TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
-  app.BlockApp = "Locked Tool";
-  app.doblock();
-  ASSERT_TRUE(app.blockwinopen);
+  state().blockedName = "Locked Tool";
+  locker::BlockScreen::shared().raise();
+  ASSERT_TRUE(state().blockScreenUp());
   app.ignorelist = "Other Tool\t\t";
   app.locksoff = true;
 
@@ -199,30 +201,30 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
   ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Quit"}));
   EXPECT_EQ(records()[2].what, "Other Tool");
   EXPECT_EQ(records()[2].by, launcherName());
-  EXPECT_EQ(app.BlockApp, "Locked Tool");
-  EXPECT_TRUE(app.blockwinopen);
+  EXPECT_EQ(state().blockedName, "Locked Tool");
+  EXPECT_TRUE(state().blockScreenUp());
 }
 
 // The locker is reported once its first window maps (the block screen, when
 // it started hidden); it must not take that for a launch to turn away.
 TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
   app.lockall = true;
-  app.BlockApp = "Locked Tool";
-  app.doblock();
+  state().blockedName = "Locked Tool";
+  locker::BlockScreen::shared().raise();
   cae.ApplicationLaunched(ProcessInfo(getpid()));
   EXPECT_TRUE(app.log.empty());
-  EXPECT_EQ(app.BlockApp, "Locked Tool");
+  EXPECT_EQ(state().blockedName, "Locked Tool");
 }
 
 TEST_F(LaunchDecisionTest, TwoBlocksInTurnNameTheSecond) {
   app.blocklist = "Locked Tool\t\tOther Tool\t\t";
   cae.ApplicationLaunched(launched("Locked Tool", "", true));
-  ASSERT_TRUE(app.blockwinopen);
+  ASSERT_TRUE(state().blockScreenUp());
   answer(kPassword);
-  ASSERT_FALSE(app.blockwinopen);
-  ASSERT_FALSE(app.stayopen);
+  ASSERT_FALSE(state().blockScreenUp());
+  ASSERT_FALSE(state().coversUp());
   cae.ApplicationLaunched(launched("Other Tool", "", true));
-  EXPECT_EQ(app.BlockApp, "Other Tool");
+  EXPECT_EQ(state().blockedName, "Other Tool");
   EXPECT_EQ(actions(),
             (std::vector<std::string>{"Launched", "Blocked", "Passed", "Launched", "Blocked"}));
 }

@@ -1,6 +1,6 @@
 #include "GuardFixture.h"
 
-#include "locker/guard/CAE.h"
+#include "locker/launch/LaunchListener.h"
 
 #include "platform/system/X11Windows.h"
 #include "platform/testing/EventPump.h"
@@ -46,7 +46,7 @@ TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
   app.blocklist = "Other Tool\t\txterm\t\t";  // letter case does not count
   auto terminal = launch(apps::terminalCommand());
   ASSERT_TRUE(waitForBlock(apps::kTerminal));
-  locker::Blockwin* screen = blockScreen();
+  locker::BlockScreenWindow* screen = blockScreen();
   EXPECT_TRUE(pumpUntil([&] { return frameOf(*screen) == DesktopSession::kMainMonitor; }));
   EXPECT_TRUE(pumpUntil([&] {
     const auto open = covers();
@@ -62,20 +62,20 @@ TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
   answer("Sesam");
   EXPECT_EQ(dialogs.texts(), QStringList{kWrongPassword});
   EXPECT_NE(blockScreen(), nullptr);
-  EXPECT_TRUE(screen->EditField1->Text().isEmpty());
+  EXPECT_TRUE(screen->passwordField->Text().isEmpty());
   EXPECT_EQ(actions().size(), 2u) << "a wrong password logs nothing";
 
   answer("sESAME");  // letter case does not count
-  EXPECT_FALSE(app.blockwinopen);
-  EXPECT_FALSE(app.stayopen);
+  EXPECT_FALSE(state().blockScreenUp());
+  EXPECT_FALSE(state().coversUp());
   EXPECT_TRUE(app.e->enabled());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Passed"}));
   EXPECT_EQ(records()[2].what, apps::kTerminal);
-  EXPECT_EQ(app.timedapps, std::vector<std::string>{apps::kTerminal});
+  EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kTerminal});
   EXPECT_TRUE(pumpUntil([&] { return activeWindowOwner() == terminal->pid(); }))
       << "the application comes to the front";
   EXPECT_TRUE(pumpUntil([] { return covers().empty(); }, 3000)) << "covers go within a second";
-  EXPECT_EQ(app.timeout1->Mode(), platform::Timer::kModeOff) << "the time-out is off";
+  EXPECT_EQ(locker::idleTimeout().Mode(), platform::Timer::kModeOff) << "the time-out is off";
 }
 
 // Typed keys reach the password field whatever has the focus, Return is OK
@@ -91,15 +91,15 @@ TEST_F(LockedLaunchTest, KeyboardAnswersTheBlockScreen) {
   EXPECT_EQ(dialogs.texts().front(), kWrongPassword);
   keyboard({"type", "--delay", "20", kPassword});
   keyboard({"key", "Return"});
-  ASSERT_TRUE(pumpUntil([&] { return !app.blockwinopen; }));
+  ASSERT_TRUE(pumpUntil([&] { return !state().blockScreenUp(); }));
   EXPECT_EQ(actions().back(), "Passed");
 
   app.log.clear();
   auto second = launch({apps::lockedToolPath(), "600"});
-  ASSERT_TRUE(pumpUntil([&] { return app.blockwinopen && blockScreen() != nullptr; }));
+  ASSERT_TRUE(pumpUntil([&] { return state().blockScreenUp() && blockScreen() != nullptr; }));
   ASSERT_TRUE(pumpUntil([&] { return blockScreen()->grab().held(); }));
   keyboard({"key", "Escape"});
-  ASSERT_TRUE(pumpUntil([&] { return !app.blockwinopen; }));
+  ASSERT_TRUE(pumpUntil([&] { return !state().blockScreenUp(); }));
   EXPECT_TRUE(second->waitForExit()) << "the refused launch ends";
   EXPECT_TRUE(tool->running()) << "the copy let through before is left alone";
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Cancelled"}));
@@ -110,41 +110,47 @@ TEST_F(LockedLaunchTest, KeyboardAnswersTheBlockScreen) {
 TEST_F(LockedLaunchTest, ScanIsQuickOnlyWhileALaunchMustBeCaughtAtOnce) {
   using std::chrono::milliseconds;
   app.blocklist = apps::kLockedTool + "\t\t";
-  ASSERT_TRUE(pumpUntil([&] { return app.cae1->scanInterval() == milliseconds(1000); }, 5000))
+  ASSERT_TRUE(pumpUntil(
+      [&] { return locker::launchListener()->scanInterval() == milliseconds(1000); }, 5000))
       << "nothing needs a quick scan while the locked executables are watched";
   app.lockall = true;
-  app.cae1->paceScan();
-  EXPECT_EQ(app.cae1->scanInterval(), milliseconds(100)) << "every launch is locked";
+  locker::launchListener()->paceScan();
+  EXPECT_EQ(locker::launchListener()->scanInterval(), milliseconds(100))
+      << "every launch is locked";
   app.lockall = false;
-  app.cae1->paceScan();
-  EXPECT_EQ(app.cae1->scanInterval(), milliseconds(1000));
+  locker::launchListener()->paceScan();
+  EXPECT_EQ(locker::launchListener()->scanInterval(), milliseconds(1000));
   app.blocklist = apps::kLockedTool + "\t\tNo Such Application Anywhere\t\t";
-  EXPECT_TRUE(pumpUntil([&] { return app.cae1->scanInterval() == milliseconds(100); }, 5000))
+  EXPECT_TRUE(pumpUntil(
+      [&] { return locker::launchListener()->scanInterval() == milliseconds(100); }, 5000))
       << "a locked name without a program can only be heard by the scan";
   app.blocklist = apps::kLockedTool + "\t\t";
-  ASSERT_TRUE(pumpUntil([&] { return app.cae1->scanInterval() == milliseconds(1000); }, 5000));
+  ASSERT_TRUE(pumpUntil(
+      [&] { return locker::launchListener()->scanInterval() == milliseconds(1000); }, 5000));
 
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  EXPECT_EQ(app.cae1->scanInterval(), milliseconds(100)) << "launches are turned away";
+  EXPECT_EQ(locker::launchListener()->scanInterval(), milliseconds(100))
+      << "launches are turned away";
   answer(kPassword);
-  ASSERT_FALSE(app.blockwinopen);
-  EXPECT_TRUE(pumpUntil([&] { return app.cae1->scanInterval() == milliseconds(1000); }, 5000));
+  ASSERT_FALSE(state().blockScreenUp());
+  EXPECT_TRUE(pumpUntil(
+      [&] { return locker::launchListener()->scanInterval() == milliseconds(1000); }, 5000));
 }
 
 TEST_F(LockedLaunchTest, CancelEndsTheApplication) {
   app.blocklist = apps::kLockedTool + "\t\t";
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  blockScreen()->PBCancel->Push();
-  EXPECT_FALSE(app.blockwinopen);
-  EXPECT_FALSE(app.stayopen);
+  cancel();
+  EXPECT_FALSE(state().blockScreenUp());
+  EXPECT_FALSE(state().coversUp());
   EXPECT_TRUE(app.e->enabled());
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Cancelled"}));
   EXPECT_EQ(records()[2].what, apps::kLockedTool);
   EXPECT_EQ(records()[2].by, launcherName());
-  EXPECT_TRUE(app.timedapps.empty());
+  EXPECT_TRUE(state().timedApplications.empty());
 }
 
 // Whatever starts while the block screen is up is asked to quit: a window is
@@ -161,9 +167,9 @@ TEST_F(LockedLaunchTest, LaunchesWhileBlockedAreTurnedAway) {
                                                  "Launched", "Quit"}));
   EXPECT_EQ(records()[3].what, apps::kClock);
   EXPECT_EQ(records()[5].what, apps::kOtherTool);
-  EXPECT_EQ(app.BlockApp, apps::kLockedTool);
+  EXPECT_EQ(state().blockedName, apps::kLockedTool);
   EXPECT_TRUE(tool->running());
-  EXPECT_TRUE(app.blockwinopen);
+  EXPECT_TRUE(state().blockScreenUp());
 }
 
 // The block screen must never keep the user out: when the blocked launch
@@ -174,7 +180,7 @@ TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlon
   auto unlocked = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   answer(kPassword);
-  ASSERT_FALSE(app.blockwinopen);
+  ASSERT_FALSE(state().blockScreenUp());
   for (const bool withPassword : {true, false}) {
     app.log.clear();
     auto blocked = launch({apps::lockedToolPath(), "600"});
@@ -183,13 +189,13 @@ TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlon
     if (withPassword)
       answer(kPassword);
     else
-      blockScreen()->PBCancel->Push();
+      cancel();
     const char* how = withPassword ? "password" : "cancel";
-    EXPECT_FALSE(app.blockwinopen) << how;
-    EXPECT_FALSE(app.stayopen) << how;
+    EXPECT_FALSE(state().blockScreenUp()) << how;
+    EXPECT_FALSE(state().coversUp()) << how;
     EXPECT_TRUE(app.e->enabled()) << how;
     EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked"})) << how;
-    EXPECT_EQ(app.timedapps, std::vector<std::string>{apps::kLockedTool}) << how;
+    EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kLockedTool}) << how;
     ASSERT_TRUE(pumpUntil([] { return covers().empty(); }, 3000));
     platform::testing::pumpEvents(100);
     EXPECT_TRUE(unlocked->running()) << how;
@@ -207,11 +213,11 @@ TEST_F(LockedLaunchTest, KillThatKeepsFailingIsReported) {
     ++kills;
     return EPERM;
   };
-  blockScreen()->PBCancel->Push();
-  EXPECT_EQ(kills, locker::Blockwin::kCancelAttempts);
+  cancel();
+  EXPECT_EQ(kills, locker::BlockScreenWindow::kCancelAttempts);
   EXPECT_EQ(dialogs.texts(),
             QStringList{"Vorsel could not end Locked Tool; it may still be running."});
-  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_FALSE(state().blockScreenUp());
   EXPECT_TRUE(tool->running());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked"}));
 }

@@ -1,6 +1,6 @@
 #include "GuardFixture.h"
 
-#include "locker/guard/LogEntry.h"
+#include "locker/launch/LogEntry.h"
 
 namespace guardtest {
 namespace {

@@ -45,7 +45,7 @@ TEST_F(OtherSessionTest, LaunchesOnAnotherDisplayAreNotHeard) {
   pumpEvents(300);
   EXPECT_EQ(actions(), std::vector<std::string>{"Launched"});
   EXPECT_EQ(records().front().what, apps::kOtherTool);
-  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_FALSE(state().blockScreenUp());
   EXPECT_TRUE(tool->running());
   EXPECT_TRUE(clock->running());
 }
@@ -60,10 +60,10 @@ TEST_F(OtherSessionTest, RefusalHereLeavesTheOtherSessionsCopy) {
   auto here = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   answer(kPassword);
-  ASSERT_FALSE(app.blockwinopen);
-  app.timeout1->fireNow();
+  ASSERT_FALSE(state().blockScreenUp());
+  locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  blockScreen()->PBCancel->Push();
+  cancel();
   EXPECT_TRUE(here->waitForExit());
   EXPECT_TRUE(there->running());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Passed", "Cancelled"}));

@@ -30,7 +30,7 @@ class TimeoutTest : public ListeningGuardTest {
     auto tool = launch({path, "600"});
     EXPECT_TRUE(waitForBlock(name));
     answer(kPassword);
-    EXPECT_FALSE(app.blockwinopen);
+    EXPECT_FALSE(state().blockScreenUp());
     EXPECT_TRUE(pumpUntil([] { return covers().empty(); }, 3000));
     return tool;
   }
@@ -44,15 +44,16 @@ class TimeoutTest : public ListeningGuardTest {
 
 TEST_F(TimeoutTest, RunningOutLocksTheApplicationAgain) {
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle) << "the unlock starts the time-out";
-  app.timeout1->fireNow();
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeSingle) << "the unlock starts the time-out";
+  locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  EXPECT_TRUE(blockScreen()->StaticText1->Text().contains("Locked Tool"));
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+  EXPECT_TRUE(blockScreen()->message->Text().contains("Locked Tool"));
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
   answer(kPassword);
-  EXPECT_FALSE(app.blockwinopen);
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle);
-  EXPECT_EQ(app.timedapps, std::vector<std::string>{apps::kLockedTool}) << "listed once";
+  EXPECT_FALSE(state().blockScreenUp());
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeSingle);
+  EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kLockedTool})
+      << "listed once";
 }
 
 // Running out blocks only an application that still runs: the one blocked
@@ -60,30 +61,31 @@ TEST_F(TimeoutTest, RunningOutLocksTheApplicationAgain) {
 TEST_F(TimeoutTest, RunningOutLocksOnlyWhatStillRuns) {
   auto other = unlocked(apps::otherToolPath(), apps::kOtherTool);
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
-  ASSERT_EQ(app.BlockApp, apps::kLockedTool);
+  ASSERT_EQ(state().blockedName, apps::kLockedTool);
   tool->kill();
-  app.timeout1->fireNow();
+  locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kOtherTool));
   answer(kPassword);
   other->kill();
-  ASSERT_TRUE(pumpUntil([&] { return app.timedapps.empty(); }));
-  app.timeout1->fireNow();
+  ASSERT_TRUE(pumpUntil([&] { return state().timedApplications.empty(); }));
+  locker::idleTimeout().fireNow();
   platform::testing::pumpEvents(50);
-  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_FALSE(state().blockScreenUp());
   EXPECT_EQ(blockScreen(), nullptr);
 }
 
 TEST_F(TimeoutTest, EndedApplicationsLeaveTheTimedList) {
   auto other = unlocked(apps::otherToolPath(), apps::kOtherTool);
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
-  ASSERT_EQ(app.timedapps, (std::vector<std::string>{apps::kOtherTool, apps::kLockedTool}));
+  ASSERT_EQ(state().timedApplications,
+            (std::vector<std::string>{apps::kOtherTool, apps::kLockedTool}));
   other->kill();
-  EXPECT_TRUE(pumpUntil([&] { return app.timedapps.size() == 1; }));
-  EXPECT_EQ(app.timedapps, std::vector<std::string>{apps::kLockedTool});
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle) << "one still runs";
+  EXPECT_TRUE(pumpUntil([&] { return state().timedApplications.size() == 1; }));
+  EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kLockedTool});
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeSingle) << "one still runs";
   tool->kill();
-  EXPECT_TRUE(pumpUntil([&] { return app.timedapps.empty(); }));
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+  EXPECT_TRUE(pumpUntil([&] { return state().timedApplications.empty(); }));
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
 }
 
 // Cancel on the time-out's block ends every application let through, each
@@ -92,15 +94,15 @@ TEST_F(TimeoutTest, CancelEndsEveryTimedApplication) {
   auto other = unlocked(apps::otherToolPath(), apps::kOtherTool);
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
   app.log.clear();
-  app.timeout1->fireNow();
+  locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  blockScreen()->PBCancel->Push();
+  cancel();
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_TRUE(other->waitForExit());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Cancelled", "Cancelled"}));
-  EXPECT_TRUE(app.timedapps.empty());
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
-  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_TRUE(state().timedApplications.empty());
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
+  EXPECT_FALSE(state().blockScreenUp());
 }
 
 // With the time-out on and nothing let through yet, Cancel ends the blocked
@@ -112,9 +114,9 @@ TEST_F(TimeoutTest, CancelWithoutTimedApplicationsEndsTheBlockedLaunchOnly) {
   app.blocklist = apps::kLockedTool + "\t\t";
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  blockScreen()->PBCancel->Push();
+  cancel();
   EXPECT_TRUE(tool->waitForExit());
-  EXPECT_FALSE(app.blockwinopen);
+  EXPECT_FALSE(state().blockScreenUp());
   ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Blocked", "Cancelled"}));
   EXPECT_EQ(records().back().what, apps::kLockedTool);
   EXPECT_EQ(records().back().by, launcherName());
@@ -136,7 +138,7 @@ TEST_F(TimeoutTest, FileManagerStaysBehindWhenATimedApplicationEnds) {
   windows.activate(windows.windowsOf(terminal->pid()).front().id);
   ASSERT_TRUE(pumpUntil([&] { return activeOwner() == terminal->pid(); }));
   tool->kill();
-  ASSERT_TRUE(pumpUntil([&] { return app.timedapps.empty(); }));
+  ASSERT_TRUE(pumpUntil([&] { return state().timedApplications.empty(); }));
   platform::testing::pumpEvents(300);
   EXPECT_EQ(activeOwner(), terminal->pid());
 }
@@ -148,9 +150,9 @@ TEST_F(TimeoutTest, AnotherUsersCopyIsNeverSignalled) {
   if (foreign <= 0) GTEST_SKIP() << "needs root to start another user's copy of the tool";
   ASSERT_TRUE(runsUnharmed(foreign));
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
-  app.timeout1->fireNow();
+  locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
-  blockScreen()->PBCancel->Push();
+  cancel();
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_TRUE(runsUnharmed(foreign));
 }

@@ -1,6 +1,8 @@
 #include "Fixture.h"
 
 #include "locker/core/Pictures.h"
+#include "locker/launch/BlockState.h"
+#include "locker/launch/IdleTimeout.h"
 #include "platform/system/InputState.h"
 #include "platform/system/InputStateSource.h"
 #include "platform/ui/Canvas.h"
@@ -61,10 +63,10 @@ TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
 
 TEST_F(RefreshTest, QuitIsDisabledWhileTheBlockScreenIsUp) {
   MainWin& win = mainWin();
-  app.blockwinopen = true;
+  locker::BlockState::shared().block();
   win.Timer2_Action();
   EXPECT_FALSE(win.PBQuit->Enabled());
-  app.blockwinopen = false;
+  locker::BlockState::shared().end();
   win.Timer2_Action();
   EXPECT_TRUE(win.PBQuit->Enabled());
 }
@@ -121,9 +123,8 @@ TEST_F(RefreshTest, ActivityRestartsTheTimeOutWithOrWithoutTheWindow) {
   auto source = std::make_unique<ScriptedInput>();
   ScriptedInput* input = source.get();
   platform::InputState::setSource(std::move(source));
-  app.timeout1 = std::make_shared<Timer>();
-  app.timeout1->SetPeriod(60000);
-  app.timeout1->SetMode(Timer::kModeSingle);
+  locker::resetIdleTimeout();
+  locker::idleTimeout().SetMode(Timer::kModeSingle);
 
   MainWin& win = mainWin();
   win.ProgressBar1->SetValue(30);
@@ -138,9 +139,9 @@ TEST_F(RefreshTest, ActivityRestartsTheTimeOutWithOrWithoutTheWindow) {
   input->position = QPoint(80, 10);
   app.idleWatch_Action();  // must not need, or build, a window
   EXPECT_FALSE(MainWin::exists());
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeSingle);
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeSingle);
 
-  app.timeout1->SetMode(Timer::kModeOff);
+  locker::idleTimeout().SetMode(Timer::kModeOff);
   platform::InputState::setSource(nullptr);
 }
 

@@ -32,7 +32,7 @@ TEST_F(IdleTimeoutTest, TickingAsksForCautionFirst) {
   win.CheckBox9->SetValue(true);
   EXPECT_TRUE(win.Slider1->Enabled());
   EXPECT_TRUE(app.dotimeout);
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff) << "nothing counts before an unlock";
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff) << "nothing counts before an unlock";
   EXPECT_FALSE(app.prefchange) << "the time-out is never stored";
 }
 
@@ -42,12 +42,12 @@ TEST_F(IdleTimeoutTest, UntickingStopsACountForGood) {
   dialogs.answerButton("OK");
   win.CheckBox9->SetValue(true);
   int fired = 0;
-  app.timeout1->Action = [&fired] { ++fired; };
-  app.timeout1->SetPeriod(20);
-  app.timeout1->SetMode(Timer::kModeSingle);  // as an unlock starts it
+  locker::idleTimeout().Action = [&fired] { ++fired; };
+  locker::idleTimeout().SetPeriod(20);
+  locker::idleTimeout().SetMode(Timer::kModeSingle);  // as an unlock starts it
 
   win.CheckBox9->SetValue(false);
-  EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
+  EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
   EXPECT_FALSE(win.Slider1->Enabled());
   EXPECT_FALSE(app.dotimeout);
   platform::testing::pumpEvents(100);
@@ -58,7 +58,7 @@ TEST_F(IdleTimeoutTest, TheSliderSetsTheLengthTextAndBar) {
   locker::MainWin& win = mainWin();
   // As built: one minute, before anyone moved the slider.
   EXPECT_EQ(win.TimeOutText->Text(), "1 mins");
-  EXPECT_EQ(app.timeout1->Period(), 60000);
+  EXPECT_EQ(locker::idleTimeout().Period(), 60000);
   EXPECT_EQ(win.ProgressBar1->Maximum(), 60);
 
   struct Case {
@@ -72,7 +72,7 @@ TEST_F(IdleTimeoutTest, TheSliderSetsTheLengthTextAndBar) {
     win.Slider1->SetValue(c.minutes);  // by code, while the slider is disabled
     EXPECT_EQ(win.TimeOutText->Text(), c.text);
     EXPECT_EQ(app.timeouttime, c.minutes);
-    EXPECT_EQ(app.timeout1->Period(), c.periodMs);
+    EXPECT_EQ(locker::idleTimeout().Period(), c.periodMs);
     EXPECT_EQ(win.ProgressBar1->Maximum(), c.barMaximum);
   }
 }
@@ -85,7 +85,7 @@ TEST_F(IdleTimeoutTest, FillingTheWindowShowsNoDialogAndChangesNothing) {
   EXPECT_TRUE(win.Slider1->Enabled());
   EXPECT_EQ(win.Slider1->Value(), 15);
   EXPECT_EQ(win.TimeOutText->Text(), "15 mins");
-  EXPECT_EQ(app.timeout1->Period(), 15 * 60000);
+  EXPECT_EQ(locker::idleTimeout().Period(), 15 * 60000);
   EXPECT_TRUE(dialogs.requests().empty());
 }
 
@@ -94,11 +94,11 @@ TEST_F(IdleTimeoutTest, TheBarCountsSecondsWhileTheTimeOutCounts) {
   locker::MainWin& win = mainWin();
   win.secondtimer.fireNow();
   EXPECT_EQ(win.ProgressBar1->Value(), 0);
-  app.timeout1->SetMode(Timer::kModeSingle);
+  locker::idleTimeout().SetMode(Timer::kModeSingle);
   win.secondtimer.fireNow();
   win.secondtimer.fireNow();
   EXPECT_EQ(win.ProgressBar1->Value(), 2);
-  app.timeout1->SetMode(Timer::kModeOff);
+  locker::idleTimeout().SetMode(Timer::kModeOff);
   win.secondtimer.fireNow();
   EXPECT_EQ(win.ProgressBar1->Value(), 2);
 }

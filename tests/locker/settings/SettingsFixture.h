@@ -4,6 +4,7 @@
 #include "locker/core/Crypto.h"
 #include "locker/core/LockerPrefsRecord.h"
 #include "locker/core/PrefsFile.h"
+#include "locker/launch/IdleTimeout.h"
 #include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
@@ -64,8 +65,7 @@ class SettingsTest : public ::testing::Test {
     locker::LockerPrefsRecord record = locker::LockerPrefsRecord::firstRun(app.prefsFilePath());
     record.password = app.password;
     storeRecord(record);
-    app.timeout1 = std::make_shared<platform::Timer>();
-    app.timeout1->SetPeriod(60000);
+    locker::resetIdleTimeout();
     app.SMTPSocket1 = std::make_shared<locker::LogSMTPSocket>();
     setNetwork(true);
   }

@@ -1,6 +1,7 @@
 #include "tests/locker/support/SettingsReset.h"
 
 #include "locker/core/App.h"
+#include "locker/launch/BlockState.h"
 
 namespace lockertest {
 
@@ -10,7 +11,8 @@ void resetSettings(locker::App& app) {
   app.prefchange = app.Firstrun = app.logstart = app.quitme = app.changep = app.reqpass = false;
   app.locksoff = app.addlocks = app.amb = app.gettingprefs = false;
   app.hideset = 0;
-  app.blockwinopen = app.lockall = app.dolog = false;
+  app.lockall = app.dolog = false;
+  locker::BlockState::shared().end();
   app.log.clear();
   app.dotimeout = false;
   app.timeouttime = 0;

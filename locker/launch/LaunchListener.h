@@ -10,13 +10,13 @@
 
 namespace locker {
 
-// The locker's listener of application events. App.cae1 listens from start-up
-// to the end of the program; an instance that never Listens hears nothing.
+// The locker's listener of application events. The launch guard's listens from
+// start-up to the end of the program; an instance that never Listens hears nothing.
 // Every event runs on the main thread, one at a time.
-class CAE : public platform::AppEvents {
+class LaunchListener : public platform::AppEvents {
  public:
-  CAE();
-  ~CAE() override;
+  LaunchListener();
+  ~LaunchListener() override;
 
   // The launch guard's point of decision: logs the launch, turns it away while
   // the block screen is up, blocks a locked application, offers an unlisted
@@ -32,6 +32,12 @@ class CAE : public platform::AppEvents {
   // Raised with the name of an application on neither list while "Lock/Ignore
   // by launch" is on; the Protect tab offers it (MainWin.ListApp).
   platform::Event<void(const std::string& name)> OfferApplication;
+  // Raised for a launch to be blocked, once it is the blocked name: the block
+  // screen comes up over it.
+  platform::Event<void(const platform::ProcessInfo& process)> Block;
+  // Raised when the last application let through with the password has
+  // ended: the idle time-out has nothing left to lock.
+  platform::Event<void()> TimedApplicationsEnded;
 
   // From now on, hears the launches of locked applications within
   // milliseconds: watches their executables, again whenever the lock list or
@@ -44,6 +50,10 @@ class CAE : public platform::AppEvents {
   // offered, and a slower scan spares the idle wake-ups.
   void paceScan();
 
+  // The name of the process launched last (the Protect tab's Lock and Ignore
+  // log it).
+  const std::string& lastLaunched() const { return lastLaunched_; }
+
  private:
   void block(const platform::ProcessInfo& process, const std::string& launcher);
   // True when the launch was quit or killed.
@@ -53,6 +63,7 @@ class CAE : public platform::AppEvents {
 
   platform::Timer lockListWatch_;  // notices a changed lock list
   std::string armedLockList_;
+  std::string lastLaunched_;
   bool watching_ = false;
   bool lockedWatched_ = false;  // every locked name watched through its executables
   QMetaObject::Connection entriesChanged_;

@@ -1,4 +1,4 @@
-#include "locker/guard/LogEntry.h"
+#include "locker/launch/LogEntry.h"
 
 #include "locker/core/App.h"
 

@@ -1,14 +1,17 @@
-// The block screen's two answers: the password (meclose) and Cancel (mecancel).
+// The block screen's two answers: the password (unlock) and Cancel (refuse).
+#include "locker/blockscreen/BlockScreenWindow.h"
+#include "locker/blockscreen/IdleRelock.h"
 #include "locker/core/App.h"
-#include "locker/guard/Blockwin.h"
-#include "locker/guard/LogEntry.h"
-#include "locker/guard/NameMatch.h"
-#include "locker/guard/RunningApps.h"
-#include "locker/guard/Timeout.h"
+#include "locker/launch/BlockState.h"
+#include "locker/launch/LogEntry.h"
+#include "locker/launch/NameMatch.h"
+#include "locker/launch/RunningApps.h"
+#include "platform/core/Guarded.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,28 +27,29 @@ const QString kWrongPassword =
 // screen still up, however it leaves.
 class TimerRestart {
  public:
-  explicit TimerRestart(Blockwin& window) : window_(&window) {}
+  explicit TimerRestart(BlockScreenWindow& window) : window_(&window) {}
   ~TimerRestart() {
-    if (window_ && !window_->IsClosed()) window_->Timer1.SetMode(platform::Timer::kModeMultiple);
+    if (window_ && !window_->IsClosed())
+      window_->keepInFront.SetMode(platform::Timer::kModeMultiple);
   }
   TimerRestart(const TimerRestart&) = delete;
   TimerRestart& operator=(const TimerRestart&) = delete;
 
  private:
-  QPointer<Blockwin> window_;
+  QPointer<BlockScreenWindow> window_;
 };
 
 // The covers go, the status item comes back, the block screen closes.
-void endBlock(App& app, Blockwin& window) {
-  app.stayopen = false;
+void endBlock(App& app, BlockScreenWindow& window) {
   if (app.e) app.e->setEnabled(true);
   window.Close();
 }
 
-void addTimedApplication(App& app, const std::string& name) {
-  const bool listed = std::any_of(app.timedapps.begin(), app.timedapps.end(),
-                                  [&](const std::string& timed) { return sameName(timed, name); });
-  if (!listed) app.timedapps.push_back(name);
+void addTimedApplication(const std::string& name) {
+  std::vector<std::string>& timed = BlockState::shared().timedApplications;
+  const bool listed = std::any_of(timed.begin(), timed.end(),
+                                  [&](const std::string& known) { return sameName(known, name); });
+  if (!listed) timed.push_back(name);
 }
 
 QString unendedMessage(const std::vector<std::string>& names) {
@@ -59,20 +63,19 @@ QString unendedMessage(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void Blockwin::meclose() {
+void BlockScreenWindow::unlock() {
   const platform::Date when;
-  Timer1.SetMode(platform::Timer::kModeOff);
+  keepInFront.SetMode(platform::Timer::kModeOff);
   TimerRestart restart(*this);
   App& app = App::instance();
-  if (!app.passwordMatches(EditField1->Text().toStdString())) {
+  if (!app.passwordMatches(passwordField->Text().toStdString())) {
     showWrongPassword();
-    EditField1->SetText(QString());
+    passwordField->SetText(QString());
     return;
   }
-  const std::optional<platform::ProcessInfo> blocked = blockedApplication(app);
-  app.stayopen = false;
+  const std::optional<platform::ProcessInfo> blocked = blockedApplication();
   if (app.e) app.e->setEnabled(true);
-  if (app.dotimeout && app.timeout1) {
+  if (app.dotimeout) {
     app.startTimeoutCount();
     resetTimeoutProgress(app);
   }
@@ -87,15 +90,20 @@ void Blockwin::meclose() {
     appendLog(app, passed);
     if (app.logsend && app.logunlocks) app.DoSend(passed.alertLine());
   }
-  addTimedApplication(app, blocked->Name());
+  addTimedApplication(blocked->Name());
   // Closed first: the application can take the focus only once the block
   // screen no longer holds the keyboard.
   Close();
   blocked->BringToFront();
 }
 
-void Blockwin::showWrongPassword() {
+void BlockScreenWindow::showWrongPassword() {
   InputGrab::Pause pause(grab_);
+  QTimer dialogWatch;
+  dialogWatch.setInterval(10);
+  QObject::connect(&dialogWatch, &QTimer::timeout, this,
+                   [this] { platform::guarded([this] { stepBelowModalDialog(); }); });
+  dialogWatch.start();
   platform::DialogRequest request;
   request.kind = platform::DialogKind::Message;
   request.text = kWrongPassword;
@@ -103,16 +111,18 @@ void Blockwin::showWrongPassword() {
   request.buttons = {QStringLiteral("OK")};
   request.parent = this;
   platform::showDialog(request);
+  dialogWatch.stop();
+  backOnTop();
 }
 
-void Blockwin::mecancel() {
+void BlockScreenWindow::refuse() {
   const platform::Date when;
-  Timer1.SetMode(platform::Timer::kModeOff);
+  keepInFront.SetMode(platform::Timer::kModeOff);
   TimerRestart restart(*this);
   App& app = App::instance();
   std::vector<std::string> unended;
   for (int scan = 0; scan < kCancelAttempts; ++scan) {
-    unended = refuse(app, when);
+    unended = refuseOnce(app, when);
     if (unended.empty()) break;
   }
   // The other platform brought its file manager to the front here; on this
@@ -126,12 +136,12 @@ void Blockwin::mecancel() {
 // else is ended by name: a launch that has ended already leaves an earlier
 // copy of the same application alone. A kill that fails because the process
 // has ended meanwhile counts as done.
-std::vector<std::string> Blockwin::refuse(App& app, const platform::Date& when) {
+std::vector<std::string> BlockScreenWindow::refuseOnce(App& app, const platform::Date& when) {
   std::vector<platform::ProcessInfo> targets;
-  if (std::optional<platform::ProcessInfo> blocked = blockedApplication(app))
+  if (std::optional<platform::ProcessInfo> blocked = blockedApplication())
     targets.push_back(std::move(*blocked));
   const std::vector<std::string>& timed =
-      app.dotimeout ? app.timedapps : std::vector<std::string>{};
+      app.dotimeout ? BlockState::shared().timedApplications : std::vector<std::string>{};
   if (!timed.empty()) {
     for (platform::ProcessInfo& process : runningApplications()) {
       const bool named = std::any_of(timed.begin(), timed.end(), [&](const std::string& name) {
@@ -154,7 +164,7 @@ std::vector<std::string> Blockwin::refuse(App& app, const platform::Date& when) 
       unended.push_back(process.Name());
     }
   }
-  std::erase_if(app.timedapps, [&](const std::string& name) {
+  std::erase_if(BlockState::shared().timedApplications, [&](const std::string& name) {
     return std::any_of(ended.begin(), ended.end(),
                        [&](const std::string& gone) { return sameName(gone, name); });
   });
@@ -164,13 +174,13 @@ std::vector<std::string> Blockwin::refuse(App& app, const platform::Date& when) 
 // The process the block is for: the launch that raised it while it runs, and
 // nothing once it has ended. A block the idle time-out raised names an
 // application let through earlier: the first running one of that name.
-std::optional<platform::ProcessInfo> Blockwin::blockedApplication(const App& app) const {
+std::optional<platform::ProcessInfo> BlockScreenWindow::blockedApplication() const {
   if (!launched.isNull()) {
     if (launched.IsRunning()) return launched;
     return std::nullopt;
   }
   for (platform::ProcessInfo& process : runningApplications()) {
-    if (sameName(process.Name(), app.BlockApp)) return std::move(process);
+    if (sameName(process.Name(), BlockState::shared().blockedName)) return std::move(process);
   }
   return std::nullopt;
 }

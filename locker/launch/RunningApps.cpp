@@ -1,6 +1,6 @@
-#include "locker/guard/RunningApps.h"
+#include "locker/launch/RunningApps.h"
 
-#include "locker/guard/NameMatch.h"
+#include "locker/launch/NameMatch.h"
 
 #include <algorithm>
 

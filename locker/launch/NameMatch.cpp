@@ -1,4 +1,4 @@
-#include "locker/guard/NameMatch.h"
+#include "locker/launch/NameMatch.h"
 
 #include <QString>
 

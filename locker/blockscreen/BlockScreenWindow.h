@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locker/guard/InputGrab.h"
+#include "locker/blockscreen/InputGrab.h"
 #include "platform/core/Date.h"
 #include "platform/core/Timer.h"
 #include "platform/system/ProcessInfo.h"
@@ -24,30 +24,30 @@ namespace locker {
 class App;
 
 // The block screen: full screen on the main screen, above every other window,
-// holding the keyboard and the pointer, until the password is given (meclose)
-// or the launch is refused (mecancel). Either always closes it, so it can never
-// keep the user out of the session. App.doblock brings it up; there is never
+// holding the keyboard and the pointer, until the password is given (unlock)
+// or the launch is refused (refuse). Either always closes it, so it can never
+// keep the user out of the session. BlockScreen::raise brings it up; there is never
 // more than one.
-class Blockwin : public platform::Window {
+class BlockScreenWindow : public platform::Window {
  public:
-  Blockwin();
-  ~Blockwin() override;
+  BlockScreenWindow();
+  ~BlockScreenWindow() override;
 
   // The open block screen; when none is open, opens one: the prepared one
   // when there is one, else one built now.
-  static Blockwin& instance();
+  static BlockScreenWindow& instance();
   static bool exists();
   // Builds the next block screen ahead of time, hidden and not yet open, so
   // that a block only has to show it. Does nothing while one is prepared.
   static void prepare();
 
-  platform::GroupBox* GroupBox1 = nullptr;  // the centred panel carrying the rest
-  platform::EditField* EditField1 = nullptr;
-  platform::PushButton* PBOK = nullptr;
-  platform::PushButton* PBCancel = nullptr;
-  platform::StaticText* StaticText1 = nullptr;
-  platform::Canvas* Canvas1 = nullptr;
-  platform::Timer Timer1;  // 10 ms: OK's state, keeping in front, the field's focus
+  platform::GroupBox* panel = nullptr;  // the centred panel carrying the rest
+  platform::EditField* passwordField = nullptr;
+  platform::PushButton* okButton = nullptr;
+  platform::PushButton* cancelButton = nullptr;
+  platform::StaticText* message = nullptr;
+  platform::Canvas* icon = nullptr;
+  platform::Timer keepInFront;  // 10 ms: in front, holding the keyboard, focus in the field
 
   // The launch the block is for, when a launch raised it: the password lets
   // this very process through and Cancel ends it, never an older copy of the
@@ -56,15 +56,15 @@ class Blockwin : public platform::Window {
 
   // The typed password: when right, lets the blocked application run and
   // brings it to the front; when wrong, says so and empties the field.
-  void meclose();
+  void unlock();
   // Refusal: ends the blocked application (with the idle time-out on, every
   // application let through too).
-  void mecancel();
+  void refuse();
 
-  void EditField1_LostFocus();
-  void PBOK_Action();
-  void PBCancel_Action();
-  void Timer1_Action();
+  void passwordField_LostFocus();
+  void okButton_Action();
+  void cancelButton_Action();
+  void keepInFront_Action();
   void MouseMove_Event(int x, int y);
   void MouseExit_Event();
   bool KeyDown_Event(int key, const QString& text);
@@ -87,15 +87,20 @@ class Blockwin : public platform::Window {
   void Layout();
   void CreateControls0();
   void prepareHidden();
+  void placeOnMainScreen();
+  void showPrepared();
   void Open_Event();
   void keepAbove();
   bool liftBlockingDialog();
+  void stepBelowModalDialog();
+  void backOnTop();
   void showWrongPassword();
   // One scan of a refusal; answers the applications whose kill failed.
-  std::vector<std::string> refuse(App& app, const platform::Date& when);
-  std::optional<platform::ProcessInfo> blockedApplication(const App& app) const;
+  std::vector<std::string> refuseOnce(App& app, const platform::Date& when);
+  std::optional<platform::ProcessInfo> blockedApplication() const;
 
   InputGrab grab_;
+  bool belowDialog_ = false;  // stepped down below a dialog of ours
 };
 
 }  // namespace locker

@@ -1,8 +1,10 @@
-#include "locker/guard/CoverScreen.h"
+#include "locker/blockscreen/LockWindowDesign.h"
+
+#include <QWidget>
 
 namespace locker {
 
-platform::WindowDesign coverScreenDesign(bool visible, bool fullScreen) {
+platform::WindowDesign lockWindowDesign(bool visible, bool fullScreen) {
   return {.title = QString(),
           .width = 300,
           .height = 300,
@@ -17,6 +19,8 @@ platform::WindowDesign coverScreenDesign(bool visible, bool fullScreen) {
           .fullScreen = fullScreen,
           .menuBarVisible = false};
 }
+
+void bypassWindowManager(QWidget& window) { window.setWindowFlag(Qt::X11BypassWindowManagerHint); }
 
 bool nearEdge(int x, int y, int width, int height) {
   return x > width - kEdgeMargin || x < kEdgeMargin || y > height - kEdgeMargin || y < kEdgeMargin;

@@ -1,7 +1,10 @@
-#include "locker/guard/Timeout.h"
+#include "locker/blockscreen/IdleRelock.h"
 
+#include "locker/blockscreen/BlockScreen.h"
 #include "locker/core/App.h"
-#include "locker/guard/RunningApps.h"
+#include "locker/launch/BlockState.h"
+#include "locker/launch/IdleTimeout.h"
+#include "locker/launch/RunningApps.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/ProgressBar.h"
 
@@ -9,27 +12,23 @@
 
 namespace locker {
 
-Timeout::Timeout() {
-  Action = [this] { Action_Event(); };
-}
-
-void Timeout::Action_Event() {
-  App& app = App::instance();
+void relockIdleApplications() {
+  BlockState& state = BlockState::shared();
   const std::vector<platform::ProcessInfo> running = runningApplications();
-  if (!isRunning(running, app.BlockApp)) {
+  if (!isRunning(running, state.blockedName)) {
     const auto still =
-        std::find_if(app.timedapps.begin(), app.timedapps.end(),
+        std::find_if(state.timedApplications.begin(), state.timedApplications.end(),
                      [&](const std::string& name) { return isRunning(running, name); });
     // Nothing let through runs any more: there is nothing to lock.
-    if (still == app.timedapps.end()) return;
-    app.BlockApp = *still;
+    if (still == state.timedApplications.end()) return;
+    state.blockedName = *still;
   }
-  app.doblock();
+  BlockScreen::shared().raise();
 }
 
 void stopTimeout(App& app) {
   resetTimeoutProgress(app);
-  if (app.timeout1) app.timeout1->SetMode(platform::Timer::kModeOff);
+  idleTimeout().SetMode(platform::Timer::kModeOff);
 }
 
 void resetTimeoutProgress(App& app) {

@@ -1,6 +1,6 @@
-#include "locker/guard/LockedExecutables.h"
+#include "locker/launch/LockedExecutables.h"
 
-#include "locker/guard/NameMatch.h"
+#include "locker/launch/NameMatch.h"
 #include "platform/system/DesktopEntries.h"
 
 #include <QFileInfo>

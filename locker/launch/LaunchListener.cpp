@@ -1,9 +1,9 @@
-#include "locker/guard/CAE.h"
+#include "locker/launch/LaunchListener.h"
 
 #include "locker/core/App.h"
-#include "locker/guard/LockedExecutables.h"
-#include "locker/guard/RunningApps.h"
-#include "locker/guard/Timeout.h"
+#include "locker/launch/BlockState.h"
+#include "locker/launch/LockedExecutables.h"
+#include "locker/launch/RunningApps.h"
 #include "platform/core/Guarded.h"
 #include "platform/system/DesktopEntries.h"
 #include "platform/system/Frontmost.h"
@@ -21,7 +21,7 @@ constexpr std::chrono::milliseconds kSlowScan(1000);
 
 }  // namespace
 
-CAE::CAE() {
+LaunchListener::LaunchListener() {
   lockListWatch_.SetPeriod(kLockListWatchMs);
   lockListWatch_.Action = [this] {
     if (App::instance().blocklist != armedLockList_) armLockedExecutables();
@@ -29,23 +29,23 @@ CAE::CAE() {
   };
 }
 
-CAE::~CAE() { QObject::disconnect(entriesChanged_); }
+LaunchListener::~LaunchListener() { QObject::disconnect(entriesChanged_); }
 
-void CAE::ApplicationSwitched(const platform::ProcessInfo&) {
-  if (App::instance().blockwinopen) platform::Frontmost::bringToFront();
+void LaunchListener::ApplicationSwitched(const platform::ProcessInfo&) {
+  if (BlockState::shared().blockScreenUp()) platform::Frontmost::bringToFront();
 }
 
-void CAE::ApplicationTerminated(const platform::ProcessInfo&) {
-  App& app = App::instance();
-  if (app.timedapps.empty()) return;
+void LaunchListener::ApplicationTerminated(const platform::ProcessInfo&) {
+  std::vector<std::string>& timed = BlockState::shared().timedApplications;
+  if (timed.empty()) return;
   const std::vector<platform::ProcessInfo> running = runningApplications();
-  std::erase_if(app.timedapps, [&](const std::string& name) { return !isRunning(running, name); });
+  std::erase_if(timed, [&](const std::string& name) { return !isRunning(running, name); });
   // Nothing is brought to the front: the other platform's file manager stands
   // for the desktop here, which is always behind.
-  if (app.timedapps.empty()) stopTimeout(app);
+  if (timed.empty()) TimedApplicationsEnded();
 }
 
-void CAE::watchLockedApplications() {
+void LaunchListener::watchLockedApplications() {
   if (watching_) return;
   watching_ = true;
   entriesChanged_ =
@@ -55,16 +55,16 @@ void CAE::watchLockedApplications() {
   lockListWatch_.SetMode(platform::Timer::kModeMultiple);
 }
 
-void CAE::armLockedExecutables() {
+void LaunchListener::armLockedExecutables() {
   armedLockList_ = App::instance().blocklist;
   const LockedExecutables locked = lockedExecutables(armedLockList_);
   lockedWatched_ = watchExecutables(locked.paths) && locked.everyNameResolved;
   paceScan();
 }
 
-void CAE::paceScan() {
+void LaunchListener::paceScan() {
   const App& app = App::instance();
-  const bool quick = app.blockwinopen || app.lockall || !lockedWatched_;
+  const bool quick = BlockState::shared().blockScreenUp() || app.lockall || !lockedWatched_;
   setScanInterval(quick ? kQuickScan : kSlowScan);
 }
 

@@ -1,4 +1,4 @@
-#include "locker/guard/Class1.h"
+#include "locker/blockscreen/PointerMover.h"
 
 #include "platform/ui/Screens.h"
 
@@ -8,7 +8,7 @@
 
 namespace locker {
 
-int Class1::MoveCursorToPoint(float x, float y) {
+int PointerMover::MoveCursorToPoint(float x, float y) {
   const QPoint origin = platform::ScreenRect(0).topLeft();
   QCursor::setPos(origin +
                   QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))));

@@ -1,4 +1,4 @@
-#include "locker/guard/BlockMessage.h"
+#include "locker/blockscreen/BlockMessage.h"
 
 #include "platform/ui/StaticText.h"
 

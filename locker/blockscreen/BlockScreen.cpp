@@ -1,0 +1,61 @@
+#include "locker/blockscreen/BlockScreen.h"
+
+#include "locker/blockscreen/BlockMessage.h"
+#include "locker/blockscreen/BlockScreenWindow.h"
+#include "locker/blockscreen/CoverWindow.h"
+#include "locker/core/App.h"
+#include "locker/launch/BlockState.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/Screens.h"
+#include "platform/ui/StaticText.h"
+
+namespace locker {
+
+BlockScreen& BlockScreen::shared() {
+  static BlockScreen screen;
+  return screen;
+}
+
+BlockScreen::BlockScreen() {
+  BlockState::shared().Changed = [this](BlockState::Phase phase) {
+    if (phase == BlockState::Phase::Idle) closeCovers();
+  };
+}
+
+void BlockScreen::raise(const platform::ProcessInfo& launch) {
+  App& app = App::instance();
+  BlockState& state = BlockState::shared();
+  state.cover();
+  for (int screen = 1; screen < platform::ScreenCount(); ++screen)
+    CoverWindow::cover(platform::ScreenRect(screen));
+  try {
+    BlockScreenWindow& window = BlockScreenWindow::instance();
+    state.block();
+    // The idle time-out's block over an open one keeps the launch it is for.
+    if (!launch.isNull()) window.launched = launch;
+    const QRect main = platform::ScreenRect(0);
+    window.panel->SetLeft(static_cast<int>(main.width() / 2.0) - 150);
+    window.panel->SetTop(static_cast<int>(main.height() / 2.0) - 150);
+    if (app.e) app.e->setEnabled(false);
+    showBlockMessage(*window.message, QString::fromStdString(state.blockedName));
+    window.passwordField->SetFocus();
+    window.Refresh();
+  } catch (...) {
+    // Never a block claimed that did not come up, nor covers without one,
+    // which would only hide the other screens.
+    if (!BlockScreenWindow::exists()) {
+      state.end();
+      if (app.e) app.e->setEnabled(true);
+    }
+    throw;
+  }
+}
+
+void BlockScreen::closeCovers() {
+  for (platform::Window* window : platform::Window::OpenWindows()) {
+    if (auto* cover = dynamic_cast<CoverWindow*>(window)) cover->closeCover();
+  }
+}
+
+}  // namespace locker

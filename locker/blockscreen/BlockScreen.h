@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/system/ProcessInfo.h"
+
+namespace locker {
+
+// The one owner of what the locker shows over a locked launch, following
+// BlockState: raise() covers every screen but the main one and brings up the
+// block screen over the main one for BlockState's blocked name; once the block
+// screen has closed (answered) the covers go at once. Meanwhile the block
+// screen keeps itself above every window that maps, and a monitor plugged in
+// gets its cover.
+class BlockScreen {
+ public:
+  static BlockScreen& shared();
+
+  // A launch to block (`launch` is its process) or the idle time-out running
+  // out (no process: the blocked name's first running copy is meant). A block
+  // screen already up is reused: the panel centred again, the message for the
+  // blocked name, what was typed kept; further covers are added.
+  void raise(const platform::ProcessInfo& launch = {});
+
+ private:
+  BlockScreen();
+  void closeCovers();
+};
+
+}  // namespace locker

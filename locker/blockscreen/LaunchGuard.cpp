@@ -1,0 +1,60 @@
+#include "locker/blockscreen/LaunchGuard.h"
+
+#include "locker/blockscreen/BlockScreen.h"
+#include "locker/blockscreen/BlockScreenWindow.h"
+#include "locker/blockscreen/IdleRelock.h"
+#include "locker/core/App.h"
+#include "locker/launch/IdleTimeout.h"
+#include "locker/launch/LaunchListener.h"
+#include "locker/mainwindow/MainWin.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace locker {
+namespace {
+
+std::unique_ptr<LaunchListener>& listener() {
+  static std::unique_ptr<LaunchListener> made;
+  return made;
+}
+
+}  // namespace
+
+void connectToBlockScreen(LaunchListener& listener) {
+  listener.Block = [&listener](const platform::ProcessInfo& process) {
+    BlockScreen::shared().raise(process);
+    // Launches are turned away from now on: they must be heard at once.
+    listener.paceScan();
+  };
+  listener.TimedApplicationsEnded = [] { stopTimeout(App::instance()); };
+}
+
+void createLaunchGuard(App&) {
+  // Gone with the event loop, before the application object.
+  static const QMetaObject::Connection quitting =
+      QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { stopLaunchGuard(); });
+  auto made = std::make_unique<LaunchListener>();
+  made->OfferApplication = [](const std::string& name) { MainWin::instance().ListApp(name); };
+  connectToBlockScreen(*made);
+  listener() = std::move(made);
+}
+
+void startLaunchGuard(App& app) {
+  // Stopped with the event loop, which its timer needs.
+  static const QMetaObject::Connection quitting =
+      QObject::connect(qApp, &QCoreApplication::aboutToQuit,
+                       [] { idleTimeout().SetMode(platform::Timer::kModeOff); });
+  idleTimeout().Action = [] { relockIdleApplications(); };
+  if (!listener()) createLaunchGuard(app);
+  listener()->Listen();
+  listener()->watchLockedApplications();
+  BlockScreenWindow::prepare();
+}
+
+void stopLaunchGuard() { listener().reset(); }
+
+LaunchListener* launchListener() { return listener().get(); }
+
+}  // namespace locker

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace locker {
+
+class App;
+class LaunchListener;
+
+// The guard's part of start-up. App::createListener calls createLaunchGuard:
+// the listener is made. App::startListener calls startLaunchGuard: the idle
+// time-out locks again when it runs out, the listener starts hearing launches
+// and the next block screen is prepared. stopLaunchGuard drops the listener.
+void createLaunchGuard(App& app);
+void startLaunchGuard(App& app);
+void stopLaunchGuard();
+
+// The listener while the guard runs; nullptr before it is made.
+LaunchListener* launchListener();
+
+// What the listener's decisions do on the screen: a block brings up the block
+// screen over the launch; the end of the last timed application stops the
+// idle time-out.
+void connectToBlockScreen(LaunchListener& listener);
+
+}  // namespace locker
