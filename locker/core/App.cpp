@@ -72,7 +72,7 @@ void App::listenForLaterStarts() {
 void App::Open() {
   // First, so a later start never waits for the first run's password windows.
   listenForLaterStarts();
-  e = std::make_unique<platform::StatusItem>();
+  statusMenu.create();
   addlocks = false;
   blockwinopen = false;
   prefchange = false;
@@ -130,12 +130,12 @@ bool App::UnhandledException(const std::exception& error) {
 }
 
 bool App::passwordMatches(const std::string& typed) {
-  return passwordCheck_.matches(password, typed);
+  return passwordCheck_.matches(settings.password, typed);
 }
 
 void App::setPassword(const std::string& newPassword) {
   if (!fieldTextAllowed(newPassword)) throw FieldTextError();
-  password = PasswordCheck::hashFor(newPassword);
+  settings.password = PasswordCheck::hashFor(newPassword);
 }
 
 void App::startTimeoutCount() {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "locker/core/Crypto.h"
 #include "locker/core/FieldText.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PasswordCheck.h"
 #include "locker/core/ProjectAssets.h"
+#include "locker/core/StatusMenu.h"
 #include "platform/core/Application.h"
 #include "platform/core/Timer.h"
 #include "platform/system/StatusItem.h"
@@ -43,68 +44,33 @@ class App : public platform::Application {
 
   // ---- Settings and shared state ----
 
-  // The locking password as stored: empty while none is set, otherwise an
-  // Argon2id hash of the case-folded password (never the password itself).
-  // Compare with passwordMatches and change with setPassword; read it only to
-  // test for emptiness.
-  std::string password;
-  std::string BlockApp;     // the application being blocked
-  std::string prefcarry8;   // record field 8, carried unchanged
-  std::string prefcarry9;   // record field 9, carried unchanged
-  std::string prefpath;     // the preferences file's path (record field 1)
-  std::string blocklist;    // lock list, name + TAB per row
-  std::string ignorelist;   // ignore list, name + TAB per row
-  bool prefchange = false;  // a stored setting changed since the last save
-  bool Firstrun = false;    // no password yet: the new-password window opens at once
-  bool logstart = false;    // start at login (record field 2)
-  bool quitme = false;      // the password prompt guards quitting
-  bool changep = false;     // the password prompt guards changing the password
-  bool reqpass = false;     // the password prompt guards a protected tab
-  std::unique_ptr<platform::StatusItem> e;              // the tray icon and its menu
-  platform::StatusItem::MenuItem* cShowMenu = nullptr;  // owned by e
-  platform::StatusItem::MenuItem* cHideMenu = nullptr;  // owned by e
-  // The status menu's items in the order built after one empty slot; the
-  // separator has no command object and holds nullptr.
-  std::vector<platform::StatusItem::MenuItem*> items{nullptr};
-  bool locksoff = false;                                // locks disabled without quitting
-  bool addlocks = false;                                // lock-or-ignore-by-launch mode
-  platform::StatusItem::MenuItem* cQuitMenu = nullptr;  // owned by e
-  bool amb = false;                                     // "Protect Vorsel" (record field 3)
-  bool gettingprefs = false;          // settings are being loaded: handlers ignore their events
-  std::unique_ptr<Crypto> CryptOut;   // cipher of the last setprefs
-  std::int32_t hideset = 0;           // 1 = hide at launch (record field 4)
-  std::unique_ptr<Crypto> cryptin2;   // cipher of the last getprefs
-  std::unique_ptr<Crypto> cryptout2;  // cipher of the first-run record
-  bool stayopen = false;              // cover windows are up
-  std::string currentappname;         // most recently launched process
-  std::shared_ptr<CAE> cae1;          // created by the launch guard's hook
-  bool blockwinopen = false;          // the block screen is up
-  bool lockall = false;               // lock every application (record field 10)
-  bool dolog = false;                 // event log on (record field 11)
-  std::string log;                    // this run's event log, never stored
-  bool prefcarry12 = false;           // record field 12, carried as a flag
-  bool dotimeout = false;             // idle time-out on
-  std::int32_t timeouttime = 0;       // idle time-out in minutes
-  bool ishiding = false;              // the main window is hidden
-  bool Updatewin = false;  // the main window is being filled: handlers ignore their events
+  // Every setting, stored or not. Whoever changes one calls settingsChanged.
+  LockerSettings settings;
+  // Raised once a changed setting has been saved (the main window shows it).
+  platform::Event<void()> SettingsSaved;
+
+  std::string BlockApp;        // the application being blocked
+  bool prefchange = false;     // a stored setting changed since the last save
+  bool Firstrun = false;       // no password yet: the new-password window opens at once
+  StatusMenu statusMenu;       // the tray icon and its Show, Hide and Quit items
+  bool locksoff = false;       // locks disabled without quitting
+  bool addlocks = false;       // lock-or-ignore-by-launch mode
+  bool gettingprefs = false;   // settings are being loaded: handlers ignore their events
+  bool stayopen = false;       // cover windows are up
+  std::string currentappname;  // most recently launched process
+  std::shared_ptr<CAE> cae1;   // created by the launch guard's hook
+  bool blockwinopen = false;   // the block screen is up
+  std::string log;             // this run's event log, never stored
+  bool ishiding = false;       // the main window is hidden
+  bool Updatewin = false;      // the main window is being filled: handlers ignore their events
   std::vector<std::string> timedapps;  // applications let through with the password
   // The idle time-out: off, period 60000 ms after start-up. The launch guard
   // binds its Action (the block screen comes up again) and may store its own
   // Timer subclass here.
   std::shared_ptr<platform::Timer> timeout1;
-  bool logsent = false;                        // the closing-log mail has ended
-  bool logsend = false;                        // mail notifications (record field 13)
-  bool loglocks = false;                       // alert on each block (record field 14)
-  std::string logsmtpserver;                   // record field 17
-  std::string logtoadd;                        // recipients, comma-separated (record field 18)
-  bool logauth = false;                        // record field 20
-  std::string loguser;                         // record field 21
-  std::string logpass;                         // record field 22
-  bool logunlocks = false;                     // alert on each unlock (record field 15)
-  bool logquit = false;                        // mail the whole log at quit (record field 16)
-  std::int32_t logport = 0;                    // record field 19
-  std::int32_t mailQ = 0;                      // alerts waiting for the network
-  std::shared_ptr<LogSMTPSocket> SMTPSocket1;  // created by the mailer's hook
+  // The log mailer: its socket, the alerts waiting for the network and
+  // whether the closing mail has ended. Created by the mailer's hook.
+  std::shared_ptr<LogSMTPSocket> mailer;
 
   // This run was started with --hidden: only the tray icon shows.
   bool startHidden = false;
@@ -126,11 +92,9 @@ class App : public platform::Application {
   void changepassword();   // shows the new-password window
   void getprefs();         // reads the preferences file into the properties
   void setprefs();         // writes the properties when prefchange is set
+  // A stored setting changed: marks it and saves.
+  void settingsChanged();
   void createstatusitemmenu();
-  void addmenuitem();
-  // RGBA bytes of the smaller of the two sizes: colour from image, alpha from
-  // the red of mask.
-  static std::vector<std::uint8_t> makepictureblock(const QImage& image, const QImage& mask);
   void subopen();  // writes the first-run record
   void nopass();   // reads the first-run record back and asks for a password
   void dohide();   // hides the main window
@@ -209,15 +173,13 @@ class App : public platform::Application {
   // Hooks of start-up for objects that later parts of the locker bring.
   void createListener();    // the launch guard's CAE into cae1
   void startListener();     // cae1.Listen
-  void createMailSocket();  // the log mailer's socket into SMTPSocket1
+  void createMailSocket();  // the log mailer's socket into mailer
 
   void readRecord(const std::string& record);
-  std::string buildRecord() const;
-  bool writeRecordFile(const std::string& record, Crypto& cipher);
+  bool writeRecordFile(const std::string& record);
   void hiddenAtLaunchMenuState();
   bool startsHidden() const;
   void legacyPasswordUpgrade(const std::string& storedField);
-  void refreshMainWindow();
   // Hands the closing mail to the socket with `limit` to end in; false when
   // there is nothing to mail.
   bool startClosingMail(std::chrono::milliseconds limit);

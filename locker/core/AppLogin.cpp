@@ -21,10 +21,10 @@ QString displayNameOf(const platform::FolderItem& file) {
 void App::addlogin(const platform::FolderItem& file) {
   if (gettingprefs) return;
   if (platform::LoginItems::addLoginItem(ShortVersion(), file.NativePath(), kLoginArguments)) {
-    logstart = true;
+    settings.startAtLogin = true;
     platform::MsgBox(displayNameOf(file) + " will start up automatically at login!");
   } else {
-    logstart = false;
+    settings.startAtLogin = false;
     platform::MsgBox("Login startup failed!");
   }
   setprefs();
@@ -32,11 +32,11 @@ void App::addlogin(const platform::FolderItem& file) {
 
 void App::removelogin(const platform::FolderItem& file) {
   if (gettingprefs) return;
-  // Without an entry of ours there is nothing to remove and logstart stays.
+  // Without an entry of ours there is nothing to remove and settings.startAtLogin stays.
   if (platform::GetFolderItem(platform::LoginItems::autostartEntryPath(ShortVersion())).Exists()) {
-    logstart = !platform::LoginItems::removeLoginItem(ShortVersion());
+    settings.startAtLogin = !platform::LoginItems::removeLoginItem(ShortVersion());
   }
-  if (!logstart) {
+  if (!settings.startAtLogin) {
     platform::MsgBox(displayNameOf(file) + " has been removed from the login items!");
   } else {
     platform::MsgBox("Login removal failed.");

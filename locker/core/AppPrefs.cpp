@@ -1,7 +1,8 @@
 #include "locker/core/App.h"
 
+#include "locker/core/Crypto.h"
 #include "locker/core/FlagScope.h"
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
 #include "platform/files/FolderItem.h"
 #include "platform/system/PasswordHash.h"
@@ -11,9 +12,9 @@
 namespace locker {
 namespace {
 
-std::unique_ptr<Crypto> keyedCipher() {
-  auto cipher = std::make_unique<Crypto>();
-  cipher->Init(prefsKey());
+Crypto keyedCipher() {
+  Crypto cipher;
+  cipher.Init(prefsKey());
   return cipher;
 }
 
@@ -25,132 +26,93 @@ void reportWriteFailure(const platform::WriteResult& result) {
 
 void App::getprefs() {
   FlagScope loading(gettingprefs);
-  cryptin2 = keyedCipher();
   const std::string path = prefsFilePath();
   if (!platform::GetFolderItem(path).Exists()) return;
-  const std::optional<std::string> record = PrefsFile::read(path, *cryptin2);
+  Crypto cipher = keyedCipher();
+  const std::optional<std::string> record = PrefsFile::read(path, cipher);
   if (!record) return;
   readRecord(*record);
 
   if (startsHidden()) {
     hiddenAtLaunchMenuState();
   } else {
-    cShowMenu->setEnabled(false);
-    cHideMenu->setEnabled(true);
-    cQuitMenu->setEnabled(true);
+    statusMenu.showItem->setEnabled(false);
+    statusMenu.hideItem->setEnabled(true);
+    statusMenu.quitItem->setEnabled(true);
     Populatemainwin();
   }
 }
 
-bool App::startsHidden() const { return hideset != 0 || startHidden; }
+bool App::startsHidden() const { return settings.hideAtLaunch != 0 || startHidden; }
 
 void App::hiddenAtLaunchMenuState() {
-  cShowMenu->setEnabled(true);
-  cHideMenu->setEnabled(false);
+  statusMenu.showItem->setEnabled(true);
+  statusMenu.hideItem->setEnabled(false);
   // No main window shows this run until Show: windows built meanwhile (the
   // block screen's progress reset, a quit from the tray) stay hidden.
   ishiding = true;
 }
 
 void App::readRecord(const std::string& text) {
-  const LockerPrefsRecord record = LockerPrefsRecord::parse(text);
-  prefpath = record.prefpath;
-  logstart = record.logstart;
-  amb = record.amb;
-  hideset = record.hideset;
-  blocklist = record.blocklist;
-  ignorelist = record.ignorelist;
-  prefcarry8 = record.prefcarry8;
-  prefcarry9 = record.prefcarry9;
-  lockall = record.lockall;
-  dolog = record.dolog;
-  prefcarry12 = record.prefcarry12;
-  logsend = record.logsend;
-  loglocks = record.loglocks;
-  logunlocks = record.logunlocks;
-  logquit = record.logquit;
-  logsmtpserver = record.logsmtpserver;
-  logtoadd = record.logtoadd;
-  logport = record.logport;
-  logauth = record.logauth;
-  loguser = record.loguser;
-  logpass = record.logpass;
-  password = record.password;
-  legacyPasswordUpgrade(record.password);
+  const bool idleTimeoutOn = settings.idleTimeoutOn;
+  const std::int32_t idleTimeoutMinutes = settings.idleTimeoutMinutes;
+  settings = LockerSettings::parseRecord(text);
+  // The idle time-out is not stored: reading keeps this run's.
+  settings.idleTimeoutOn = idleTimeoutOn;
+  settings.idleTimeoutMinutes = idleTimeoutMinutes;
+  legacyPasswordUpgrade(settings.password);
 }
 
 // An older record keeps the password itself in field 7: it is accepted once,
 // and its hash replaces it on disk at once.
 void App::legacyPasswordUpgrade(const std::string& storedField) {
   if (storedField.empty() || platform::PasswordHash::looksLikeHash(storedField)) return;
-  password = PasswordCheck::hashFor(storedField);
+  settings.password = PasswordCheck::hashFor(storedField);
   prefchange = true;
   setprefs();
 }
 
-std::string App::buildRecord() const {
-  LockerPrefsRecord record;
-  record.prefpath = prefpath;
-  record.logstart = logstart;
-  record.amb = amb;
-  record.hideset = hideset;
-  record.blocklist = blocklist;
-  record.ignorelist = ignorelist;
-  record.password = password;
-  record.prefcarry8 = prefcarry8;
-  record.prefcarry9 = prefcarry9;
-  record.lockall = lockall;
-  record.dolog = dolog;
-  record.prefcarry12 = prefcarry12;
-  record.logsend = logsend;
-  record.loglocks = loglocks;
-  record.logunlocks = logunlocks;
-  record.logquit = logquit;
-  record.logsmtpserver = logsmtpserver;
-  record.logtoadd = logtoadd;
-  record.logport = logport;
-  record.logauth = logauth;
-  record.loguser = loguser;
-  record.logpass = logpass;
-  return record.join();
-}
-
-bool App::writeRecordFile(const std::string& record, Crypto& cipher) {
-  const platform::WriteResult result = PrefsFile::write(prefpath, record, cipher);
+bool App::writeRecordFile(const std::string& record) {
+  Crypto cipher = keyedCipher();
+  const platform::WriteResult result = PrefsFile::write(settings.prefsPath, record, cipher);
   if (!result) reportWriteFailure(result);
   return result.ok;
 }
 
 void App::setprefs() {
-  CryptOut = keyedCipher();
   if (!prefchange) return;
-  prefpath = prefsFilePath();
-  const std::string record = buildRecord();
+  settings.prefsPath = prefsFilePath();
+  const std::string record = settings.joinRecord();
   // Only ever replaced: a file that went away is not made again until the next
   // start writes its first-run record.
-  if (!platform::GetFolderItem(prefpath).Exists()) return;
+  if (!platform::GetFolderItem(settings.prefsPath).Exists()) return;
   // A failed write leaves the old file and prefchange set, so closing tries again.
-  if (!writeRecordFile(record, *CryptOut)) return;
-  refreshMainWindow();
+  if (!writeRecordFile(record)) return;
   prefchange = false;
+  SettingsSaved();
+}
+
+void App::settingsChanged() {
+  prefchange = true;
+  setprefs();
 }
 
 void App::subopen() {
-  cryptout2 = keyedCipher();
-  hideset = 0;
-  logport = LockerPrefsRecord::kDefaultPort;
-  logsmtpserver.clear();
-  loguser.clear();
-  logpass.clear();
-  password.clear();
-  prefpath = prefsFilePath();
-  LockerPrefsRecord record = LockerPrefsRecord::firstRun(prefpath);
-  record.blocklist = blocklist;
-  record.ignorelist = ignorelist;
-  record.prefcarry8 = prefcarry8;
-  record.prefcarry9 = prefcarry9;
-  record.logtoadd = logtoadd;
-  writeRecordFile(record.join(), *cryptout2);
+  LockerSettings first = LockerSettings::firstRun(prefsFilePath());
+  // The lists and the carried texts of this run go into the first record.
+  first.lockList = settings.lockList;
+  first.ignoreList = settings.ignoreList;
+  first.carriedField8 = settings.carriedField8;
+  first.carriedField9 = settings.carriedField9;
+  first.mailRecipients = settings.mailRecipients;
+  settings.prefsPath = first.prefsPath;
+  settings.hideAtLaunch = 0;
+  settings.smtpPort = LockerSettings::kDefaultPort;
+  settings.smtpServer.clear();
+  settings.smtpUser.clear();
+  settings.smtpPassword.clear();
+  settings.password.clear();
+  writeRecordFile(first.joinRecord());
   nopass();
 }
 

@@ -6,6 +6,7 @@
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/ClosingMail.h"
+#include "locker/settings/LogSMTPSocket.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -15,7 +16,7 @@
 namespace locker {
 
 void App::runquit() {
-  quitme = true;
+  EnterPasswin::purpose.quit = true;
   MainWin& main = MainWin::instance();
   EnterPasswin::instance().ShowModalWithin(main);
 }
@@ -32,7 +33,7 @@ void App::changepassword() {
 
 void App::requirepass(int tab) {
   if (tab < MainWin::kProtectTab) return;
-  reqpass = true;
+  EnterPasswin::purpose.protectedTab = true;
   MainWin& main = MainWin::instance();
   EnterPasswin::instance().ShowModalWithin(main);
 }
@@ -50,10 +51,6 @@ void App::nopass() {
   if (!ishiding) MainWin::instance().doOpen();
 }
 
-void App::refreshMainWindow() {
-  if (!ishiding && MainWin::exists()) MainWin::instance().Refresh();
-}
-
 void App::Populatemainwin() {
   // Reaching the window may build it; a window built so fills itself whole.
   MainWin& main = MainWin::instance();
@@ -62,7 +59,8 @@ void App::Populatemainwin() {
 }
 
 bool App::CancelClose() {
-  if (!SMTPSocket1 || log.empty() || logsent || !closingMailSettings().complete()) return false;
+  if (!mailer || log.empty() || mailer->closingMailEnded || !closingMailSettings().complete())
+    return false;
   // A session that ends, or a quit with no window to show it, waits for the
   // mail right here, within its limit; a quit from the window goes on when
   // the quit timer sees the mail ended.
@@ -80,23 +78,23 @@ void App::StatusMenu_Action(int id) {
       ishiding = false;
       MainWin::instance().SetVisible(true);
       Populatemainwin();
-      cShowMenu->setEnabled(false);
-      cHideMenu->setEnabled(true);
-      cQuitMenu->setEnabled(true);
+      statusMenu.showItem->setEnabled(false);
+      statusMenu.hideItem->setEnabled(true);
+      statusMenu.quitItem->setEnabled(true);
       MainWin::instance().TabPanel1->SetValue(MainWin::kAboutTab);
       platform::Frontmost::bringToFront();
       break;
     }
     case kHideCommand:
       dohide();
-      cShowMenu->setEnabled(true);
-      cHideMenu->setEnabled(false);
+      statusMenu.showItem->setEnabled(true);
+      statusMenu.hideItem->setEnabled(false);
       platform::Frontmost::sendToBack();
       break;
     case kQuitCommand:
-      cShowMenu->setEnabled(false);
-      cHideMenu->setEnabled(true);
-      quitme = true;
+      statusMenu.showItem->setEnabled(false);
+      statusMenu.hideItem->setEnabled(true);
+      EnterPasswin::purpose.quit = true;
       MainWin::instance().PBQuit->Push();
       break;
     default:

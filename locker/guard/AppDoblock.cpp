@@ -23,7 +23,7 @@ void App::doblock() {
     const QRect main = platform::ScreenRect(0);
     window.GroupBox1->SetLeft(static_cast<int>(main.width() / 2.0) - 150);
     window.GroupBox1->SetTop(static_cast<int>(main.height() / 2.0) - 150);
-    if (e) e->setEnabled(false);
+    if (statusMenu.icon) statusMenu.icon->setEnabled(false);
     showBlockMessage(*window.StaticText1, QString::fromStdString(BlockApp));
     window.EditField1->SetFocus();
     window.Refresh();
@@ -33,7 +33,7 @@ void App::doblock() {
     if (!Blockwin::exists()) {
       blockwinopen = false;
       stayopen = false;
-      if (e) e->setEnabled(true);
+      if (statusMenu.icon) statusMenu.icon->setEnabled(true);
     }
     throw;
   }

@@ -38,7 +38,7 @@ class TimerRestart {
 // The covers go, the status item comes back, the block screen closes.
 void endBlock(App& app, Blockwin& window) {
   app.stayopen = false;
-  if (app.e) app.e->setEnabled(true);
+  if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
   window.Close();
 }
 
@@ -71,8 +71,8 @@ void Blockwin::meclose() {
   }
   const std::optional<platform::ProcessInfo> blocked = blockedApplication(app);
   app.stayopen = false;
-  if (app.e) app.e->setEnabled(true);
-  if (app.dotimeout && app.timeout1) {
+  if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
+  if (app.settings.idleTimeoutOn && app.timeout1) {
     app.startTimeoutCount();
     resetTimeoutProgress(app);
   }
@@ -83,9 +83,9 @@ void Blockwin::meclose() {
     return;
   }
   const LogEntry passed{when, blocked->Name(), blocked->LaunchProcess().Name(), "Passed"};
-  if (app.dolog) {
+  if (app.settings.logOn) {
     appendLog(app, passed);
-    if (app.logsend && app.logunlocks) app.DoSend(passed.alertLine());
+    if (app.settings.mailOn && app.settings.mailOnUnlock) app.DoSend(passed.alertLine());
   }
   addTimedApplication(app, blocked->Name());
   // Closed first: the application can take the focus only once the block
@@ -131,7 +131,7 @@ std::vector<std::string> Blockwin::refuse(App& app, const platform::Date& when) 
   if (std::optional<platform::ProcessInfo> blocked = blockedApplication(app))
     targets.push_back(std::move(*blocked));
   const std::vector<std::string>& timed =
-      app.dotimeout ? app.timedapps : std::vector<std::string>{};
+      app.settings.idleTimeoutOn ? app.timedapps : std::vector<std::string>{};
   if (!timed.empty()) {
     for (platform::ProcessInfo& process : runningApplications()) {
       const bool named = std::any_of(timed.begin(), timed.end(), [&](const std::string& name) {
@@ -147,7 +147,7 @@ std::vector<std::string> Blockwin::refuse(App& app, const platform::Date& when) 
     const int result = killProcess(process);
     if (result == 0 || result == ESRCH) {
       ended.push_back(process.Name());
-      if (app.dotimeout) stopTimeout(app);
+      if (app.settings.idleTimeoutOn) stopTimeout(app);
       if (result == 0)
         appendLog(app, {when, process.Name(), process.LaunchProcess().Name(), "Cancelled"});
     } else {

@@ -24,7 +24,7 @@ constexpr std::chrono::milliseconds kSlowScan(1000);
 CAE::CAE() {
   lockListWatch_.SetPeriod(kLockListWatchMs);
   lockListWatch_.Action = [this] {
-    if (App::instance().blocklist != armedLockList_) armLockedExecutables();
+    if (App::instance().settings.lockList != armedLockList_) armLockedExecutables();
     paceScan();
   };
 }
@@ -56,7 +56,7 @@ void CAE::watchLockedApplications() {
 }
 
 void CAE::armLockedExecutables() {
-  armedLockList_ = App::instance().blocklist;
+  armedLockList_ = App::instance().settings.lockList;
   const LockedExecutables locked = lockedExecutables(armedLockList_);
   lockedWatched_ = watchExecutables(locked.paths) && locked.everyNameResolved;
   paceScan();
@@ -64,7 +64,7 @@ void CAE::armLockedExecutables() {
 
 void CAE::paceScan() {
   const App& app = App::instance();
-  const bool quick = app.blockwinopen || app.lockall || !lockedWatched_;
+  const bool quick = app.blockwinopen || app.settings.lockAll || !lockedWatched_;
   setScanInterval(quick ? kQuickScan : kSlowScan);
 }
 

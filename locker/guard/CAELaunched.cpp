@@ -33,17 +33,17 @@ void CAE::ApplicationLaunched(const platform::ProcessInfo& process) {
   // While the block screen is up nothing else may start, whatever the lists say.
   if (app.blockwinopen && application && turnAway(process, name, launcher)) return;
 
-  if (app.lockall && name != app.ShortVersion() && !app.locksoff && !app.stayopen &&
+  if (app.settings.lockAll && name != app.ShortVersion() && !app.locksoff && !app.stayopen &&
       nameCanBeLocked(name) && application && !app.blockwinopen) {
-    ignored = listHasApplication(app.ignorelist, name, role);
+    ignored = listHasApplication(app.settings.ignoreList, name, role);
     if (!ignored) block(process, launcher);
   }
 
-  const bool listed = !name.empty() && listHasApplication(app.blocklist, name, role);
-  ignored = (!name.empty() && listHasApplication(app.ignorelist, name, role)) || ignored;
+  const bool listed = !name.empty() && listHasApplication(app.settings.lockList, name, role);
+  ignored = (!name.empty() && listHasApplication(app.settings.ignoreList, name, role)) || ignored;
 
   // The lock list wins over the ignore list here, and the type does not count.
-  if (listed && !app.lockall && !app.locksoff && !app.stayopen && nameCanBeLocked(name) &&
+  if (listed && !app.settings.lockAll && !app.locksoff && !app.stayopen && nameCanBeLocked(name) &&
       !app.blockwinopen) {
     block(process, launcher);
   }
@@ -72,7 +72,7 @@ void CAE::block(const platform::ProcessInfo& process, const std::string& launche
   app.BlockApp = process.Name();
   app.doblock();
   if (Blockwin::exists()) Blockwin::instance().launched = process;
-  if (app.logsend && app.loglocks) app.DoSend(blocked.alertLine());
+  if (app.settings.mailOn && app.settings.mailOnLock) app.DoSend(blocked.alertLine());
 }
 
 }  // namespace locker

@@ -59,7 +59,7 @@ void PBRemoveIgnored_Action(MainWin& win) {
   App& app = App::instance();
   platform::ListBox& list = *win.IgnoreList;
   // Lock-all mode spares the locker through its own entry, which stays while the mode is on.
-  if (app.lockall && sameApplication(list.Text(), ownName())) return;
+  if (app.settings.lockAll && sameApplication(list.Text(), ownName())) return;
   const int row = list.ListIndex();
   if (row >= 0) {
     logChange(now, list.Text(), "None", "Ignore off");

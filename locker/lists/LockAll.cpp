@@ -50,7 +50,7 @@ void lockAllOn(MainWin& win, const platform::Date& when) {
   enableListBuilding(win, false);
   win.IgnoreList->AddRow(ownName());
   app.prefchange = true;
-  app.lockall = true;
+  app.settings.lockAll = true;
   logChange(when, ownName(), "None", "Lock All On");
   win.UpdateList();
 }
@@ -59,10 +59,10 @@ void lockAllOff(MainWin& win, const platform::Date& when) {
   App& app = App::instance();
   enableListBuilding(win, true);
   // Un-ticking ends the mode whether or not the own entry is still there.
-  if (!app.lockall) return;
+  if (!app.settings.lockAll) return;
   removeOwnEntries(*win.IgnoreList);
   app.prefchange = true;
-  app.lockall = false;
+  app.settings.lockAll = false;
   logChange(when, ownName(), "None", "Lock All Off");
   win.UpdateList();
 }

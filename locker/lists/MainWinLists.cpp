@@ -19,10 +19,10 @@ void writeBack(platform::ListBox& list, std::string& stored, App& app) {
 
 void MainWin::UpdateList() {
   App& app = App::instance();
-  app.ignorelist.clear();
-  app.blocklist.clear();
-  writeBack(*IgnoreList, app.ignorelist, app);
-  writeBack(*BlockList, app.blocklist, app);
+  app.settings.ignoreList.clear();
+  app.settings.lockList.clear();
+  writeBack(*IgnoreList, app.settings.ignoreList, app);
+  writeBack(*BlockList, app.settings.lockList, app);
   app.setprefs();
   // Saved once more at quit, whatever this save did.
   app.prefchange = true;

@@ -1,4 +1,5 @@
 #include "locker/mainwindow/ChangePassWin.h"
+#include "locker/mainwindow/EnterPasswin.h"
 
 #include "locker/core/App.h"
 #include "locker/core/FieldText.h"
@@ -143,7 +144,7 @@ void ChangePassWin::PBSet_Action() {
   App& app = App::instance();
   app.setPassword(password.toStdString());
   app.prefchange = true;
-  app.quitme = false;
+  EnterPasswin::purpose.quit = false;
   MainWin& main = MainWin::instance();
   main.CancelChange = false;
   main.CancelEnter = false;
@@ -155,11 +156,11 @@ void ChangePassWin::PBSet_Action() {
 
 void ChangePassWin::PBCancel_Action() {
   App& app = App::instance();
-  if (app.password.empty()) {
+  if (app.settings.password.empty()) {
     platform::MsgBox(QStringLiteral("You must set a password to continue."));
     return;
   }
-  app.quitme = false;
+  EnterPasswin::purpose.quit = false;
   app.prefchange = false;
   MainWin& main = MainWin::instance();
   main.CancelEnter = false;

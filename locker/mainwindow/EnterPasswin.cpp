@@ -18,6 +18,8 @@ namespace locker {
 
 using platform::Rect;
 
+EnterPasswin::Purpose EnterPasswin::purpose;
+
 EnterPasswin::EnterPasswin() : platform::Window(passwordSheetDesign()) {
   Layout();
   CreateControls0();
@@ -78,7 +80,7 @@ void EnterPasswin::Open_Event() {
   Timer1.SetMode(platform::Timer::kModeMultiple);
   EditField2->SetPassword(true);
   EditField2->SetFocus();
-  StaticText1->SetText(App::instance().quitme
+  StaticText1->SetText(EnterPasswin::purpose.quit
                            ? QStringLiteral("Please enter your password to quit Vorsel.")
                            : QStringLiteral("Please enter your current password to make changes."));
 }
@@ -98,7 +100,7 @@ void EnterPasswin::Canvas1_Open() {
 // it is pressed, so the button's state tells nothing about the password. With
 // no password set the empty text is the password.
 void EnterPasswin::Timer1_Action() {
-  const bool usable = !EditField2->Text().isEmpty() || App::instance().password.empty();
+  const bool usable = !EditField2->Text().isEmpty() || App::instance().settings.password.empty();
   PBenter->SetEnabled(usable);
   PBenter->SetDefault(usable);
   // A message over the prompt keeps the keyboard until it is answered.
@@ -135,7 +137,7 @@ void EnterPasswin::PBenter_Action() {
     return;
   }
   QPointer<EnterPasswin> self(this);
-  if (app.quitme) {
+  if (EnterPasswin::purpose.quit) {
     MainWin& main = MainWin::instance();
     main.CancelChange = false;
     main.CancelEnter = false;
@@ -149,13 +151,13 @@ void EnterPasswin::PBenter_Action() {
     }
     if (self) Close();
   }
-  if (app.changep) {
-    app.quitme = false;
+  if (EnterPasswin::purpose.changePassword) {
+    EnterPasswin::purpose.quit = false;
     app.changepassword();
     if (self) Close();
   }
-  if (app.reqpass) {
-    app.reqpass = false;
+  if (EnterPasswin::purpose.protectedTab) {
+    EnterPasswin::purpose.protectedTab = false;
     MainWin::instance().unlockSelectedTab();
     if (self) Close();
   }

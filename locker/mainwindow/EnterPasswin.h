@@ -15,7 +15,7 @@ class StaticText;
 namespace locker {
 
 // Asks for the current password before quitting, changing the password or
-// showing a protected tab (App.quitme, App.changep, App.reqpass say which).
+// showing a protected tab (purpose says which).
 // Callers show it with ShowModalWithin(MainWin::instance()); it is built anew
 // for every showing, so the typed text never outlives it. The typed text is
 // judged only when Enter is pressed.
@@ -26,6 +26,14 @@ class EnterPasswin : public platform::Window, public platform::SingleWindow<Ente
 
   // Closes the prompt if one is open; never builds one.
   static void closeIfOpen();
+
+  // What the next showing guards; set by the caller before it shows the prompt.
+  struct Purpose {
+    bool quit = false;            // quitting Vorsel
+    bool changePassword = false;  // changing the password
+    bool protectedTab = false;    // showing a protected tab
+  };
+  static Purpose purpose;
 
   platform::GroupBox* GroupBox4 = nullptr;      // "Password"
   platform::StaticText* StaticText1 = nullptr;  // what the password is for

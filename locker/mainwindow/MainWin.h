@@ -143,7 +143,7 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void winclose();
 
   // ---- The Protect tab's lists (defined in locker/lists) ----
-  // Writes IgnoreList into App.ignorelist, then BlockList into App.blocklist
+  // Writes IgnoreList into App.settings.ignoreList, then BlockList into App.settings.lockList
   // (each row's name and a TAB), sorts both lists and saves the settings.
   void UpdateList();
   // Offers a launched application in PopupMenu1 while "Lock/Ignore by launch"

@@ -54,8 +54,8 @@ bool MainWin::CancelClose_Event(bool appQuitting) {
 void MainWin::winclose() {
   App& app = App::instance();
   app.dohide();
-  if (app.cShowMenu != nullptr) app.cShowMenu->setEnabled(true);
-  if (app.cHideMenu != nullptr) app.cHideMenu->setEnabled(false);
+  if (app.statusMenu.showItem != nullptr) app.statusMenu.showItem->setEnabled(true);
+  if (app.statusMenu.hideItem != nullptr) app.statusMenu.hideItem->setEnabled(false);
   platform::Frontmost::sendToBack();
 }
 

@@ -1,5 +1,6 @@
 // Filling the main window from the application object's settings.
 #include "locker/core/App.h"
+#include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/system/StatusItem.h"
 #include "platform/ui/CheckBox.h"
@@ -62,20 +63,20 @@ void MainWin::fillFromSettings() {
   CheckBox9->SetEnabled(true);
   CheckBox5->SetEnabled(statusMenu);
 
-  fillAppList(*BlockList, app.blocklist);
-  fillAppList(*IgnoreList, app.ignorelist);
+  fillAppList(*BlockList, app.settings.lockList);
+  fillAppList(*IgnoreList, app.settings.ignoreList);
   fillSwitches();
 
-  sendlogbox->SetValue(app.logsend);
-  locklogbox->SetValue(app.loglocks);
-  unlocklogbox->SetValue(app.logunlocks);
-  quitlogbox->SetValue(app.logquit);
-  smtpFld->SetText(fromStd(app.logsmtpserver));
-  PortFld->SetText(QString::number(app.logport));
-  ToAddressfld->SetText(fromStd(app.logtoadd));
-  authenticateBox->SetValue(app.logauth);
-  usernameFld->SetText(fromStd(app.loguser));
-  passwordFld->SetText(fromStd(app.logpass));
+  sendlogbox->SetValue(app.settings.mailOn);
+  locklogbox->SetValue(app.settings.mailOnLock);
+  unlocklogbox->SetValue(app.settings.mailOnUnlock);
+  quitlogbox->SetValue(app.settings.mailOnQuit);
+  smtpFld->SetText(fromStd(app.settings.smtpServer));
+  PortFld->SetText(QString::number(app.settings.smtpPort));
+  ToAddressfld->SetText(fromStd(app.settings.mailRecipients));
+  authenticateBox->SetValue(app.settings.smtpLogin);
+  usernameFld->SetText(fromStd(app.settings.smtpUser));
+  passwordFld->SetText(fromStd(app.settings.smtpPassword));
 }
 
 void MainWin::fillSwitches() {
@@ -86,32 +87,32 @@ void MainWin::fillSwitches() {
                            .arg(app.MajorVersion())
                            .arg(app.MinorVersion())
                            .arg(app.BugVersion()));
-  CheckBox1->SetValue(app.logstart);
-  CheckBox6->SetValue(app.lockall);
-  CheckBox2->SetEnabled(!app.lockall);
+  CheckBox1->SetValue(app.settings.startAtLogin);
+  CheckBox6->SetValue(app.settings.lockAll);
+  CheckBox2->SetEnabled(!app.settings.lockAll);
   CheckBox3->SetValue(app.locksoff);
-  CheckBox4->SetValue(app.amb);
-  CheckBox5->SetValue(app.hideset == 1);
-  CheckBox7->SetValue(app.dolog);
-  SendGroup->SetEnabled(app.dolog);
-  CheckBox9->SetValue(app.dotimeout);
-  Slider1->SetEnabled(app.dotimeout);
+  CheckBox4->SetValue(app.settings.protectLocker);
+  CheckBox5->SetValue(app.settings.hideAtLaunch == 1);
+  CheckBox7->SetValue(app.settings.logOn);
+  SendGroup->SetEnabled(app.settings.logOn);
+  CheckBox9->SetValue(app.settings.idleTimeoutOn);
+  Slider1->SetEnabled(app.settings.idleTimeoutOn);
   // Off, the slider rests at its lowest value.
-  Slider1->SetValue(app.dotimeout ? app.timeouttime : 0);
+  Slider1->SetValue(app.settings.idleTimeoutOn ? app.settings.idleTimeoutMinutes : 0);
 }
 
 // The first run: nothing is protected until a password is set, so the
 // new-password window comes up over the filled window at once.
 void MainWin::askForFirstPassword() {
   App& app = App::instance();
-  if (!app.password.empty()) {
+  if (!app.settings.password.empty()) {
     app.Firstrun = false;
     return;
   }
   app.Firstrun = true;
   platform::MsgBox(QStringLiteral("You must set a new password before you continue."));
   if (!app.ishiding && !Visible()) Show();
-  app.changep = true;
+  EnterPasswin::purpose.changePassword = true;
   app.changepassword();
 }
 

@@ -42,28 +42,28 @@ void MainWin::applyTabGate() {
 void MainWin::handlesheet() {
   App& app = App::instance();
   if (CancelEnter) {
-    if (app.reqpass) {
+    if (EnterPasswin::purpose.protectedTab) {
       if (!app.ishiding) TabPanel1->SetValue(kAboutTab);
       EnterPasswin::closeIfOpen();
-      app.reqpass = false;
+      EnterPasswin::purpose.protectedTab = false;
     } else {
-      app.changep = false;
+      EnterPasswin::purpose.changePassword = false;
       EnterPasswin::closeIfOpen();
     }
-    if (app.quitme) {
+    if (EnterPasswin::purpose.quit) {
       EnterPasswin::closeIfOpen();
-      app.quitme = false;
-      app.changep = false;
+      EnterPasswin::purpose.quit = false;
+      EnterPasswin::purpose.changePassword = false;
     }
   }
   if (makeChange) {
     ChangePassWin::closeIfOpen();
-    app.changep = false;
+    EnterPasswin::purpose.changePassword = false;
     app.setprefs();
   }
   if (CancelChange) {
     ChangePassWin::closeIfOpen();
-    app.changep = false;
+    EnterPasswin::purpose.changePassword = false;
   }
   if (doquit) app.Quit(0);
 }

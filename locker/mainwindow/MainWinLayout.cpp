@@ -88,9 +88,13 @@ MainWin::MainWin() : platform::Window(mainWinDesign()) {
   bindEvents();
   bindProtectTab(*this);
   bindSettingsAndLogTabs(*this);
+  // A saved change shows at once in a window that is shown.
+  App::instance().SettingsSaved = [this] {
+    if (!App::instance().ishiding) Refresh();
+  };
 }
 
-MainWin::~MainWin() = default;
+MainWin::~MainWin() { App::instance().SettingsSaved = nullptr; }
 
 void MainWin::Layout() { SetMenuBar(&MenuBar1()); }
 

@@ -25,7 +25,7 @@ void MainWin::Timer1_Action() {
   PBClearLog->SetEnabled(logShown);
   PBSaveLog->SetEnabled(logShown);
 
-  CheckBox4->SetEnabled(!app.lockall);
+  CheckBox4->SetEnabled(!app.settings.lockAll);
 }
 
 void MainWin::Timer2_Action() { PBQuit->SetEnabled(!App::instance().blockwinopen); }

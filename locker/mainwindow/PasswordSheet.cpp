@@ -33,7 +33,7 @@ void placeOverMainWin(platform::Window& sheet) {
 
 void setStatusItemEnabled(bool enabled) {
   App& app = App::instance();
-  if (app.e) app.e->setEnabled(enabled);
+  if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(enabled);
 }
 
 }  // namespace locker

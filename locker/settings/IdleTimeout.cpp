@@ -34,17 +34,17 @@ void CheckBox9_Action(MainWin& win) {
     if (cautionAccepted(win)) {
       // Nothing counts yet: the next unlock starts the time-out.
       win.Slider1->SetEnabled(true);
-      app.dotimeout = true;
+      app.settings.idleTimeoutOn = true;
     } else {
       win.CheckBox9->SetValue(false);  // runs the unticked branch below
-      app.dotimeout = false;
+      app.settings.idleTimeoutOn = false;
     }
     return;
   }
   // A count under way never fires after this.
   if (app.timeout1) app.timeout1->SetMode(platform::Timer::kModeOff);
   win.Slider1->SetEnabled(false);
-  app.dotimeout = false;
+  app.settings.idleTimeoutOn = false;
 }
 
 // The text, the timer's period and the bar's length follow the minutes. A
@@ -59,7 +59,7 @@ void showMinutes(MainWin& win, int minutes) {
 void Slider1_ValueChanged(MainWin& win) {
   const int minutes = win.Slider1->Value();
   showMinutes(win, minutes);
-  App::instance().timeouttime = minutes;
+  App::instance().settings.idleTimeoutMinutes = minutes;
 }
 
 void Slider1_Open(MainWin& win) { showMinutes(win, win.Slider1->Value()); }

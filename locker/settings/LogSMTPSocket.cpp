@@ -22,7 +22,8 @@ MailQueueTimer::MailQueueTimer() {
 void MailQueueTimer::Action_Event() {
   App& app = App::instance();
   // The count itself is left to the socket's events.
-  if (app.mailQ != 0 && mailNetworkConnected() && app.SMTPSocket1) app.SMTPSocket1->SendMail();
+  if (app.mailer && app.mailer->waitingAlerts != 0 && mailNetworkConnected())
+    app.mailer->SendMail();
 }
 
 LogSMTPSocket::LogSMTPSocket() {
@@ -50,21 +51,20 @@ std::string LogSMTPSocket::withoutSecrets(std::string reason) const {
 
 void LogSMTPSocket::MailSent_Event() { sendEnded(); }
 
-void LogSMTPSocket::MessageSent_Event() { --App::instance().mailQ; }
+void LogSMTPSocket::MessageSent_Event() { --waitingAlerts; }
 
 void LogSMTPSocket::sendEnded() {
-  App& app = App::instance();
-  app.mailQ = 0;
+  waitingAlerts = 0;
   if (closingMailPending) {
     closingMailPending = false;
-    app.logsent = true;
+    closingMailEnded = true;
   }
 }
 
 void Quittimer_Action() {
   App& app = App::instance();
   app.giveUpClosingMailIfOverdue();
-  if (app.logsent) app.Quit(0);
+  if (app.mailer && app.mailer->closingMailEnded) app.Quit(0);
 }
 
 void bindLogMailer(MainWin& win) {

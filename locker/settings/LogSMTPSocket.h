@@ -3,22 +3,23 @@
 #include "platform/core/Timer.h"
 #include "platform/net/SMTPSocket.h"
 
+#include <cstdint>
 #include <string>
 
 namespace locker {
 
 // The application core's repeating 10-second timer: while alerts wait for
-// the network (App.mailQ) and the network is back, it sends them.
+// the network (waitingAlerts) and the network is back, it sends them.
 class MailQueueTimer : public platform::Timer {
  public:
   MailQueueTimer();
   void Action_Event();
 };
 
-// The log mailer's one socket, App.SMTPSocket1. Its events end a send:
-// Error and MailSent set App.mailQ to 0, MessageSent counts one alert off.
+// The log mailer's one socket, App.mailer. Its events end a send:
+// Error and MailSent set waitingAlerts to 0, MessageSent counts one alert off.
 // Error also writes the failure and its reason to the event log.
-// App.logsent ("the closing mail has ended") is set by the first Error or
+// closingMailEnded ("the closing mail has ended") is set by the first Error or
 // MailSent after the closing mail was queued, so alerts mailed earlier in the
 // run never stand in for the closing mail. Mail failures are never shown.
 // It carries the queue timer, so both live from start-up to quit.
@@ -28,6 +29,10 @@ class LogSMTPSocket : public platform::SMTPSocket {
 
   // Set by App.DoQuitsend when it queues the closing mail.
   bool closingMailPending = false;
+  // The closing mail has ended, sent or not.
+  bool closingMailEnded = false;
+  // Alerts queued and not yet sent.
+  std::int32_t waitingAlerts = 0;
 
   void Error_Event(int code, const std::string& reason);
   void MailSent_Event();

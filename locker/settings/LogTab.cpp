@@ -71,10 +71,10 @@ void CheckBox7_Action(MainWin& win) {
   if (app.gettingprefs || app.Updatewin) return;
   app.prefchange = true;
   if (win.CheckBox7->Value()) {
-    app.dolog = true;
+    app.settings.logOn = true;
     win.SendGroup->SetEnabled(true);
   } else {
-    app.dolog = false;
+    app.settings.logOn = false;
     // No log, nothing to mail: notifications end with it.
     if (win.sendlogbox->Value()) {
       win.sendlogbox->SetValue(false);

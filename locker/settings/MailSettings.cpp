@@ -46,7 +46,7 @@ void PortFld_TextChange(MainWin& win) {
   App& app = App::instance();
   if (showingSettings(app) || settingByCode) return;
   win.PBSetLog->SetEnabled(true);
-  app.logport = platform::ToInt32(platform::Val(win.PortFld->Text().toStdString()));
+  app.settings.smtpPort = platform::ToInt32(platform::Val(win.PortFld->Text().toStdString()));
 }
 
 // Qt re-sets the text under a new mask; that is no change of the port.
@@ -64,7 +64,7 @@ void authenticateBox_Action(MainWin& win) {
   win.passwordFld->SetEnabled(ticked);
   if (showingSettings(app)) return;
   app.prefchange = true;
-  app.logauth = ticked;
+  app.settings.smtpLogin = ticked;
   app.setprefs();
 }
 
@@ -79,7 +79,7 @@ void notifyBoxChanged(const platform::CheckBox& box, bool& setting) {
 void sendlogbox_Action(MainWin& win) {
   App& app = App::instance();
   if (showingSettings(app)) return;
-  notifyBoxChanged(*win.sendlogbox, app.logsend);
+  notifyBoxChanged(*win.sendlogbox, app.settings.mailOn);
   if (!mailNetworkConnected()) {
     platform::MsgBox(QStringLiteral(
         "Please make sure you are connected to the internet for this function to complete."));
@@ -93,30 +93,30 @@ void PBSetLog_Action(MainWin& win) {
   win.PBSetLog->SetEnabled(false);
 }
 
-void bindField(MainWin& win, platform::EditField* field, std::string App::*setting) {
+void bindField(MainWin& win, platform::EditField* field, std::string LockerSettings::*setting) {
   field->TextChange = [&win, field, setting] {
-    fieldChanged(win, *field, App::instance().*setting);
+    fieldChanged(win, *field, App::instance().settings.*setting);
   };
 }
 
-void bindNotifyBox(platform::CheckBox* box, bool App::*setting) {
-  box->Action = [box, setting] { notifyBoxChanged(*box, App::instance().*setting); };
+void bindNotifyBox(platform::CheckBox* box, bool LockerSettings::*setting) {
+  box->Action = [box, setting] { notifyBoxChanged(*box, App::instance().settings.*setting); };
 }
 
 }  // namespace
 
 void bindMailSettings(MainWin& win) {
-  bindField(win, win.ToAddressfld, &App::logtoadd);
-  bindField(win, win.smtpFld, &App::logsmtpserver);
-  bindField(win, win.usernameFld, &App::loguser);
-  bindField(win, win.passwordFld, &App::logpass);
+  bindField(win, win.ToAddressfld, &LockerSettings::mailRecipients);
+  bindField(win, win.smtpFld, &LockerSettings::smtpServer);
+  bindField(win, win.usernameFld, &LockerSettings::smtpUser);
+  bindField(win, win.passwordFld, &LockerSettings::smtpPassword);
   win.PortFld->TextChange = [&win] { PortFld_TextChange(win); };
   win.PortFld->Open = [&win] { PortFld_Open(win); };
   win.authenticateBox->Action = [&win] { authenticateBox_Action(win); };
   win.sendlogbox->Action = [&win] { sendlogbox_Action(win); };
-  bindNotifyBox(win.locklogbox, &App::loglocks);
-  bindNotifyBox(win.unlocklogbox, &App::logunlocks);
-  bindNotifyBox(win.quitlogbox, &App::logquit);
+  bindNotifyBox(win.locklogbox, &LockerSettings::mailOnLock);
+  bindNotifyBox(win.unlocklogbox, &LockerSettings::mailOnUnlock);
+  bindNotifyBox(win.quitlogbox, &LockerSettings::mailOnQuit);
   win.PBSetLog->Action = [&win] { PBSetLog_Action(win); };
 }
 

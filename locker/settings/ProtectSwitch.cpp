@@ -57,13 +57,13 @@ void CheckBox4_Action(MainWin& win) {
     for (const char* name : kProtectedNames) {
       if (!listed(locked, name)) locked.AddRow(QString::fromLatin1(name));
     }
-    app.amb = true;
+    app.settings.protectLocker = true;
     logProtect(app, now, "Protect on", "Locked");
     locked.PressHeader(0);
   } else {
     for (const char* name : kProtectedNames) removeAll(locked, name);
     // The setting follows the box even when the rows were already gone.
-    app.amb = false;
+    app.settings.protectLocker = false;
     logProtect(app, now, "Protect off", "Unlocked");
   }
   win.UpdateList();

@@ -38,7 +38,7 @@ void CheckBox3_Action(MainWin& win) {
 
 void PBSetPass_Action(MainWin& win) {
   App& app = App::instance();
-  app.changep = true;
+  EnterPasswin::purpose.changePassword = true;
   if (app.Firstrun) {
     app.changepassword();
   } else {
@@ -51,7 +51,7 @@ void CheckBox5_Action(MainWin& win) {
   if (app.Updatewin) return;
   app.prefchange = true;
   if (app.gettingprefs) return;
-  app.hideset = win.CheckBox5->Value() ? 1 : 0;
+  app.settings.hideAtLaunch = win.CheckBox5->Value() ? 1 : 0;
   app.setprefs();
 }
 

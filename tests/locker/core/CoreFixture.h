@@ -2,9 +2,10 @@
 
 #include "locker/core/App.h"
 #include "locker/core/Crypto.h"
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/MenuBar1.h"
 #include "locker/core/PrefsFile.h"
+#include "locker/settings/LogSMTPSocket.h"
 
 #include "platform/testing/DialogResponderScope.h"
 #include "tests/locker/support/SettingsReset.h"
@@ -67,22 +68,24 @@ class CoreTest : public ::testing::Test {
   }
 
   void resetApp() {
-    app.password.clear();
+    app.settings.password.clear();
     app.BlockApp.clear();
-    app.prefcarry8.clear();
-    app.prefcarry9.clear();
-    app.prefpath.clear();
+    app.settings.carriedField8.clear();
+    app.settings.carriedField9.clear();
+    app.settings.prefsPath.clear();
     lockertest::resetSettings(app);
-    app.stayopen = app.prefcarry12 = false;
+    app.stayopen = app.settings.carriedFlag12 = false;
     app.timedapps.clear();
-    app.logsent = false;
-    app.mailQ = 0;
+    if (app.mailer) {
+      app.mailer->closingMailEnded = false;
+      app.mailer->waitingAlerts = 0;
+    }
     app.startHidden = false;
   }
 
   // The status item and its menu, as start-up builds them before reading.
   void buildStatusMenu() {
-    app.e = std::make_unique<platform::StatusItem>();
+    app.statusMenu.icon = std::make_unique<platform::StatusItem>();
     app.createstatusitemmenu();
   }
 };

@@ -16,7 +16,7 @@
 namespace {
 
 using locker::ChangePassWin;
-using locker::LockerPrefsRecord;
+using locker::LockerSettings;
 using locker::MainWin;
 using lockertest::CoreTest;
 using lockertest::Steps;
@@ -62,28 +62,28 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
   EXPECT_EQ(app.run(), 0);
   ASSERT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
 
-  EXPECT_EQ(recordBeforePassword, LockerPrefsRecord::firstRun(app.prefsFilePath()).join());
+  EXPECT_EQ(recordBeforePassword, LockerSettings::firstRun(app.prefsFilePath()).joinRecord());
   EXPECT_EQ(lockertest::textsBesideTrayNotice(dialogs),
             (QStringList{"You must set a new password before you continue.",
                          "You must set a password to continue.", "Password set!"}));
 
-  const LockerPrefsRecord stored = LockerPrefsRecord::parse(*lockertest::storedRecord());
+  const LockerSettings stored = LockerSettings::parseRecord(*lockertest::storedRecord());
   EXPECT_TRUE(platform::PasswordHash::looksLikeHash(stored.password)) << stored.password;
   EXPECT_TRUE(platform::PasswordHash::verify(stored.password, "secret7"));
   EXPECT_EQ(lockertest::storedRecord()->find("ecret7"), std::string::npos);
-  LockerPrefsRecord expected = LockerPrefsRecord::firstRun(app.prefsFilePath());
+  LockerSettings expected = LockerSettings::firstRun(app.prefsFilePath());
   expected.password = stored.password;
-  EXPECT_EQ(stored.join(), expected.join());
+  EXPECT_EQ(stored.joinRecord(), expected.joinRecord());
 
   // What start-up set up on the way.
   ASSERT_TRUE(app.timeout1);
   EXPECT_EQ(app.timeout1->Mode(), platform::Timer::kModeOff);
   EXPECT_EQ(app.timeout1->Period(), 60000);
   EXPECT_EQ(app.idleWatch->Mode(), platform::Timer::kModeOff) << "no count yet, no polling";
-  ASSERT_TRUE(app.e);
-  EXPECT_EQ(app.e->menu()->actions().size(), 4);
-  EXPECT_FALSE(app.cShowMenu->enabled());
-  EXPECT_TRUE(app.cHideMenu->enabled());
+  ASSERT_TRUE(app.statusMenu.icon);
+  EXPECT_EQ(app.statusMenu.icon->menu()->actions().size(), 4);
+  EXPECT_FALSE(app.statusMenu.showItem->enabled());
+  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
   EXPECT_FALSE(app.prefchange);
   EXPECT_FALSE(app.Firstrun);
 }
@@ -95,12 +95,13 @@ TEST_F(FirstRunTest, HiddenFirstStartAsksOnShow) {
   Steps steps;
   steps
       .then(
-          "start-up", [this] { return app.e && app.cShowMenu && !app.gettingprefs; },
+          "start-up",
+          [this] { return app.statusMenu.icon && app.statusMenu.showItem && !app.gettingprefs; },
           [this] {
             EXPECT_FALSE(MainWin::exists());
-            EXPECT_TRUE(app.cShowMenu->enabled());
+            EXPECT_TRUE(app.statusMenu.showItem->enabled());
             EXPECT_TRUE(lockertest::textsBesideTrayNotice(dialogs).isEmpty());
-            app.cShowMenu->action()->trigger();
+            app.statusMenu.showItem->action()->trigger();
           })
       .then(
           "the new-password window", [] { return ChangePassWin::exists(); },
@@ -119,7 +120,7 @@ TEST_F(FirstRunTest, HiddenFirstStartAsksOnShow) {
   EXPECT_EQ(lockertest::textsBesideTrayNotice(dialogs),
             (QStringList{"You must set a new password before you continue.", "Password set!"}));
   EXPECT_TRUE(platform::PasswordHash::verify(
-      LockerPrefsRecord::parse(*lockertest::storedRecord()).password, "pw"));
+      LockerSettings::parseRecord(*lockertest::storedRecord()).password, "pw"));
 }
 
 }  // namespace

@@ -34,36 +34,36 @@ TEST_F(LoginItemsTest, StartAtLoginWritesAndRemovesTheAutostartEntry) {
   ASSERT_TRUE(fs::exists(entry()));
   const std::string text = lockertest::readBytes(entry());
   EXPECT_NE(text.find("Exec=\"" + executable_ + "\" --hidden"), std::string::npos) << text;
-  EXPECT_TRUE(app.logstart);
+  EXPECT_TRUE(app.settings.startAtLogin);
   EXPECT_EQ(dialogs.texts(), QStringList{"vorsel will start up automatically at login!"});
   EXPECT_FALSE(app.prefchange) << "the change is saved";
-  EXPECT_TRUE(locker::LockerPrefsRecord::parse(*lockertest::storedRecord()).logstart);
+  EXPECT_TRUE(locker::LockerSettings::parseRecord(*lockertest::storedRecord()).startAtLogin);
 
   app.prefchange = true;
   app.removelogin(file());
   EXPECT_FALSE(fs::exists(entry()));
-  EXPECT_FALSE(app.logstart);
+  EXPECT_FALSE(app.settings.startAtLogin);
   EXPECT_EQ(dialogs.texts().last(), "vorsel has been removed from the login items!");
-  EXPECT_FALSE(locker::LockerPrefsRecord::parse(*lockertest::storedRecord()).logstart);
+  EXPECT_FALSE(locker::LockerSettings::parseRecord(*lockertest::storedRecord()).startAtLogin);
 }
 
 // With no entry to remove, logstart keeps its value and the message follows it.
 TEST_F(LoginItemsTest, RemovingWithoutAnEntryKeepsTheSetting) {
-  app.logstart = true;
+  app.settings.startAtLogin = true;
   app.removelogin(file());
-  EXPECT_TRUE(app.logstart);
+  EXPECT_TRUE(app.settings.startAtLogin);
   EXPECT_EQ(dialogs.texts(), QStringList{"Login removal failed."});
 
-  app.logstart = false;
+  app.settings.startAtLogin = false;
   app.removelogin(file());
   EXPECT_EQ(dialogs.texts().last(), "vorsel has been removed from the login items!");
 }
 
 TEST_F(LoginItemsTest, AddingFailsWhenTheEntryCannotBeWritten) {
-  app.logstart = true;
+  app.settings.startAtLogin = true;
   fs::create_directories(entry());  // a folder where the entry belongs
   app.addlogin(file());
-  EXPECT_FALSE(app.logstart);
+  EXPECT_FALSE(app.settings.startAtLogin);
   EXPECT_EQ(dialogs.texts(), QStringList{"Login startup failed!"});
   fs::remove(entry());
 }

@@ -13,7 +13,7 @@
 namespace {
 
 using locker::EnterPasswin;
-using locker::LockerPrefsRecord;
+using locker::LockerSettings;
 using locker::MainWin;
 using lockertest::CoreTest;
 using lockertest::Steps;
@@ -23,9 +23,9 @@ class QuitTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    LockerPrefsRecord record = LockerPrefsRecord::firstRun(app.prefsFilePath());
+    LockerSettings record = LockerSettings::firstRun(app.prefsFilePath());
     record.password = locker::PasswordCheck::hashFor("Open Sesame");
-    lockertest::storeRecord(record.join());
+    lockertest::storeRecord(record.joinRecord());
   }
   void TearDown() override {
     if (MainWin::exists()) MainWin::instance().Close();
@@ -51,9 +51,9 @@ TEST_F(QuitTest, QuitAsksForThePasswordFirst) {
           "the main window", [this] { return mainShown(); },
           [this] {
             EXPECT_FALSE(app.addlocks || app.blockwinopen || app.prefchange);
-            EXPECT_FALSE(app.cShowMenu->enabled());
-            EXPECT_TRUE(app.cHideMenu->enabled());
-            EXPECT_TRUE(app.cQuitMenu->enabled());
+            EXPECT_FALSE(app.statusMenu.showItem->enabled());
+            EXPECT_TRUE(app.statusMenu.hideItem->enabled());
+            EXPECT_TRUE(app.statusMenu.quitItem->enabled());
             app.runquit();
           })
       .then(
@@ -61,7 +61,7 @@ TEST_F(QuitTest, QuitAsksForThePasswordFirst) {
           [&] {
             EXPECT_EQ(EnterPasswin::instance().StaticText1->Text(),
                       "Please enter your password to quit Vorsel.");
-            EXPECT_TRUE(app.quitme);
+            EXPECT_TRUE(locker::EnterPasswin::purpose.quit);
             enter("open sesam");  // wrong: refused
             stillRunning = EnterPasswin::exists() && app.isRunning();
             EnterPasswin::instance().PBCancel->Push();
@@ -69,10 +69,10 @@ TEST_F(QuitTest, QuitAsksForThePasswordFirst) {
       .then(
           "the prompt gone", [] { return !EnterPasswin::exists(); },
           [&] {
-            EXPECT_FALSE(app.quitme);
+            EXPECT_FALSE(locker::EnterPasswin::purpose.quit);
             EXPECT_TRUE(app.isRunning());
             // Again from the tray; the right password in other letter case quits.
-            app.cQuitMenu->action()->trigger();
+            app.statusMenu.quitItem->action()->trigger();
           })
       .then(
           "the prompt from the tray", [] { return EnterPasswin::exists(); },
@@ -93,14 +93,14 @@ TEST_F(QuitTest, SessionEndQuitsWithoutThePasswordAndSaves) {
       .then(
           "the quit prompt", [] { return EnterPasswin::exists(); },
           [this] {
-            app.logsmtpserver = "saved.example.org";
+            app.settings.smtpServer = "saved.example.org";
             app.prefchange = true;
             app.endSession();
           });
   steps.start();
   EXPECT_EQ(app.run(), 0);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
-  EXPECT_EQ(LockerPrefsRecord::parse(*lockertest::storedRecord()).logsmtpserver,
+  EXPECT_EQ(LockerSettings::parseRecord(*lockertest::storedRecord()).smtpServer,
             "saved.example.org");
 }
 
@@ -114,7 +114,7 @@ TEST_F(QuitTest, FileQuitAsksForThePassword) {
       .then(
           "the quit prompt", [] { return EnterPasswin::exists(); },
           [this] {
-            EXPECT_TRUE(app.quitme);
+            EXPECT_TRUE(locker::EnterPasswin::purpose.quit);
             enter("open sesame");
           });
   steps.start();

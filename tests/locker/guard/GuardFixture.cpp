@@ -20,20 +20,20 @@ const std::string& passwordHash() {
 }  // namespace
 
 void GuardTest::SetUp() {
-  app.password = passwordHash();
+  app.settings.password = passwordHash();
   app.BlockApp.clear();
-  app.blocklist.clear();
-  app.ignorelist.clear();
+  app.settings.lockList.clear();
+  app.settings.ignoreList.clear();
   app.locksoff = app.addlocks = false;
-  app.stayopen = app.blockwinopen = app.lockall = false;
-  app.dolog = true;
+  app.stayopen = app.blockwinopen = app.settings.lockAll = false;
+  app.settings.logOn = true;
   app.log.clear();
   app.currentappname.clear();
-  app.dotimeout = false;
+  app.settings.idleTimeoutOn = false;
   app.ishiding = false;
   app.timedapps.clear();
-  app.logsend = app.loglocks = app.logunlocks = false;
-  app.e = std::make_unique<platform::StatusItem>();
+  app.settings.mailOn = app.settings.mailOnLock = app.settings.mailOnUnlock = false;
+  app.statusMenu.icon = std::make_unique<platform::StatusItem>();
   app.timeout1 = std::make_shared<platform::Timer>();
   app.timeout1->SetPeriod(60000);
 }

@@ -60,9 +60,9 @@ class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterfac
 
 TEST_P(LaunchDecisionTest, BlocksLogsAndOffers) {
   const Case& c = GetParam();
-  app.blocklist = c.blocklist;
-  app.ignorelist = c.ignorelist;
-  app.lockall = c.lockall;
+  app.settings.lockList = c.blocklist;
+  app.settings.ignoreList = c.ignorelist;
+  app.settings.lockAll = c.lockall;
   app.locksoff = c.locksoff;
   app.stayopen = c.stayopen;
   app.addlocks = c.addlocks;
@@ -188,7 +188,7 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
   app.BlockApp = "Locked Tool";
   app.doblock();
   ASSERT_TRUE(app.blockwinopen);
-  app.ignorelist = "Other Tool\t\t";
+  app.settings.ignoreList = "Other Tool\t\t";
   app.locksoff = true;
 
   cae.ApplicationLaunched(launched("Background", "", false));
@@ -206,7 +206,7 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
 // The locker is reported once its first window maps (the block screen, when
 // it started hidden); it must not take that for a launch to turn away.
 TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
-  app.lockall = true;
+  app.settings.lockAll = true;
   app.BlockApp = "Locked Tool";
   app.doblock();
   cae.ApplicationLaunched(ProcessInfo(getpid()));
@@ -215,7 +215,7 @@ TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
 }
 
 TEST_F(LaunchDecisionTest, TwoBlocksInTurnNameTheSecond) {
-  app.blocklist = "Locked Tool\t\tOther Tool\t\t";
+  app.settings.lockList = "Locked Tool\t\tOther Tool\t\t";
   cae.ApplicationLaunched(launched("Locked Tool", "", true));
   ASSERT_TRUE(app.blockwinopen);
   answer(kPassword);

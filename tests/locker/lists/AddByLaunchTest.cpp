@@ -81,12 +81,12 @@ TEST_F(AddByLaunchTest, AddPutsTheSelectedOfferOnAList) {
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Safari"}));
   EXPECT_EQ(offers(), QStringList({"Mail"}));
   EXPECT_EQ(win().PopupMenu1->ListIndex(), 0);
-  EXPECT_EQ(stored().blocklist, "Safari\t");
+  EXPECT_EQ(stored().lockList, "Safari\t");
 
   win().PBIgnore->Push();
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Mail"}));
   EXPECT_EQ(offers(), QStringList({"Empty"}));
-  EXPECT_EQ(stored().ignorelist, "Mail\t");
+  EXPECT_EQ(stored().ignoreList, "Mail\t");
   EXPECT_EQ(records(),
             (std::vector<Record>{{"Safari", "None", "Locked"}, {"Mail", "None", "Ignore on"}}));
 
@@ -116,11 +116,11 @@ TEST_F(AddByLaunchTest, AddWithNothingOfferedOrAlreadyListedAddsNothing) {
 }
 
 TEST_F(AddByLaunchTest, LoggingOffStillSaves) {
-  app.dolog = false;
+  app.settings.logOn = false;
   win().CheckBox2->SetValue(true);
   win().ListApp("Safari");
   win().PBLock->Push();
-  EXPECT_EQ(stored().blocklist, "Safari\t");
+  EXPECT_EQ(stored().lockList, "Safari\t");
   EXPECT_EQ(app.log, "");
 }
 

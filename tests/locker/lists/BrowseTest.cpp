@@ -62,7 +62,7 @@ TEST_F(BrowseTest, AnInstalledEntryIsLockedByItsName) {
   EXPECT_EQ(choice.buttons.value(choice.cancelButton), "Ignored") << "the cancel role";
 
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Quill Pad"}));
-  EXPECT_EQ(stored().blocklist, "Quill Pad\t");
+  EXPECT_EQ(stored().lockList, "Quill Pad\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Quill Pad", "Browse", "Locked"}}));
 }
 
@@ -76,7 +76,7 @@ TEST_F(BrowseTest, AProgramIsNamedByTheEntryThatRunsIt) {
   browse(program("plain-tool"), "Ignored");
 
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Inkwell", "plain-tool"}));
-  EXPECT_EQ(stored().ignorelist, "Inkwell\tplain-tool\t");
+  EXPECT_EQ(stored().ignoreList, "Inkwell\tplain-tool\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell", "Browse", "Ignore on"},
                                             {"plain-tool", "Browse", "Ignore on"}}));
 }

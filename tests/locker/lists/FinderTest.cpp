@@ -74,7 +74,7 @@ TEST_F(FinderTest, FindsAnInstalledApplicationAndTickingItLocksIt) {
 
   EXPECT_FALSE(searchwin::exists());
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Inkwell Notes", "Mail"}));
-  EXPECT_EQ(stored().blocklist, "Mail\tInkwell Notes\t");
+  EXPECT_EQ(stored().lockList, "Mail\tInkwell Notes\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Locked"}}));
 }
 
@@ -93,7 +93,7 @@ TEST_F(FinderTest, ALockedApplicationStartsTickedAndUntickingUnlocksIt) {
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Mail", "Sketchbook"}))
       << "applications still ticked keep their one row";
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Unlocked"}}));
-  EXPECT_EQ(stored().blocklist, "Sketchbook\tMail\t");
+  EXPECT_EQ(stored().lockList, "Sketchbook\tMail\t");
 }
 
 // A ticked application on the ignore list stops the whole write-back.

@@ -2,8 +2,9 @@
 
 #include "locker/core/App.h"
 #include "locker/core/Crypto.h"
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
+#include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
@@ -53,9 +54,9 @@ class ListsTest : public ::testing::Test {
 
   void SetUp() override {
     resetApp();
-    app.password = storedPassword();
-    app.dolog = true;
-    storeRecord(locker::LockerPrefsRecord::firstRun(app.prefsFilePath()));
+    app.settings.password = storedPassword();
+    app.settings.logOn = true;
+    storeRecord(locker::LockerSettings::firstRun(app.prefsFilePath()));
     // The offscreen desktop has no tray: the window's notice of it is answered here.
     platform::testing::DialogResponderScope building;
     win();
@@ -71,28 +72,31 @@ class ListsTest : public ::testing::Test {
   static locker::MainWin& win() { return locker::MainWin::instance(); }
 
   void resetApp() {
-    app.password.clear();
-    app.blocklist.clear();
-    app.ignorelist.clear();
-    app.prefchange = app.Firstrun = app.quitme = app.changep = app.reqpass = false;
-    app.locksoff = app.addlocks = app.amb = app.gettingprefs = app.Updatewin = false;
-    app.lockall = app.dolog = app.ishiding = false;
+    app.settings.password.clear();
+    app.settings.lockList.clear();
+    app.settings.ignoreList.clear();
+    app.prefchange = app.Firstrun = locker::EnterPasswin::purpose.quit =
+        locker::EnterPasswin::purpose.changePassword = locker::EnterPasswin::purpose.protectedTab =
+            false;
+    app.locksoff = app.addlocks = app.settings.protectLocker = app.gettingprefs = app.Updatewin =
+        false;
+    app.settings.lockAll = app.settings.logOn = app.ishiding = false;
     app.log.clear();
   }
 
-  static void storeRecord(const locker::LockerPrefsRecord& record) {
+  static void storeRecord(const locker::LockerSettings& record) {
     locker::Crypto cipher;
     cipher.Init(locker::prefsKey());
-    ASSERT_TRUE(locker::PrefsFile::write(record.prefpath, record.join(), cipher));
+    ASSERT_TRUE(locker::PrefsFile::write(record.prefsPath, record.joinRecord(), cipher));
   }
 
   // What the preferences file holds now.
-  locker::LockerPrefsRecord stored() const {
+  locker::LockerSettings stored() const {
     locker::Crypto cipher;
     cipher.Init(locker::prefsKey());
     const std::optional<std::string> text = locker::PrefsFile::read(app.prefsFilePath(), cipher);
     EXPECT_TRUE(text.has_value());
-    return locker::LockerPrefsRecord::parse(text.value_or(std::string()));
+    return locker::LockerSettings::parseRecord(text.value_or(std::string()));
   }
 
   // The event log's records in order, each without its time.

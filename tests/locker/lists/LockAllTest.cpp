@@ -38,21 +38,21 @@ TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
             "activated.");
   EXPECT_EQ(caution.buttons, QStringList({"OK", "Cancel"}));
 
-  EXPECT_TRUE(app.lockall);
+  EXPECT_TRUE(app.settings.lockAll);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder", "Vorsel"}));
   EXPECT_FALSE(listBuildingEnabled());
   EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All On"}}));
-  EXPECT_TRUE(stored().lockall);
-  EXPECT_EQ(stored().ignorelist, "Finder\tVorsel\t");
+  EXPECT_TRUE(stored().lockAll);
+  EXPECT_EQ(stored().ignoreList, "Finder\tVorsel\t");
 
   win().CheckBox6->SetValue(false);
   EXPECT_EQ(dialogs.requests().size(), 1u) << "un-ticking asks nothing";
-  EXPECT_FALSE(app.lockall);
+  EXPECT_FALSE(app.settings.lockAll);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
   EXPECT_TRUE(listBuildingEnabled());
   EXPECT_EQ(records().back(), (Record{"Vorsel", "None", "Lock All Off"}));
-  EXPECT_FALSE(stored().lockall);
-  EXPECT_EQ(stored().ignorelist, "Finder\t");
+  EXPECT_FALSE(stored().lockAll);
+  EXPECT_EQ(stored().ignoreList, "Finder\t");
 }
 
 TEST_F(LockAllTest, CancelledTickChangesNothing) {
@@ -63,7 +63,7 @@ TEST_F(LockAllTest, CancelledTickChangesNothing) {
 
   EXPECT_EQ(dialogs.texts(), QStringList({kCaution}));
   EXPECT_FALSE(win().CheckBox6->Value());
-  EXPECT_FALSE(app.lockall);
+  EXPECT_FALSE(app.settings.lockAll);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
   EXPECT_TRUE(listBuildingEnabled());
   EXPECT_TRUE(records().empty());
@@ -73,7 +73,7 @@ TEST_F(LockAllTest, CancelledTickChangesNothing) {
 // Lock-all mode ends with the box, even when its entry went some other way,
 // and takes every copy of the entry, whatever its letter case.
 TEST_F(LockAllTest, UntickRemovesEveryOwnEntry) {
-  app.lockall = true;
+  app.settings.lockAll = true;
   fill(*win().IgnoreList, {"vorsel", "Finder", "VORSEL"});
   app.Updatewin = true;
   win().CheckBox6->SetValue(true);
@@ -81,7 +81,7 @@ TEST_F(LockAllTest, UntickRemovesEveryOwnEntry) {
 
   win().CheckBox6->SetValue(false);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
-  EXPECT_FALSE(app.lockall);
+  EXPECT_FALSE(app.settings.lockAll);
   EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All Off"}}));
 }
 
@@ -90,7 +90,7 @@ TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
   win().CheckBox6->SetValue(true);
   app.gettingprefs = false;
   EXPECT_TRUE(dialogs.requests().empty());
-  EXPECT_FALSE(app.lockall);
+  EXPECT_FALSE(app.settings.lockAll);
   EXPECT_EQ(win().IgnoreList->ListCount(), 0);
   EXPECT_TRUE(records().empty());
   EXPECT_FALSE(listBuildingEnabled()) << "the controls follow the box";
@@ -98,8 +98,8 @@ TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
   // A window built over lock-all mode shows it without asking again.
   win().Close();
   platform::testing::pumpEvents(0);
-  app.lockall = true;
-  app.ignorelist = "Vorsel\t";
+  app.settings.lockAll = true;
+  app.settings.ignoreList = "Vorsel\t";
   {
     platform::testing::DialogResponderScope building;
     win();
@@ -112,12 +112,12 @@ TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
 }
 
 TEST_F(LockAllTest, LoggingOffWritesNoRecord) {
-  app.dolog = false;
+  app.settings.logOn = false;
   dialogs.answerButton("OK");
   win().CheckBox6->SetValue(true);
   win().CheckBox6->SetValue(false);
   EXPECT_EQ(app.log, "");
-  EXPECT_FALSE(app.lockall);
+  EXPECT_FALSE(app.settings.lockAll);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class MainWinTest : public ::testing::Test {
 
   void SetUp() override {
     resetApp();
-    app.password = storedPassword();
+    app.settings.password = storedPassword();
   }
 
   void TearDown() override {
@@ -41,7 +41,7 @@ class MainWinTest : public ::testing::Test {
   }
 
   void resetApp() {
-    app.password.clear();
+    app.settings.password.clear();
     lockertest::resetSettings(app);
   }
 

@@ -1,8 +1,9 @@
 #include "Fixture.h"
 
 #include "locker/core/Crypto.h"
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
+#include "locker/mainwindow/EnterPasswin.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
@@ -30,43 +31,43 @@ class LifeCycleTest : public MainWinTest {
  protected:
   void TearDown() override {
     MainWinTest::TearDown();
-    app.e.reset();
-    app.cShowMenu = app.cHideMenu = app.cQuitMenu = nullptr;
+    app.statusMenu.icon.reset();
+    app.statusMenu.showItem = app.statusMenu.hideItem = app.statusMenu.quitItem = nullptr;
     std::filesystem::remove(app.prefsFilePath());
   }
 
   // Settings as a record read at start-up leaves them.
   void storedSettings() {
-    app.blocklist = "Safari\tMail\t";
-    app.ignorelist = "Finder\t";
-    app.lockall = true;
-    app.amb = true;
-    app.dolog = true;
-    app.hideset = 1;
-    app.dotimeout = true;
-    app.timeouttime = 15;
-    app.logsend = true;
-    app.logquit = true;
-    app.logsmtpserver = "smtp.example.org";
-    app.logport = 2525;
-    app.logtoadd = "me@example.org";
-    app.logauth = true;
-    app.loguser = "me";
-    app.logpass = "mail secret";
+    app.settings.lockList = "Safari\tMail\t";
+    app.settings.ignoreList = "Finder\t";
+    app.settings.lockAll = true;
+    app.settings.protectLocker = true;
+    app.settings.logOn = true;
+    app.settings.hideAtLaunch = 1;
+    app.settings.idleTimeoutOn = true;
+    app.settings.idleTimeoutMinutes = 15;
+    app.settings.mailOn = true;
+    app.settings.mailOnQuit = true;
+    app.settings.smtpServer = "smtp.example.org";
+    app.settings.smtpPort = 2525;
+    app.settings.mailRecipients = "me@example.org";
+    app.settings.smtpLogin = true;
+    app.settings.smtpUser = "me";
+    app.settings.smtpPassword = "mail secret";
   }
 };
 
 // The close box hides the locker instead of ending it; the window goes, and
 // the next use builds a fresh one, hidden and filled from the settings.
 TEST_F(LifeCycleTest, CloseBoxHidesTheLocker) {
-  app.e = std::make_unique<platform::StatusItem>();
+  app.statusMenu.icon = std::make_unique<platform::StatusItem>();
   app.createstatusitemmenu();
   storedSettings();
   MainWin& win = mainWin();
   win.close();  // the close box
   EXPECT_TRUE(app.ishiding);
-  EXPECT_TRUE(app.cShowMenu->enabled());
-  EXPECT_FALSE(app.cHideMenu->enabled());
+  EXPECT_TRUE(app.statusMenu.showItem->enabled());
+  EXPECT_FALSE(app.statusMenu.hideItem->enabled());
   platform::testing::pumpEvents(0);
   ASSERT_FALSE(MainWin::exists());
 
@@ -114,9 +115,9 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   EXPECT_TRUE(dialogs.texts().isEmpty()) << "a hidden window asks nothing";
 
   platform::testing::pumpEvents(250);  // its timers run
-  EXPECT_EQ(app.blocklist, "Safari\tMail\t");
-  EXPECT_EQ(app.ignorelist, "Finder\t");
-  EXPECT_EQ(app.timeouttime, 15);
+  EXPECT_EQ(app.settings.lockList, "Safari\tMail\t");
+  EXPECT_EQ(app.settings.ignoreList, "Finder\t");
+  EXPECT_EQ(app.settings.idleTimeoutMinutes, 15);
   EXPECT_FALSE(app.prefchange);
 }
 
@@ -130,7 +131,7 @@ TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
     box->Action = [&] { seen.push_back(app.Updatewin); };
   }
   storedSettings();
-  app.logstart = app.locksoff = true;
+  app.settings.startAtLogin = app.locksoff = true;
   win.doOpen();
   EXPECT_EQ(seen, std::vector<bool>(8, true));
   EXPECT_FALSE(app.Updatewin);
@@ -152,8 +153,8 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
   MainWin& win = mainWin();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
-    app.blocklist = c.list;
-    app.ignorelist = c.list;
+    app.settings.lockList = c.list;
+    app.settings.ignoreList = c.list;
     win.doOpen();
     win.doOpen();  // filling again never doubles the rows
     EXPECT_EQ(rowsOf(*win.BlockList), c.rows);
@@ -163,12 +164,12 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
 
 TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
   MainWin& win = mainWin();
-  app.hideset = 2;
-  app.logport = 0;
-  app.dotimeout = false;
-  app.timeouttime = 30;
-  app.dolog = false;
-  app.logsend = true;
+  app.settings.hideAtLaunch = 2;
+  app.settings.smtpPort = 0;
+  app.settings.idleTimeoutOn = false;
+  app.settings.idleTimeoutMinutes = 30;
+  app.settings.logOn = false;
+  app.settings.mailOn = true;
   win.doOpen();
   EXPECT_FALSE(win.CheckBox5->Value()) << "only 1 hides at launch";
   EXPECT_EQ(win.PortFld->Text(), "0");
@@ -183,12 +184,12 @@ TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
 // The first run: nothing is protected until a password is set, and the
 // new-password window cannot be left without one.
 TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
-  app.password.clear();
-  locker::LockerPrefsRecord record = locker::LockerPrefsRecord::firstRun(app.prefsFilePath());
-  app.prefpath = app.prefsFilePath();
+  app.settings.password.clear();
+  locker::LockerSettings record = locker::LockerSettings::firstRun(app.prefsFilePath());
+  app.settings.prefsPath = app.prefsFilePath();
   locker::Crypto writer;
   writer.Init(locker::prefsKey());
-  ASSERT_TRUE(locker::PrefsFile::write(app.prefsFilePath(), record.join(), writer));
+  ASSERT_TRUE(locker::PrefsFile::write(app.prefsFilePath(), record.joinRecord(), writer));
 
   Script script;
   script.then("the new-password window", changeWindowShown, [this] {
@@ -206,13 +207,13 @@ TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
             (QStringList{"You must set a new password before you continue.",
                          "You must set a password to continue.", "Password set!"}));
   EXPECT_FALSE(app.Firstrun);
-  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.changePassword);
   locker::Crypto reader;
   reader.Init(locker::prefsKey());
   const auto stored = locker::PrefsFile::read(app.prefsFilePath(), reader);
   ASSERT_TRUE(stored);
-  const std::string storedPassword = locker::LockerPrefsRecord::parse(*stored).password;
-  EXPECT_EQ(storedPassword, app.password) << "the new password is saved at once";
+  const std::string storedPassword = locker::LockerSettings::parseRecord(*stored).password;
+  EXPECT_EQ(storedPassword, app.settings.password) << "the new password is saved at once";
   EXPECT_EQ(storedPassword.find("first"), std::string::npos) << "never in clear";
   EXPECT_TRUE(app.passwordMatches("FIRST"));
 }

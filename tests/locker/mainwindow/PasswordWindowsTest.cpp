@@ -1,5 +1,6 @@
 #include "Fixture.h"
 
+#include "locker/mainwindow/EnterPasswin.h"
 #include "platform/system/StatusItem.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/StaticText.h"
@@ -18,7 +19,7 @@ class PasswordWindowsTest : public MainWinTest {
   // Opens the prompt for changing the password, as the Change Password button
   // does once a password exists.
   void showChangePrompt() {
-    app.changep = true;
+    locker::EnterPasswin::purpose.changePassword = true;
     EnterPasswin::instance().ShowModalWithin(mainWin());
   }
 
@@ -52,13 +53,13 @@ TEST_F(PasswordWindowsTest, EnterIsUsableForAnyTypedText) {
     prompt.PBCancel->Push();
   });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
-  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.changePassword);
 }
 
 TEST_F(PasswordWindowsTest, WithNoPasswordTheEmptyTextIsTheOneThatMatches) {
   mainWin();
-  app.password.clear();
-  app.reqpass = true;
+  app.settings.password.clear();
+  locker::EnterPasswin::purpose.protectedTab = true;
   Script script;
   script.then("the prompt", promptShown, [] {
     EnterPasswin& prompt = EnterPasswin::instance();
@@ -68,7 +69,7 @@ TEST_F(PasswordWindowsTest, WithNoPasswordTheEmptyTextIsTheOneThatMatches) {
   });
   ASSERT_TRUE(script.run([] { EnterPasswin::instance().ShowModalWithin(MainWin::instance()); }))
       << script.stuckAt();
-  EXPECT_FALSE(app.reqpass);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.protectedTab);
 }
 
 // Enter with the right password for a change leads on to the new-password
@@ -79,7 +80,7 @@ TEST_F(PasswordWindowsTest, ChangeGoesOnToTheNewPasswordWindow) {
   script.then("the change prompt", promptShown, [] { enter("secret1"); })
       .then("the new-password window", changeWindowShown, [this] {
         EXPECT_FALSE(EnterPasswin::exists()) << "the prompt closes first";
-        EXPECT_TRUE(app.changep);
+        EXPECT_TRUE(locker::EnterPasswin::purpose.changePassword);
         ChangePassWin& window = ChangePassWin::instance();
         EXPECT_TRUE(window.EditField1->Text().isEmpty());
         EXPECT_TRUE(window.EditField1->Password());
@@ -88,9 +89,10 @@ TEST_F(PasswordWindowsTest, ChangeGoesOnToTheNewPasswordWindow) {
         window.PBCancel->Push();
       });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
-  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.changePassword);
   EXPECT_FALSE(changeWindowShown());
-  EXPECT_EQ(app.password, mainwintest::storedPassword()) << "Cancel keeps the old password";
+  EXPECT_EQ(app.settings.password, mainwintest::storedPassword())
+      << "Cancel keeps the old password";
   EXPECT_FALSE(app.prefchange);
 
   Script again;
@@ -103,7 +105,7 @@ TEST_F(PasswordWindowsTest, ChangeGoesOnToTheNewPasswordWindow) {
 
 TEST_F(PasswordWindowsTest, TheQuitPromptSaysSoAndCancelKeepsRunning) {
   mainWin();
-  app.quitme = true;
+  locker::EnterPasswin::purpose.quit = true;
   Script script;
   script.then("the quit prompt", promptShown, [] {
     EXPECT_EQ(EnterPasswin::instance().StaticText1->Text(),
@@ -112,8 +114,8 @@ TEST_F(PasswordWindowsTest, TheQuitPromptSaysSoAndCancelKeepsRunning) {
   });
   ASSERT_TRUE(script.run([] { EnterPasswin::instance().ShowModalWithin(MainWin::instance()); }))
       << script.stuckAt();
-  EXPECT_FALSE(app.quitme);
-  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.quit);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.changePassword);
   EXPECT_TRUE(MainWin::exists());
 }
 
@@ -142,7 +144,7 @@ TEST_F(PasswordWindowsTest, SetRefusesWhatItCannotStore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform::testing::DialogResponderScope messages;
-    app.changep = true;
+    locker::EnterPasswin::purpose.changePassword = true;
     Script script;
     script.then("the new-password window", changeWindowShown, [&] {
       typeNew(c.password, c.confirmation);
@@ -153,13 +155,13 @@ TEST_F(PasswordWindowsTest, SetRefusesWhatItCannotStore) {
     ASSERT_TRUE(script.run([] { ChangePassWin::instance().ShowModalWithin(MainWin::instance()); }))
         << script.stuckAt();
     EXPECT_EQ(messages.texts(), QStringList{c.message});
-    EXPECT_EQ(app.password, mainwintest::storedPassword());
+    EXPECT_EQ(app.settings.password, mainwintest::storedPassword());
   }
 }
 
 TEST_F(PasswordWindowsTest, FieldsTakeEightCharactersAndViewUnmasksBoth) {
   mainWin();
-  app.changep = true;
+  locker::EnterPasswin::purpose.changePassword = true;
   Script script;
   script.then("the new-password window", changeWindowShown, [] {
     ChangePassWin& window = ChangePassWin::instance();
@@ -185,7 +187,7 @@ TEST_F(PasswordWindowsTest, FieldsTakeEightCharactersAndViewUnmasksBoth) {
 // from then on, and says so once the window has closed.
 TEST_F(PasswordWindowsTest, SetStoresTheNewPassword) {
   mainWin();
-  app.changep = true;
+  locker::EnterPasswin::purpose.changePassword = true;
   bool closedBeforeMessage = false;
   dialogs.answerWith([&](const platform::DialogRequest&) {
     closedBeforeMessage = !changeWindowShown();
@@ -200,32 +202,32 @@ TEST_F(PasswordWindowsTest, SetStoresTheNewPassword) {
       << script.stuckAt();
   EXPECT_EQ(dialogs.texts().filter("assword"), QStringList{"Password set!"});
   EXPECT_TRUE(closedBeforeMessage);
-  EXPECT_EQ(app.password.find("NewOne"), std::string::npos);
+  EXPECT_EQ(app.settings.password.find("NewOne"), std::string::npos);
   EXPECT_TRUE(app.passwordMatches("NEWONE"));
   EXPECT_FALSE(app.passwordMatches(kPassword));
-  EXPECT_FALSE(app.changep);
-  EXPECT_FALSE(app.quitme);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.changePassword);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.quit);
 }
 
 // The status menu cannot be used while either window is open.
 TEST_F(PasswordWindowsTest, TheStatusItemIsDisabledWhileAWindowIsOpen) {
-  app.e = std::make_unique<platform::StatusItem>();
+  app.statusMenu.icon = std::make_unique<platform::StatusItem>();
   mainWin();
-  app.changep = true;
+  locker::EnterPasswin::purpose.changePassword = true;
   Script script;
   script
       .then("the prompt", promptShown,
             [this] {
-              EXPECT_FALSE(app.e->enabled());
+              EXPECT_FALSE(app.statusMenu.icon->enabled());
               enter(kPassword);
             })
       .then("the new-password window", changeWindowShown, [this] {
-        EXPECT_FALSE(app.e->enabled());
+        EXPECT_FALSE(app.statusMenu.icon->enabled());
         ChangePassWin::instance().PBCancel->Push();
       });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
-  EXPECT_TRUE(app.e->enabled());
-  app.e.reset();
+  EXPECT_TRUE(app.statusMenu.icon->enabled());
+  app.statusMenu.icon.reset();
 }
 
 }  // namespace

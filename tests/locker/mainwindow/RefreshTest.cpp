@@ -36,7 +36,7 @@ TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   win.BlockList->AddRow("Mail");
   win.IgnoreList->AddRow("Finder");
   win.LogList->AddRow(QStringList{"1/1/25 - 10:00", "Safari", "Dock", "Launched"});
-  app.lockall = true;
+  app.settings.lockAll = true;
   app.addlocks = true;  // with only "Empty" offered
   win.Timer1_Action();
   EXPECT_EQ(win.GroupBox1->Caption(), "Locked (2)");

@@ -1,5 +1,6 @@
 #include "Fixture.h"
 
+#include "locker/mainwindow/EnterPasswin.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/StaticText.h"
@@ -35,7 +36,7 @@ TEST_F(TabGateTest, AboutNeedsNoPassword) {
   win.TabPanel1->SetValue(MainWin::kAboutTab);
   EXPECT_FALSE(promptShown());
   EXPECT_TRUE(contentShown(MainWin::kAboutTab));
-  EXPECT_FALSE(app.reqpass);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.protectedTab);
 }
 
 // A protected tab shows nothing of its content while the prompt waits, nor
@@ -48,7 +49,7 @@ TEST_F(TabGateTest, WrongPasswordThenCancelGoesBackToAbout) {
     script.then("the tab prompt", promptShown, [&] {
       EnterPasswin& prompt = EnterPasswin::instance();
       EXPECT_EQ(prompt.StaticText1->Text(), "Please enter your current password to make changes.");
-      EXPECT_TRUE(app.reqpass);
+      EXPECT_TRUE(locker::EnterPasswin::purpose.protectedTab);
       EXPECT_EQ(selected(), tab);
       EXPECT_FALSE(contentShown(tab)) << "content before the password";
       enter("Secret2");
@@ -59,7 +60,7 @@ TEST_F(TabGateTest, WrongPasswordThenCancelGoesBackToAbout) {
     ASSERT_TRUE(script.run([&] { win.TabPanel1->SetValue(tab); })) << script.stuckAt();
     EXPECT_EQ(selected(), MainWin::kAboutTab);
     EXPECT_TRUE(contentShown(MainWin::kAboutTab));
-    EXPECT_FALSE(app.reqpass);
+    EXPECT_FALSE(locker::EnterPasswin::purpose.protectedTab);
     EXPECT_FALSE(promptShown());
   }
 }
@@ -74,7 +75,7 @@ TEST_F(TabGateTest, RightPasswordShowsTheTabAndEveryTabAsksAgain) {
       << unlockProtect.stuckAt();
   EXPECT_EQ(selected(), MainWin::kProtectTab);
   EXPECT_TRUE(contentShown(MainWin::kProtectTab));
-  EXPECT_FALSE(app.reqpass);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.protectedTab);
   EXPECT_FALSE(promptShown());
 
   bool asked = false;
@@ -148,7 +149,7 @@ TEST_F(TabGateTest, CancelWhileHiddenKeepsTheTabLocked) {
   ASSERT_TRUE(script.run([&] { win.TabPanel1->SetValue(MainWin::kLogTab); })) << script.stuckAt();
   EXPECT_EQ(selected(), MainWin::kLogTab);
   EXPECT_FALSE(contentShown(MainWin::kLogTab));
-  EXPECT_FALSE(app.reqpass);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.protectedTab);
 }
 
 // The return to About may fire while the prompt still waits: About shows

@@ -26,12 +26,12 @@ TEST_F(IdleTimeoutTest, TickingAsksForCautionFirst) {
   EXPECT_EQ(caution.buttons, (QStringList{"OK", "Cancel"}));
   EXPECT_FALSE(win.CheckBox9->Value()) << "Cancel unticks the box";
   EXPECT_FALSE(win.Slider1->Enabled());
-  EXPECT_FALSE(app.dotimeout);
+  EXPECT_FALSE(app.settings.idleTimeoutOn);
 
   dialogs.answerButton("OK");
   win.CheckBox9->SetValue(true);
   EXPECT_TRUE(win.Slider1->Enabled());
-  EXPECT_TRUE(app.dotimeout);
+  EXPECT_TRUE(app.settings.idleTimeoutOn);
   EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff) << "nothing counts before an unlock";
   EXPECT_FALSE(app.prefchange) << "the time-out is never stored";
 }
@@ -49,7 +49,7 @@ TEST_F(IdleTimeoutTest, UntickingStopsACountForGood) {
   win.CheckBox9->SetValue(false);
   EXPECT_EQ(app.timeout1->Mode(), Timer::kModeOff);
   EXPECT_FALSE(win.Slider1->Enabled());
-  EXPECT_FALSE(app.dotimeout);
+  EXPECT_FALSE(app.settings.idleTimeoutOn);
   platform::testing::pumpEvents(100);
   EXPECT_EQ(fired, 0);
 }
@@ -71,15 +71,15 @@ TEST_F(IdleTimeoutTest, TheSliderSetsTheLengthTextAndBar) {
                         Case{1, "1 mins", 60000, 60}}) {
     win.Slider1->SetValue(c.minutes);  // by code, while the slider is disabled
     EXPECT_EQ(win.TimeOutText->Text(), c.text);
-    EXPECT_EQ(app.timeouttime, c.minutes);
+    EXPECT_EQ(app.settings.idleTimeoutMinutes, c.minutes);
     EXPECT_EQ(app.timeout1->Period(), c.periodMs);
     EXPECT_EQ(win.ProgressBar1->Maximum(), c.barMaximum);
   }
 }
 
 TEST_F(IdleTimeoutTest, FillingTheWindowShowsNoDialogAndChangesNothing) {
-  app.dotimeout = true;
-  app.timeouttime = 15;
+  app.settings.idleTimeoutOn = true;
+  app.settings.idleTimeoutMinutes = 15;
   locker::MainWin& win = mainWin();
   EXPECT_TRUE(win.CheckBox9->Value());
   EXPECT_TRUE(win.Slider1->Enabled());

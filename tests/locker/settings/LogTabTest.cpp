@@ -68,16 +68,16 @@ TEST_F(LogTabTest, ClearEmptiesTheListAndTheLog) {
 TEST_F(LogTabTest, EnableLogSwitchesLoggingAndTheMailGroup) {
   locker::MainWin& win = mainWin();
   win.CheckBox7->SetValue(true);
-  EXPECT_TRUE(app.dolog);
+  EXPECT_TRUE(app.settings.logOn);
   EXPECT_TRUE(win.SendGroup->Enabled());
-  EXPECT_TRUE(settingstest::storedRecord().dolog);
+  EXPECT_TRUE(settingstest::storedRecord().logOn);
 
   // Without notifications the group keeps its state...
   app.log = kThreeRecords;
   win.CheckBox7->SetValue(false);
-  EXPECT_FALSE(app.dolog);
+  EXPECT_FALSE(app.settings.logOn);
   EXPECT_TRUE(win.SendGroup->Enabled());
-  EXPECT_FALSE(settingstest::storedRecord().dolog);
+  EXPECT_FALSE(settingstest::storedRecord().logOn);
   EXPECT_EQ(app.log, kThreeRecords) << "the log itself stays";
 
   // ...with them, notifications end and the group goes grey.
@@ -85,9 +85,9 @@ TEST_F(LogTabTest, EnableLogSwitchesLoggingAndTheMailGroup) {
   win.sendlogbox->SetValue(true);
   win.CheckBox7->SetValue(false);
   EXPECT_FALSE(win.sendlogbox->Value());
-  EXPECT_FALSE(app.logsend);
+  EXPECT_FALSE(app.settings.mailOn);
   EXPECT_FALSE(win.SendGroup->Enabled());
-  EXPECT_FALSE(settingstest::storedRecord().logsend);
+  EXPECT_FALSE(settingstest::storedRecord().mailOn);
 }
 
 TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
@@ -96,9 +96,9 @@ TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
   app.gettingprefs = true;
   win.CheckBox7->SetValue(true);
   app.gettingprefs = false;
-  EXPECT_FALSE(app.dolog);
+  EXPECT_FALSE(app.settings.logOn);
   EXPECT_FALSE(app.prefchange);
-  EXPECT_FALSE(settingstest::storedRecord().dolog);
+  EXPECT_FALSE(settingstest::storedRecord().logOn);
 }
 
 TEST_F(LogTabTest, SaveWritesOneLinePerRecordWhereTheDialogSays) {

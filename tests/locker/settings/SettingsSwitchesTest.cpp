@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 #include "tests/locker/support/Steps.h"
 
+#include "locker/mainwindow/EnterPasswin.h"
 #include "platform/system/Frontmost.h"
 #include "platform/system/LoginItems.h"
 #include "platform/ui/CheckBox.h"
@@ -47,23 +48,23 @@ TEST_F(SettingsSwitchesTest, StartAtLoginCreatesAndRemovesTheAutostartEntry) {
   EXPECT_NE(text.find("Exec="), std::string::npos) << text;
   EXPECT_NE(text.find(executable), std::string::npos) << text;
   EXPECT_NE(text.find(" --hidden\n"), std::string::npos) << text;
-  EXPECT_TRUE(app.logstart);
-  EXPECT_TRUE(settingstest::storedRecord().logstart);
+  EXPECT_TRUE(app.settings.startAtLogin);
+  EXPECT_TRUE(settingstest::storedRecord().startAtLogin);
   EXPECT_EQ(dialogs.texts(), QStringList{name + " will start up automatically at login!"});
 
   win.CheckBox1->SetValue(false);
   EXPECT_FALSE(fs::exists(entry()));
-  EXPECT_FALSE(app.logstart);
-  EXPECT_FALSE(settingstest::storedRecord().logstart);
+  EXPECT_FALSE(app.settings.startAtLogin);
+  EXPECT_FALSE(settingstest::storedRecord().startAtLogin);
   EXPECT_EQ(dialogs.texts().last(), name + " has been removed from the login items!");
 }
 
 // Showing the settings never acts on them.
 TEST_F(SettingsSwitchesTest, FillingTheWindowActsOnNoSwitch) {
-  app.logstart = true;
+  app.settings.startAtLogin = true;
   app.locksoff = true;
-  app.hideset = 1;
-  app.dolog = true;
+  app.settings.hideAtLaunch = 1;
+  app.settings.logOn = true;
   locker::MainWin& win = mainWin();
   EXPECT_TRUE(win.CheckBox1->Value());
   EXPECT_TRUE(win.CheckBox3->Value());
@@ -71,7 +72,7 @@ TEST_F(SettingsSwitchesTest, FillingTheWindowActsOnNoSwitch) {
   EXPECT_FALSE(fs::exists(entry())) << "no login item is made";
   EXPECT_TRUE(app.log.empty()) << "no record of disabled locks";
   EXPECT_TRUE(app.locksoff);
-  EXPECT_EQ(app.hideset, 1);
+  EXPECT_EQ(app.settings.hideAtLaunch, 1);
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
@@ -81,7 +82,7 @@ TEST_F(SettingsSwitchesTest, DisableLocksLogsEachChangeOnlyWhileLogging) {
   EXPECT_TRUE(app.locksoff);
   EXPECT_TRUE(app.log.empty());
 
-  app.dolog = true;
+  app.settings.logOn = true;
   win.CheckBox3->SetValue(false);
   EXPECT_FALSE(app.locksoff);
   win.CheckBox3->SetValue(true);
@@ -96,19 +97,19 @@ TEST_F(SettingsSwitchesTest, DisableLocksLogsEachChangeOnlyWhileLogging) {
 TEST_F(SettingsSwitchesTest, HideAtLaunchIsSavedAtOnce) {
   locker::MainWin& win = mainWin();
   win.CheckBox5->SetValue(true);
-  EXPECT_EQ(app.hideset, 1);
-  EXPECT_EQ(settingstest::storedRecord().hideset, 1);
+  EXPECT_EQ(app.settings.hideAtLaunch, 1);
+  EXPECT_EQ(settingstest::storedRecord().hideAtLaunch, 1);
   win.CheckBox5->SetValue(false);
-  EXPECT_EQ(app.hideset, 0);
-  EXPECT_EQ(settingstest::storedRecord().hideset, 0);
+  EXPECT_EQ(app.settings.hideAtLaunch, 0);
+  EXPECT_EQ(settingstest::storedRecord().hideAtLaunch, 0);
 
   // While the settings are read it only marks them changed.
   app.gettingprefs = true;
   win.CheckBox5->SetValue(true);
   app.gettingprefs = false;
-  EXPECT_EQ(app.hideset, 0);
+  EXPECT_EQ(app.settings.hideAtLaunch, 0);
   EXPECT_TRUE(app.prefchange);
-  EXPECT_EQ(settingstest::storedRecord().hideset, 0);
+  EXPECT_EQ(settingstest::storedRecord().hideAtLaunch, 0);
 }
 
 TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
@@ -119,14 +120,14 @@ TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
       "the current-password prompt", [] { return EnterPasswin::exists(); },
       [&] {
         asked = EnterPasswin::instance().StaticText1->Text();
-        EXPECT_TRUE(app.changep);
+        EXPECT_TRUE(locker::EnterPasswin::purpose.changePassword);
         EnterPasswin::instance().PBCancel->Push();
       });
   steps.start();
   win.PBSetPass->Push();
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_EQ(asked, "Please enter your current password to make changes.");
-  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.changePassword);
   EXPECT_FALSE(ChangePassWin::exists());
 }
 
@@ -146,7 +147,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAt
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_FALSE(prompted) << "no current password is asked for";
   EXPECT_FALSE(app.Firstrun);
-  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(locker::EnterPasswin::purpose.changePassword);
 }
 
 }  // namespace
