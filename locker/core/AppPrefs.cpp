@@ -68,8 +68,7 @@ void App::readRecord(const std::string& text) {
 void App::legacyPasswordUpgrade(const std::string& storedField) {
   if (storedField.empty() || platform::PasswordHash::looksLikeHash(storedField)) return;
   settings.password = PasswordCheck::hashFor(storedField);
-  prefchange = true;
-  setprefs();
+  settingsChanged();
 }
 
 bool App::writeRecordFile(const std::string& record) {

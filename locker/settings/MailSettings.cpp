@@ -63,17 +63,15 @@ void authenticateBox_Action(MainWin& win) {
   win.usernameFld->SetEnabled(ticked);
   win.passwordFld->SetEnabled(ticked);
   if (showingSettings(app)) return;
-  app.prefchange = true;
   app.settings.smtpLogin = ticked;
-  app.setprefs();
+  app.settingsChanged();
 }
 
 void notifyBoxChanged(const platform::CheckBox& box, bool& setting) {
   App& app = App::instance();
   if (showingSettings(app)) return;
-  app.prefchange = true;
   setting = box.Value();
-  app.setprefs();
+  app.settingsChanged();
 }
 
 void sendlogbox_Action(MainWin& win) {
@@ -88,8 +86,7 @@ void sendlogbox_Action(MainWin& win) {
 
 void PBSetLog_Action(MainWin& win) {
   App& app = App::instance();
-  app.prefchange = true;
-  app.setprefs();
+  app.settingsChanged();
   win.PBSetLog->SetEnabled(false);
 }
 
