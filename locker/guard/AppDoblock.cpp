@@ -1,5 +1,5 @@
 // App.doblock: the block screen over the main screen and a cover over every other.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/guard/BlockMessage.h"
 #include "locker/guard/Blockwin.h"
 #include "locker/guard/CAE.h"

@@ -1,7 +1,7 @@
 #include "locker/guard/Blockwin.h"
 
-#include "locker/core/App.h"
-#include "locker/core/Pictures.h"
+#include "locker/app/App.h"
+#include "locker/app/Pictures.h"
 #include "locker/guard/Class1.h"
 #include "locker/guard/CoverScreen.h"
 #include "locker/guard/Window1.h"

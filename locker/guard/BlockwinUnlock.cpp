@@ -1,5 +1,5 @@
 // The block screen's two answers: the password (meclose) and Cancel (mecancel).
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/guard/Blockwin.h"
 #include "locker/guard/LogEntry.h"
 #include "locker/guard/NameMatch.h"

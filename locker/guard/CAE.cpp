@@ -1,6 +1,6 @@
 #include "locker/guard/CAE.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/guard/LockedExecutables.h"
 #include "locker/guard/RunningApps.h"
 #include "locker/guard/Timeout.h"

@@ -1,5 +1,5 @@
 // The launch decision: what the guard does with every application that starts.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/guard/Blockwin.h"
 #include "locker/guard/CAE.h"
 #include "locker/guard/LogEntry.h"

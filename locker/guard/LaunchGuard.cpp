@@ -1,6 +1,6 @@
 #include "locker/guard/LaunchGuard.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/guard/Blockwin.h"
 #include "locker/guard/CAE.h"
 #include "locker/guard/Timeout.h"

@@ -1,6 +1,6 @@
 #include "locker/guard/LogEntry.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 
 namespace locker {
 namespace {

@@ -1,6 +1,6 @@
 #include "locker/guard/Timeout.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/guard/RunningApps.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/ProgressBar.h"

@@ -1,10 +1,9 @@
 // "Lock/Ignore by launch:": applications the user launches are offered in the
 // pop-up, and its two "Add" buttons put the selected offer on a list.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/lists/ListNames.h"
 #include "locker/lists/ProtectHandlers.h"
 #include "locker/mainwindow/MainWin.h"
-#include "platform/system/Frontmost.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PopupMenu.h"
@@ -12,13 +11,6 @@
 
 namespace locker {
 namespace {
-
-bool offered(const platform::PopupMenu& offers, const QString& name) {
-  for (int row = 0; row < offers.ListCount(); ++row) {
-    if (sameApplication(offers.List(row), name)) return true;
-  }
-  return false;
-}
 
 // Browse, the finder and lock all stay off while launches build the lists.
 void enableOtherWays(MainWin& win, bool enabled) {
@@ -76,22 +68,6 @@ void showModeState(MainWin& win) {
 }
 
 }  // namespace
-
-void MainWin::ListApp(const std::string& name) {
-  const App& app = App::instance();
-  const QString offer = QString::fromStdString(name);
-  // The placeholder's text is no offer; a name that no list may hold is not offered.
-  if (!app.addlocks || !listNameAllowed(offer) || offer == kNoOffer) return;
-  if (rowNamed(*BlockList, offer) >= 0 || rowNamed(*IgnoreList, offer) >= 0) return;
-  // One offer per application: a second launch before it was taken adds nothing.
-  if (offered(*PopupMenu1, offer)) return;
-  platform::Frontmost::bringToFront();
-  if (PopupMenu1->ListCount() == 1 && PopupMenu1->Text() == kNoOffer) PopupMenu1->RemoveRow(0);
-  PopupMenu1->AddRow(offer);
-  PopupMenu1->Refresh();
-  // The oldest pending offer stays selected.
-  PopupMenu1->SetListIndex(0);
-}
 
 void bindAddByLaunch(MainWin& win) {
   showModeState(win);

@@ -1,6 +1,6 @@
 // "Browse": puts an application chosen in the open dialog on the lock or the
 // ignore list without launching it.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FileTypes.h"
 #include "locker/lists/ApplicationFileName.h"
 #include "locker/lists/ListNames.h"

@@ -1,6 +1,6 @@
 #include "locker/lists/ListNames.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/guard/LogEntry.h"
 #include "locker/guard/NameMatch.h"

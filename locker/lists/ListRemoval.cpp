@@ -1,5 +1,5 @@
 // The lock and ignore lists' own events and their "Remove" buttons.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/lists/ListNames.h"
 #include "locker/lists/ProtectHandlers.h"
 #include "locker/mainwindow/MainWin.h"

@@ -1,6 +1,6 @@
 // "Lock all applications": every launch is blocked but the locker's own and
 // the ignored ones.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/lists/ListNames.h"
 #include "locker/lists/ProtectHandlers.h"
 #include "locker/mainwindow/MainWin.h"

@@ -1,5 +1,5 @@
 // The finder's Close: its ticks become the lock list.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/lists/ListNames.h"
 #include "locker/lists/searchwin.h"
 #include "locker/mainwindow/MainWin.h"

@@ -1,7 +1,7 @@
 #include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/EnterPasswin.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"

@@ -1,7 +1,7 @@
 #include "locker/mainwindow/EnterPasswin.h"
 
-#include "locker/core/App.h"
-#include "locker/core/Pictures.h"
+#include "locker/app/App.h"
+#include "locker/app/Pictures.h"
 #include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordSheet.h"

@@ -142,7 +142,7 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   // The close box: hides the program instead of ending it.
   void winclose();
 
-  // ---- The Protect tab's lists (defined in locker/lists) ----
+  // ---- The Protect tab's lists ----
   // Writes IgnoreList into App.settings.ignoreList, then BlockList into App.settings.lockList
   // (each row's name and a TAB), sorts both lists and saves the settings.
   void UpdateList();

@@ -1,5 +1,5 @@
 // The About tab: the alternating logo and the maker's address.
-#include "locker/core/Pictures.h"
+#include "locker/app/Pictures.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Desktop.h"

@@ -1,6 +1,6 @@
 // The main window's own events, the close box and the ways to quit from it.
-#include "locker/core/App.h"
-#include "locker/core/MenuBar1.h"
+#include "locker/app/App.h"
+#include "locker/app/MenuBar1.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/WindowActivity.h"
 #include "platform/system/Frontmost.h"

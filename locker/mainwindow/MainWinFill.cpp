@@ -1,5 +1,5 @@
 // Filling the main window from the application object's settings.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/system/StatusItem.h"

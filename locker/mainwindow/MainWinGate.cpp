@@ -1,5 +1,5 @@
 // The password gate on the protected tabs and the outcome of the password windows.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"

@@ -1,8 +1,8 @@
 // The main window's layout: the window, then every control in the order that
 // sets the drawing order (a group box lies behind the controls in its frame).
-#include "locker/core/App.h"
-#include "locker/core/MenuBar1.h"
-#include "locker/core/Pictures.h"
+#include "locker/app/App.h"
+#include "locker/app/MenuBar1.h"
+#include "locker/app/Pictures.h"
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"

@@ -1,5 +1,5 @@
 // The periodic refresh of controls that follow state other code changes.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"

@@ -1,6 +1,6 @@
 #include "locker/mainwindow/PasswordSheet.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
 
 namespace locker {

@@ -1,6 +1,6 @@
 #include "locker/settings/ClosingMail.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/CheckBox.h"

@@ -1,6 +1,6 @@
 // The idle time-out's controls on the Settings tab and the window-level bar
 // that counts the idle seconds.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"
 #include "platform/ui/CheckBox.h"

@@ -1,5 +1,5 @@
 // The Log tab: the list that shows the event log, Clear, Save and "Enable log".
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FileTypes.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"

@@ -1,11 +1,11 @@
 // The Log tab's mail settings: where alerts go, through which server, with
 // which login, and which events are mailed. Each control writes its value into
 // the application object at once; the boxes also save, the fields wait for "Set".
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/core/FlagScope.h"
+#include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/MailNetwork.h"
 #include "locker/settings/SettingsTabs.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/CheckBox.h"

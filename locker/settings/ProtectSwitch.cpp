@@ -4,7 +4,7 @@
 // An unprivileged program can do no more: the same user can always end it
 // with a signal from anywhere else (another console, a remote shell, a
 // launcher's command line), and nothing stops SIGKILL.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/guard/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"

@@ -1,6 +1,6 @@
 // The Settings tab's switches: start at login, disable locks, change the
 // password, hide at launch.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/guard/LogEntry.h"
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"

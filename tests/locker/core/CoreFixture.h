@@ -1,11 +1,11 @@
 #pragma once
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
+#include "locker/app/MenuBar1.h"
 #include "locker/core/Crypto.h"
 #include "locker/core/LockerSettings.h"
-#include "locker/core/MenuBar1.h"
 #include "locker/core/PrefsFile.h"
-#include "locker/settings/LogSMTPSocket.h"
+#include "locker/mail/LogSMTPSocket.h"
 
 #include "platform/testing/DialogResponderScope.h"
 #include "tests/locker/support/SettingsReset.h"

@@ -4,7 +4,7 @@
 #include "DesktopSession.h"
 #include "TestApps.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/guard/Blockwin.h"
 #include "locker/guard/Window1.h"
 #include "platform/testing/DialogResponderScope.h"

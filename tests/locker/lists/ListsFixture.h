@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/Crypto.h"
 #include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"

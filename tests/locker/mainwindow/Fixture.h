@@ -2,7 +2,7 @@
 
 #include "Script.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"

@@ -1,6 +1,6 @@
 #include "Fixture.h"
 
-#include "locker/core/Pictures.h"
+#include "locker/app/Pictures.h"
 #include "platform/system/InputState.h"
 #include "platform/system/InputStateSource.h"
 #include "platform/ui/Canvas.h"

@@ -27,7 +27,7 @@ class AlertMailTest : public SettingsTest {
     app.settings.smtpLogin = false;
     app.settings.smtpUser.clear();
     app.settings.smtpPassword.clear();
-    app.mailer = std::make_shared<locker::LogSMTPSocket>();
+    app.createMailSocket();
   }
   locker::LogSMTPSocket& socket() { return *app.mailer; }
   bool sendEnded() const { return !app.mailer->Sending() && app.mailer->waitingAlerts == 0; }
@@ -78,7 +78,7 @@ TEST_F(AlertMailTest, AlertsWaitForTheNetworkAndGoTogether) {
   EXPECT_EQ(app.mailer->waitingAlerts, 2);
   EXPECT_EQ(socket().MessageCount(), 2u);
 
-  locker::MailQueueTimer queueTimer;
+  locker::MailQueueTimer queueTimer(socket());
   queueTimer.fireNow();  // still offline: nothing moves
   platform::testing::pumpEvents(50);
   EXPECT_EQ(socket().MessageCount(), 2u);

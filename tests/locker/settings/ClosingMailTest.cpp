@@ -138,7 +138,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
   for (const char* stall : {"connect", "data", "quit"}) {
     SCOPED_TRACE(stall);
     resetApp();
-    app.mailer = std::make_shared<locker::LogSMTPSocket>();
+    app.createMailSocket();
     app.quitMailLimit = std::chrono::seconds(2);
     MailServer server({"--stall", stall});
     storeMailSettings(server.port());
@@ -181,7 +181,7 @@ TEST_F(ClosingMailTest, TheSessionEndSendsTheClosingMail) {
   for (const bool hidden : {false, true}) {
     SCOPED_TRACE(hidden ? "started hidden" : "window shown");
     resetApp();
-    app.mailer = std::make_shared<locker::LogSMTPSocket>();
+    app.createMailSocket();
     MailServer server;
     storeMailSettings(server.port(), hidden);
     Steps steps;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/Crypto.h"
 #include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
+#include "locker/mail/LogSMTPSocket.h"
+#include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/LogSMTPSocket.h"
-#include "locker/settings/MailNetwork.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/Window.h"
@@ -66,7 +66,7 @@ class SettingsTest : public ::testing::Test {
     storeRecord(record);
     app.timeout1 = std::make_shared<platform::Timer>();
     app.timeout1->SetPeriod(60000);
-    app.mailer = std::make_shared<locker::LogSMTPSocket>();
+    app.createMailSocket();
     setNetwork(true);
   }
 

@@ -1,6 +1,6 @@
 #include "tests/locker/support/SettingsReset.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/EnterPasswin.h"
 
 namespace lockertest {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "locker/app/ProjectAssets.h"
+#include "locker/app/StatusMenu.h"
 #include "locker/core/FieldText.h"
 #include "locker/core/LockerSettings.h"
 #include "locker/core/PasswordCheck.h"
-#include "locker/core/ProjectAssets.h"
-#include "locker/core/StatusMenu.h"
 #include "platform/core/Application.h"
 #include "platform/core/Timer.h"
 #include "platform/system/StatusItem.h"
@@ -68,6 +68,8 @@ class App : public platform::Application {
   // binds its Action (the block screen comes up again) and may store its own
   // Timer subclass here.
   std::shared_ptr<platform::Timer> timeout1;
+  // A fresh mail socket in mailer, its failures written to the event log.
+  void createMailSocket();
   // The log mailer: its socket, the alerts waiting for the network and
   // whether the closing mail has ended. Created by the mailer's hook.
   std::shared_ptr<LogSMTPSocket> mailer;
@@ -171,9 +173,8 @@ class App : public platform::Application {
 
  private:
   // Hooks of start-up for objects that later parts of the locker bring.
-  void createListener();    // the launch guard's CAE into cae1
-  void startListener();     // cae1.Listen
-  void createMailSocket();  // the log mailer's socket into mailer
+  void createListener();  // the launch guard's CAE into cae1
+  void startListener();   // cae1.Listen
 
   void readRecord(const std::string& record);
   bool writeRecordFile(const std::string& record);

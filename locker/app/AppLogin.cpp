@@ -1,4 +1,4 @@
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 
 #include "platform/files/FolderItem.h"
 #include "platform/system/LoginItems.h"

@@ -1,4 +1,4 @@
-#include "locker/core/StatusMenu.h"
+#include "locker/app/StatusMenu.h"
 
 #include <algorithm>
 

@@ -1,12 +1,13 @@
 // The log mailer's methods of the application object: the socket made at
 // start-up, the alert of one log record and the closing mail of the whole log.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
+#include "locker/guard/LogEntry.h"
+#include "locker/mail/LogMail.h"
+#include "locker/mail/LogSMTPSocket.h"
+#include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/ClosingMail.h"
-#include "locker/settings/LogMail.h"
-#include "locker/settings/LogSMTPSocket.h"
-#include "locker/settings/MailNetwork.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/EditField.h"
@@ -30,9 +31,19 @@ void setLogin(LogSMTPSocket& socket, const std::string& user, const std::string&
   socket.Password = password;
 }
 
+// Records in the event log that a mail to `server` was not sent, and why.
+void logMailNotSent(App& app, const std::string& server, const std::string& reason) {
+  appendLog(app, LogEntry{platform::Date(), "Log mail", server, "Not sent: " + reason});
+}
+
 }  // namespace
 
-void App::createMailSocket() { mailer = std::make_shared<LogSMTPSocket>(); }
+void App::createMailSocket() {
+  mailer = std::make_shared<LogSMTPSocket>();
+  mailer->SendFailed = [this](const std::string& server, const std::string& reason) {
+    logMailNotSent(*this, server, reason);
+  };
+}
 
 void App::DoSend(const std::string& line) {
   if (!mailer || settings.smtpServer.empty()) return;

@@ -1,12 +1,12 @@
 // What the application object does with the main window and the password
 // windows: asking for the password, hiding, filling and the tray's commands.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 
+#include "locker/mail/LogSMTPSocket.h"
 #include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/ClosingMail.h"
-#include "locker/settings/LogSMTPSocket.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"

@@ -1,4 +1,4 @@
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 
 #include "locker/core/FileTypes.h"
 #include "locker/settings/ClosingMail.h"

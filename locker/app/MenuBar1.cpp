@@ -1,6 +1,6 @@
-#include "locker/core/MenuBar1.h"
+#include "locker/app/MenuBar1.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 
 namespace locker {
 

@@ -8,17 +8,22 @@
 
 namespace locker {
 
-// The application core's repeating 10-second timer: while alerts wait for
-// the network (waitingAlerts) and the network is back, it sends them.
+class LogSMTPSocket;
+
+// A repeating 10-second timer: while alerts wait for the network in `socket`
+// and the network is back, it sends them.
 class MailQueueTimer : public platform::Timer {
  public:
-  MailQueueTimer();
+  explicit MailQueueTimer(LogSMTPSocket& socket);
   void Action_Event();
+
+ private:
+  LogSMTPSocket& socket_;
 };
 
 // The log mailer's one socket, App.mailer. Its events end a send:
 // Error and MailSent set waitingAlerts to 0, MessageSent counts one alert off.
-// Error also writes the failure and its reason to the event log.
+// Error also raises SendFailed with the server and the reason.
 // closingMailEnded ("the closing mail has ended") is set by the first Error or
 // MailSent after the closing mail was queued, so alerts mailed earlier in the
 // run never stand in for the closing mail. Mail failures are never shown.
@@ -34,6 +39,9 @@ class LogSMTPSocket : public platform::SMTPSocket {
   // Alerts queued and not yet sent.
   std::int32_t waitingAlerts = 0;
 
+  // A send failed (not one given up): the server and the reason, without the login.
+  platform::Event<void(const std::string& server, const std::string& reason)> SendFailed;
+
   void Error_Event(int code, const std::string& reason);
   void MailSent_Event();
   void MessageSent_Event();
@@ -42,12 +50,7 @@ class LogSMTPSocket : public platform::SMTPSocket {
   void sendEnded();
   std::string withoutSecrets(std::string reason) const;
 
-  MailQueueTimer queueTimer_;
+  MailQueueTimer queueTimer_{*this};
 };
-
-// MainWin.Quittimer's action: quits once the closing mail has ended, or has
-// run out of time. The timer is not stopped: it fires every 500 ms until the
-// quit goes through.
-void Quittimer_Action();
 
 }  // namespace locker
