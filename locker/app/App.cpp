@@ -64,7 +64,7 @@ std::optional<int> App::handOverToRunningCopy() {
 void App::listenForLaterStarts() {
   if (!session_) return;
   session_->HandedOver = [this](const std::vector<std::string>&) {
-    if (!ishiding && !blockwinopen) platform::Frontmost::bringToFront();
+    if (!mainWindowHidden && !blockwinopen) platform::Frontmost::bringToFront();
   };
   session_->listen();
 }
@@ -73,9 +73,9 @@ void App::Open() {
   // First, so a later start never waits for the first run's password windows.
   listenForLaterStarts();
   statusMenu.create();
-  addlocks = false;
+  addingByLaunch = false;
   blockwinopen = false;
-  prefchange = false;
+  settingsUnsaved = false;
   createListener();
   timeout1 = std::make_shared<platform::Timer>();
   timeout1->SetMode(platform::Timer::kModeOff);
@@ -88,21 +88,21 @@ void App::Open() {
   platform::removeFileLeftovers(prefsFilePath());
   const bool prefsExist = platform::GetFolderItem(prefsFilePath()).Exists();
   startListener();
-  gettingprefs = true;
-  createstatusitemmenu();
+  readingSettings = true;
+  createStatusMenu();
   if (prefsExist) {
-    getprefs();
+    readSettings();
   } else {
-    subopen();
+    writeFirstRunSettings();
   }
 }
 
 void App::Close() {
-  if (prefchange) setprefs();
+  if (settingsUnsaved) saveSettings();
 }
 
 bool App::FileQuit_Action() {
-  runquit();
+  quitWithPassword();
   // The command ends here: the quit happens only through the password prompt.
   return true;
 }

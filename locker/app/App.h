@@ -49,20 +49,20 @@ class App : public platform::Application {
   // Raised once a changed setting has been saved (the main window shows it).
   platform::Event<void()> SettingsSaved;
 
-  std::string BlockApp;        // the application being blocked
-  bool prefchange = false;     // a stored setting changed since the last save
-  bool Firstrun = false;       // no password yet: the new-password window opens at once
-  StatusMenu statusMenu;       // the tray icon and its Show, Hide and Quit items
-  bool locksoff = false;       // locks disabled without quitting
-  bool addlocks = false;       // lock-or-ignore-by-launch mode
-  bool gettingprefs = false;   // settings are being loaded: handlers ignore their events
-  bool stayopen = false;       // cover windows are up
-  std::string currentappname;  // most recently launched process
-  std::shared_ptr<CAE> cae1;   // created by the launch guard's hook
-  bool blockwinopen = false;   // the block screen is up
-  std::string log;             // this run's event log, never stored
-  bool ishiding = false;       // the main window is hidden
-  bool Updatewin = false;      // the main window is being filled: handlers ignore their events
+  std::string BlockApp;            // the application being blocked
+  bool settingsUnsaved = false;    // a stored setting changed since the last save
+  bool firstRun = false;           // no password yet: the new-password window opens at once
+  StatusMenu statusMenu;           // the tray icon and its Show, Hide and Quit items
+  bool locksDisabled = false;      // locks disabled without quitting
+  bool addingByLaunch = false;     // lock-or-ignore-by-launch mode
+  bool readingSettings = false;    // settings are being loaded: handlers ignore their events
+  bool stayopen = false;           // cover windows are up
+  std::string currentappname;      // most recently launched process
+  std::shared_ptr<CAE> cae1;       // created by the launch guard's hook
+  bool blockwinopen = false;       // the block screen is up
+  std::string log;                 // this run's event log, never stored
+  bool mainWindowHidden = false;   // the main window is hidden
+  bool fillingMainWindow = false;  // the main window is being filled: handlers ignore their events
   std::vector<std::string> timedapps;  // applications let through with the password
   // The idle time-out: off, period 60000 ms after start-up. The launch guard
   // binds its Action (the block screen comes up again) and may store its own
@@ -89,24 +89,24 @@ class App : public platform::Application {
 
   // ---- Methods ----
 
-  bool FileQuit_Action();  // the application's handler of "FileQuit"
-  void runquit();          // asks for the password, then quits
-  void changepassword();   // shows the new-password window
-  void getprefs();         // reads the preferences file into the properties
-  void setprefs();         // writes the properties when prefchange is set
+  bool FileQuit_Action();        // the application's handler of "FileQuit"
+  void quitWithPassword();       // asks for the password, then quits
+  void showNewPasswordWindow();  // shows the new-password window
+  void readSettings();           // reads the preferences file into the properties
+  void saveSettings();           // writes the properties when settingsUnsaved is set
   // A stored setting changed: marks it and saves.
   void settingsChanged();
-  void createstatusitemmenu();
-  void subopen();  // writes the first-run record
-  void nopass();   // reads the first-run record back and asks for a password
-  void dohide();   // hides the main window
-  void doblock();  // the block screen (launch guard)
-  void addlogin(const platform::FolderItem& file);
-  void removelogin(const platform::FolderItem& file);
-  void requirepass(int tab);             // the password before a protected tab
-  void Populatemainwin();                // fills the main window's switches and shows it
-  void DoSend(const std::string& line);  // mails one alert line (log mailer)
-  void DoQuitsend();                     // mails the whole log at quit (log mailer)
+  void createStatusMenu();
+  void writeFirstRunSettings();  // writes the first-run record
+  void askForFirstPassword();    // reads the first-run record back and asks for a password
+  void hideMainWindow();         // hides the main window
+  void doblock();                // the block screen (launch guard)
+  void addLoginItem(const platform::FolderItem& file);
+  void removeLoginItem(const platform::FolderItem& file);
+  void askPasswordForTab(int tab);          // the password before a protected tab
+  void showFilledMainWindow();              // fills the main window's switches and shows it
+  void mailAlert(const std::string& line);  // mails one alert line (log mailer)
+  void mailClosingLog();                    // mails the whole log at quit (log mailer)
 
   // The status menu's commands, as their items carry them.
   static constexpr int kShowCommand = 1;
@@ -121,7 +121,7 @@ class App : public platform::Application {
   // password stored only the empty text matches. Cheap to call on every timer
   // tick: an unchanged candidate is not hashed again.
   bool passwordMatches(const std::string& typed);
-  // Stores the hash of a new password (the caller sets prefchange and saves).
+  // Stores the hash of a new password (the caller sets settingsUnsaved and saves).
   // Throws FieldTextError when the text could not be stored in the record.
   void setPassword(const std::string& newPassword);
 
@@ -168,7 +168,7 @@ class App : public platform::Application {
   // The preferences file: "<ShortVersion> Prefs" in $XDG_CONFIG_HOME.
   std::string prefsFilePath() const;
 
-  // The menu bar and pictures (MenuBar1, KebIcon64bw, ... reach them).
+  // The menu bar and pictures (lockerMenuBar, KebIcon64bw, ... reach them).
   ProjectAssets& assets() { return assets_; }
 
  private:

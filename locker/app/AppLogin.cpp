@@ -18,8 +18,8 @@ QString displayNameOf(const platform::FolderItem& file) {
 
 }  // namespace
 
-void App::addlogin(const platform::FolderItem& file) {
-  if (gettingprefs) return;
+void App::addLoginItem(const platform::FolderItem& file) {
+  if (readingSettings) return;
   if (platform::LoginItems::addLoginItem(ShortVersion(), file.NativePath(), kLoginArguments)) {
     settings.startAtLogin = true;
     platform::MsgBox(displayNameOf(file) + " will start up automatically at login!");
@@ -27,11 +27,11 @@ void App::addlogin(const platform::FolderItem& file) {
     settings.startAtLogin = false;
     platform::MsgBox("Login startup failed!");
   }
-  setprefs();
+  saveSettings();
 }
 
-void App::removelogin(const platform::FolderItem& file) {
-  if (gettingprefs) return;
+void App::removeLoginItem(const platform::FolderItem& file) {
+  if (readingSettings) return;
   // Without an entry of ours there is nothing to remove and settings.startAtLogin stays.
   if (platform::GetFolderItem(platform::LoginItems::autostartEntryPath(ShortVersion())).Exists()) {
     settings.startAtLogin = !platform::LoginItems::removeLoginItem(ShortVersion());
@@ -41,7 +41,7 @@ void App::removelogin(const platform::FolderItem& file) {
   } else {
     platform::MsgBox("Login removal failed.");
   }
-  setprefs();
+  saveSettings();
 }
 
 }  // namespace locker

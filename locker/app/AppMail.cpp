@@ -45,7 +45,7 @@ void App::createMailSocket() {
   };
 }
 
-void App::DoSend(const std::string& line) {
+void App::mailAlert(const std::string& line) {
   if (!mailer || settings.smtpServer.empty()) return;
   LogSMTPSocket& socket = *mailer;
   socket.Address = settings.smtpServer;
@@ -67,10 +67,10 @@ void App::DoSend(const std::string& line) {
   }
 }
 
-void App::DoQuitsend() {
+void App::mailClosingLog() {
   // Nothing to mail: the quit that was held for it goes on at the next tick.
   if (!startClosingMail(quitMailLimit)) mailer->closingMailEnded = true;
-  if (MainWin::exists()) MainWin::instance().Quittimer.SetMode(platform::Timer::kModeMultiple);
+  if (MainWin::exists()) MainWin::instance().quitMailTimer.SetMode(platform::Timer::kModeMultiple);
 }
 
 bool App::startClosingMail(std::chrono::milliseconds limit) {

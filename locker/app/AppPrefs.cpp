@@ -24,8 +24,8 @@ void reportWriteFailure(const platform::WriteResult& result) {
 
 }  // namespace
 
-void App::getprefs() {
-  FlagScope loading(gettingprefs);
+void App::readSettings() {
+  FlagScope loading(readingSettings);
   const std::string path = prefsFilePath();
   if (!platform::GetFolderItem(path).Exists()) return;
   Crypto cipher = keyedCipher();
@@ -39,7 +39,7 @@ void App::getprefs() {
     statusMenu.showItem->setEnabled(false);
     statusMenu.hideItem->setEnabled(true);
     statusMenu.quitItem->setEnabled(true);
-    Populatemainwin();
+    showFilledMainWindow();
   }
 }
 
@@ -50,7 +50,7 @@ void App::hiddenAtLaunchMenuState() {
   statusMenu.hideItem->setEnabled(false);
   // No main window shows this run until Show: windows built meanwhile (the
   // block screen's progress reset, a quit from the tray) stay hidden.
-  ishiding = true;
+  mainWindowHidden = true;
 }
 
 void App::readRecord(const std::string& text) {
@@ -78,25 +78,25 @@ bool App::writeRecordFile(const std::string& record) {
   return result.ok;
 }
 
-void App::setprefs() {
-  if (!prefchange) return;
+void App::saveSettings() {
+  if (!settingsUnsaved) return;
   settings.prefsPath = prefsFilePath();
   const std::string record = settings.joinRecord();
   // Only ever replaced: a file that went away is not made again until the next
   // start writes its first-run record.
   if (!platform::GetFolderItem(settings.prefsPath).Exists()) return;
-  // A failed write leaves the old file and prefchange set, so closing tries again.
+  // A failed write leaves the old file and settingsUnsaved set, so closing tries again.
   if (!writeRecordFile(record)) return;
-  prefchange = false;
+  settingsUnsaved = false;
   SettingsSaved();
 }
 
 void App::settingsChanged() {
-  prefchange = true;
-  setprefs();
+  settingsUnsaved = true;
+  saveSettings();
 }
 
-void App::subopen() {
+void App::writeFirstRunSettings() {
   LockerSettings first = LockerSettings::firstRun(prefsFilePath());
   // The lists and the carried texts of this run go into the first record.
   first.lockList = settings.lockList;
@@ -112,7 +112,7 @@ void App::subopen() {
   settings.smtpPassword.clear();
   settings.password.clear();
   writeRecordFile(first.joinRecord());
-  nopass();
+  askForFirstPassword();
 }
 
 }  // namespace locker

@@ -24,7 +24,7 @@ QImage statusPicture(const platform::Picture& picture) {
 
 }  // namespace
 
-void App::createstatusitemmenu() {
+void App::createStatusMenu() {
   statusMenu.setPicture(statusPicture(icon()), statusPicture(icon2()));
   statusMenu.addItems(kShowCommand, kHideCommand, kQuitCommand,
                       [this](int command) { StatusMenu_Action(command); });

@@ -3,9 +3,9 @@
 #include "locker/app/App.h"
 
 #include "locker/mail/LogSMTPSocket.h"
-#include "locker/mainwindow/ChangePassWin.h"
-#include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/NewPasswordWindow.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "locker/settings/ClosingMail.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/CheckBox.h"
@@ -15,43 +15,43 @@
 
 namespace locker {
 
-void App::runquit() {
-  EnterPasswin::purpose.quit = true;
+void App::quitWithPassword() {
+  PasswordPrompt::purpose.quit = true;
   MainWin& main = MainWin::instance();
-  EnterPasswin::instance().ShowModalWithin(main);
+  PasswordPrompt::instance().ShowModalWithin(main);
 }
 
-void App::changepassword() {
+void App::showNewPasswordWindow() {
   MainWin& main = MainWin::instance();
-  if (Firstrun) {
-    Firstrun = false;
+  if (firstRun) {
+    firstRun = false;
   } else {
-    EnterPasswin::closeIfOpen();
+    PasswordPrompt::closeIfOpen();
   }
-  ChangePassWin::instance().ShowModalWithin(main);
+  NewPasswordWindow::instance().ShowModalWithin(main);
 }
 
-void App::requirepass(int tab) {
+void App::askPasswordForTab(int tab) {
   if (tab < MainWin::kProtectTab) return;
-  EnterPasswin::purpose.protectedTab = true;
+  PasswordPrompt::purpose.protectedTab = true;
   MainWin& main = MainWin::instance();
-  EnterPasswin::instance().ShowModalWithin(main);
+  PasswordPrompt::instance().ShowModalWithin(main);
 }
 
-void App::dohide() {
-  if (ishiding) return;
-  ishiding = true;
+void App::hideMainWindow() {
+  if (mainWindowHidden) return;
+  mainWindowHidden = true;
   // Hiding never builds a window only to hide it.
   if (MainWin::exists()) MainWin::instance().SetVisible(false);
 }
 
-void App::nopass() {
-  gettingprefs = true;
-  getprefs();
-  if (!ishiding) MainWin::instance().doOpen();
+void App::askForFirstPassword() {
+  readingSettings = true;
+  readSettings();
+  if (!mainWindowHidden) MainWin::instance().doOpen();
 }
 
-void App::Populatemainwin() {
+void App::showFilledMainWindow() {
   // Reaching the window may build it; a window built so fills itself whole.
   MainWin& main = MainWin::instance();
   main.fillSwitches();
@@ -68,25 +68,25 @@ bool App::CancelClose() {
     mailLogAndWait(sessionEnding_ ? sessionEndMailLimit : quitMailLimit);
     return false;
   }
-  DoQuitsend();
+  mailClosingLog();
   return true;
 }
 
 void App::StatusMenu_Action(int id) {
   switch (id) {
     case kShowCommand: {
-      ishiding = false;
+      mainWindowHidden = false;
       MainWin::instance().SetVisible(true);
-      Populatemainwin();
+      showFilledMainWindow();
       statusMenu.showItem->setEnabled(false);
       statusMenu.hideItem->setEnabled(true);
       statusMenu.quitItem->setEnabled(true);
-      MainWin::instance().TabPanel1->SetValue(MainWin::kAboutTab);
+      MainWin::instance().tabs->SetValue(MainWin::kAboutTab);
       platform::Frontmost::bringToFront();
       break;
     }
     case kHideCommand:
-      dohide();
+      hideMainWindow();
       statusMenu.showItem->setEnabled(true);
       statusMenu.hideItem->setEnabled(false);
       platform::Frontmost::sendToBack();
@@ -94,7 +94,7 @@ void App::StatusMenu_Action(int id) {
     case kQuitCommand:
       statusMenu.showItem->setEnabled(false);
       statusMenu.hideItem->setEnabled(true);
-      EnterPasswin::purpose.quit = true;
+      PasswordPrompt::purpose.quit = true;
       MainWin::instance().PBQuit->Push();
       break;
     default:

@@ -85,7 +85,7 @@ void Blockwin::meclose() {
   const LogEntry passed{when, blocked->Name(), blocked->LaunchProcess().Name(), "Passed"};
   if (app.settings.logOn) {
     appendLog(app, passed);
-    if (app.settings.mailOn && app.settings.mailOnUnlock) app.DoSend(passed.alertLine());
+    if (app.settings.mailOn && app.settings.mailOnUnlock) app.mailAlert(passed.alertLine());
   }
   addTimedApplication(app, blocked->Name());
   // Closed first: the application can take the focus only once the block

@@ -30,7 +30,7 @@ class CAE : public platform::AppEvents {
   void ApplicationSwitched(const platform::ProcessInfo& process) override;
 
   // Raised with the name of an application on neither list while "Lock/Ignore
-  // by launch" is on; the Protect tab offers it (MainWin.ListApp).
+  // by launch" is on; the Protect tab offers it (MainWin.offerLaunchedApplication).
   platform::Event<void(const std::string& name)> OfferApplication;
 
   // From now on, hears the launches of locked applications within

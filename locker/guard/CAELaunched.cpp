@@ -33,7 +33,7 @@ void CAE::ApplicationLaunched(const platform::ProcessInfo& process) {
   // While the block screen is up nothing else may start, whatever the lists say.
   if (app.blockwinopen && application && turnAway(process, name, launcher)) return;
 
-  if (app.settings.lockAll && name != app.ShortVersion() && !app.locksoff && !app.stayopen &&
+  if (app.settings.lockAll && name != app.ShortVersion() && !app.locksDisabled && !app.stayopen &&
       nameCanBeLocked(name) && application && !app.blockwinopen) {
     ignored = listHasApplication(app.settings.ignoreList, name, role);
     if (!ignored) block(process, launcher);
@@ -43,12 +43,12 @@ void CAE::ApplicationLaunched(const platform::ProcessInfo& process) {
   ignored = (!name.empty() && listHasApplication(app.settings.ignoreList, name, role)) || ignored;
 
   // The lock list wins over the ignore list here, and the type does not count.
-  if (listed && !app.settings.lockAll && !app.locksoff && !app.stayopen && nameCanBeLocked(name) &&
-      !app.blockwinopen) {
+  if (listed && !app.settings.lockAll && !app.locksDisabled && !app.stayopen &&
+      nameCanBeLocked(name) && !app.blockwinopen) {
     block(process, launcher);
   }
 
-  if (application && !ignored && !listed && app.addlocks) OfferApplication(name);
+  if (application && !ignored && !listed && app.addingByLaunch) OfferApplication(name);
 }
 
 bool CAE::turnAway(const platform::ProcessInfo& process, const std::string& name,
@@ -72,7 +72,7 @@ void CAE::block(const platform::ProcessInfo& process, const std::string& launche
   app.BlockApp = process.Name();
   app.doblock();
   if (Blockwin::exists()) Blockwin::instance().launched = process;
-  if (app.settings.mailOn && app.settings.mailOnLock) app.DoSend(blocked.alertLine());
+  if (app.settings.mailOn && app.settings.mailOnLock) app.mailAlert(blocked.alertLine());
 }
 
 }  // namespace locker

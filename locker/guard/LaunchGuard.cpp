@@ -10,7 +10,9 @@ namespace locker {
 
 void createLaunchGuard(App& app) {
   auto cae = std::make_shared<CAE>();
-  cae->OfferApplication = [](const std::string& name) { MainWin::instance().ListApp(name); };
+  cae->OfferApplication = [](const std::string& name) {
+    MainWin::instance().offerLaunchedApplication(name);
+  };
   app.cae1 = std::move(cae);
 }
 

@@ -33,7 +33,7 @@ void stopTimeout(App& app) {
 }
 
 void resetTimeoutProgress(App& app) {
-  if (!app.ishiding && MainWin::exists()) MainWin::instance().ProgressBar1->SetValue(0);
+  if (!app.mainWindowHidden && MainWin::exists()) MainWin::instance().timeoutProgress->SetValue(0);
 }
 
 }  // namespace locker

@@ -78,8 +78,8 @@ void PBBrowse_Action(MainWin& win) {
     (lock ? win.BlockList : win.IgnoreList)->AddRow(entry);
     logChange(now, entry, "Browse", lock ? "Locked" : "Ignore on");
   }
-  app.prefchange = true;
-  win.UpdateList();
+  app.settingsUnsaved = true;
+  win.writeListsBack();
 }
 
 }  // namespace

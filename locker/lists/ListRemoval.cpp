@@ -45,11 +45,11 @@ void PBRemoveLocked_Action(MainWin& win) {
   if (row >= 0) {
     const QString name = list.Text();
     // "Protect Vorsel" keeps the system monitor and the terminal locked.
-    if (win.CheckBox4->Value() && isProtectedName(name)) return;
+    if (win.protectBox->Value() && isProtectedName(name)) return;
     logChange(now, name, "None", "Unlocked");
     list.RemoveRow(row);
-    app.prefchange = true;
-    win.UpdateList();
+    app.settingsUnsaved = true;
+    win.writeListsBack();
   }
   win.PBRemoveLocked->SetEnabled(false);
 }
@@ -64,8 +64,8 @@ void PBRemoveIgnored_Action(MainWin& win) {
   if (row >= 0) {
     logChange(now, list.Text(), "None", "Ignore off");
     list.RemoveRow(row);
-    app.prefchange = true;
-    win.UpdateList();
+    app.settingsUnsaved = true;
+    win.writeListsBack();
   }
   win.PBRemoveIgnored->SetEnabled(false);
 }

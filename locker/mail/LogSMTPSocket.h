@@ -32,7 +32,7 @@ class LogSMTPSocket : public platform::SMTPSocket {
  public:
   LogSMTPSocket();
 
-  // Set by App.DoQuitsend when it queues the closing mail.
+  // Set by App.mailClosingLog when it queues the closing mail.
   bool closingMailPending = false;
   // The closing mail has ended, sent or not.
   bool closingMailEnded = false;

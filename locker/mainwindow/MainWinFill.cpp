@@ -1,7 +1,7 @@
 // Filling the main window from the application object's settings.
 #include "locker/app/App.h"
-#include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/system/StatusItem.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
@@ -15,7 +15,7 @@
 namespace locker {
 namespace {
 
-// App.Updatewin is set for the scope and put back as it was, so a filling
+// App.fillingMainWindow is set for the scope and put back as it was, so a filling
 // nested in another leaves the outer one still guarded.
 class UpdatewinScope {
  public:
@@ -52,16 +52,16 @@ void MainWin::doOpen() {
 
 void MainWin::fillFromSettings() {
   App& app = App::instance();
-  UpdatewinScope filling(app.Updatewin);
+  UpdatewinScope filling(app.fillingMainWindow);
 
   // Without a status menu the window could not be brought back once closed.
   const bool statusMenu = platform::StatusItem::available();
   if (!statusMenu) SetCloseButton(false);
   PBSetPass->SetEnabled(true);
-  CheckBox1->SetEnabled(true);
-  CheckBox4->SetEnabled(true);
-  CheckBox9->SetEnabled(true);
-  CheckBox5->SetEnabled(statusMenu);
+  startAtLoginBox->SetEnabled(true);
+  protectBox->SetEnabled(true);
+  idleLockBox->SetEnabled(true);
+  hideAtLaunchBox->SetEnabled(statusMenu);
 
   fillAppList(*BlockList, app.settings.lockList);
   fillAppList(*IgnoreList, app.settings.ignoreList);
@@ -81,24 +81,24 @@ void MainWin::fillFromSettings() {
 
 void MainWin::fillSwitches() {
   App& app = App::instance();
-  UpdatewinScope filling(app.Updatewin);
+  UpdatewinScope filling(app.fillingMainWindow);
 
   VersionText->SetText(QStringLiteral("Version: %1.%2.%3")
                            .arg(app.MajorVersion())
                            .arg(app.MinorVersion())
                            .arg(app.BugVersion()));
-  CheckBox1->SetValue(app.settings.startAtLogin);
-  CheckBox6->SetValue(app.settings.lockAll);
-  CheckBox2->SetEnabled(!app.settings.lockAll);
-  CheckBox3->SetValue(app.locksoff);
-  CheckBox4->SetValue(app.settings.protectLocker);
-  CheckBox5->SetValue(app.settings.hideAtLaunch == 1);
-  CheckBox7->SetValue(app.settings.logOn);
+  startAtLoginBox->SetValue(app.settings.startAtLogin);
+  lockAllBox->SetValue(app.settings.lockAll);
+  byLaunchBox->SetEnabled(!app.settings.lockAll);
+  disableLocksBox->SetValue(app.locksDisabled);
+  protectBox->SetValue(app.settings.protectLocker);
+  hideAtLaunchBox->SetValue(app.settings.hideAtLaunch == 1);
+  enableLogBox->SetValue(app.settings.logOn);
   SendGroup->SetEnabled(app.settings.logOn);
-  CheckBox9->SetValue(app.settings.idleTimeoutOn);
-  Slider1->SetEnabled(app.settings.idleTimeoutOn);
+  idleLockBox->SetValue(app.settings.idleTimeoutOn);
+  timeoutSlider->SetEnabled(app.settings.idleTimeoutOn);
   // Off, the slider rests at its lowest value.
-  Slider1->SetValue(app.settings.idleTimeoutOn ? app.settings.idleTimeoutMinutes : 0);
+  timeoutSlider->SetValue(app.settings.idleTimeoutOn ? app.settings.idleTimeoutMinutes : 0);
 }
 
 // The first run: nothing is protected until a password is set, so the
@@ -106,14 +106,14 @@ void MainWin::fillSwitches() {
 void MainWin::askForFirstPassword() {
   App& app = App::instance();
   if (!app.settings.password.empty()) {
-    app.Firstrun = false;
+    app.firstRun = false;
     return;
   }
-  app.Firstrun = true;
+  app.firstRun = true;
   platform::MsgBox(QStringLiteral("You must set a new password before you continue."));
-  if (!app.ishiding && !Visible()) Show();
-  EnterPasswin::purpose.changePassword = true;
-  app.changepassword();
+  if (!app.mainWindowHidden && !Visible()) Show();
+  PasswordPrompt::purpose.changePassword = true;
+  app.showNewPasswordWindow();
 }
 
 }  // namespace locker

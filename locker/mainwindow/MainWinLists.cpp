@@ -21,37 +21,38 @@ bool offered(const platform::PopupMenu& offers, const QString& name) {
 void writeBack(platform::ListBox& list, std::string& stored, App& app) {
   if (list.ListCount() == 0) return;
   stored = appListString(list);
-  app.prefchange = true;
+  app.settingsUnsaved = true;
   list.PressHeader(0);
 }
 
 }  // namespace
 
-void MainWin::UpdateList() {
+void MainWin::writeListsBack() {
   App& app = App::instance();
   app.settings.ignoreList.clear();
   app.settings.lockList.clear();
   writeBack(*IgnoreList, app.settings.ignoreList, app);
   writeBack(*BlockList, app.settings.lockList, app);
-  app.setprefs();
+  app.saveSettings();
   // Saved once more at quit, whatever this save did.
-  app.prefchange = true;
+  app.settingsUnsaved = true;
 }
 
-void MainWin::ListApp(const std::string& name) {
+void MainWin::offerLaunchedApplication(const std::string& name) {
   const App& app = App::instance();
   const QString offer = QString::fromStdString(name);
   // The placeholder's text is no offer; a name that no list may hold is not offered.
-  if (!app.addlocks || !listNameAllowed(offer) || offer == kNoOffer) return;
+  if (!app.addingByLaunch || !listNameAllowed(offer) || offer == kNoOffer) return;
   if (rowNamed(*BlockList, offer) >= 0 || rowNamed(*IgnoreList, offer) >= 0) return;
   // One offer per application: a second launch before it was taken adds nothing.
-  if (offered(*PopupMenu1, offer)) return;
+  if (offered(*launchOffers, offer)) return;
   platform::Frontmost::bringToFront();
-  if (PopupMenu1->ListCount() == 1 && PopupMenu1->Text() == kNoOffer) PopupMenu1->RemoveRow(0);
-  PopupMenu1->AddRow(offer);
-  PopupMenu1->Refresh();
+  if (launchOffers->ListCount() == 1 && launchOffers->Text() == kNoOffer)
+    launchOffers->RemoveRow(0);
+  launchOffers->AddRow(offer);
+  launchOffers->Refresh();
   // The oldest pending offer stays selected.
-  PopupMenu1->SetListIndex(0);
+  launchOffers->SetListIndex(0);
 }
 
 }  // namespace locker

@@ -9,13 +9,13 @@
 
 namespace locker {
 
-void MainWin::Timer1_Action() {
+void MainWin::stateTimer_Action() {
   const App& app = App::instance();
-  GroupBox1->SetCaption(QStringLiteral("Locked (%1)").arg(BlockList->ListCount()));
-  GroupBox2->SetCaption(QStringLiteral("Ignored (%1)").arg(IgnoreList->ListCount()));
+  lockedGroup->SetCaption(QStringLiteral("Locked (%1)").arg(BlockList->ListCount()));
+  ignoredGroup->SetCaption(QStringLiteral("Ignored (%1)").arg(IgnoreList->ListCount()));
 
   // "Empty" stands in the pop-up while no launched application is offered.
-  const bool offered = app.addlocks && PopupMenu1->Text() != QLatin1String("Empty");
+  const bool offered = app.addingByLaunch && launchOffers->Text() != QLatin1String("Empty");
   PBLock->SetEnabled(offered);
   PBIgnore->SetEnabled(offered);
 
@@ -25,9 +25,9 @@ void MainWin::Timer1_Action() {
   PBClearLog->SetEnabled(logShown);
   PBSaveLog->SetEnabled(logShown);
 
-  CheckBox4->SetEnabled(!app.settings.lockAll);
+  protectBox->SetEnabled(!app.settings.lockAll);
 }
 
-void MainWin::Timer2_Action() { PBQuit->SetEnabled(!App::instance().blockwinopen); }
+void MainWin::quitStateTimer_Action() { PBQuit->SetEnabled(!App::instance().blockwinopen); }
 
 }  // namespace locker

@@ -27,23 +27,23 @@ bool cautionAccepted(MainWin& win) {
   return dialog.ShowModalWithin(win) == platform::MessageDialog::Result::Action;
 }
 
-void CheckBox9_Action(MainWin& win) {
+void idleLockBox_Action(MainWin& win) {
   App& app = App::instance();
-  if (app.Updatewin) return;
-  if (win.CheckBox9->Value()) {
+  if (app.fillingMainWindow) return;
+  if (win.idleLockBox->Value()) {
     if (cautionAccepted(win)) {
       // Nothing counts yet: the next unlock starts the time-out.
-      win.Slider1->SetEnabled(true);
+      win.timeoutSlider->SetEnabled(true);
       app.settings.idleTimeoutOn = true;
     } else {
-      win.CheckBox9->SetValue(false);  // runs the unticked branch below
+      win.idleLockBox->SetValue(false);  // runs the unticked branch below
       app.settings.idleTimeoutOn = false;
     }
     return;
   }
   // A count under way never fires after this.
   if (app.timeout1) app.timeout1->SetMode(platform::Timer::kModeOff);
-  win.Slider1->SetEnabled(false);
+  win.timeoutSlider->SetEnabled(false);
   app.settings.idleTimeoutOn = false;
 }
 
@@ -53,30 +53,30 @@ void showMinutes(MainWin& win, int minutes) {
   App& app = App::instance();
   win.TimeOutText->SetText(QStringLiteral("%1 mins").arg(minutes));
   if (app.timeout1) app.timeout1->SetPeriod(minutes * kMillisecondsPerMinute);
-  win.ProgressBar1->SetMaximum(minutes * kSecondsPerMinute);
+  win.timeoutProgress->SetMaximum(minutes * kSecondsPerMinute);
 }
 
-void Slider1_ValueChanged(MainWin& win) {
-  const int minutes = win.Slider1->Value();
+void timeoutSlider_ValueChanged(MainWin& win) {
+  const int minutes = win.timeoutSlider->Value();
   showMinutes(win, minutes);
   App::instance().settings.idleTimeoutMinutes = minutes;
 }
 
-void Slider1_Open(MainWin& win) { showMinutes(win, win.Slider1->Value()); }
+void timeoutSlider_Open(MainWin& win) { showMinutes(win, win.timeoutSlider->Value()); }
 
-void secondtimer_Action(MainWin& win) {
+void timeoutProgressTimer_Action(MainWin& win) {
   const App& app = App::instance();
   if (app.timeout1 && app.timeout1->Mode() == platform::Timer::kModeSingle)
-    win.ProgressBar1->SetValue(win.ProgressBar1->Value() + 1);
+    win.timeoutProgress->SetValue(win.timeoutProgress->Value() + 1);
 }
 
 }  // namespace
 
 void bindIdleTimeout(MainWin& win) {
-  win.CheckBox9->Action = [&win] { CheckBox9_Action(win); };
-  win.Slider1->ValueChanged = [&win] { Slider1_ValueChanged(win); };
-  win.Slider1->Open = [&win] { Slider1_Open(win); };
-  win.secondtimer.Action = [&win] { secondtimer_Action(win); };
+  win.idleLockBox->Action = [&win] { idleLockBox_Action(win); };
+  win.timeoutSlider->ValueChanged = [&win] { timeoutSlider_ValueChanged(win); };
+  win.timeoutSlider->Open = [&win] { timeoutSlider_Open(win); };
+  win.timeoutProgressTimer.Action = [&win] { timeoutProgressTimer_Action(win); };
 }
 
 }  // namespace locker

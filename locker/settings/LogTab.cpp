@@ -37,7 +37,7 @@ std::vector<std::string_view> records(std::string_view log) {
   return found;
 }
 
-void Timer3_Action(MainWin& win, std::string& lastlog) {
+void logListTimer_Action(MainWin& win, std::string& lastlog) {
   const App& app = App::instance();
   platform::ListBox& list = *win.LogList;
   if (app.log.empty()) {
@@ -65,12 +65,12 @@ void PBClearLog_Action(MainWin& win) {
   App::instance().log.clear();
 }
 
-void CheckBox7_Action(MainWin& win) {
+void enableLogBox_Action(MainWin& win) {
   App& app = App::instance();
   // The filling sets the mail group itself.
-  if (app.gettingprefs || app.Updatewin) return;
-  app.prefchange = true;
-  if (win.CheckBox7->Value()) {
+  if (app.readingSettings || app.fillingMainWindow) return;
+  app.settingsUnsaved = true;
+  if (win.enableLogBox->Value()) {
     app.settings.logOn = true;
     win.SendGroup->SetEnabled(true);
   } else {
@@ -81,7 +81,7 @@ void CheckBox7_Action(MainWin& win) {
       win.SendGroup->SetEnabled(false);
     }
   }
-  app.setprefs();
+  app.saveSettings();
 }
 
 // "Vorsel Log on <date> at <time>". The short date may hold "/", which no
@@ -114,9 +114,9 @@ void PBSaveLog_Action(MainWin& win) {
 void bindLogTab(MainWin& win) {
   // What the list shows, per window: a window built anew starts empty.
   auto lastlog = std::make_shared<std::string>();
-  win.Timer3.Action = [&win, lastlog] { Timer3_Action(win, *lastlog); };
+  win.logListTimer.Action = [&win, lastlog] { logListTimer_Action(win, *lastlog); };
   win.PBClearLog->Action = [&win] { PBClearLog_Action(win); };
-  win.CheckBox7->Action = [&win] { CheckBox7_Action(win); };
+  win.enableLogBox->Action = [&win] { enableLogBox_Action(win); };
   win.PBSaveLog->Action = [&win] { PBSaveLog_Action(win); };
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 // The settings are being read, or the window shows them: the controls take
 // the stored values, which are neither written back nor saved again.
-bool showingSettings(const App& app) { return app.gettingprefs || app.Updatewin; }
+bool showingSettings(const App& app) { return app.readingSettings || app.fillingMainWindow; }
 
 // Set while a field's own text is put back or its mask is set: the text
 // change that raises is not the user's.

@@ -46,14 +46,14 @@ void logProtect(App& app, const platform::Date& when, const char* own, const cha
   for (const char* name : kProtectedNames) appendLog(app, {when, name, "Settings", each});
 }
 
-void CheckBox4_Action(MainWin& win) {
+void protectBox_Action(MainWin& win) {
   App& app = App::instance();
-  if (app.Updatewin) return;
+  if (app.fillingMainWindow) return;
   const platform::Date now;
-  app.prefchange = true;
-  if (app.gettingprefs) return;
+  app.settingsUnsaved = true;
+  if (app.readingSettings) return;
   platform::ListBox& locked = *win.BlockList;
-  if (win.CheckBox4->Value()) {
+  if (win.protectBox->Value()) {
     for (const char* name : kProtectedNames) {
       if (!listed(locked, name)) locked.AddRow(QString::fromLatin1(name));
     }
@@ -66,13 +66,13 @@ void CheckBox4_Action(MainWin& win) {
     app.settings.protectLocker = false;
     logProtect(app, now, "Protect off", "Unlocked");
   }
-  win.UpdateList();
+  win.writeListsBack();
 }
 
 }  // namespace
 
 void bindProtectSwitch(MainWin& win) {
-  win.CheckBox4->Action = [&win] { CheckBox4_Action(win); };
+  win.protectBox->Action = [&win] { protectBox_Action(win); };
 }
 
 }  // namespace locker

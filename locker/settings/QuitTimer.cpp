@@ -9,7 +9,7 @@
 namespace locker {
 
 void bindLogMailer(MainWin& win) {
-  win.Quittimer.Action = [] {
+  win.quitMailTimer.Action = [] {
     App& app = App::instance();
     app.giveUpClosingMailIfOverdue();
     if (app.mailer && app.mailer->closingMailEnded) app.Quit(0);

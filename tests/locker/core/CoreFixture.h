@@ -1,7 +1,7 @@
 #pragma once
 
 #include "locker/app/App.h"
-#include "locker/app/MenuBar1.h"
+#include "locker/app/LockerMenuBar.h"
 #include "locker/core/Crypto.h"
 #include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
@@ -86,7 +86,7 @@ class CoreTest : public ::testing::Test {
   // The status item and its menu, as start-up builds them before reading.
   void buildStatusMenu() {
     app.statusMenu.icon = std::make_unique<platform::StatusItem>();
-    app.createstatusitemmenu();
+    app.createStatusMenu();
   }
 };
 

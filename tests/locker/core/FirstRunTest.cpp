@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
 #include "tests/locker/support/Steps.h"
 
-#include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/NewPasswordWindow.h"
 #include "platform/system/PasswordHash.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/EditField.h"
@@ -15,9 +15,9 @@
 
 namespace {
 
-using locker::ChangePassWin;
 using locker::LockerSettings;
 using locker::MainWin;
+using locker::NewPasswordWindow;
 using lockertest::CoreTest;
 using lockertest::Steps;
 
@@ -36,17 +36,17 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
   Steps steps;
   steps
       .then(
-          "the new-password window", [] { return ChangePassWin::exists(); },
+          "the new-password window", [] { return NewPasswordWindow::exists(); },
           [&] {
             recordBeforePassword = lockertest::storedRecord().value_or("");
-            ChangePassWin::instance().PBCancel->Push();  // refused: no password yet
+            NewPasswordWindow::instance().PBCancel->Push();  // refused: no password yet
           })
       .then(
-          "the refusal", [] { return ChangePassWin::exists(); },
+          "the refusal", [] { return NewPasswordWindow::exists(); },
           [] {
-            ChangePassWin& win = ChangePassWin::instance();
-            win.EditField1->SetText("Secret7");
-            win.EditField2->SetText("secret7");
+            NewPasswordWindow& win = NewPasswordWindow::instance();
+            win.newPasswordField->SetText("Secret7");
+            win.confirmField->SetText("secret7");
             win.judgeFields();
             ASSERT_TRUE(win.PBSet->Enabled());
             win.PBSet->Push();
@@ -54,8 +54,8 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
       .then(
           "start-up to end",
           [this] {
-            return !ChangePassWin::exists() && MainWin::exists() && !app.gettingprefs &&
-                   !app.Updatewin;
+            return !NewPasswordWindow::exists() && MainWin::exists() && !app.readingSettings &&
+                   !app.fillingMainWindow;
           },
           [this] { app.Quit(0); });
   steps.start();
@@ -84,8 +84,8 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
   EXPECT_EQ(app.statusMenu.icon->menu()->actions().size(), 4);
   EXPECT_FALSE(app.statusMenu.showItem->enabled());
   EXPECT_TRUE(app.statusMenu.hideItem->enabled());
-  EXPECT_FALSE(app.prefchange);
-  EXPECT_FALSE(app.Firstrun);
+  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.firstRun);
 }
 
 // With --hidden the first start shows only the tray icon; Show then asks for
@@ -96,7 +96,7 @@ TEST_F(FirstRunTest, HiddenFirstStartAsksOnShow) {
   steps
       .then(
           "start-up",
-          [this] { return app.statusMenu.icon && app.statusMenu.showItem && !app.gettingprefs; },
+          [this] { return app.statusMenu.icon && app.statusMenu.showItem && !app.readingSettings; },
           [this] {
             EXPECT_FALSE(MainWin::exists());
             EXPECT_TRUE(app.statusMenu.showItem->enabled());
@@ -104,16 +104,17 @@ TEST_F(FirstRunTest, HiddenFirstStartAsksOnShow) {
             app.statusMenu.showItem->action()->trigger();
           })
       .then(
-          "the new-password window", [] { return ChangePassWin::exists(); },
+          "the new-password window", [] { return NewPasswordWindow::exists(); },
           [] {
-            ChangePassWin& win = ChangePassWin::instance();
-            win.EditField1->SetText("pw");
-            win.EditField2->SetText("pw");
+            NewPasswordWindow& win = NewPasswordWindow::instance();
+            win.newPasswordField->SetText("pw");
+            win.confirmField->SetText("pw");
             win.judgeFields();
             win.PBSet->Push();
           })
       .then(
-          "the window closed", [] { return !ChangePassWin::exists(); }, [this] { app.Quit(0); });
+          "the window closed", [] { return !NewPasswordWindow::exists(); },
+          [this] { app.Quit(0); });
   steps.start();
   EXPECT_EQ(app.run(), 0);
   ASSERT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();

@@ -63,15 +63,15 @@ TEST_F(PrefsStoreTest, EveryStoredPropertyComesBackFromTheFile) {
   storeHiddenRecord();
   setEveryStoredProperty();
   const std::string hash = app.settings.password;
-  app.prefchange = true;
-  app.setprefs();
-  EXPECT_FALSE(app.prefchange);
+  app.settingsUnsaved = true;
+  app.saveSettings();
+  EXPECT_FALSE(app.settingsUnsaved);
 
   const std::string written = *storedRecord();
   resetApp();
-  app.gettingprefs = true;
-  app.getprefs();
-  EXPECT_FALSE(app.gettingprefs);
+  app.readingSettings = true;
+  app.readSettings();
+  EXPECT_FALSE(app.readingSettings);
   EXPECT_EQ(app.settings.prefsPath, app.prefsFilePath());
   EXPECT_TRUE(app.settings.startAtLogin && app.settings.protectLocker && app.settings.lockAll &&
               app.settings.logOn && app.settings.carriedFlag12);
@@ -90,8 +90,8 @@ TEST_F(PrefsStoreTest, EveryStoredPropertyComesBackFromTheFile) {
   EXPECT_EQ(app.settings.smtpPassword, "smtp secret");
 
   // Written back unchanged, flags as "1" and "0" only.
-  app.prefchange = true;
-  app.setprefs();
+  app.settingsUnsaved = true;
+  app.saveSettings();
   EXPECT_EQ(*storedRecord(), written);
   EXPECT_EQ(LockerSettings::parseRecord(written).joinRecord(), written);
 }
@@ -102,8 +102,8 @@ TEST_F(PrefsStoreTest, FileHoldsTheHashEncipheredAndPrivate) {
   storeHiddenRecord();
   app.setPassword("Hunter2");
   app.settings.smtpPassword = "mailpass";
-  app.prefchange = true;
-  app.setprefs();
+  app.settingsUnsaved = true;
+  app.saveSettings();
 
   const std::string raw = lockertest::readBytes(app.prefsFilePath());
   const std::string record = *storedRecord();
@@ -132,8 +132,8 @@ TEST_F(PrefsStoreTest, SaveReplacesTheFileAtomically) {
   const std::string oldBytes = lockertest::readBytes(path);
 
   app.settings.smtpServer = "changed.example.org";
-  app.prefchange = true;
-  app.setprefs();
+  app.settingsUnsaved = true;
+  app.saveSettings();
 
   struct stat after {};
   ASSERT_EQ(::stat(path.c_str(), &after), 0);
@@ -150,20 +150,20 @@ TEST_F(PrefsStoreTest, SavesOnlyWhenChangedAndNeverCreatesTheFile) {
   storeHiddenRecord();
   const std::string before = lockertest::readBytes(app.prefsFilePath());
   app.settings.smtpServer = "unsaved.example.org";
-  app.prefchange = false;
-  app.setprefs();
+  app.settingsUnsaved = false;
+  app.saveSettings();
   app.Close();
   EXPECT_EQ(lockertest::readBytes(app.prefsFilePath()), before);
 
   fs::remove(app.prefsFilePath());
-  app.prefchange = true;
-  app.setprefs();
+  app.settingsUnsaved = true;
+  app.saveSettings();
   EXPECT_FALSE(fs::exists(app.prefsFilePath()));
-  EXPECT_TRUE(app.prefchange);
+  EXPECT_TRUE(app.settingsUnsaved);
 
   storeHiddenRecord();
   app.Close();  // still changed: closing saves
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(app.settingsUnsaved);
   EXPECT_EQ(LockerSettings::parseRecord(*storedRecord()).smtpServer, "unsaved.example.org");
 }
 
@@ -172,10 +172,10 @@ TEST_F(PrefsStoreTest, ATextHoldingTheSeparatorIsNotWritten) {
   storeHiddenRecord();
   const std::string before = lockertest::readBytes(app.prefsFilePath());
   app.settings.smtpUser = "me<del>0<del>1";
-  app.prefchange = true;
-  EXPECT_THROW(app.setprefs(), locker::FieldTextError);
+  app.settingsUnsaved = true;
+  EXPECT_THROW(app.saveSettings(), locker::FieldTextError);
   EXPECT_EQ(lockertest::readBytes(app.prefsFilePath()), before);
-  EXPECT_TRUE(app.prefchange);
+  EXPECT_TRUE(app.settingsUnsaved);
 }
 
 // An older record holds the password itself: it still opens the locker, and
@@ -186,8 +186,8 @@ TEST_F(PrefsStoreTest, AClearTextPasswordIsAcceptedOnceAndReplacedByItsHash) {
   old.lockList = "Safari\t";
   storeHiddenRecord(old);
 
-  app.gettingprefs = true;
-  app.getprefs();
+  app.readingSettings = true;
+  app.readSettings();
   EXPECT_TRUE(platform::PasswordHash::looksLikeHash(app.settings.password));
   EXPECT_TRUE(app.passwordMatches("oldsecret"));
   EXPECT_TRUE(app.passwordMatches("OLDSECRET"));
@@ -198,7 +198,7 @@ TEST_F(PrefsStoreTest, AClearTextPasswordIsAcceptedOnceAndReplacedByItsHash) {
   const LockerSettings stored = LockerSettings::parseRecord(record);
   EXPECT_EQ(stored.password, app.settings.password);
   EXPECT_EQ(stored.lockList, "Safari\t");
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(app.settingsUnsaved);
 }
 
 // Any "Hide at launch" value but 0 keeps the window unbuilt and the menu set
@@ -217,22 +217,22 @@ TEST_F(PrefsStoreTest, HiddenAtLaunchBuildsNoWindow) {
     storeRecord(record.joinRecord());
     app.startHidden = c.startHidden;
 
-    app.gettingprefs = true;
-    app.getprefs();
+    app.readingSettings = true;
+    app.readSettings();
     EXPECT_EQ(app.settings.hideAtLaunch, c.hideset);
     EXPECT_TRUE(app.statusMenu.showItem->enabled());
     EXPECT_FALSE(app.statusMenu.hideItem->enabled());
     EXPECT_TRUE(app.statusMenu.quitItem->enabled());
-    EXPECT_TRUE(app.ishiding);
+    EXPECT_TRUE(app.mainWindowHidden);
     EXPECT_TRUE(platform::Window::OpenWindows().empty()) << c.hideset;
   }
 }
 
 TEST_F(PrefsStoreTest, NoFileReadsNothing) {
   app.settings.lockList = "Kept\t";
-  app.gettingprefs = true;
-  app.getprefs();
-  EXPECT_FALSE(app.gettingprefs);
+  app.readingSettings = true;
+  app.readSettings();
+  EXPECT_FALSE(app.readingSettings);
   EXPECT_EQ(app.settings.lockList, "Kept\t");
   EXPECT_FALSE(app.statusMenu.showItem->enabled());  // as built
   EXPECT_TRUE(app.statusMenu.hideItem->enabled());

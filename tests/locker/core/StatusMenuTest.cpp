@@ -1,7 +1,7 @@
 #include "CoreFixture.h"
 
-#include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
@@ -58,8 +58,8 @@ class StatusMenuTest : public CoreTest {
     record.lockList = "Safari\tMail\t";
     record.password = locker::PasswordCheck::hashFor("pw");
     lockertest::storeRecord(record.joinRecord());
-    app.gettingprefs = true;
-    app.getprefs();
+    app.readingSettings = true;
+    app.readSettings();
     ASSERT_FALSE(MainWin::exists());
   }
 
@@ -90,33 +90,33 @@ TEST_F(StatusMenuTest, MenuIsShowHideSeparatorQuit) {
 
 TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
   startHidden();
-  EXPECT_TRUE(app.ishiding);
+  EXPECT_TRUE(app.mainWindowHidden);
 
   choose(app.statusMenu.showItem);
   ASSERT_TRUE(MainWin::exists());
   MainWin& main = MainWin::instance();
-  EXPECT_FALSE(app.ishiding);
+  EXPECT_FALSE(app.mainWindowHidden);
   EXPECT_TRUE(main.Visible());
-  EXPECT_EQ(main.TabPanel1->Value(), MainWin::kAboutTab);
-  EXPECT_TRUE(main.CheckBox4->Value()) << "filled from the settings";
-  EXPECT_TRUE(main.CheckBox5->Value());
+  EXPECT_EQ(main.tabs->Value(), MainWin::kAboutTab);
+  EXPECT_TRUE(main.protectBox->Value()) << "filled from the settings";
+  EXPECT_TRUE(main.hideAtLaunchBox->Value());
   EXPECT_EQ(main.BlockList->ListCount(), 2);
   EXPECT_EQ(main.VersionText->Text(), "Version: 2.1.0");
-  EXPECT_FALSE(app.Updatewin);
+  EXPECT_FALSE(app.fillingMainWindow);
   EXPECT_FALSE(app.statusMenu.showItem->enabled());
   EXPECT_TRUE(app.statusMenu.hideItem->enabled());
   EXPECT_TRUE(app.statusMenu.quitItem->enabled());
 
   choose(app.statusMenu.hideItem);
-  EXPECT_TRUE(app.ishiding);
+  EXPECT_TRUE(app.mainWindowHidden);
   EXPECT_FALSE(main.Visible());
   EXPECT_TRUE(app.statusMenu.showItem->enabled());
   EXPECT_FALSE(app.statusMenu.hideItem->enabled());
   EXPECT_TRUE(app.statusMenu.quitItem->enabled());
 
   // Hiding twice changes nothing; Show brings the same window back.
-  app.dohide();
-  EXPECT_TRUE(app.ishiding);
+  app.hideMainWindow();
+  EXPECT_TRUE(app.mainWindowHidden);
   choose(app.statusMenu.showItem);
   EXPECT_EQ(&MainWin::instance(), &main);
   EXPECT_TRUE(main.Visible());
@@ -128,10 +128,10 @@ TEST_F(StatusMenuTest, UnknownCommandDoesNothing) {
   app.StatusMenu_Action(0);
   app.StatusMenu_Action(4);
   EXPECT_FALSE(MainWin::exists());
-  EXPECT_TRUE(app.ishiding);
+  EXPECT_TRUE(app.mainWindowHidden);
   EXPECT_TRUE(app.statusMenu.showItem->enabled());
   EXPECT_FALSE(app.statusMenu.hideItem->enabled());
-  EXPECT_FALSE(locker::EnterPasswin::purpose.quit);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.quit);
 }
 
 // Filling sets the switches from the settings, every time.
@@ -149,15 +149,15 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
     app.settings.logOn = c.dolog;
     app.settings.idleTimeoutOn = c.dotimeout;
     app.settings.idleTimeoutMinutes = c.timeouttime;
-    app.Populatemainwin();
-    EXPECT_EQ(main.CheckBox6->Value(), c.lockall);
-    EXPECT_EQ(main.CheckBox2->Enabled(), !c.lockall);
-    EXPECT_EQ(main.CheckBox7->Value(), c.dolog);
+    app.showFilledMainWindow();
+    EXPECT_EQ(main.lockAllBox->Value(), c.lockall);
+    EXPECT_EQ(main.byLaunchBox->Enabled(), !c.lockall);
+    EXPECT_EQ(main.enableLogBox->Value(), c.dolog);
     EXPECT_EQ(main.SendGroup->Enabled(), c.dolog);
-    EXPECT_EQ(main.CheckBox9->Value(), c.dotimeout);
-    EXPECT_EQ(main.Slider1->Enabled(), c.dotimeout);
-    if (c.dotimeout) EXPECT_EQ(main.Slider1->Value(), c.timeouttime);
-    EXPECT_FALSE(app.Updatewin);
+    EXPECT_EQ(main.idleLockBox->Value(), c.dotimeout);
+    EXPECT_EQ(main.timeoutSlider->Enabled(), c.dotimeout);
+    if (c.dotimeout) EXPECT_EQ(main.timeoutSlider->Value(), c.timeouttime);
+    EXPECT_FALSE(app.fillingMainWindow);
     EXPECT_TRUE(main.Visible());
   }
 }

@@ -24,13 +24,13 @@ void GuardTest::SetUp() {
   app.BlockApp.clear();
   app.settings.lockList.clear();
   app.settings.ignoreList.clear();
-  app.locksoff = app.addlocks = false;
+  app.locksDisabled = app.addingByLaunch = false;
   app.stayopen = app.blockwinopen = app.settings.lockAll = false;
   app.settings.logOn = true;
   app.log.clear();
   app.currentappname.clear();
   app.settings.idleTimeoutOn = false;
-  app.ishiding = false;
+  app.mainWindowHidden = false;
   app.timedapps.clear();
   app.settings.mailOn = app.settings.mailOnLock = app.settings.mailOnUnlock = false;
   app.statusMenu.icon = std::make_unique<platform::StatusItem>();

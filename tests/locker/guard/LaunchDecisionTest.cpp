@@ -63,9 +63,9 @@ TEST_P(LaunchDecisionTest, BlocksLogsAndOffers) {
   app.settings.lockList = c.blocklist;
   app.settings.ignoreList = c.ignorelist;
   app.settings.lockAll = c.lockall;
-  app.locksoff = c.locksoff;
+  app.locksDisabled = c.locksoff;
   app.stayopen = c.stayopen;
-  app.addlocks = c.addlocks;
+  app.addingByLaunch = c.addlocks;
   app.BlockApp = "Earlier";
 
   cae.ApplicationLaunched(launched(c.name, c.role, c.application));
@@ -189,7 +189,7 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
   app.doblock();
   ASSERT_TRUE(app.blockwinopen);
   app.settings.ignoreList = "Other Tool\t\t";
-  app.locksoff = true;
+  app.locksDisabled = true;
 
   cae.ApplicationLaunched(launched("Background", "", false));
   EXPECT_TRUE(child.running());

@@ -4,8 +4,8 @@
 #include "locker/core/Crypto.h"
 #include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
-#include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/CheckBox.h"
@@ -75,12 +75,12 @@ class ListsTest : public ::testing::Test {
     app.settings.password.clear();
     app.settings.lockList.clear();
     app.settings.ignoreList.clear();
-    app.prefchange = app.Firstrun = locker::EnterPasswin::purpose.quit =
-        locker::EnterPasswin::purpose.changePassword = locker::EnterPasswin::purpose.protectedTab =
-            false;
-    app.locksoff = app.addlocks = app.settings.protectLocker = app.gettingprefs = app.Updatewin =
-        false;
-    app.settings.lockAll = app.settings.logOn = app.ishiding = false;
+    app.settingsUnsaved = app.firstRun = locker::PasswordPrompt::purpose.quit =
+        locker::PasswordPrompt::purpose.changePassword =
+            locker::PasswordPrompt::purpose.protectedTab = false;
+    app.locksDisabled = app.addingByLaunch = app.settings.protectLocker = app.readingSettings =
+        app.fillingMainWindow = false;
+    app.settings.lockAll = app.settings.logOn = app.mainWindowHidden = false;
     app.log.clear();
   }
 
@@ -126,9 +126,9 @@ class ListsTest : public ::testing::Test {
   // "Protect Vorsel" as the window's filling sets it: its own handler (the
   // Settings tab's) ignores the change.
   void setProtect(bool ticked) {
-    app.Updatewin = true;
-    win().CheckBox4->SetValue(ticked);
-    app.Updatewin = false;
+    app.fillingMainWindow = true;
+    win().protectBox->SetValue(ticked);
+    app.fillingMainWindow = false;
   }
 };
 

@@ -16,7 +16,7 @@ using WriteBackTest = ListsTest;
 TEST_F(WriteBackTest, ListsAreStoredInRowOrderThenSorted) {
   fill(*win().BlockList, {"Terminal", "Activity Monitor"});
   fill(*win().IgnoreList, {"Finder"});
-  win().UpdateList();
+  win().writeListsBack();
 
   // The string keeps the order the rows had; the lists are sorted afterwards.
   EXPECT_EQ(app.settings.lockList, "Terminal\tActivity Monitor\t");
@@ -25,13 +25,13 @@ TEST_F(WriteBackTest, ListsAreStoredInRowOrderThenSorted) {
   const locker::LockerSettings record = stored();
   EXPECT_EQ(record.lockList, "Terminal\tActivity Monitor\t");
   EXPECT_EQ(record.ignoreList, "Finder\t");
-  EXPECT_TRUE(app.prefchange) << "saved again at quit";
+  EXPECT_TRUE(app.settingsUnsaved) << "saved again at quit";
 }
 
 TEST_F(WriteBackTest, EmptyListsStoreEmptyStrings) {
   app.settings.lockList = "Safari\t";
   app.settings.ignoreList = "Finder\t";
-  win().UpdateList();
+  win().writeListsBack();
   EXPECT_EQ(app.settings.lockList, "");
   EXPECT_EQ(app.settings.ignoreList, "");
   EXPECT_EQ(stored().lockList, "");
@@ -41,7 +41,7 @@ TEST_F(WriteBackTest, EmptyListsStoreEmptyStrings) {
 // What a window writes back, the next window shows again, row for row.
 TEST_F(WriteBackTest, AStoredListFillsTheNextWindow) {
   fill(*win().BlockList, {"Mail", "Safari", "Text Edit"});
-  win().UpdateList();
+  win().writeListsBack();
   win().Close();
   platform::testing::pumpEvents(0);
   platform::testing::DialogResponderScope building;
@@ -50,7 +50,7 @@ TEST_F(WriteBackTest, AStoredListFillsTheNextWindow) {
 
 TEST_F(WriteBackTest, ANameThatWouldSplitTheStoredListIsLeftOut) {
   fill(*win().BlockList, {"Safari", "Two\tCells", "Sep<del>arated"});
-  win().UpdateList();
+  win().writeListsBack();
   EXPECT_EQ(app.settings.lockList, "Safari\t");
   EXPECT_EQ(stored().lockList, "Safari\t");
 }
@@ -76,7 +76,7 @@ TEST_F(WriteBackTest, RemoveFromTheLockList) {
     app.log.clear();
     setProtect(c.protect);
     fill(*win().BlockList, {"Mail", c.selected});
-    win().UpdateList();
+    win().writeListsBack();
     win().BlockList->SetListIndex(static_cast<int>(rows(*win().BlockList).indexOf(c.selected)));
     ASSERT_EQ(win().BlockList->Text(), c.selected);
     win().PBRemoveLocked->SetEnabled(true);
@@ -95,7 +95,7 @@ TEST_F(WriteBackTest, RemoveFromTheLockList) {
 TEST_F(WriteBackTest, RemoveWithNoRowSelectedOnlyDisablesTheButton) {
   fill(*win().BlockList, {"Safari"});
   fill(*win().IgnoreList, {"Finder"});
-  app.prefchange = false;
+  app.settingsUnsaved = false;
   for (platform::PushButton* remove : {win().PBRemoveLocked, win().PBRemoveIgnored}) {
     remove->SetEnabled(true);
     remove->Push();
@@ -103,7 +103,7 @@ TEST_F(WriteBackTest, RemoveWithNoRowSelectedOnlyDisablesTheButton) {
   }
   EXPECT_EQ(win().BlockList->ListCount(), 1);
   EXPECT_EQ(win().IgnoreList->ListCount(), 1);
-  EXPECT_FALSE(app.prefchange) << "nothing written back";
+  EXPECT_FALSE(app.settingsUnsaved) << "nothing written back";
   EXPECT_TRUE(records().empty());
 }
 

@@ -3,7 +3,7 @@
 #include "locker/core/Crypto.h"
 #include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
-#include "locker/mainwindow/EnterPasswin.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
@@ -16,8 +16,8 @@
 
 namespace {
 
-using locker::ChangePassWin;
 using locker::MainWin;
+using locker::NewPasswordWindow;
 using mainwintest::MainWinTest;
 using mainwintest::Script;
 
@@ -61,11 +61,11 @@ class LifeCycleTest : public MainWinTest {
 // the next use builds a fresh one, hidden and filled from the settings.
 TEST_F(LifeCycleTest, CloseBoxHidesTheLocker) {
   app.statusMenu.icon = std::make_unique<platform::StatusItem>();
-  app.createstatusitemmenu();
+  app.createStatusMenu();
   storedSettings();
   MainWin& win = mainWin();
   win.close();  // the close box
-  EXPECT_TRUE(app.ishiding);
+  EXPECT_TRUE(app.mainWindowHidden);
   EXPECT_TRUE(app.statusMenu.showItem->enabled());
   EXPECT_FALSE(app.statusMenu.hideItem->enabled());
   platform::testing::pumpEvents(0);
@@ -74,13 +74,13 @@ TEST_F(LifeCycleTest, CloseBoxHidesTheLocker) {
   MainWin& rebuilt = mainWin();
   EXPECT_FALSE(rebuilt.Visible());
   EXPECT_EQ(rowsOf(*rebuilt.BlockList), (QStringList{"Safari", "Mail"}));
-  EXPECT_EQ(rebuilt.TabPanel1->Value(), MainWin::kAboutTab);
+  EXPECT_EQ(rebuilt.tabs->Value(), MainWin::kAboutTab);
 }
 
 TEST_F(LifeCycleTest, QuittingClosesTheWindowWithoutHiding) {
   MainWin& win = mainWin();
   EXPECT_FALSE(win.CancelClose(true));
-  EXPECT_FALSE(app.ishiding);
+  EXPECT_FALSE(app.mainWindowHidden);
   EXPECT_TRUE(win.Visible());
 }
 
@@ -88,21 +88,21 @@ TEST_F(LifeCycleTest, QuittingClosesTheWindowWithoutHiding) {
 // write its controls back, and filling it changes none of them.
 TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   storedSettings();
-  app.ishiding = true;
+  app.mainWindowHidden = true;
   MainWin& win = mainWin();
   EXPECT_FALSE(win.Visible());
-  EXPECT_FALSE(app.Updatewin);
+  EXPECT_FALSE(app.fillingMainWindow);
   EXPECT_EQ(rowsOf(*win.BlockList), (QStringList{"Safari", "Mail"}));
   EXPECT_EQ(rowsOf(*win.IgnoreList), QStringList{"Finder"});
-  EXPECT_TRUE(win.CheckBox6->Value());
-  EXPECT_FALSE(win.CheckBox2->Enabled());
-  EXPECT_TRUE(win.CheckBox4->Value());
-  EXPECT_TRUE(win.CheckBox5->Value());
-  EXPECT_TRUE(win.CheckBox7->Value());
+  EXPECT_TRUE(win.lockAllBox->Value());
+  EXPECT_FALSE(win.byLaunchBox->Enabled());
+  EXPECT_TRUE(win.protectBox->Value());
+  EXPECT_TRUE(win.hideAtLaunchBox->Value());
+  EXPECT_TRUE(win.enableLogBox->Value());
   EXPECT_TRUE(win.SendGroup->Enabled());
-  EXPECT_TRUE(win.CheckBox9->Value());
-  EXPECT_TRUE(win.Slider1->Enabled());
-  EXPECT_EQ(win.Slider1->Value(), 15);
+  EXPECT_TRUE(win.idleLockBox->Value());
+  EXPECT_TRUE(win.timeoutSlider->Enabled());
+  EXPECT_EQ(win.timeoutSlider->Value(), 15);
   EXPECT_TRUE(win.sendlogbox->Value());
   EXPECT_FALSE(win.locklogbox->Value());
   EXPECT_TRUE(win.quitlogbox->Value());
@@ -118,27 +118,28 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   EXPECT_EQ(app.settings.lockList, "Safari\tMail\t");
   EXPECT_EQ(app.settings.ignoreList, "Finder\t");
   EXPECT_EQ(app.settings.idleTimeoutMinutes, 15);
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(app.settingsUnsaved);
 }
 
-// The handlers see App.Updatewin for every change a filling makes, also when
+// The handlers see App.fillingMainWindow for every change a filling makes, also when
 // the filling runs inside another one.
 TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
   MainWin& win = mainWin();
   std::vector<bool> seen;
-  for (platform::CheckBox* box : {win.CheckBox1, win.CheckBox3, win.CheckBox4, win.CheckBox5,
-                                  win.CheckBox6, win.CheckBox7, win.CheckBox9, win.sendlogbox}) {
-    box->Action = [&] { seen.push_back(app.Updatewin); };
+  for (platform::CheckBox* box :
+       {win.startAtLoginBox, win.disableLocksBox, win.protectBox, win.hideAtLaunchBox,
+        win.lockAllBox, win.enableLogBox, win.idleLockBox, win.sendlogbox}) {
+    box->Action = [&] { seen.push_back(app.fillingMainWindow); };
   }
   storedSettings();
-  app.settings.startAtLogin = app.locksoff = true;
+  app.settings.startAtLogin = app.locksDisabled = true;
   win.doOpen();
   EXPECT_EQ(seen, std::vector<bool>(8, true));
-  EXPECT_FALSE(app.Updatewin);
+  EXPECT_FALSE(app.fillingMainWindow);
 
-  app.Updatewin = true;  // an outer filling
+  app.fillingMainWindow = true;  // an outer filling
   win.doOpen();
-  EXPECT_TRUE(app.Updatewin) << "the outer filling must stay guarded";
+  EXPECT_TRUE(app.fillingMainWindow) << "the outer filling must stay guarded";
 }
 
 TEST_F(LifeCycleTest, ListStringsBecomeRows) {
@@ -171,11 +172,12 @@ TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
   app.settings.logOn = false;
   app.settings.mailOn = true;
   win.doOpen();
-  EXPECT_FALSE(win.CheckBox5->Value()) << "only 1 hides at launch";
+  EXPECT_FALSE(win.hideAtLaunchBox->Value()) << "only 1 hides at launch";
   EXPECT_EQ(win.PortFld->Text(), "0");
-  EXPECT_FALSE(win.CheckBox9->Value());
-  EXPECT_FALSE(win.Slider1->Enabled());
-  EXPECT_EQ(win.Slider1->Value(), win.Slider1->Minimum()) << "off rests at the lowest value";
+  EXPECT_FALSE(win.idleLockBox->Value());
+  EXPECT_FALSE(win.timeoutSlider->Enabled());
+  EXPECT_EQ(win.timeoutSlider->Value(), win.timeoutSlider->Minimum())
+      << "off rests at the lowest value";
   EXPECT_FALSE(win.SendGroup->Enabled()) << "the mail group follows the log switch";
   EXPECT_TRUE(win.sendlogbox->Value());
   EXPECT_EQ(win.VersionText->Text(), "Version: 2.1.0");
@@ -194,11 +196,11 @@ TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
   Script script;
   script.then("the new-password window", changeWindowShown, [this] {
     EXPECT_TRUE(mainWin().Visible()) << "over the filled main window";
-    ChangePassWin& window = ChangePassWin::instance();
+    NewPasswordWindow& window = NewPasswordWindow::instance();
     window.PBCancel->Push();
     EXPECT_TRUE(changeWindowShown()) << "Cancel is refused without a password";
-    window.EditField1->SetText("first");
-    window.EditField2->SetText("first");
+    window.newPasswordField->SetText("first");
+    window.confirmField->SetText("first");
     window.PBSet->Push();
   });
   ASSERT_TRUE(script.run([this] { mainWin(); })) << script.stuckAt();
@@ -206,8 +208,8 @@ TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
   EXPECT_EQ(dialogs.texts().filter("assword"),
             (QStringList{"You must set a new password before you continue.",
                          "You must set a password to continue.", "Password set!"}));
-  EXPECT_FALSE(app.Firstrun);
-  EXPECT_FALSE(locker::EnterPasswin::purpose.changePassword);
+  EXPECT_FALSE(app.firstRun);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
   locker::Crypto reader;
   reader.Init(locker::prefsKey());
   const auto stored = locker::PrefsFile::read(app.prefsFilePath(), reader);

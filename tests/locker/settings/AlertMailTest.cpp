@@ -44,7 +44,7 @@ TEST_F(AlertMailTest, AnAlertCarriesOneRecordToEveryAddress) {
     countAfterMessage = app.mailer->waitingAlerts;
   };
 
-  app.DoSend(kBlocked);
+  app.mailAlert(kBlocked);
   EXPECT_EQ(app.mailer->waitingAlerts, 0);
   ASSERT_TRUE(platform::testing::pumpUntil(
       [&] { return server.messages().size() == 1 && countAfterMessage != 99 && sendEnded(); },
@@ -73,8 +73,8 @@ TEST_F(AlertMailTest, AlertsWaitForTheNetworkAndGoTogether) {
   MailServer server;
   app.settings.smtpPort = server.port();
   setNetwork(false);
-  app.DoSend(kBlocked);
-  app.DoSend("1/2/25 - 9:02 AM\tXTerm\tbash\tPassed");
+  app.mailAlert(kBlocked);
+  app.mailAlert("1/2/25 - 9:02 AM\tXTerm\tbash\tPassed");
   EXPECT_EQ(app.mailer->waitingAlerts, 2);
   EXPECT_EQ(socket().MessageCount(), 2u);
 
@@ -115,7 +115,7 @@ TEST_F(AlertMailTest, AnAlertThatCannotBeMailedIsDroppedSilently) {
   for (const Case& c : cases) {
     alertSettings();
     c.settings(app);
-    app.DoSend(kBlocked);
+    app.mailAlert(kBlocked);
     EXPECT_EQ(app.mailer->waitingAlerts, 0) << c.what;
     EXPECT_EQ(socket().MessageCount(), 0u) << c.what;
   }
@@ -130,7 +130,7 @@ TEST_F(AlertMailTest, TheSocketTakesThePortAndOnlyTheLoginAskedFor) {
   app.settings.smtpLogin = true;
   app.settings.smtpUser = "me";
   app.settings.smtpPassword = "mail secret";
-  app.DoSend(kBlocked);
+  app.mailAlert(kBlocked);
   EXPECT_EQ(socket().Port, 25);
   EXPECT_EQ(socket().Username, "me");
   EXPECT_EQ(socket().Password, "mail secret");
@@ -138,7 +138,7 @@ TEST_F(AlertMailTest, TheSocketTakesThePortAndOnlyTheLoginAskedFor) {
   app.settings.smtpServer = "other.example.org";
   app.settings.smtpPort = 587;
   app.settings.smtpLogin = false;
-  app.DoSend(kBlocked);
+  app.mailAlert(kBlocked);
   EXPECT_EQ(socket().Address, "other.example.org");
   EXPECT_EQ(socket().Port, 587);
   EXPECT_EQ(socket().Username, "");
@@ -181,7 +181,7 @@ TEST_F(AlertMailTest, AFailedSendIsLoggedWithItsReason) {
       error(code, reason);
       failed = true;
     };
-    app.DoSend(kBlocked);
+    app.mailAlert(kBlocked);
     ASSERT_TRUE(platform::testing::pumpUntil([&] { return failed; }, kPatienceMs));
     EXPECT_EQ(app.mailer->waitingAlerts, 0);
     EXPECT_FALSE(app.mailer->closingMailEnded);

@@ -43,7 +43,7 @@ class ClosingMailTest : public SettingsTest {
   static bool mainShown() { return MainWin::exists() && MainWin::instance().Visible(); }
   static bool quitTimerRuns() {
     return MainWin::exists() &&
-           MainWin::instance().Quittimer.Mode() == platform::Timer::kModeMultiple;
+           MainWin::instance().quitMailTimer.Mode() == platform::Timer::kModeMultiple;
   }
 };
 
@@ -97,7 +97,7 @@ TEST_F(ClosingMailTest, AnEarlierAlertDoesNotReplaceTheClosingMail) {
           "the main window", [] { return mainShown(); },
           [&] {
             app.log = kLog;
-            app.DoSend("1/2/25 - 9:01 AM\tXTerm\tbash\tBlocked");
+            app.mailAlert("1/2/25 - 9:01 AM\tXTerm\tbash\tBlocked");
           })
       .then(
           "the alert", [&] { return server.messages().size() == 1 && !app.mailer->Sending(); },
@@ -150,16 +150,16 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
             "the main window", [] { return mainShown(); },
             [&] {
               app.log = kLog;
-              app.runquit();
+              app.quitWithPassword();
             })
         .then(
-            "the quit prompt", [] { return locker::EnterPasswin::exists(); },
+            "the quit prompt", [] { return locker::PasswordPrompt::exists(); },
             [&] {
-              locker::EnterPasswin& prompt = locker::EnterPasswin::instance();
-              prompt.EditField2->SetText(QString::fromUtf8(lockertest::kPassword));
-              prompt.PBenter->Push();
-              if (locker::EnterPasswin::exists())
-                promptText = locker::EnterPasswin::instance().StaticText1->Text();
+              locker::PasswordPrompt& prompt = locker::PasswordPrompt::instance();
+              prompt.passwordField->SetText(QString::fromUtf8(lockertest::kPassword));
+              prompt.PBEnter->Push();
+              if (locker::PasswordPrompt::exists())
+                promptText = locker::PasswordPrompt::instance().purposeText->Text();
               trayTip = app.statusMenu.icon->trayIcon()->toolTip();
             });
     steps.start();
@@ -230,8 +230,8 @@ TEST_F(ClosingMailTest, AnEmptyPortFieldSendsToPort25) {
   win.smtpFld->SetText("127.0.0.1");
   win.ToAddressfld->SetText("me@example.org");
   win.PortFld->SetText("");
-  app.DoQuitsend();
-  win.Quittimer.SetMode(platform::Timer::kModeOff);  // no quit outside a run
+  app.mailClosingLog();
+  win.quitMailTimer.SetMode(platform::Timer::kModeOff);  // no quit outside a run
   EXPECT_EQ(app.mailer->Port, 25);
   EXPECT_EQ(win.PortFld->Text(), "25");
   EXPECT_EQ(app.settings.smtpPort, 25) << "the field's own handler ran";

@@ -18,7 +18,7 @@ class MailSettingsTest : public SettingsTest {};
 TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
   locker::MainWin& win = mainWin();
   win.PBSetLog->SetEnabled(false);
-  app.prefchange = false;
+  app.settingsUnsaved = false;
   struct Case {
     platform::EditField* field;
     std::string locker::LockerSettings::*setting;
@@ -38,7 +38,7 @@ TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
   win.PortFld->SetText("2525");
   EXPECT_EQ(app.settings.smtpPort, 2525);
   EXPECT_TRUE(win.PBSetLog->Enabled());
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(app.settingsUnsaved);
   EXPECT_EQ(settingstest::storedRecord().smtpServer, "");
 
   win.PBSetLog->Push();
@@ -97,9 +97,9 @@ TEST_F(MailSettingsTest, AuthenticationEnablesTheLoginFieldsAndSaves) {
 // fields usable.
 TEST_F(MailSettingsTest, TheLoginFieldsFollowTheBoxAlsoWhileReading) {
   locker::MainWin& win = mainWin();
-  app.gettingprefs = true;
+  app.readingSettings = true;
   win.authenticateBox->SetValue(true);
-  app.gettingprefs = false;
+  app.readingSettings = false;
   EXPECT_TRUE(win.usernameFld->Enabled());
   EXPECT_FALSE(app.settings.smtpLogin);
 }
@@ -159,7 +159,7 @@ TEST_F(MailSettingsTest, ShowingTheSettingsChangesNothing) {
   EXPECT_TRUE(win.passwordFld->Enabled());
   EXPECT_EQ(app.settings.smtpPort, 2525);
   EXPECT_FALSE(win.PBSetLog->Enabled());
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(app.settingsUnsaved);
   EXPECT_TRUE(shownTexts().isEmpty());
 }
 
@@ -167,19 +167,19 @@ TEST_F(MailSettingsTest, NothingChangesWhileTheSettingsAreRead) {
   locker::MainWin& win = mainWin();
   win.PBSetLog->SetEnabled(false);
   setNetwork(false);
-  app.prefchange = false;
-  app.gettingprefs = true;
+  app.settingsUnsaved = false;
+  app.readingSettings = true;
   win.smtpFld->SetText("smtp.example.org");
   win.PortFld->SetText("587");
   win.sendlogbox->SetValue(true);
   win.quitlogbox->SetValue(true);
-  app.gettingprefs = false;
+  app.readingSettings = false;
   EXPECT_EQ(app.settings.smtpServer, "");
   EXPECT_EQ(app.settings.smtpPort, 0);
   EXPECT_FALSE(app.settings.mailOn);
   EXPECT_FALSE(app.settings.mailOnQuit);
   EXPECT_FALSE(win.PBSetLog->Enabled());
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(app.settingsUnsaved);
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 

@@ -6,9 +6,9 @@
 #include "locker/core/PrefsFile.h"
 #include "locker/mail/LogSMTPSocket.h"
 #include "locker/mail/MailNetwork.h"
-#include "locker/mainwindow/ChangePassWin.h"
-#include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/NewPasswordWindow.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/Window.h"
@@ -50,7 +50,7 @@ inline void storeRecord(const locker::LockerSettings& record) {
 }
 
 // Every property the settings touch at its start value, a password set, a
-// preferences file for setprefs to replace, the time-out timer and the mail
+// preferences file for saveSettings to replace, the time-out timer and the mail
 // socket made as start-up makes them, the network up and no window open.
 // Message boxes go to `dialogs`.
 class SettingsTest : public ::testing::Test {
