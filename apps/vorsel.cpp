@@ -1,7 +1,7 @@
 // Vorsel: the application locker. Starts hidden with --hidden (the session's
 // autostart entry passes it).
-#include "locker/core/App.h"
-#include "locker/core/LockerArt.h"
+#include "locker/app/App.h"
+#include "locker/app/LockerArt.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/TerminationSignal.h"
 

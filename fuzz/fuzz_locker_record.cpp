@@ -1,12 +1,12 @@
 // The locker's record reader: any file deciphers and parses without a crash.
 #include "FuzzFile.h"
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   locker::Crypto cipher;
   cipher.Init(locker::prefsKey());
   const auto record = locker::PrefsFile::read(fuzz::writeInput("Vorsel Prefs", data, size), cipher);
-  if (record) locker::LockerPrefsRecord::parse(*record);
+  if (record) locker::LockerSettings::parseRecord(*record);
   return 0;
 }

@@ -3,7 +3,7 @@
 #include "locker/blockscreen/BlockMessage.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/CoverWindow.h"
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/launch/BlockState.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
@@ -37,7 +37,7 @@ void BlockScreen::raise(const platform::ProcessInfo& launch) {
     const QRect main = platform::ScreenRect(0);
     window.panel->SetLeft(static_cast<int>(main.width() / 2.0) - 150);
     window.panel->SetTop(static_cast<int>(main.height() / 2.0) - 150);
-    if (app.e) app.e->setEnabled(false);
+    if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(false);
     showBlockMessage(*window.message, QString::fromStdString(state.blockedName));
     window.passwordField->SetFocus();
     window.Refresh();
@@ -46,7 +46,7 @@ void BlockScreen::raise(const platform::ProcessInfo& launch) {
     // which would only hide the other screens.
     if (!BlockScreenWindow::exists()) {
       state.end();
-      if (app.e) app.e->setEnabled(true);
+      if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
     }
     throw;
   }

@@ -1,7 +1,7 @@
 // The block screen's two answers: the password (unlock) and Cancel (refuse).
+#include "locker/app/App.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/IdleRelock.h"
-#include "locker/core/App.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/LogEntry.h"
 #include "locker/launch/NameMatch.h"
@@ -41,7 +41,7 @@ class TimerRestart {
 
 // The covers go, the status item comes back, the block screen closes.
 void endBlock(App& app, BlockScreenWindow& window) {
-  if (app.e) app.e->setEnabled(true);
+  if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
   window.Close();
 }
 
@@ -74,8 +74,8 @@ void BlockScreenWindow::unlock() {
     return;
   }
   const std::optional<platform::ProcessInfo> blocked = blockedApplication();
-  if (app.e) app.e->setEnabled(true);
-  if (app.dotimeout) {
+  if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
+  if (app.settings.idleTimeoutOn) {
     app.startTimeoutCount();
     resetTimeoutProgress(app);
   }
@@ -86,9 +86,9 @@ void BlockScreenWindow::unlock() {
     return;
   }
   const LogEntry passed{when, blocked->Name(), blocked->LaunchProcess().Name(), "Passed"};
-  if (app.dolog) {
+  if (app.settings.logOn) {
     appendLog(app, passed);
-    if (app.logsend && app.logunlocks) app.DoSend(passed.alertLine());
+    if (app.settings.mailOn && app.settings.mailOnUnlock) app.mailAlert(passed.alertLine());
   }
   addTimedApplication(blocked->Name());
   // Closed first: the application can take the focus only once the block
@@ -140,8 +140,9 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(App& app, const platform:
   std::vector<platform::ProcessInfo> targets;
   if (std::optional<platform::ProcessInfo> blocked = blockedApplication())
     targets.push_back(std::move(*blocked));
-  const std::vector<std::string>& timed =
-      app.dotimeout ? BlockState::shared().timedApplications : std::vector<std::string>{};
+  const std::vector<std::string>& timed = app.settings.idleTimeoutOn
+                                              ? BlockState::shared().timedApplications
+                                              : std::vector<std::string>{};
   if (!timed.empty()) {
     for (platform::ProcessInfo& process : runningApplications()) {
       const bool named = std::any_of(timed.begin(), timed.end(), [&](const std::string& name) {
@@ -157,7 +158,7 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(App& app, const platform:
     const int result = killProcess(process);
     if (result == 0 || result == ESRCH) {
       ended.push_back(process.Name());
-      if (app.dotimeout) stopTimeout(app);
+      if (app.settings.idleTimeoutOn) stopTimeout(app);
       if (result == 0)
         appendLog(app, {when, process.Name(), process.LaunchProcess().Name(), "Cancelled"});
     } else {

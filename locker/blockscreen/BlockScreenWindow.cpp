@@ -4,7 +4,7 @@
 #include "locker/blockscreen/LockWindowDesign.h"
 #include "locker/blockscreen/PointerMover.h"
 #include "locker/blockscreen/StackBelow.h"
-#include "locker/core/Pictures.h"
+#include "locker/app/Pictures.h"
 #include "locker/launch/BlockState.h"
 #include "platform/core/Guarded.h"
 #include "platform/system/X11Windows.h"

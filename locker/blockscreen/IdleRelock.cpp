@@ -1,7 +1,7 @@
 #include "locker/blockscreen/IdleRelock.h"
 
+#include "locker/app/App.h"
 #include "locker/blockscreen/BlockScreen.h"
-#include "locker/core/App.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
 #include "locker/launch/RunningApps.h"
@@ -32,7 +32,7 @@ void stopTimeout(App& app) {
 }
 
 void resetTimeoutProgress(App& app) {
-  if (!app.ishiding && MainWin::exists()) MainWin::instance().ProgressBar1->SetValue(0);
+  if (!app.mainWindowHidden && MainWin::exists()) MainWin::instance().timeoutProgress->SetValue(0);
 }
 
 }  // namespace locker

@@ -3,7 +3,7 @@
 #include "locker/blockscreen/BlockScreen.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/IdleRelock.h"
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/launch/IdleTimeout.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/mainwindow/MainWin.h"
@@ -36,7 +36,7 @@ void createLaunchGuard(App&) {
   static const QMetaObject::Connection quitting =
       QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { stopLaunchGuard(); });
   auto made = std::make_unique<LaunchListener>();
-  made->OfferApplication = [](const std::string& name) { MainWin::instance().ListApp(name); };
+  made->OfferApplication = [](const std::string& name) { MainWin::instance().offerLaunchedApplication(name); };
   connectToBlockScreen(*made);
   listener() = std::move(made);
 }

@@ -2,8 +2,8 @@
 
 namespace locker {
 
-// Holds a flag of the application object true for one scope (gettingprefs,
-// Updatewin), and clears it however the scope is left.
+// Holds a flag of the application object true for one scope (readingSettings,
+// fillingMainWindow), and clears it however the scope is left.
 class FlagScope {
  public:
   explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }

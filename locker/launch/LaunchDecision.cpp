@@ -1,5 +1,5 @@
 // The launch decision: what the guard does with every application that starts.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/launch/LaunchRule.h"
@@ -30,11 +30,11 @@ void LaunchListener::ApplicationLaunched(const platform::ProcessInfo& process) {
                                               .lockerItself = name == app.ShortVersion(),
                                               .blockScreenUp = BlockState::shared().blockScreenUp(),
                                               .coversUp = BlockState::shared().coversUp()},
-                                             {.lockList = app.blocklist,
-                                              .ignoreList = app.ignorelist,
-                                              .lockAll = app.lockall,
-                                              .locksOff = app.locksoff,
-                                              .addByLaunch = app.addlocks});
+                                             {.lockList = app.settings.lockList,
+                                              .ignoreList = app.settings.ignoreList,
+                                              .lockAll = app.settings.lockAll,
+                                              .locksOff = app.locksDisabled,
+                                              .addByLaunch = app.addingByLaunch});
   // While the block screen is up nothing else may start, whatever the lists say.
   if (verdict.turnAway && turnAway(process, name, launcher)) return;
   if (verdict.block) block(process, launcher);
@@ -61,7 +61,7 @@ void LaunchListener::block(const platform::ProcessInfo& process, const std::stri
   appendLog(app, blocked);
   BlockState::shared().blockedName = process.Name();
   Block(process);
-  if (app.logsend && app.loglocks) app.DoSend(blocked.alertLine());
+  if (app.settings.mailOn && app.settings.mailOnLock) app.mailAlert(blocked.alertLine());
 }
 
 }  // namespace locker

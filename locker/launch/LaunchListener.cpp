@@ -1,6 +1,6 @@
 #include "locker/launch/LaunchListener.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/LockedExecutables.h"
 #include "locker/launch/RunningApps.h"
@@ -24,7 +24,7 @@ constexpr std::chrono::milliseconds kSlowScan(1000);
 LaunchListener::LaunchListener() {
   lockListWatch_.SetPeriod(kLockListWatchMs);
   lockListWatch_.Action = [this] {
-    if (App::instance().blocklist != armedLockList_) armLockedExecutables();
+    if (App::instance().settings.lockList != armedLockList_) armLockedExecutables();
     paceScan();
   };
 }
@@ -56,7 +56,7 @@ void LaunchListener::watchLockedApplications() {
 }
 
 void LaunchListener::armLockedExecutables() {
-  armedLockList_ = App::instance().blocklist;
+  armedLockList_ = App::instance().settings.lockList;
   const LockedExecutables locked = lockedExecutables(armedLockList_);
   lockedWatched_ = watchExecutables(locked.paths) && locked.everyNameResolved;
   paceScan();
@@ -64,7 +64,8 @@ void LaunchListener::armLockedExecutables() {
 
 void LaunchListener::paceScan() {
   const App& app = App::instance();
-  const bool quick = BlockState::shared().blockScreenUp() || app.lockall || !lockedWatched_;
+  const bool quick =
+      BlockState::shared().blockScreenUp() || app.settings.lockAll || !lockedWatched_;
   setScanInterval(quick ? kQuickScan : kSlowScan);
 }
 

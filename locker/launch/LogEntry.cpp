@@ -1,6 +1,6 @@
 #include "locker/launch/LogEntry.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 
 namespace locker {
 namespace {
@@ -23,7 +23,7 @@ std::string LogEntry::alertLine() const {
 std::string LogEntry::record() const { return '\r' + alertLine(); }
 
 void appendLog(App& app, const LogEntry& entry) {
-  if (app.dolog) app.log += entry.record();
+  if (app.settings.logOn) app.log += entry.record();
 }
 
 }  // namespace locker

@@ -1,10 +1,9 @@
 // "Lock/Ignore by launch:": applications the user launches are offered in the
 // pop-up, and its two "Add" buttons put the selected offer on a list.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/lists/ListNames.h"
 #include "locker/lists/ProtectHandlers.h"
 #include "locker/mainwindow/MainWin.h"
-#include "platform/system/Frontmost.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PopupMenu.h"
@@ -13,45 +12,38 @@
 namespace locker {
 namespace {
 
-bool offered(const platform::PopupMenu& offers, const QString& name) {
-  for (int row = 0; row < offers.ListCount(); ++row) {
-    if (sameApplication(offers.List(row), name)) return true;
-  }
-  return false;
-}
-
 // Browse, the finder and lock all stay off while launches build the lists.
 void enableOtherWays(MainWin& win, bool enabled) {
-  win.CheckBox6->SetEnabled(enabled);
+  win.lockAllBox->SetEnabled(enabled);
   win.PBApplist->SetEnabled(enabled);
   win.PBBrowse->SetEnabled(enabled);
 }
 
-void CheckBox2_Action(MainWin& win) {
+void byLaunchBox_Action(MainWin& win) {
   const platform::Date now;
   App& app = App::instance();
-  if (win.CheckBox2->Value()) {
+  if (win.byLaunchBox->Value()) {
     enableOtherWays(win, false);
-    app.addlocks = true;
+    app.addingByLaunch = true;
     logChange(now, ownName(), "None", "Add Locks On");
     return;
   }
   // Pending offers go with the mode.
-  win.PopupMenu1->RemoveAllRows();
-  win.PopupMenu1->AddRow(kNoOffer);
-  win.PopupMenu1->SetListIndex(0);
+  win.launchOffers->RemoveAllRows();
+  win.launchOffers->AddRow(kNoOffer);
+  win.launchOffers->SetListIndex(0);
   enableOtherWays(win, true);
-  app.addlocks = false;
+  app.addingByLaunch = false;
   logChange(now, ownName(), "None", "Add Locks Off");
 }
 
-void PopupMenu1_Change(MainWin& win) { win.PopupMenu1->Refresh(); }
+void launchOffers_Change(MainWin& win) { win.launchOffers->Refresh(); }
 
 // Moves the selected offer onto `target`; `action` is the record's word.
 void addOffer(MainWin& win, platform::ListBox& target, const char* action) {
   const platform::Date now;
   App& app = App::instance();
-  platform::PopupMenu& offers = *win.PopupMenu1;
+  platform::PopupMenu& offers = *win.launchOffers;
   const QString entry = offers.Text();
   // The refresh disables the buttons while nothing is offered, up to 100 ms late.
   if (offers.ListIndex() < 0 || entry == kNoOffer) return;
@@ -63,40 +55,24 @@ void addOffer(MainWin& win, platform::ListBox& target, const char* action) {
   if (!listed) logChange(now, entry, "None", action);
   offers.Refresh();
   offers.SetListIndex(0);
-  app.prefchange = true;
-  win.UpdateList();
+  app.settingsUnsaved = true;
+  win.writeListsBack();
 }
 
 // A new window starts with no offers; a mode left on by an earlier window
 // shows on its box, which then unticks as usual.
 void showModeState(MainWin& win) {
-  if (!App::instance().addlocks) return;
-  win.CheckBox2->SetValue(true);
+  if (!App::instance().addingByLaunch) return;
+  win.byLaunchBox->SetValue(true);
   enableOtherWays(win, false);
 }
 
 }  // namespace
 
-void MainWin::ListApp(const std::string& name) {
-  const App& app = App::instance();
-  const QString offer = QString::fromStdString(name);
-  // The placeholder's text is no offer; a name that no list may hold is not offered.
-  if (!app.addlocks || !listNameAllowed(offer) || offer == kNoOffer) return;
-  if (rowNamed(*BlockList, offer) >= 0 || rowNamed(*IgnoreList, offer) >= 0) return;
-  // One offer per application: a second launch before it was taken adds nothing.
-  if (offered(*PopupMenu1, offer)) return;
-  platform::Frontmost::bringToFront();
-  if (PopupMenu1->ListCount() == 1 && PopupMenu1->Text() == kNoOffer) PopupMenu1->RemoveRow(0);
-  PopupMenu1->AddRow(offer);
-  PopupMenu1->Refresh();
-  // The oldest pending offer stays selected.
-  PopupMenu1->SetListIndex(0);
-}
-
 void bindAddByLaunch(MainWin& win) {
   showModeState(win);
-  win.CheckBox2->Action = [&win] { CheckBox2_Action(win); };
-  win.PopupMenu1->Change = [&win] { PopupMenu1_Change(win); };
+  win.byLaunchBox->Action = [&win] { byLaunchBox_Action(win); };
+  win.launchOffers->Change = [&win] { launchOffers_Change(win); };
   win.PBLock->Action = [&win] { addOffer(win, *win.BlockList, "Locked"); };
   win.PBIgnore->Action = [&win] { addOffer(win, *win.IgnoreList, "Ignore on"); };
 }

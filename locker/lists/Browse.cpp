@@ -1,6 +1,6 @@
 // "Browse": puts an application chosen in the open dialog on the lock or the
 // ignore list without launching it.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FileTypes.h"
 #include "locker/lists/ApplicationFileName.h"
 #include "locker/lists/ListNames.h"
@@ -78,8 +78,8 @@ void PBBrowse_Action(MainWin& win) {
     (lock ? win.BlockList : win.IgnoreList)->AddRow(entry);
     logChange(now, entry, "Browse", lock ? "Locked" : "Ignore on");
   }
-  app.prefchange = true;
-  win.UpdateList();
+  app.settingsUnsaved = true;
+  win.writeListsBack();
 }
 
 }  // namespace

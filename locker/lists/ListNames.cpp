@@ -1,6 +1,6 @@
 #include "locker/lists/ListNames.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/launch/LogEntry.h"
 #include "locker/launch/NameMatch.h"

@@ -27,7 +27,7 @@ bool sameApplication(const QString& a, const QString& b);
 // The first row of a one-column list whose name is `name`, -1 for none.
 int rowNamed(const platform::ListBox& list, const QString& name);
 
-// The list as App.blocklist and App.ignorelist hold it: each row's name and a
+// The list as App.settings.lockList and App.settings.ignoreList hold it: each row's name and a
 // TAB, in row order; empty for no rows.
 std::string appListString(const platform::ListBox& list);
 

@@ -1,5 +1,5 @@
 // The lock and ignore lists' own events and their "Remove" buttons.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/lists/ListNames.h"
 #include "locker/lists/ProtectHandlers.h"
 #include "locker/mainwindow/MainWin.h"
@@ -45,11 +45,11 @@ void PBRemoveLocked_Action(MainWin& win) {
   if (row >= 0) {
     const QString name = list.Text();
     // "Protect Vorsel" keeps the system monitor and the terminal locked.
-    if (win.CheckBox4->Value() && isProtectedName(name)) return;
+    if (win.protectBox->Value() && isProtectedName(name)) return;
     logChange(now, name, "None", "Unlocked");
     list.RemoveRow(row);
-    app.prefchange = true;
-    win.UpdateList();
+    app.settingsUnsaved = true;
+    win.writeListsBack();
   }
   win.PBRemoveLocked->SetEnabled(false);
 }
@@ -59,13 +59,13 @@ void PBRemoveIgnored_Action(MainWin& win) {
   App& app = App::instance();
   platform::ListBox& list = *win.IgnoreList;
   // Lock-all mode spares the locker through its own entry, which stays while the mode is on.
-  if (app.lockall && sameApplication(list.Text(), ownName())) return;
+  if (app.settings.lockAll && sameApplication(list.Text(), ownName())) return;
   const int row = list.ListIndex();
   if (row >= 0) {
     logChange(now, list.Text(), "None", "Ignore off");
     list.RemoveRow(row);
-    app.prefchange = true;
-    win.UpdateList();
+    app.settingsUnsaved = true;
+    win.writeListsBack();
   }
   win.PBRemoveIgnored->SetEnabled(false);
 }

@@ -1,6 +1,6 @@
 // "Lock all applications": every launch is blocked but the locker's own and
 // the ignored ones.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/lists/ListNames.h"
 #include "locker/lists/ProtectHandlers.h"
 #include "locker/mainwindow/MainWin.h"
@@ -29,8 +29,8 @@ platform::MessageDialog cautionDialog() {
 // The ways of adding to the lists by launch and through the finder are off in lock-all mode.
 void enableListBuilding(MainWin& win, bool enabled) {
   win.PBApplist->SetEnabled(enabled);
-  win.PopupMenu1->SetEnabled(enabled);
-  win.CheckBox2->SetEnabled(enabled);
+  win.launchOffers->SetEnabled(enabled);
+  win.byLaunchBox->SetEnabled(enabled);
 }
 
 // Takes every row holding the locker's own name off the ignore list.
@@ -49,34 +49,34 @@ void lockAllOn(MainWin& win, const platform::Date& when) {
   App& app = App::instance();
   enableListBuilding(win, false);
   win.IgnoreList->AddRow(ownName());
-  app.prefchange = true;
-  app.lockall = true;
+  app.settingsUnsaved = true;
+  app.settings.lockAll = true;
   logChange(when, ownName(), "None", "Lock All On");
-  win.UpdateList();
+  win.writeListsBack();
 }
 
 void lockAllOff(MainWin& win, const platform::Date& when) {
   App& app = App::instance();
   enableListBuilding(win, true);
   // Un-ticking ends the mode whether or not the own entry is still there.
-  if (!app.lockall) return;
+  if (!app.settings.lockAll) return;
   removeOwnEntries(*win.IgnoreList);
-  app.prefchange = true;
-  app.lockall = false;
+  app.settingsUnsaved = true;
+  app.settings.lockAll = false;
   logChange(when, ownName(), "None", "Lock All Off");
-  win.UpdateList();
+  win.writeListsBack();
 }
 
-void CheckBox6_Action(MainWin& win) {
+void lockAllBox_Action(MainWin& win) {
   // The record's time is the tick's, however long the dialog stays up.
   const platform::Date now;
   const App& app = App::instance();
   // Filled from the settings: the controls follow the box, nothing else changes.
-  if (app.gettingprefs || app.Updatewin) {
-    enableListBuilding(win, !win.CheckBox6->Value());
+  if (app.readingSettings || app.fillingMainWindow) {
+    enableListBuilding(win, !win.lockAllBox->Value());
     return;
   }
-  if (!win.CheckBox6->Value()) {
+  if (!win.lockAllBox->Value()) {
     lockAllOff(win, now);
     return;
   }
@@ -84,14 +84,14 @@ void CheckBox6_Action(MainWin& win) {
     lockAllOn(win, now);
   } else {
     // Raises this handler again, which finds the box un-ticked.
-    win.CheckBox6->SetValue(false);
+    win.lockAllBox->SetValue(false);
   }
 }
 
 }  // namespace
 
 void bindLockAll(MainWin& win) {
-  win.CheckBox6->Action = [&win] { CheckBox6_Action(win); };
+  win.lockAllBox->Action = [&win] { lockAllBox_Action(win); };
 }
 
 }  // namespace locker

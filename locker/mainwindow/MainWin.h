@@ -32,7 +32,7 @@ class WindowActivity;
 // for the password before its content shows.
 class MainWin : public platform::Window, public platform::SingleWindow<MainWin> {
  public:
-  // Tabs of TabPanel1.
+  // Tabs of tabs.
   static constexpr int kAboutTab = 0;
   static constexpr int kProtectTab = 1;
   static constexpr int kLogTab = 2;
@@ -42,46 +42,46 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   ~MainWin() override;
 
   // ---- Outcome of the password windows (each button writes all four, then
-  // calls handlesheet) ----
-  bool CancelEnter = false;   // Cancel in the current-password prompt
-  bool doquit = false;        // Enter in the prompt while it guarded a quit
-  bool CancelChange = false;  // Cancel in the new-password window
-  bool makeChange = false;    // Set in the new-password window
+  // calls actOnPasswordWindows) ----
+  bool promptCancelled = false;       // Cancel in the current-password prompt
+  bool quitConfirmed = false;         // Enter in the prompt while it guarded a quit
+  bool newPasswordCancelled = false;  // Cancel in the new-password window
+  bool newPasswordSet = false;        // Set in the new-password window
 
   // ---- Window level ----
-  platform::TabPanel* TabPanel1 = nullptr;
+  platform::TabPanel* tabs = nullptr;
   platform::PushButton* PBQuit = nullptr;
-  platform::StaticText* StaticText7 = nullptr;  // "Timeout status:"
-  platform::ProgressBar* ProgressBar1 = nullptr;
+  platform::StaticText* timeoutStatusLabel = nullptr;  // "Timeout status:"
+  platform::ProgressBar* timeoutProgress = nullptr;
 
   // ---- About tab ----
-  platform::GroupBox* GroupBox4 = nullptr;
+  platform::GroupBox* versionGroup = nullptr;
   platform::StaticText* VersionText = nullptr;
-  platform::StaticText* StaticText1 = nullptr;  // "Vorsel OSX"
-  platform::Canvas* Canvas1 = nullptr;          // the logo
-  platform::StaticText* StaticText2 = nullptr;  // "Talvenor Limited"
-  platform::StaticText* StaticText6 = nullptr;  // the maker's web address
-  platform::StaticText* StaticText4 = nullptr;  // the maker's notice
+  platform::StaticText* productNameText = nullptr;  // "Vorsel OSX"
+  platform::Canvas* logoCanvas = nullptr;           // the logo
+  platform::StaticText* makerNameText = nullptr;    // "Talvenor Limited"
+  platform::StaticText* makerWebText = nullptr;     // the maker's web address
+  platform::StaticText* makerNoticeText = nullptr;  // the maker's notice
 
   // ---- Protect tab ----
-  platform::GroupBox* GroupBox5 = nullptr;
+  platform::GroupBox* addGroup = nullptr;
   platform::PushButton* PBBrowse = nullptr;
   platform::PushButton* PBApplist = nullptr;
-  platform::CheckBox* CheckBox2 = nullptr;  // "Lock/Ignore by launch:"
-  platform::PopupMenu* PopupMenu1 = nullptr;
-  platform::GroupBox* GroupBox1 = nullptr;  // "Locked (n)"
+  platform::CheckBox* byLaunchBox = nullptr;  // "Lock/Ignore by launch:"
+  platform::PopupMenu* launchOffers = nullptr;
+  platform::GroupBox* lockedGroup = nullptr;  // "Locked (n)"
   platform::ListBox* BlockList = nullptr;
   platform::PushButton* PBLock = nullptr;
   platform::PushButton* PBRemoveLocked = nullptr;
-  platform::GroupBox* GroupBox2 = nullptr;  // "Ignored (n)"
+  platform::GroupBox* ignoredGroup = nullptr;  // "Ignored (n)"
   platform::ListBox* IgnoreList = nullptr;
   platform::PushButton* PBIgnore = nullptr;
   platform::PushButton* PBRemoveIgnored = nullptr;
-  platform::CheckBox* CheckBox6 = nullptr;  // "Lock all applications"
+  platform::CheckBox* lockAllBox = nullptr;  // "Lock all applications"
 
   // ---- Log tab ----
   platform::ListBox* LogList = nullptr;
-  platform::CheckBox* CheckBox7 = nullptr;  // "Enable log"
+  platform::CheckBox* enableLogBox = nullptr;  // "Enable log"
   platform::PushButton* PBClearLog = nullptr;
   platform::PushButton* PBSaveLog = nullptr;
   platform::GroupBox* SendGroup = nullptr;
@@ -89,37 +89,37 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   platform::CheckBox* locklogbox = nullptr;     // "Locked"
   platform::CheckBox* unlocklogbox = nullptr;   // "Unlocked"
   platform::CheckBox* quitlogbox = nullptr;     // "Quit"
-  platform::StaticText* StaticText8 = nullptr;  // "Send to:"
+  platform::StaticText* sendToLabel = nullptr;  // "Send to:"
   platform::EditField* ToAddressfld = nullptr;
-  platform::StaticText* StaticText10 = nullptr;  // "SMTP Server:"
+  platform::StaticText* smtpServerLabel = nullptr;  // "SMTP Server:"
   platform::EditField* smtpFld = nullptr;
-  platform::StaticText* StaticText9 = nullptr;  // "Port:"
+  platform::StaticText* portLabel = nullptr;  // "Port:"
   platform::EditField* PortFld = nullptr;
   platform::CheckBox* authenticateBox = nullptr;
-  platform::StaticText* StaticText11 = nullptr;  // "Username:"
+  platform::StaticText* usernameLabel = nullptr;  // "Username:"
   platform::EditField* usernameFld = nullptr;
-  platform::StaticText* StaticText12 = nullptr;  // "Password:"
+  platform::StaticText* passwordLabel = nullptr;  // "Password:"
   platform::EditField* passwordFld = nullptr;
   platform::PushButton* PBSetLog = nullptr;
 
   // ---- Settings tab ----
-  platform::CheckBox* CheckBox1 = nullptr;  // "Start Vorsel at login"
-  platform::CheckBox* CheckBox5 = nullptr;  // "Hide at launch"
-  platform::CheckBox* CheckBox4 = nullptr;  // "Protect Vorsel"
-  platform::CheckBox* CheckBox3 = nullptr;  // "Disable Locks"
-  platform::CheckBox* CheckBox9 = nullptr;  // "Timeout idle locks"
+  platform::CheckBox* startAtLoginBox = nullptr;  // "Start Vorsel at login"
+  platform::CheckBox* hideAtLaunchBox = nullptr;  // "Hide at launch"
+  platform::CheckBox* protectBox = nullptr;       // "Protect Vorsel"
+  platform::CheckBox* disableLocksBox = nullptr;  // "Disable Locks"
+  platform::CheckBox* idleLockBox = nullptr;      // "Timeout idle locks"
   platform::StaticText* TimeOutText = nullptr;
-  platform::Slider* Slider1 = nullptr;        // time-out minutes
+  platform::Slider* timeoutSlider = nullptr;  // time-out minutes
   platform::PushButton* PBSetPass = nullptr;  // "Change Password"
 
   // ---- Timers (they run only while the window exists) ----
-  platform::Timer Timer1;       // 100 ms: captions, button states, return to About
-  platform::Timer logotime;     // 5 s: swaps the About logo
-  platform::Timer Timer2;       // 10 ms: Quit disabled while the block screen is up
-  platform::Timer Tabtimer;     // 2 min single-shot: back to About
-  platform::Timer Timer3;       // 100 ms: the log list follows the event log
-  platform::Timer secondtimer;  // 1 s: time-out progress
-  platform::Timer Quittimer;    // 500 ms, off: quits once the closing mail is sent
+  platform::Timer stateTimer;            // 100 ms: captions, button states, return to About
+  platform::Timer logoTimer;             // 5 s: swaps the About logo
+  platform::Timer quitStateTimer;        // 10 ms: Quit disabled while the block screen is up
+  platform::Timer aboutReturnTimer;      // 2 min single-shot: back to About
+  platform::Timer logListTimer;          // 100 ms: the log list follows the event log
+  platform::Timer timeoutProgressTimer;  // 1 s: time-out progress
+  platform::Timer quitMailTimer;         // 500 ms, off: quits once the closing mail is sent
 
   // ---- Methods ----
 
@@ -127,42 +127,42 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   // switches, mail fields, version), then asks for a new password when none is
   // set. Lists are replaced, never appended to.
   void doOpen();
-  // The part of the filling that App::Populatemainwin also does: the version
+  // The part of the filling that App::showFilledMainWindow also does: the version
   // text, the Protect and Settings check boxes, the log switch with its mail
-  // group and the time-out slider. App.Updatewin is set while it runs (and put
+  // group and the time-out slider. App.fillingMainWindow is set while it runs (and put
   // back as it was), so handlers ignore the changes it makes.
   void fillSwitches();
   // Carries out what the password windows reported in the four outcome flags.
-  void handlesheet();
+  void actOnPasswordWindows();
   // Asks for the password when a protected tab is selected. A protected tab's
   // content stays hidden until the password has been accepted for it.
-  void changeme();
+  void askPasswordForSelectedTab();
   // The password was accepted for the selected tab: its content shows.
   void unlockSelectedTab();
   // The close box: hides the program instead of ending it.
-  void winclose();
+  void hideOnClose();
 
-  // ---- The Protect tab's lists (defined in locker/lists) ----
-  // Writes IgnoreList into App.ignorelist, then BlockList into App.blocklist
+  // ---- The Protect tab's lists ----
+  // Writes IgnoreList into App.settings.ignoreList, then BlockList into App.settings.lockList
   // (each row's name and a TAB), sorts both lists and saves the settings.
-  void UpdateList();
-  // Offers a launched application in PopupMenu1 while "Lock/Ignore by launch"
+  void writeListsBack();
+  // Offers a launched application in launchOffers while "Lock/Ignore by launch"
   // is ticked, unless a list or the pop-up already holds its name.
-  void ListApp(const std::string& name);
+  void offerLaunchedApplication(const std::string& name);
 
   // ---- Handlers ----
-  void TabPanel1_Open();
-  void TabPanel1_Change();
-  void Timer1_Action();
-  void Timer2_Action();
-  void Tabtimer_Action();
-  void logotime_Action();
-  void Canvas1_Open();
-  bool StaticText6_MouseDown(int x, int y);
+  void tabs_Open();
+  void tabs_Change();
+  void stateTimer_Action();
+  void quitStateTimer_Action();
+  void aboutReturnTimer_Action();
+  void logoTimer_Action();
+  void logoCanvas_Open();
+  bool makerWebText_MouseDown(int x, int y);
   void PBQuit_Action();
   bool FileQuit_Action();  // the window's handler of the menu item "FileQuit"
 
-  // ---- The window's menu items (from MenuBar1) ----
+  // ---- The window's menu items (from lockerMenuBar) ----
   platform::MenuItem* EditMenu() const;
   platform::MenuItem* EditClear() const;
   platform::MenuItem* EditPaste() const;

@@ -1,5 +1,5 @@
 // The About tab: the alternating logo and the maker's address.
-#include "locker/core/Pictures.h"
+#include "locker/app/Pictures.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Desktop.h"
@@ -7,27 +7,27 @@
 
 namespace locker {
 
-void MainWin::Canvas1_Open() {
-  platform::Picture logo = Canvas1->Backdrop();
+void MainWin::logoCanvas_Open() {
+  platform::Picture logo = logoCanvas->Backdrop();
   logo.SetTransparent(true);
-  Canvas1->Refresh();
+  logoCanvas->Refresh();
 }
 
 // The locker's own logo shows with white see-through, the maker's opaque.
-void MainWin::logotime_Action() {
+void MainWin::logoTimer_Action() {
   platform::Picture own = KebIcon64bw();
-  if (Canvas1->Backdrop() == own) {
+  if (logoCanvas->Backdrop() == own) {
     platform::Picture maker = talvenor60();
     maker.SetTransparent(false);
-    Canvas1->SetBackdrop(maker);
+    logoCanvas->SetBackdrop(maker);
   } else {
     own.SetTransparent(true);
-    Canvas1->SetBackdrop(own);
+    logoCanvas->SetBackdrop(own);
   }
 }
 
-bool MainWin::StaticText6_MouseDown(int, int) {
-  platform::ShowURL(StaticText6->Text());
+bool MainWin::makerWebText_MouseDown(int, int) {
+  platform::ShowURL(makerWebText->Text());
   return false;
 }
 

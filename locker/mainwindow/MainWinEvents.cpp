@@ -1,6 +1,6 @@
 // The main window's own events, the close box and the ways to quit from it.
-#include "locker/core/App.h"
-#include "locker/core/MenuBar1.h"
+#include "locker/app/App.h"
+#include "locker/app/LockerMenuBar.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/WindowActivity.h"
 #include "platform/system/Frontmost.h"
@@ -18,28 +18,28 @@ void MainWin::bindEvents() {
   activity_ = std::make_unique<WindowActivity>(*this, [this] { restartReturnTimer(); });
   AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
 
-  TabPanel1->Open = [this] { TabPanel1_Open(); };
-  TabPanel1->Change = [this] { TabPanel1_Change(); };
+  tabs->Open = [this] { tabs_Open(); };
+  tabs->Change = [this] { tabs_Change(); };
   PBQuit->Action = [this] { PBQuit_Action(); };
-  Canvas1->Open = [this] { Canvas1_Open(); };
-  StaticText6->MouseDown = [this](int x, int y) { return StaticText6_MouseDown(x, y); };
+  logoCanvas->Open = [this] { logoCanvas_Open(); };
+  makerWebText->MouseDown = [this](int x, int y) { return makerWebText_MouseDown(x, y); };
 
-  Timer1.Action = [this] { Timer1_Action(); };
-  Timer2.Action = [this] { Timer2_Action(); };
-  Tabtimer.Action = [this] { Tabtimer_Action(); };
-  logotime.Action = [this] { logotime_Action(); };
+  stateTimer.Action = [this] { stateTimer_Action(); };
+  quitStateTimer.Action = [this] { quitStateTimer_Action(); };
+  aboutReturnTimer.Action = [this] { aboutReturnTimer_Action(); };
+  logoTimer.Action = [this] { logoTimer_Action(); };
 
   // The idle watch belongs to the application object and outlives this window;
   // it reaches whichever main window exists when it sees activity.
   App::instance().IdleActivity = [] {
-    if (MainWin::exists()) MainWin::instance().ProgressBar1->SetValue(0);
+    if (MainWin::exists()) MainWin::instance().timeoutProgress->SetValue(0);
   };
 }
 
 // A window built while the locker is hidden is still filled, so that nothing
 // written back from it can replace the settings with its empty controls.
 void MainWin::Open_Event() {
-  if (App::instance().ishiding) {
+  if (App::instance().mainWindowHidden) {
     fillFromSettings();
   } else {
     doOpen();
@@ -47,28 +47,28 @@ void MainWin::Open_Event() {
 }
 
 bool MainWin::CancelClose_Event(bool appQuitting) {
-  if (!appQuitting) winclose();
+  if (!appQuitting) hideOnClose();
   return false;
 }
 
-void MainWin::winclose() {
+void MainWin::hideOnClose() {
   App& app = App::instance();
-  app.dohide();
-  if (app.cShowMenu != nullptr) app.cShowMenu->setEnabled(true);
-  if (app.cHideMenu != nullptr) app.cHideMenu->setEnabled(false);
+  app.hideMainWindow();
+  if (app.statusMenu.showItem != nullptr) app.statusMenu.showItem->setEnabled(true);
+  if (app.statusMenu.hideItem != nullptr) app.statusMenu.hideItem->setEnabled(false);
   platform::Frontmost::sendToBack();
 }
 
-void MainWin::PBQuit_Action() { App::instance().runquit(); }
+void MainWin::PBQuit_Action() { App::instance().quitWithPassword(); }
 
 bool MainWin::FileQuit_Action() {
-  App::instance().runquit();
+  App::instance().quitWithPassword();
   // The command ends here: only the password prompt may quit.
   return true;
 }
 
 platform::MenuItem* MainWin::menuItem(const char* name) const {
-  return MenuBar1().Find(QString::fromLatin1(name));
+  return lockerMenuBar().Find(QString::fromLatin1(name));
 }
 
 platform::MenuItem* MainWin::EditMenu() const { return menuItem("EditMenu"); }

@@ -1,6 +1,7 @@
 // Filling the main window from the application object's settings.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/system/StatusItem.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
@@ -14,7 +15,7 @@
 namespace locker {
 namespace {
 
-// App.Updatewin is set for the scope and put back as it was, so a filling
+// App.fillingMainWindow is set for the scope and put back as it was, so a filling
 // nested in another leaves the outer one still guarded.
 class UpdatewinScope {
  public:
@@ -51,68 +52,68 @@ void MainWin::doOpen() {
 
 void MainWin::fillFromSettings() {
   App& app = App::instance();
-  UpdatewinScope filling(app.Updatewin);
+  UpdatewinScope filling(app.fillingMainWindow);
 
   // Without a status menu the window could not be brought back once closed.
   const bool statusMenu = platform::StatusItem::available();
   if (!statusMenu) SetCloseButton(false);
   PBSetPass->SetEnabled(true);
-  CheckBox1->SetEnabled(true);
-  CheckBox4->SetEnabled(true);
-  CheckBox9->SetEnabled(true);
-  CheckBox5->SetEnabled(statusMenu);
+  startAtLoginBox->SetEnabled(true);
+  protectBox->SetEnabled(true);
+  idleLockBox->SetEnabled(true);
+  hideAtLaunchBox->SetEnabled(statusMenu);
 
-  fillAppList(*BlockList, app.blocklist);
-  fillAppList(*IgnoreList, app.ignorelist);
+  fillAppList(*BlockList, app.settings.lockList);
+  fillAppList(*IgnoreList, app.settings.ignoreList);
   fillSwitches();
 
-  sendlogbox->SetValue(app.logsend);
-  locklogbox->SetValue(app.loglocks);
-  unlocklogbox->SetValue(app.logunlocks);
-  quitlogbox->SetValue(app.logquit);
-  smtpFld->SetText(fromStd(app.logsmtpserver));
-  PortFld->SetText(QString::number(app.logport));
-  ToAddressfld->SetText(fromStd(app.logtoadd));
-  authenticateBox->SetValue(app.logauth);
-  usernameFld->SetText(fromStd(app.loguser));
-  passwordFld->SetText(fromStd(app.logpass));
+  sendlogbox->SetValue(app.settings.mailOn);
+  locklogbox->SetValue(app.settings.mailOnLock);
+  unlocklogbox->SetValue(app.settings.mailOnUnlock);
+  quitlogbox->SetValue(app.settings.mailOnQuit);
+  smtpFld->SetText(fromStd(app.settings.smtpServer));
+  PortFld->SetText(QString::number(app.settings.smtpPort));
+  ToAddressfld->SetText(fromStd(app.settings.mailRecipients));
+  authenticateBox->SetValue(app.settings.smtpLogin);
+  usernameFld->SetText(fromStd(app.settings.smtpUser));
+  passwordFld->SetText(fromStd(app.settings.smtpPassword));
 }
 
 void MainWin::fillSwitches() {
   App& app = App::instance();
-  UpdatewinScope filling(app.Updatewin);
+  UpdatewinScope filling(app.fillingMainWindow);
 
   VersionText->SetText(QStringLiteral("Version: %1.%2.%3")
                            .arg(app.MajorVersion())
                            .arg(app.MinorVersion())
                            .arg(app.BugVersion()));
-  CheckBox1->SetValue(app.logstart);
-  CheckBox6->SetValue(app.lockall);
-  CheckBox2->SetEnabled(!app.lockall);
-  CheckBox3->SetValue(app.locksoff);
-  CheckBox4->SetValue(app.amb);
-  CheckBox5->SetValue(app.hideset == 1);
-  CheckBox7->SetValue(app.dolog);
-  SendGroup->SetEnabled(app.dolog);
-  CheckBox9->SetValue(app.dotimeout);
-  Slider1->SetEnabled(app.dotimeout);
+  startAtLoginBox->SetValue(app.settings.startAtLogin);
+  lockAllBox->SetValue(app.settings.lockAll);
+  byLaunchBox->SetEnabled(!app.settings.lockAll);
+  disableLocksBox->SetValue(app.locksDisabled);
+  protectBox->SetValue(app.settings.protectLocker);
+  hideAtLaunchBox->SetValue(app.settings.hideAtLaunch == 1);
+  enableLogBox->SetValue(app.settings.logOn);
+  SendGroup->SetEnabled(app.settings.logOn);
+  idleLockBox->SetValue(app.settings.idleTimeoutOn);
+  timeoutSlider->SetEnabled(app.settings.idleTimeoutOn);
   // Off, the slider rests at its lowest value.
-  Slider1->SetValue(app.dotimeout ? app.timeouttime : 0);
+  timeoutSlider->SetValue(app.settings.idleTimeoutOn ? app.settings.idleTimeoutMinutes : 0);
 }
 
 // The first run: nothing is protected until a password is set, so the
 // new-password window comes up over the filled window at once.
 void MainWin::askForFirstPassword() {
   App& app = App::instance();
-  if (!app.password.empty()) {
-    app.Firstrun = false;
+  if (!app.settings.password.empty()) {
+    app.firstRun = false;
     return;
   }
-  app.Firstrun = true;
+  app.firstRun = true;
   platform::MsgBox(QStringLiteral("You must set a new password before you continue."));
-  if (!app.ishiding && !Visible()) Show();
-  app.changep = true;
-  app.changepassword();
+  if (!app.mainWindowHidden && !Visible()) Show();
+  PasswordPrompt::purpose.changePassword = true;
+  app.showNewPasswordWindow();
 }
 
 }  // namespace locker

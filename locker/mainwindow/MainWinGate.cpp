@@ -1,85 +1,85 @@
 // The password gate on the protected tabs and the outcome of the password windows.
-#include "locker/core/App.h"
-#include "locker/mainwindow/ChangePassWin.h"
-#include "locker/mainwindow/EnterPasswin.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/NewPasswordWindow.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/ui/TabPanel.h"
 
 #include <QWidget>
 
 namespace locker {
 
-void MainWin::TabPanel1_Open() {
-  if (TabPanel1->Value() == kAboutTab) changeme();
+void MainWin::tabs_Open() {
+  if (tabs->Value() == kAboutTab) askPasswordForSelectedTab();
 }
 
-void MainWin::TabPanel1_Change() { changeme(); }
+void MainWin::tabs_Change() { askPasswordForSelectedTab(); }
 
-void MainWin::changeme() {
-  const int tab = TabPanel1->Value();
+void MainWin::askPasswordForSelectedTab() {
+  const int tab = tabs->Value();
   // The tab panel already shows the chosen page: hide it until it is unlocked.
   unlockedTab_ = kAboutTab;
   applyTabGate();
-  App::instance().requirepass(tab);
-  CancelEnter = false;
-  CancelChange = false;
-  makeChange = false;
-  doquit = false;
+  App::instance().askPasswordForTab(tab);
+  promptCancelled = false;
+  newPasswordCancelled = false;
+  newPasswordSet = false;
+  quitConfirmed = false;
 }
 
 void MainWin::unlockSelectedTab() {
-  unlockedTab_ = TabPanel1->Value();
+  unlockedTab_ = tabs->Value();
   applyTabGate();
   restartReturnTimer();
 }
 
 void MainWin::applyTabGate() {
-  const int tab = TabPanel1->Value();
+  const int tab = tabs->Value();
   if (tab < 0) return;
-  TabPanel1->Page(tab).containerWidget()->setVisible(tab == kAboutTab || tab == unlockedTab_);
+  tabs->Page(tab).containerWidget()->setVisible(tab == kAboutTab || tab == unlockedTab_);
 }
 
-void MainWin::handlesheet() {
+void MainWin::actOnPasswordWindows() {
   App& app = App::instance();
-  if (CancelEnter) {
-    if (app.reqpass) {
-      if (!app.ishiding) TabPanel1->SetValue(kAboutTab);
-      EnterPasswin::closeIfOpen();
-      app.reqpass = false;
+  if (promptCancelled) {
+    if (PasswordPrompt::purpose.protectedTab) {
+      if (!app.mainWindowHidden) tabs->SetValue(kAboutTab);
+      PasswordPrompt::closeIfOpen();
+      PasswordPrompt::purpose.protectedTab = false;
     } else {
-      app.changep = false;
-      EnterPasswin::closeIfOpen();
+      PasswordPrompt::purpose.changePassword = false;
+      PasswordPrompt::closeIfOpen();
     }
-    if (app.quitme) {
-      EnterPasswin::closeIfOpen();
-      app.quitme = false;
-      app.changep = false;
+    if (PasswordPrompt::purpose.quit) {
+      PasswordPrompt::closeIfOpen();
+      PasswordPrompt::purpose.quit = false;
+      PasswordPrompt::purpose.changePassword = false;
     }
   }
-  if (makeChange) {
-    ChangePassWin::closeIfOpen();
-    app.changep = false;
-    app.setprefs();
+  if (newPasswordSet) {
+    NewPasswordWindow::closeIfOpen();
+    PasswordPrompt::purpose.changePassword = false;
+    app.saveSettings();
   }
-  if (CancelChange) {
-    ChangePassWin::closeIfOpen();
-    app.changep = false;
+  if (newPasswordCancelled) {
+    NewPasswordWindow::closeIfOpen();
+    PasswordPrompt::purpose.changePassword = false;
   }
-  if (doquit) app.Quit(0);
+  if (quitConfirmed) app.Quit(0);
 }
 
 void MainWin::returnTimerStep() {
-  if (TabPanel1->Value() == kAboutTab) {
-    Tabtimer.SetMode(platform::Timer::kModeOff);
-  } else if (Tabtimer.Mode() == platform::Timer::kModeOff) {
-    Tabtimer.SetMode(platform::Timer::kModeSingle);
+  if (tabs->Value() == kAboutTab) {
+    aboutReturnTimer.SetMode(platform::Timer::kModeOff);
+  } else if (aboutReturnTimer.Mode() == platform::Timer::kModeOff) {
+    aboutReturnTimer.SetMode(platform::Timer::kModeSingle);
   }
 }
 
 void MainWin::restartReturnTimer() {
-  if (Tabtimer.Mode() == platform::Timer::kModeSingle) Tabtimer.Reset();
+  if (aboutReturnTimer.Mode() == platform::Timer::kModeSingle) aboutReturnTimer.Reset();
 }
 
-void MainWin::Tabtimer_Action() { TabPanel1->SetValue(kAboutTab); }
+void MainWin::aboutReturnTimer_Action() { tabs->SetValue(kAboutTab); }
 
 }  // namespace locker

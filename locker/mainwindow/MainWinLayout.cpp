@@ -1,8 +1,8 @@
 // The main window's layout: the window, then every control in the order that
 // sets the drawing order (a group box lies behind the controls in its frame).
-#include "locker/core/App.h"
-#include "locker/core/MenuBar1.h"
-#include "locker/core/Pictures.h"
+#include "locker/app/App.h"
+#include "locker/app/LockerMenuBar.h"
+#include "locker/app/Pictures.h"
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
@@ -37,7 +37,7 @@ platform::WindowDesign mainWinDesign() {
           .width = 420,
           .height = 420,
           .placement = platform::Placement::MainScreenCentred,
-          .visible = !App::instance().ishiding,
+          .visible = !App::instance().mainWindowHidden,
           .closeButton = true,
           .minimizeButton = true,
           .maximizeButton = false,
@@ -88,38 +88,42 @@ MainWin::MainWin() : platform::Window(mainWinDesign()) {
   bindEvents();
   bindProtectTab(*this);
   bindSettingsAndLogTabs(*this);
+  // A saved change shows at once in a window that is shown.
+  App::instance().SettingsSaved = [this] {
+    if (!App::instance().mainWindowHidden) Refresh();
+  };
 }
 
-MainWin::~MainWin() = default;
+MainWin::~MainWin() { App::instance().SettingsSaved = nullptr; }
 
-void MainWin::Layout() { SetMenuBar(&MenuBar1()); }
+void MainWin::Layout() { SetMenuBar(&lockerMenuBar()); }
 
 void MainWin::CreateControls0() {
-  TabPanel1 = placeSystemControl<platform::TabPanel>(
-      *this, "TabPanel1", Rect{20, 20, 380, 320},
+  tabs = placeSystemControl<platform::TabPanel>(
+      *this, "tabs", Rect{20, 20, 380, 320},
       QStringList{QStringLiteral("About"), QStringLiteral("Protect"), QStringLiteral("Log"),
                   QStringLiteral("Settings")});
-  platform::Container& about = TabPanel1->Page(kAboutTab);
-  platform::Container& protect = TabPanel1->Page(kProtectTab);
-  platform::Container& log = TabPanel1->Page(kLogTab);
-  platform::Container& settings = TabPanel1->Page(kSettingsTab);
+  platform::Container& about = tabs->Page(kAboutTab);
+  platform::Container& protect = tabs->Page(kProtectTab);
+  platform::Container& log = tabs->Page(kLogTab);
+  platform::Container& settings = tabs->Page(kSettingsTab);
 
-  GroupBox5 = placeSystemControl<platform::GroupBox>(protect, "GroupBox5", Rect{30, 46, 360, 80});
-  setTimer(Timer1, platform::Timer::kModeMultiple, 100);
+  addGroup = placeSystemControl<platform::GroupBox>(protect, "addGroup", Rect{30, 46, 360, 80});
+  setTimer(stateTimer, platform::Timer::kModeMultiple, 100);
   PBQuit = button(*this, "PBQuit", Rect{309, 381, 69, 20}, "Quit", "Click to quit Vorsel");
-  GroupBox1 = placeSystemControl<platform::GroupBox>(protect, "GroupBox1", Rect{27, 132, 170, 170},
-                                                     "Locked");
+  lockedGroup = placeSystemControl<platform::GroupBox>(protect, "lockedGroup",
+                                                       Rect{27, 132, 170, 170}, "Locked");
   BlockList =
       appList(protect, "BlockList", Rect{37, 162, 150, 100}, "The list of locked applications");
   PBRemoveLocked = button(protect, "PBRemoveLocked", Rect{120, 272, 69, 20}, "Remove",
                           "Click to remove the locked application in 'Add locks' mode");
   PBRemoveLocked->SetEnabled(false);
-  GroupBox2 = placeSystemControl<platform::GroupBox>(protect, "GroupBox2", Rect{220, 132, 170, 170},
-                                                     "Ignored");
+  ignoredGroup = placeSystemControl<platform::GroupBox>(protect, "ignoredGroup",
+                                                        Rect{220, 132, 170, 170}, "Ignored");
   IgnoreList =
       appList(protect, "IgnoreList", Rect{230, 162, 150, 100}, "The list of ignored applications");
-  CheckBox1 = checkBox(settings, "CheckBox1", Rect{40, 60, 149, 20}, "Start Vorsel at login",
-                       "Ticked starts Vorsel at login");
+  startAtLoginBox = checkBox(settings, "startAtLoginBox", Rect{40, 60, 149, 20},
+                             "Start Vorsel at login", "Ticked starts Vorsel at login");
   PBLock = button(protect, "PBLock", Rect{37, 272, 69, 20}, "Add",
                   "Click to lock the current application in 'Add locks' mode");
   PBIgnore = button(protect, "PBIgnore", Rect{230, 272, 69, 20}, "Add",
@@ -127,56 +131,58 @@ void MainWin::CreateControls0() {
   PBRemoveIgnored = button(protect, "PBRemoveIgnored", Rect{313, 272, 69, 20}, "Remove",
                            "Click to remove the ignored application in 'Add locks' mode");
   PBRemoveIgnored->SetEnabled(false);
-  CheckBox3 = checkBox(settings, "CheckBox3", Rect{40, 150, 150, 20}, "Disable Locks",
-                       "Ticked disables Vorsel without quitting");
+  disableLocksBox = checkBox(settings, "disableLocksBox", Rect{40, 150, 150, 20}, "Disable Locks",
+                             "Ticked disables Vorsel without quitting");
   PBSetPass = button(settings, "PBSetPass", Rect{40, 300, 120, 20}, "Change Password",
                      "Click to change the password");
-  GroupBox4 = placeSystemControl<platform::GroupBox>(about, "GroupBox4", Rect{60, 60, 300, 90});
+  versionGroup =
+      placeSystemControl<platform::GroupBox>(about, "versionGroup", Rect{60, 60, 300, 90});
 
   VersionText = placeSystemControl<platform::StaticText>(
       about, "VersionText", Rect{76, 71, 260, 20}, QStringLiteral("Version: "));
   setControlFont(*VersionText, 10, QStringLiteral("Times New Roman"));
   VersionText->SetHelpTag("Current Vorsel version number");
 
-  StaticText1 = placeSystemControl<platform::StaticText>(
-      about, "StaticText1", Rect{60, 162, 300, 30}, QStringLiteral("Vorsel OSX"));
-  setControlFont(*StaticText1, 18);
-  StaticText1->SetAlignment(platform::TextAlign::Center);
+  productNameText = placeSystemControl<platform::StaticText>(
+      about, "productNameText", Rect{60, 162, 300, 30}, QStringLiteral("Vorsel OSX"));
+  setControlFont(*productNameText, 18);
+  productNameText->SetAlignment(platform::TextAlign::Center);
 
-  Canvas1 = placeSystemControl<platform::Canvas>(about, "Canvas1", Rect{178, 196, 64, 64});
-  Canvas1->SetBackdrop(KebIcon64bw());
+  logoCanvas = placeSystemControl<platform::Canvas>(about, "logoCanvas", Rect{178, 196, 64, 64});
+  logoCanvas->SetBackdrop(KebIcon64bw());
 
-  StaticText2 = placeSystemControl<platform::StaticText>(
-      about, "StaticText2", Rect{110, 272, 200, 30}, QStringLiteral("Talvenor Limited"));
-  setControlFont(*StaticText2, 20, QStringLiteral("Times"));
-  StaticText2->SetAlignment(platform::TextAlign::Center);
-  StaticText2->SetTextColor(QColor(0x91, 0x91, 0x91));
+  makerNameText = placeSystemControl<platform::StaticText>(
+      about, "makerNameText", Rect{110, 272, 200, 30}, QStringLiteral("Talvenor Limited"));
+  setControlFont(*makerNameText, 20, QStringLiteral("Times"));
+  makerNameText->SetAlignment(platform::TextAlign::Center);
+  makerNameText->SetTextColor(QColor(0x91, 0x91, 0x91));
 
-  StaticText6 = placeSystemControl<platform::StaticText>(
-      about, "StaticText6", Rect{120, 297, 180, 20}, QString::fromLatin1(kMakerAddress));
-  setControlFont(*StaticText6, 12, QStringLiteral("Times"), true);
-  StaticText6->SetAlignment(platform::TextAlign::Center);
-  StaticText6->SetTextColor(QColor(0x00, 0x00, 0xFF));
-  StaticText6->SetHelpTag("Click to visit Talvenor Ltd's web site. Requires internet connection.");
+  makerWebText = placeSystemControl<platform::StaticText>(
+      about, "makerWebText", Rect{120, 297, 180, 20}, QString::fromLatin1(kMakerAddress));
+  setControlFont(*makerWebText, 12, QStringLiteral("Times"), true);
+  makerWebText->SetAlignment(platform::TextAlign::Center);
+  makerWebText->SetTextColor(QColor(0x00, 0x00, 0xFF));
+  makerWebText->SetHelpTag("Click to visit Talvenor Ltd's web site. Requires internet connection.");
 
-  StaticText4 = placeSystemControl<platform::StaticText>(
-      about, "StaticText4", Rect{110, 317, 200, 20}, QString::fromLatin1(kMakerNotice));
-  setControlFont(*StaticText4, 10, QStringLiteral("Times"));
-  StaticText4->SetAlignment(platform::TextAlign::Center);
-  StaticText4->SetTextColor(QColor(0x7F, 0x7F, 0x7F));
+  makerNoticeText = placeSystemControl<platform::StaticText>(
+      about, "makerNoticeText", Rect{110, 317, 200, 20}, QString::fromLatin1(kMakerNotice));
+  setControlFont(*makerNoticeText, 10, QStringLiteral("Times"));
+  makerNoticeText->SetAlignment(platform::TextAlign::Center);
+  makerNoticeText->SetTextColor(QColor(0x7F, 0x7F, 0x7F));
 
-  setTimer(logotime, platform::Timer::kModeMultiple, 5000);
-  setTimer(Timer2, platform::Timer::kModeMultiple, 10);
-  CheckBox2 = checkBox(protect, "CheckBox2", Rect{40, 95, 174, 20},
-                       "Lock/Ignore by launch:", "When ticked this enables the addition of locks.");
-  CheckBox4 = checkBox(settings, "CheckBox4", Rect{40, 120, 150, 20}, "Protect Vorsel",
-                       "Ticked blocks Activity Monitor and Terminal applications");
-  CheckBox5 = checkBox(settings, "CheckBox5", Rect{40, 90, 150, 20}, "Hide at launch",
-                       "Ticked automatically hides Vorsel at launch.\r");
-  setTimer(Tabtimer, platform::Timer::kModeOff, 120000);
-  CheckBox6 = checkBox(protect, "CheckBox6", Rect{36, 310, 171, 20}, "Lock all applications",
-                       "When ticked this locks all applications, except Vorsel and any you have "
-                       "added to the ignored list.");
+  setTimer(logoTimer, platform::Timer::kModeMultiple, 5000);
+  setTimer(quitStateTimer, platform::Timer::kModeMultiple, 10);
+  byLaunchBox =
+      checkBox(protect, "byLaunchBox", Rect{40, 95, 174, 20},
+               "Lock/Ignore by launch:", "When ticked this enables the addition of locks.");
+  protectBox = checkBox(settings, "protectBox", Rect{40, 120, 150, 20}, "Protect Vorsel",
+                        "Ticked blocks Activity Monitor and Terminal applications");
+  hideAtLaunchBox = checkBox(settings, "hideAtLaunchBox", Rect{40, 90, 150, 20}, "Hide at launch",
+                             "Ticked automatically hides Vorsel at launch.\r");
+  setTimer(aboutReturnTimer, platform::Timer::kModeOff, 120000);
+  lockAllBox = checkBox(protect, "lockAllBox", Rect{36, 310, 171, 20}, "Lock all applications",
+                        "When ticked this locks all applications, except Vorsel and any you have "
+                        "added to the ignored list.");
 
   LogList = placeSystemControl<platform::ListBox>(log, "LogList", Rect{30, 50, 360, 80}, 4);
   // When holds the date and the time.
@@ -186,32 +192,34 @@ void MainWin::CreateControls0() {
   setControlFont(*LogList, 10);
 
   PBClearLog = button(log, "PBClearLog", Rect{230, 140, 69, 20}, "Clear", "Click to clear the log");
-  CheckBox7 = checkBox(log, "CheckBox7", Rect{37, 140, 94, 20}, "Enable log",
-                       "When clicked Vorsel will log events in the current session and allow "
-                       "notification");
-  setTimer(Timer3, platform::Timer::kModeMultiple, 100);
+  enableLogBox = checkBox(log, "enableLogBox", Rect{37, 140, 94, 20}, "Enable log",
+                          "When clicked Vorsel will log events in the current session and allow "
+                          "notification");
+  setTimer(logListTimer, platform::Timer::kModeMultiple, 100);
   PBSaveLog = button(log, "PBSaveLog", Rect{309, 140, 69, 20}, "Save",
                      "Click to save the log to a text file");
 
-  PopupMenu1 =
-      placeSystemControl<platform::PopupMenu>(protect, "PopupMenu1", Rect{200, 95, 180, 20});
-  PopupMenu1->AddRow(QStringLiteral("Empty"));
-  PopupMenu1->SetListIndex(0);
-  PopupMenu1->SetHelpTag("Populates with manually launched applications.");
+  launchOffers =
+      placeSystemControl<platform::PopupMenu>(protect, "launchOffers", Rect{200, 95, 180, 20});
+  launchOffers->AddRow(QStringLiteral("Empty"));
+  launchOffers->SetListIndex(0);
+  launchOffers->SetHelpTag("Populates with manually launched applications.");
 
-  CheckBox9 = new platform::CheckBox(settings, QStringLiteral("CheckBox9"), Rect{40, 180, 149, 20},
-                                     QStringLiteral("Timeout idle locks"));
-  CheckBox9->SetHelpTag("Ticked turns timing out on, unclicked turns it off.");
+  idleLockBox =
+      new platform::CheckBox(settings, QStringLiteral("idleLockBox"), Rect{40, 180, 149, 20},
+                             QStringLiteral("Timeout idle locks"));
+  idleLockBox->SetHelpTag("Ticked turns timing out on, unclicked turns it off.");
 
-  Slider1 = new platform::Slider(settings, QStringLiteral("Slider1"), Rect{260, 185, 120, 16});
-  Slider1->SetMinimum(1);
-  Slider1->SetMaximum(60);
-  Slider1->SetValue(1);
-  Slider1->SetLineStep(1);
-  Slider1->SetPageStep(5);
-  Slider1->SetLiveScroll(false);
-  Slider1->SetEnabled(false);
-  Slider1->SetHelpTag("Select the timeout period to a maximum of one hour.");
+  timeoutSlider =
+      new platform::Slider(settings, QStringLiteral("timeoutSlider"), Rect{260, 185, 120, 16});
+  timeoutSlider->SetMinimum(1);
+  timeoutSlider->SetMaximum(60);
+  timeoutSlider->SetValue(1);
+  timeoutSlider->SetLineStep(1);
+  timeoutSlider->SetPageStep(5);
+  timeoutSlider->SetLiveScroll(false);
+  timeoutSlider->SetEnabled(false);
+  timeoutSlider->SetHelpTag("Select the timeout period to a maximum of one hour.");
 
   TimeOutText = new platform::StaticText(settings, QStringLiteral("TimeOutText"),
                                          Rect{202, 180, 54, 20}, QStringLiteral("1 mins"));
@@ -220,22 +228,22 @@ void MainWin::CreateControls0() {
                                        QStringLiteral("List"));
   PBApplist->SetHelpTag("Press to search for applications in all locations. Locks only.");
 
-  ProgressBar1 =
-      new platform::ProgressBar(*this, QStringLiteral("ProgressBar1"), Rect{128, 352, 250, 20});
-  ProgressBar1->SetMaximum(100);
-  ProgressBar1->SetValue(0);
-  ProgressBar1->SetHelpTag("Time remaining before timing out.");
+  timeoutProgress =
+      new platform::ProgressBar(*this, QStringLiteral("timeoutProgress"), Rect{128, 352, 250, 20});
+  timeoutProgress->SetMaximum(100);
+  timeoutProgress->SetValue(0);
+  timeoutProgress->SetHelpTag("Time remaining before timing out.");
 }
 
 void MainWin::CreateControls1() {
-  platform::Container& protect = TabPanel1->Page(kProtectTab);
-  platform::Container& log = TabPanel1->Page(kLogTab);
+  platform::Container& protect = tabs->Page(kProtectTab);
+  platform::Container& log = tabs->Page(kLogTab);
 
-  setTimer(secondtimer, platform::Timer::kModeMultiple, 1000);
+  setTimer(timeoutProgressTimer, platform::Timer::kModeMultiple, 1000);
 
-  StaticText7 = placeSystemControl<platform::StaticText>(
-      *this, "StaticText7", Rect{37, 352, 100, 20}, QStringLiteral("Timeout status:"));
-  setControlFont(*StaticText7, 10);
+  timeoutStatusLabel = placeSystemControl<platform::StaticText>(
+      *this, "timeoutStatusLabel", Rect{37, 352, 100, 20}, QStringLiteral("Timeout status:"));
+  setControlFont(*timeoutStatusLabel, 10);
 
   PBBrowse = new platform::PushButton(protect, QStringLiteral("PBBrowse"), Rect{40, 60, 80, 20},
                                       QStringLiteral("Browse"));
@@ -243,14 +251,14 @@ void MainWin::CreateControls1() {
 
   SendGroup = placeSystemControl<platform::GroupBox>(log, "SendGroup", Rect{30, 167, 360, 165});
   SendGroup->SetEnabled(false);
-  StaticText8 = placeSystemControl<platform::StaticText>(log, "StaticText8", Rect{40, 204, 80, 20},
+  sendToLabel = placeSystemControl<platform::StaticText>(log, "sendToLabel", Rect{40, 204, 80, 20},
                                                          QStringLiteral("Send to:"));
-  StaticText9 = placeSystemControl<platform::StaticText>(log, "StaticText9", Rect{300, 230, 38, 20},
-                                                         QStringLiteral("Port:"));
-  StaticText10 = placeSystemControl<platform::StaticText>(
-      log, "StaticText10", Rect{40, 230, 80, 20}, QStringLiteral("SMTP Server:"));
-  StaticText11 = placeSystemControl<platform::StaticText>(
-      log, "StaticText11", Rect{40, 275, 80, 20}, QStringLiteral("Username:"));
+  portLabel = placeSystemControl<platform::StaticText>(log, "portLabel", Rect{300, 230, 38, 20},
+                                                       QStringLiteral("Port:"));
+  smtpServerLabel = placeSystemControl<platform::StaticText>(
+      log, "smtpServerLabel", Rect{40, 230, 80, 20}, QStringLiteral("SMTP Server:"));
+  usernameLabel = placeSystemControl<platform::StaticText>(
+      log, "usernameLabel", Rect{40, 275, 80, 20}, QStringLiteral("Username:"));
   ToAddressfld = editField(log, "ToAddressfld", Rect{140, 203, 240, 22},
                            "Enter an e-mail address that you want the alerts to be sent to");
   smtpFld =
@@ -269,8 +277,8 @@ void MainWin::CreateControls1() {
                           "Enter your user password if your smtp server requires authentication");
   passwordFld->SetPassword(true);
   passwordFld->SetEnabled(false);
-  StaticText12 = placeSystemControl<platform::StaticText>(
-      log, "StaticText12", Rect{40, 301, 80, 20}, QStringLiteral("Password:"));
+  passwordLabel = placeSystemControl<platform::StaticText>(
+      log, "passwordLabel", Rect{40, 301, 80, 20}, QStringLiteral("Password:"));
   sendlogbox = checkBox(log, "sendlogbox", Rect{37, 177, 102, 20}, "Notify when:",
                         "When clicked Vorsel will e-mail selected log events in the current "
                         "session");
@@ -281,7 +289,7 @@ void MainWin::CreateControls1() {
                         "is quit");
   unlocklogbox = checkBox(log, "unlocklogbox", Rect{230, 177, 86, 20}, "Unlocked",
                           "When clicked Vorsel will notify unlocking events by e-mail");
-  setTimer(Quittimer, platform::Timer::kModeOff, 500);
+  setTimer(quitMailTimer, platform::Timer::kModeOff, 500);
   PBSetLog = new platform::PushButton(log, QStringLiteral("PBSetLog"), Rect{309, 300, 69, 20},
                                       QStringLiteral("Set"));
   PBSetLog->SetEnabled(false);

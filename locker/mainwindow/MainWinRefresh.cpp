@@ -1,5 +1,5 @@
 // The periodic refresh of controls that follow state other code changes.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/launch/BlockState.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/CheckBox.h"
@@ -10,13 +10,13 @@
 
 namespace locker {
 
-void MainWin::Timer1_Action() {
+void MainWin::stateTimer_Action() {
   const App& app = App::instance();
-  GroupBox1->SetCaption(QStringLiteral("Locked (%1)").arg(BlockList->ListCount()));
-  GroupBox2->SetCaption(QStringLiteral("Ignored (%1)").arg(IgnoreList->ListCount()));
+  lockedGroup->SetCaption(QStringLiteral("Locked (%1)").arg(BlockList->ListCount()));
+  ignoredGroup->SetCaption(QStringLiteral("Ignored (%1)").arg(IgnoreList->ListCount()));
 
   // "Empty" stands in the pop-up while no launched application is offered.
-  const bool offered = app.addlocks && PopupMenu1->Text() != QLatin1String("Empty");
+  const bool offered = app.addingByLaunch && launchOffers->Text() != QLatin1String("Empty");
   PBLock->SetEnabled(offered);
   PBIgnore->SetEnabled(offered);
 
@@ -26,9 +26,9 @@ void MainWin::Timer1_Action() {
   PBClearLog->SetEnabled(logShown);
   PBSaveLog->SetEnabled(logShown);
 
-  CheckBox4->SetEnabled(!app.lockall);
+  protectBox->SetEnabled(!app.settings.lockAll);
 }
 
-void MainWin::Timer2_Action() { PBQuit->SetEnabled(!BlockState::shared().blockScreenUp()); }
+void MainWin::quitStateTimer_Action() { PBQuit->SetEnabled(!BlockState::shared().blockScreenUp()); }
 
 }  // namespace locker

@@ -1,6 +1,6 @@
 #include "locker/mainwindow/PasswordSheet.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
 
 namespace locker {
@@ -33,7 +33,7 @@ void placeOverMainWin(platform::Window& sheet) {
 
 void setStatusItemEnabled(bool enabled) {
   App& app = App::instance();
-  if (app.e) app.e->setEnabled(enabled);
+  if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(enabled);
 }
 
 }  // namespace locker

@@ -1,6 +1,6 @@
 #include "locker/settings/ClosingMail.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/CheckBox.h"
@@ -33,14 +33,15 @@ ClosingMailSettings closingMailSettings() {
     return settings;
   }
   const App& app = App::instance();
-  settings.notify = app.logsend;
-  settings.atQuit = app.logquit;
-  settings.server = app.logsmtpserver;
-  settings.port = app.logport != 0 ? std::to_string(app.logport) : std::string();
-  settings.recipients = app.logtoadd;
-  settings.login = app.logauth;
-  settings.user = app.loguser;
-  settings.password = app.logpass;
+  settings.notify = app.settings.mailOn;
+  settings.atQuit = app.settings.mailOnQuit;
+  settings.server = app.settings.smtpServer;
+  settings.port =
+      app.settings.smtpPort != 0 ? std::to_string(app.settings.smtpPort) : std::string();
+  settings.recipients = app.settings.mailRecipients;
+  settings.login = app.settings.smtpLogin;
+  settings.user = app.settings.smtpUser;
+  settings.password = app.settings.smtpPassword;
   return settings;
 }
 

@@ -1,7 +1,7 @@
 // The idle time-out's controls on the Settings tab and the window-level bar
 // that counts the idle seconds.
 #include "locker/launch/IdleTimeout.h"
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"
 #include "platform/ui/CheckBox.h"
@@ -28,24 +28,24 @@ bool cautionAccepted(MainWin& win) {
   return dialog.ShowModalWithin(win) == platform::MessageDialog::Result::Action;
 }
 
-void CheckBox9_Action(MainWin& win) {
+void idleLockBox_Action(MainWin& win) {
   App& app = App::instance();
-  if (app.Updatewin) return;
-  if (win.CheckBox9->Value()) {
+  if (app.fillingMainWindow) return;
+  if (win.idleLockBox->Value()) {
     if (cautionAccepted(win)) {
       // Nothing counts yet: the next unlock starts the time-out.
-      win.Slider1->SetEnabled(true);
-      app.dotimeout = true;
+      win.timeoutSlider->SetEnabled(true);
+      app.settings.idleTimeoutOn = true;
     } else {
-      win.CheckBox9->SetValue(false);  // runs the unticked branch below
-      app.dotimeout = false;
+      win.idleLockBox->SetValue(false);  // runs the unticked branch below
+      app.settings.idleTimeoutOn = false;
     }
     return;
   }
   // A count under way never fires after this.
   idleTimeout().SetMode(platform::Timer::kModeOff);
-  win.Slider1->SetEnabled(false);
-  app.dotimeout = false;
+  win.timeoutSlider->SetEnabled(false);
+  app.settings.idleTimeoutOn = false;
 }
 
 // The text, the timer's period and the bar's length follow the minutes. A
@@ -53,29 +53,29 @@ void CheckBox9_Action(MainWin& win) {
 void showMinutes(MainWin& win, int minutes) {
   win.TimeOutText->SetText(QStringLiteral("%1 mins").arg(minutes));
   idleTimeout().SetPeriod(minutes * kMillisecondsPerMinute);
-  win.ProgressBar1->SetMaximum(minutes * kSecondsPerMinute);
+  win.timeoutProgress->SetMaximum(minutes * kSecondsPerMinute);
 }
 
-void Slider1_ValueChanged(MainWin& win) {
-  const int minutes = win.Slider1->Value();
+void timeoutSlider_ValueChanged(MainWin& win) {
+  const int minutes = win.timeoutSlider->Value();
   showMinutes(win, minutes);
-  App::instance().timeouttime = minutes;
+  App::instance().settings.idleTimeoutMinutes = minutes;
 }
 
-void Slider1_Open(MainWin& win) { showMinutes(win, win.Slider1->Value()); }
+void timeoutSlider_Open(MainWin& win) { showMinutes(win, win.timeoutSlider->Value()); }
 
-void secondtimer_Action(MainWin& win) {
+void timeoutProgressTimer_Action(MainWin& win) {
   if (idleTimeout().Mode() == platform::Timer::kModeSingle)
-    win.ProgressBar1->SetValue(win.ProgressBar1->Value() + 1);
+    win.timeoutProgress->SetValue(win.timeoutProgress->Value() + 1);
 }
 
 }  // namespace
 
 void bindIdleTimeout(MainWin& win) {
-  win.CheckBox9->Action = [&win] { CheckBox9_Action(win); };
-  win.Slider1->ValueChanged = [&win] { Slider1_ValueChanged(win); };
-  win.Slider1->Open = [&win] { Slider1_Open(win); };
-  win.secondtimer.Action = [&win] { secondtimer_Action(win); };
+  win.idleLockBox->Action = [&win] { idleLockBox_Action(win); };
+  win.timeoutSlider->ValueChanged = [&win] { timeoutSlider_ValueChanged(win); };
+  win.timeoutSlider->Open = [&win] { timeoutSlider_Open(win); };
+  win.timeoutProgressTimer.Action = [&win] { timeoutProgressTimer_Action(win); };
 }
 
 }  // namespace locker

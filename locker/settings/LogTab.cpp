@@ -1,5 +1,5 @@
 // The Log tab: the list that shows the event log, Clear, Save and "Enable log".
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FileTypes.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"
@@ -37,7 +37,7 @@ std::vector<std::string_view> records(std::string_view log) {
   return found;
 }
 
-void Timer3_Action(MainWin& win, std::string& lastlog) {
+void logListTimer_Action(MainWin& win, std::string& lastlog) {
   const App& app = App::instance();
   platform::ListBox& list = *win.LogList;
   if (app.log.empty()) {
@@ -65,23 +65,23 @@ void PBClearLog_Action(MainWin& win) {
   App::instance().log.clear();
 }
 
-void CheckBox7_Action(MainWin& win) {
+void enableLogBox_Action(MainWin& win) {
   App& app = App::instance();
   // The filling sets the mail group itself.
-  if (app.gettingprefs || app.Updatewin) return;
-  app.prefchange = true;
-  if (win.CheckBox7->Value()) {
-    app.dolog = true;
+  if (app.readingSettings || app.fillingMainWindow) return;
+  app.settingsUnsaved = true;
+  if (win.enableLogBox->Value()) {
+    app.settings.logOn = true;
     win.SendGroup->SetEnabled(true);
   } else {
-    app.dolog = false;
+    app.settings.logOn = false;
     // No log, nothing to mail: notifications end with it.
     if (win.sendlogbox->Value()) {
       win.sendlogbox->SetValue(false);
       win.SendGroup->SetEnabled(false);
     }
   }
-  app.setprefs();
+  app.saveSettings();
 }
 
 // "Vorsel Log on <date> at <time>". The short date may hold "/", which no
@@ -114,9 +114,9 @@ void PBSaveLog_Action(MainWin& win) {
 void bindLogTab(MainWin& win) {
   // What the list shows, per window: a window built anew starts empty.
   auto lastlog = std::make_shared<std::string>();
-  win.Timer3.Action = [&win, lastlog] { Timer3_Action(win, *lastlog); };
+  win.logListTimer.Action = [&win, lastlog] { logListTimer_Action(win, *lastlog); };
   win.PBClearLog->Action = [&win] { PBClearLog_Action(win); };
-  win.CheckBox7->Action = [&win] { CheckBox7_Action(win); };
+  win.enableLogBox->Action = [&win] { enableLogBox_Action(win); };
   win.PBSaveLog->Action = [&win] { PBSaveLog_Action(win); };
 }
 

@@ -1,11 +1,11 @@
 // The Log tab's mail settings: where alerts go, through which server, with
 // which login, and which events are mailed. Each control writes its value into
 // the application object at once; the boxes also save, the fields wait for "Set".
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/core/FlagScope.h"
+#include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/MailNetwork.h"
 #include "locker/settings/SettingsTabs.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/CheckBox.h"
@@ -20,7 +20,7 @@ namespace {
 
 // The settings are being read, or the window shows them: the controls take
 // the stored values, which are neither written back nor saved again.
-bool showingSettings(const App& app) { return app.gettingprefs || app.Updatewin; }
+bool showingSettings(const App& app) { return app.readingSettings || app.fillingMainWindow; }
 
 // Set while a field's own text is put back or its mask is set: the text
 // change that raises is not the user's.
@@ -46,7 +46,7 @@ void PortFld_TextChange(MainWin& win) {
   App& app = App::instance();
   if (showingSettings(app) || settingByCode) return;
   win.PBSetLog->SetEnabled(true);
-  app.logport = platform::ToInt32(platform::Val(win.PortFld->Text().toStdString()));
+  app.settings.smtpPort = platform::ToInt32(platform::Val(win.PortFld->Text().toStdString()));
 }
 
 // Qt re-sets the text under a new mask; that is no change of the port.
@@ -63,23 +63,21 @@ void authenticateBox_Action(MainWin& win) {
   win.usernameFld->SetEnabled(ticked);
   win.passwordFld->SetEnabled(ticked);
   if (showingSettings(app)) return;
-  app.prefchange = true;
-  app.logauth = ticked;
-  app.setprefs();
+  app.settings.smtpLogin = ticked;
+  app.settingsChanged();
 }
 
 void notifyBoxChanged(const platform::CheckBox& box, bool& setting) {
   App& app = App::instance();
   if (showingSettings(app)) return;
-  app.prefchange = true;
   setting = box.Value();
-  app.setprefs();
+  app.settingsChanged();
 }
 
 void sendlogbox_Action(MainWin& win) {
   App& app = App::instance();
   if (showingSettings(app)) return;
-  notifyBoxChanged(*win.sendlogbox, app.logsend);
+  notifyBoxChanged(*win.sendlogbox, app.settings.mailOn);
   if (!mailNetworkConnected()) {
     platform::MsgBox(QStringLiteral(
         "Please make sure you are connected to the internet for this function to complete."));
@@ -88,35 +86,34 @@ void sendlogbox_Action(MainWin& win) {
 
 void PBSetLog_Action(MainWin& win) {
   App& app = App::instance();
-  app.prefchange = true;
-  app.setprefs();
+  app.settingsChanged();
   win.PBSetLog->SetEnabled(false);
 }
 
-void bindField(MainWin& win, platform::EditField* field, std::string App::*setting) {
+void bindField(MainWin& win, platform::EditField* field, std::string LockerSettings::*setting) {
   field->TextChange = [&win, field, setting] {
-    fieldChanged(win, *field, App::instance().*setting);
+    fieldChanged(win, *field, App::instance().settings.*setting);
   };
 }
 
-void bindNotifyBox(platform::CheckBox* box, bool App::*setting) {
-  box->Action = [box, setting] { notifyBoxChanged(*box, App::instance().*setting); };
+void bindNotifyBox(platform::CheckBox* box, bool LockerSettings::*setting) {
+  box->Action = [box, setting] { notifyBoxChanged(*box, App::instance().settings.*setting); };
 }
 
 }  // namespace
 
 void bindMailSettings(MainWin& win) {
-  bindField(win, win.ToAddressfld, &App::logtoadd);
-  bindField(win, win.smtpFld, &App::logsmtpserver);
-  bindField(win, win.usernameFld, &App::loguser);
-  bindField(win, win.passwordFld, &App::logpass);
+  bindField(win, win.ToAddressfld, &LockerSettings::mailRecipients);
+  bindField(win, win.smtpFld, &LockerSettings::smtpServer);
+  bindField(win, win.usernameFld, &LockerSettings::smtpUser);
+  bindField(win, win.passwordFld, &LockerSettings::smtpPassword);
   win.PortFld->TextChange = [&win] { PortFld_TextChange(win); };
   win.PortFld->Open = [&win] { PortFld_Open(win); };
   win.authenticateBox->Action = [&win] { authenticateBox_Action(win); };
   win.sendlogbox->Action = [&win] { sendlogbox_Action(win); };
-  bindNotifyBox(win.locklogbox, &App::loglocks);
-  bindNotifyBox(win.unlocklogbox, &App::logunlocks);
-  bindNotifyBox(win.quitlogbox, &App::logquit);
+  bindNotifyBox(win.locklogbox, &LockerSettings::mailOnLock);
+  bindNotifyBox(win.unlocklogbox, &LockerSettings::mailOnUnlock);
+  bindNotifyBox(win.quitlogbox, &LockerSettings::mailOnQuit);
   win.PBSetLog->Action = [&win] { PBSetLog_Action(win); };
 }
 

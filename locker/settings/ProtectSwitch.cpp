@@ -4,7 +4,7 @@
 // An unprivileged program can do no more: the same user can always end it
 // with a signal from anywhere else (another console, a remote shell, a
 // launcher's command line), and nothing stops SIGKILL.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"
@@ -46,33 +46,33 @@ void logProtect(App& app, const platform::Date& when, const char* own, const cha
   for (const char* name : kProtectedNames) appendLog(app, {when, name, "Settings", each});
 }
 
-void CheckBox4_Action(MainWin& win) {
+void protectBox_Action(MainWin& win) {
   App& app = App::instance();
-  if (app.Updatewin) return;
+  if (app.fillingMainWindow) return;
   const platform::Date now;
-  app.prefchange = true;
-  if (app.gettingprefs) return;
+  app.settingsUnsaved = true;
+  if (app.readingSettings) return;
   platform::ListBox& locked = *win.BlockList;
-  if (win.CheckBox4->Value()) {
+  if (win.protectBox->Value()) {
     for (const char* name : kProtectedNames) {
       if (!listed(locked, name)) locked.AddRow(QString::fromLatin1(name));
     }
-    app.amb = true;
+    app.settings.protectLocker = true;
     logProtect(app, now, "Protect on", "Locked");
     locked.PressHeader(0);
   } else {
     for (const char* name : kProtectedNames) removeAll(locked, name);
     // The setting follows the box even when the rows were already gone.
-    app.amb = false;
+    app.settings.protectLocker = false;
     logProtect(app, now, "Protect off", "Unlocked");
   }
-  win.UpdateList();
+  win.writeListsBack();
 }
 
 }  // namespace
 
 void bindProtectSwitch(MainWin& win) {
-  win.CheckBox4->Action = [&win] { CheckBox4_Action(win); };
+  win.protectBox->Action = [&win] { protectBox_Action(win); };
 }
 
 }  // namespace locker

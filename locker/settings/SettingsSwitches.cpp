@@ -1,9 +1,9 @@
 // The Settings tab's switches: start at login, disable locks, change the
 // password, hide at launch.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/launch/LogEntry.h"
-#include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "locker/settings/SettingsTabs.h"
 #include "platform/files/FolderItem.h"
 #include "platform/system/Frontmost.h"
@@ -13,55 +13,55 @@
 namespace locker {
 namespace {
 
-void CheckBox1_Action(MainWin& win) {
+void startAtLoginBox_Action(MainWin& win) {
   App& app = App::instance();
-  if (app.Updatewin) return;
+  if (app.fillingMainWindow) return;
   // The session starts what runs now: this executable.
   const platform::FolderItem file = platform::GetFolderItem(platform::Frontmost::ownExecutable());
-  app.prefchange = true;
+  app.settingsUnsaved = true;
   if (!file.IsValid()) return;
-  if (win.CheckBox1->Value()) {
-    app.addlogin(file);
+  if (win.startAtLoginBox->Value()) {
+    app.addLoginItem(file);
   } else {
-    app.removelogin(file);
+    app.removeLoginItem(file);
   }
 }
 
-void CheckBox3_Action(MainWin& win) {
+void disableLocksBox_Action(MainWin& win) {
   App& app = App::instance();
-  if (app.Updatewin) return;
+  if (app.fillingMainWindow) return;
   const platform::Date now;
-  app.locksoff = win.CheckBox3->Value();
-  appendLog(app,
-            {now, app.ShortVersion(), "None", app.locksoff ? "Locks disabled" : "Locks enabled"});
+  app.locksDisabled = win.disableLocksBox->Value();
+  appendLog(app, {now, app.ShortVersion(), "None",
+                  app.locksDisabled ? "Locks disabled" : "Locks enabled"});
 }
 
 void PBSetPass_Action(MainWin& win) {
   App& app = App::instance();
-  app.changep = true;
-  if (app.Firstrun) {
-    app.changepassword();
+  PasswordPrompt::purpose.changePassword = true;
+  if (app.firstRun) {
+    app.showNewPasswordWindow();
   } else {
-    EnterPasswin::instance().ShowModalWithin(win);
+    PasswordPrompt::instance().ShowModalWithin(win);
   }
 }
 
-void CheckBox5_Action(MainWin& win) {
+void hideAtLaunchBox_Action(MainWin& win) {
   App& app = App::instance();
-  if (app.Updatewin) return;
-  app.prefchange = true;
-  if (app.gettingprefs) return;
-  app.hideset = win.CheckBox5->Value() ? 1 : 0;
-  app.setprefs();
+  if (app.fillingMainWindow) return;
+  app.settingsUnsaved = true;
+  if (app.readingSettings) return;
+  app.settings.hideAtLaunch = win.hideAtLaunchBox->Value() ? 1 : 0;
+  app.saveSettings();
 }
 
 }  // namespace
 
 void bindSettingsSwitches(MainWin& win) {
-  win.CheckBox1->Action = [&win] { CheckBox1_Action(win); };
-  win.CheckBox3->Action = [&win] { CheckBox3_Action(win); };
+  win.startAtLoginBox->Action = [&win] { startAtLoginBox_Action(win); };
+  win.disableLocksBox->Action = [&win] { disableLocksBox_Action(win); };
   win.PBSetPass->Action = [&win] { PBSetPass_Action(win); };
-  win.CheckBox5->Action = [&win] { CheckBox5_Action(win); };
+  win.hideAtLaunchBox->Action = [&win] { hideAtLaunchBox_Action(win); };
 }
 
 }  // namespace locker

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
+#include "locker/app/LockerMenuBar.h"
 #include "locker/core/Crypto.h"
-#include "locker/core/LockerPrefsRecord.h"
-#include "locker/core/MenuBar1.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
 #include "locker/launch/BlockState.h"
+#include "locker/mail/LogSMTPSocket.h"
 
 #include "platform/testing/DialogResponderScope.h"
 #include "tests/locker/support/SettingsReset.h"
@@ -68,24 +69,26 @@ class CoreTest : public ::testing::Test {
   }
 
   void resetApp() {
-    app.password.clear();
+    app.settings.password.clear();
     locker::BlockState::shared().blockedName.clear();
-    app.prefcarry8.clear();
-    app.prefcarry9.clear();
-    app.prefpath.clear();
+    app.settings.carriedField8.clear();
+    app.settings.carriedField9.clear();
+    app.settings.prefsPath.clear();
     lockertest::resetSettings(app);
-    app.prefcarry12 = false;
+    app.settings.carriedFlag12 = false;
     locker::BlockState::shared().end();
     locker::BlockState::shared().timedApplications.clear();
-    app.logsent = false;
-    app.mailQ = 0;
+    if (app.mailer) {
+      app.mailer->closingMailEnded = false;
+      app.mailer->waitingAlerts = 0;
+    }
     app.startHidden = false;
   }
 
   // The status item and its menu, as start-up builds them before reading.
   void buildStatusMenu() {
-    app.e = std::make_unique<platform::StatusItem>();
-    app.createstatusitemmenu();
+    app.statusMenu.icon = std::make_unique<platform::StatusItem>();
+    app.createStatusMenu();
   }
 };
 

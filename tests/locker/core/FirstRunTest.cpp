@@ -2,8 +2,8 @@
 #include "tests/locker/support/Steps.h"
 
 #include "locker/launch/IdleTimeout.h"
-#include "locker/mainwindow/ChangePassWin.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/NewPasswordWindow.h"
 #include "platform/system/PasswordHash.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/EditField.h"
@@ -16,9 +16,9 @@
 
 namespace {
 
-using locker::ChangePassWin;
-using locker::LockerPrefsRecord;
+using locker::LockerSettings;
 using locker::MainWin;
+using locker::NewPasswordWindow;
 using lockertest::CoreTest;
 using lockertest::Steps;
 
@@ -37,17 +37,17 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
   Steps steps;
   steps
       .then(
-          "the new-password window", [] { return ChangePassWin::exists(); },
+          "the new-password window", [] { return NewPasswordWindow::exists(); },
           [&] {
             recordBeforePassword = lockertest::storedRecord().value_or("");
-            ChangePassWin::instance().PBCancel->Push();  // refused: no password yet
+            NewPasswordWindow::instance().PBCancel->Push();  // refused: no password yet
           })
       .then(
-          "the refusal", [] { return ChangePassWin::exists(); },
+          "the refusal", [] { return NewPasswordWindow::exists(); },
           [] {
-            ChangePassWin& win = ChangePassWin::instance();
-            win.EditField1->SetText("Secret7");
-            win.EditField2->SetText("secret7");
+            NewPasswordWindow& win = NewPasswordWindow::instance();
+            win.newPasswordField->SetText("Secret7");
+            win.confirmField->SetText("secret7");
             win.judgeFields();
             ASSERT_TRUE(win.PBSet->Enabled());
             win.PBSet->Push();
@@ -55,37 +55,37 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
       .then(
           "start-up to end",
           [this] {
-            return !ChangePassWin::exists() && MainWin::exists() && !app.gettingprefs &&
-                   !app.Updatewin;
+            return !NewPasswordWindow::exists() && MainWin::exists() && !app.readingSettings &&
+                   !app.fillingMainWindow;
           },
           [this] { app.Quit(0); });
   steps.start();
   EXPECT_EQ(app.run(), 0);
   ASSERT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
 
-  EXPECT_EQ(recordBeforePassword, LockerPrefsRecord::firstRun(app.prefsFilePath()).join());
+  EXPECT_EQ(recordBeforePassword, LockerSettings::firstRun(app.prefsFilePath()).joinRecord());
   EXPECT_EQ(lockertest::textsBesideTrayNotice(dialogs),
             (QStringList{"You must set a new password before you continue.",
                          "You must set a password to continue.", "Password set!"}));
 
-  const LockerPrefsRecord stored = LockerPrefsRecord::parse(*lockertest::storedRecord());
+  const LockerSettings stored = LockerSettings::parseRecord(*lockertest::storedRecord());
   EXPECT_TRUE(platform::PasswordHash::looksLikeHash(stored.password)) << stored.password;
   EXPECT_TRUE(platform::PasswordHash::verify(stored.password, "secret7"));
   EXPECT_EQ(lockertest::storedRecord()->find("ecret7"), std::string::npos);
-  LockerPrefsRecord expected = LockerPrefsRecord::firstRun(app.prefsFilePath());
+  LockerSettings expected = LockerSettings::firstRun(app.prefsFilePath());
   expected.password = stored.password;
-  EXPECT_EQ(stored.join(), expected.join());
+  EXPECT_EQ(stored.joinRecord(), expected.joinRecord());
 
   // What start-up set up on the way.
   EXPECT_EQ(locker::idleTimeout().Mode(), platform::Timer::kModeOff);
   EXPECT_EQ(locker::idleTimeout().Period(), 60000);
   EXPECT_EQ(app.idleWatch->Mode(), platform::Timer::kModeOff) << "no count yet, no polling";
-  ASSERT_TRUE(app.e);
-  EXPECT_EQ(app.e->menu()->actions().size(), 4);
-  EXPECT_FALSE(app.cShowMenu->enabled());
-  EXPECT_TRUE(app.cHideMenu->enabled());
-  EXPECT_FALSE(app.prefchange);
-  EXPECT_FALSE(app.Firstrun);
+  ASSERT_TRUE(app.statusMenu.icon);
+  EXPECT_EQ(app.statusMenu.icon->menu()->actions().size(), 4);
+  EXPECT_FALSE(app.statusMenu.showItem->enabled());
+  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
+  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.firstRun);
 }
 
 // With --hidden the first start shows only the tray icon; Show then asks for
@@ -95,31 +95,33 @@ TEST_F(FirstRunTest, HiddenFirstStartAsksOnShow) {
   Steps steps;
   steps
       .then(
-          "start-up", [this] { return app.e && app.cShowMenu && !app.gettingprefs; },
+          "start-up",
+          [this] { return app.statusMenu.icon && app.statusMenu.showItem && !app.readingSettings; },
           [this] {
             EXPECT_FALSE(MainWin::exists());
-            EXPECT_TRUE(app.cShowMenu->enabled());
+            EXPECT_TRUE(app.statusMenu.showItem->enabled());
             EXPECT_TRUE(lockertest::textsBesideTrayNotice(dialogs).isEmpty());
-            app.cShowMenu->action()->trigger();
+            app.statusMenu.showItem->action()->trigger();
           })
       .then(
-          "the new-password window", [] { return ChangePassWin::exists(); },
+          "the new-password window", [] { return NewPasswordWindow::exists(); },
           [] {
-            ChangePassWin& win = ChangePassWin::instance();
-            win.EditField1->SetText("pw");
-            win.EditField2->SetText("pw");
+            NewPasswordWindow& win = NewPasswordWindow::instance();
+            win.newPasswordField->SetText("pw");
+            win.confirmField->SetText("pw");
             win.judgeFields();
             win.PBSet->Push();
           })
       .then(
-          "the window closed", [] { return !ChangePassWin::exists(); }, [this] { app.Quit(0); });
+          "the window closed", [] { return !NewPasswordWindow::exists(); },
+          [this] { app.Quit(0); });
   steps.start();
   EXPECT_EQ(app.run(), 0);
   ASSERT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_EQ(lockertest::textsBesideTrayNotice(dialogs),
             (QStringList{"You must set a new password before you continue.", "Password set!"}));
   EXPECT_TRUE(platform::PasswordHash::verify(
-      LockerPrefsRecord::parse(*lockertest::storedRecord()).password, "pw"));
+      LockerSettings::parseRecord(*lockertest::storedRecord()).password, "pw"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class LoginItemsTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     fs::remove(entry());
-    // An existing file for setprefs to replace.
+    // An existing file for saveSettings to replace.
     lockertest::storeRecord("");
     executable_ = QDir::homePath().toStdString() + "/bin dir/vorsel";
   }
@@ -29,55 +29,55 @@ class LoginItemsTest : public CoreTest {
 };
 
 TEST_F(LoginItemsTest, StartAtLoginWritesAndRemovesTheAutostartEntry) {
-  app.prefchange = true;
-  app.addlogin(file());
+  app.settingsUnsaved = true;
+  app.addLoginItem(file());
   ASSERT_TRUE(fs::exists(entry()));
   const std::string text = lockertest::readBytes(entry());
   EXPECT_NE(text.find("Exec=\"" + executable_ + "\" --hidden"), std::string::npos) << text;
-  EXPECT_TRUE(app.logstart);
+  EXPECT_TRUE(app.settings.startAtLogin);
   EXPECT_EQ(dialogs.texts(), QStringList{"vorsel will start up automatically at login!"});
-  EXPECT_FALSE(app.prefchange) << "the change is saved";
-  EXPECT_TRUE(locker::LockerPrefsRecord::parse(*lockertest::storedRecord()).logstart);
+  EXPECT_FALSE(app.settingsUnsaved) << "the change is saved";
+  EXPECT_TRUE(locker::LockerSettings::parseRecord(*lockertest::storedRecord()).startAtLogin);
 
-  app.prefchange = true;
-  app.removelogin(file());
+  app.settingsUnsaved = true;
+  app.removeLoginItem(file());
   EXPECT_FALSE(fs::exists(entry()));
-  EXPECT_FALSE(app.logstart);
+  EXPECT_FALSE(app.settings.startAtLogin);
   EXPECT_EQ(dialogs.texts().last(), "vorsel has been removed from the login items!");
-  EXPECT_FALSE(locker::LockerPrefsRecord::parse(*lockertest::storedRecord()).logstart);
+  EXPECT_FALSE(locker::LockerSettings::parseRecord(*lockertest::storedRecord()).startAtLogin);
 }
 
 // With no entry to remove, logstart keeps its value and the message follows it.
 TEST_F(LoginItemsTest, RemovingWithoutAnEntryKeepsTheSetting) {
-  app.logstart = true;
-  app.removelogin(file());
-  EXPECT_TRUE(app.logstart);
+  app.settings.startAtLogin = true;
+  app.removeLoginItem(file());
+  EXPECT_TRUE(app.settings.startAtLogin);
   EXPECT_EQ(dialogs.texts(), QStringList{"Login removal failed."});
 
-  app.logstart = false;
-  app.removelogin(file());
+  app.settings.startAtLogin = false;
+  app.removeLoginItem(file());
   EXPECT_EQ(dialogs.texts().last(), "vorsel has been removed from the login items!");
 }
 
 TEST_F(LoginItemsTest, AddingFailsWhenTheEntryCannotBeWritten) {
-  app.logstart = true;
+  app.settings.startAtLogin = true;
   fs::create_directories(entry());  // a folder where the entry belongs
-  app.addlogin(file());
-  EXPECT_FALSE(app.logstart);
+  app.addLoginItem(file());
+  EXPECT_FALSE(app.settings.startAtLogin);
   EXPECT_EQ(dialogs.texts(), QStringList{"Login startup failed!"});
   fs::remove(entry());
 }
 
 // Loading the settings ticks the box; that must not touch the login items.
 TEST_F(LoginItemsTest, NothingHappensWhileTheSettingsLoad) {
-  app.gettingprefs = true;
-  app.prefchange = true;
-  app.addlogin(file());
-  app.removelogin(file());
-  app.gettingprefs = false;
+  app.readingSettings = true;
+  app.settingsUnsaved = true;
+  app.addLoginItem(file());
+  app.removeLoginItem(file());
+  app.readingSettings = false;
   EXPECT_FALSE(fs::exists(entry()));
   EXPECT_TRUE(dialogs.texts().isEmpty());
-  EXPECT_TRUE(app.prefchange);
+  EXPECT_TRUE(app.settingsUnsaved);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "locker/core/FieldText.h"
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using locker::LockerPrefsRecord;
+using locker::LockerSettings;
 
 std::string fields(const std::vector<std::string>& values) {
   std::string record;
@@ -28,80 +28,80 @@ std::string recordWith(int n, const std::string& value) {
   return fields(values);
 }
 
-TEST(LockerPrefsRecord, FirstRunRecordByteForByte) {
-  EXPECT_EQ(LockerPrefsRecord::firstRun("/home/u/.config/Vorsel Prefs").join(),
+TEST(LockerSettings, FirstRunRecordByteForByte) {
+  EXPECT_EQ(LockerSettings::firstRun("/home/u/.config/Vorsel Prefs").joinRecord(),
             "/home/u/.config/Vorsel Prefs<del>0<del>0<del>0<del><del><del><del><del><del>0<del>0"
             "<del>1<del>0<del>0<del>0<del>0<del><del><del>25<del>0<del><del>");
 }
 
-TEST(LockerPrefsRecord, EveryFieldSurvivesARoundTrip) {
-  LockerPrefsRecord written;
-  written.prefpath = "/home/u/.config/Vorsel Prefs";
-  written.logstart = true;
-  written.amb = true;
-  written.hideset = 1;
-  written.blocklist = "Terminal\tActivity Monitor\t";
-  written.ignorelist = "Vorsel\t";
+TEST(LockerSettings, EveryFieldSurvivesARoundTrip) {
+  LockerSettings written;
+  written.prefsPath = "/home/u/.config/Vorsel Prefs";
+  written.startAtLogin = true;
+  written.protectLocker = true;
+  written.hideAtLaunch = 1;
+  written.lockList = "Terminal\tActivity Monitor\t";
+  written.ignoreList = "Vorsel\t";
   written.password = "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA";
-  written.prefcarry8 = "eight";
-  written.prefcarry9 = "nine";
-  written.lockall = true;
-  written.dolog = true;
-  written.prefcarry12 = false;
-  written.logsend = true;
-  written.loglocks = true;
-  written.logunlocks = true;
-  written.logquit = true;
-  written.logsmtpserver = "smtp.example.org";
-  written.logtoadd = "a@example.org, b@example.org";
-  written.logport = 587;
-  written.logauth = true;
-  written.loguser = "ünïcode user";
-  written.logpass = "p@ss w0rd";
+  written.carriedField8 = "eight";
+  written.carriedField9 = "nine";
+  written.lockAll = true;
+  written.logOn = true;
+  written.carriedFlag12 = false;
+  written.mailOn = true;
+  written.mailOnLock = true;
+  written.mailOnUnlock = true;
+  written.mailOnQuit = true;
+  written.smtpServer = "smtp.example.org";
+  written.mailRecipients = "a@example.org, b@example.org";
+  written.smtpPort = 587;
+  written.smtpLogin = true;
+  written.smtpUser = "ünïcode user";
+  written.smtpPassword = "p@ss w0rd";
 
-  const std::string text = written.join();
-  const LockerPrefsRecord read = LockerPrefsRecord::parse(text);
-  EXPECT_EQ(read.join(), text);
-  EXPECT_EQ(read.prefpath, written.prefpath);
-  EXPECT_TRUE(read.logstart && read.amb && read.lockall && read.dolog && read.logsend);
-  EXPECT_TRUE(read.loglocks && read.logunlocks && read.logquit && read.logauth);
-  EXPECT_FALSE(read.prefcarry12);
-  EXPECT_EQ(read.hideset, 1);
-  EXPECT_EQ(read.blocklist, written.blocklist);
-  EXPECT_EQ(read.ignorelist, written.ignorelist);
+  const std::string text = written.joinRecord();
+  const LockerSettings read = LockerSettings::parseRecord(text);
+  EXPECT_EQ(read.joinRecord(), text);
+  EXPECT_EQ(read.prefsPath, written.prefsPath);
+  EXPECT_TRUE(read.startAtLogin && read.protectLocker && read.lockAll && read.logOn && read.mailOn);
+  EXPECT_TRUE(read.mailOnLock && read.mailOnUnlock && read.mailOnQuit && read.smtpLogin);
+  EXPECT_FALSE(read.carriedFlag12);
+  EXPECT_EQ(read.hideAtLaunch, 1);
+  EXPECT_EQ(read.lockList, written.lockList);
+  EXPECT_EQ(read.ignoreList, written.ignoreList);
   EXPECT_EQ(read.password, written.password);
-  EXPECT_EQ(read.prefcarry8, "eight");
-  EXPECT_EQ(read.prefcarry9, "nine");
-  EXPECT_EQ(read.logsmtpserver, written.logsmtpserver);
-  EXPECT_EQ(read.logtoadd, written.logtoadd);
-  EXPECT_EQ(read.logport, 587);
-  EXPECT_EQ(read.loguser, written.loguser);
-  EXPECT_EQ(read.logpass, written.logpass);
+  EXPECT_EQ(read.carriedField8, "eight");
+  EXPECT_EQ(read.carriedField9, "nine");
+  EXPECT_EQ(read.smtpServer, written.smtpServer);
+  EXPECT_EQ(read.mailRecipients, written.mailRecipients);
+  EXPECT_EQ(read.smtpPort, 587);
+  EXPECT_EQ(read.smtpUser, written.smtpUser);
+  EXPECT_EQ(read.smtpPassword, written.smtpPassword);
 }
 
 // Each flag field is true only for the number 1.
-TEST(LockerPrefsRecord, FlagsReadTrueOnlyForOne) {
+TEST(LockerSettings, FlagsReadTrueOnlyForOne) {
   struct Case {
     std::string text;
     bool expected;
   };
   const std::vector<Case> cases = {{"1", true},    {"1.0", true},   {"0", false}, {"2", false},
                                    {"yes", false}, {"true", false}, {"", false},  {"-1", false}};
-  const std::vector<std::pair<int, bool LockerPrefsRecord::*>> flagFields = {
-      {2, &LockerPrefsRecord::logstart},     {3, &LockerPrefsRecord::amb},
-      {10, &LockerPrefsRecord::lockall},     {11, &LockerPrefsRecord::dolog},
-      {12, &LockerPrefsRecord::prefcarry12}, {13, &LockerPrefsRecord::logsend},
-      {14, &LockerPrefsRecord::loglocks},    {15, &LockerPrefsRecord::logunlocks},
-      {16, &LockerPrefsRecord::logquit},     {20, &LockerPrefsRecord::logauth}};
+  const std::vector<std::pair<int, bool LockerSettings::*>> flagFields = {
+      {2, &LockerSettings::startAtLogin},   {3, &LockerSettings::protectLocker},
+      {10, &LockerSettings::lockAll},       {11, &LockerSettings::logOn},
+      {12, &LockerSettings::carriedFlag12}, {13, &LockerSettings::mailOn},
+      {14, &LockerSettings::mailOnLock},    {15, &LockerSettings::mailOnUnlock},
+      {16, &LockerSettings::mailOnQuit},    {20, &LockerSettings::smtpLogin}};
   for (const Case& c : cases) {
     for (const auto& [n, flag] : flagFields) {
-      const LockerPrefsRecord r = LockerPrefsRecord::parse(recordWith(n, c.text));
+      const LockerSettings r = LockerSettings::parseRecord(recordWith(n, c.text));
       EXPECT_EQ(r.*flag, c.expected) << "field " << n << " holding \"" << c.text << "\"";
     }
   }
 }
 
-TEST(LockerPrefsRecord, NumbersAndThePortDefault) {
+TEST(LockerSettings, NumbersAndThePortDefault) {
   struct Case {
     std::string text;
     int port;
@@ -111,43 +111,46 @@ TEST(LockerPrefsRecord, NumbersAndThePortDefault) {
                                          {"", 25, 0},
                                          {"587", 587, 587},
                                          {"2525 spare", 2525, 2525},
-                                         {"word", 25, 0}}) {
-    EXPECT_EQ(LockerPrefsRecord::parse(recordWith(19, c.text)).logport, c.port) << c.text;
-    EXPECT_EQ(LockerPrefsRecord::parse(recordWith(4, c.text)).hideset, c.hideset) << c.text;
+                                         {"word", 25, 0},
+                                         {"65535", 65535, 65535},
+                                         {"65536", 25, 65536},
+                                         {"-587", 25, -587}}) {
+    EXPECT_EQ(LockerSettings::parseRecord(recordWith(19, c.text)).smtpPort, c.port) << c.text;
+    EXPECT_EQ(LockerSettings::parseRecord(recordWith(4, c.text)).hideAtLaunch, c.hideset) << c.text;
   }
 }
 
-TEST(LockerPrefsRecord, ShortAndLongRecords) {
-  const LockerPrefsRecord shortOne = LockerPrefsRecord::parse("/p<del>1<del>1<del>1<del>Safari\t");
-  EXPECT_EQ(shortOne.prefpath, "/p");
-  EXPECT_TRUE(shortOne.logstart);
-  EXPECT_TRUE(shortOne.amb);
-  EXPECT_EQ(shortOne.hideset, 1);
-  EXPECT_EQ(shortOne.blocklist, "Safari\t");
-  EXPECT_EQ(shortOne.ignorelist, "");
+TEST(LockerSettings, ShortAndLongRecords) {
+  const LockerSettings shortOne = LockerSettings::parseRecord("/p<del>1<del>1<del>1<del>Safari\t");
+  EXPECT_EQ(shortOne.prefsPath, "/p");
+  EXPECT_TRUE(shortOne.startAtLogin);
+  EXPECT_TRUE(shortOne.protectLocker);
+  EXPECT_EQ(shortOne.hideAtLaunch, 1);
+  EXPECT_EQ(shortOne.lockList, "Safari\t");
+  EXPECT_EQ(shortOne.ignoreList, "");
   EXPECT_EQ(shortOne.password, "");
-  EXPECT_FALSE(shortOne.prefcarry12);
-  EXPECT_EQ(shortOne.logport, 25);
-  EXPECT_EQ(shortOne.logpass, "");
+  EXPECT_FALSE(shortOne.carriedFlag12);
+  EXPECT_EQ(shortOne.smtpPort, 25);
+  EXPECT_EQ(shortOne.smtpPassword, "");
 
   const std::string full = recordWith(22, "last");
-  const LockerPrefsRecord longOne = LockerPrefsRecord::parse(full + "<del>extra<del>more");
-  EXPECT_EQ(longOne.logpass, "last");
-  EXPECT_EQ(longOne.join(), full);
+  const LockerSettings longOne = LockerSettings::parseRecord(full + "<del>extra<del>more");
+  EXPECT_EQ(longOne.smtpPassword, "last");
+  EXPECT_EQ(longOne.joinRecord(), full);
 
-  const LockerPrefsRecord empty = LockerPrefsRecord::parse("");
+  const LockerSettings empty = LockerSettings::parseRecord("");
   EXPECT_EQ(empty.password, "");
-  EXPECT_EQ(empty.logport, 25);
-  EXPECT_EQ(empty.hideset, 0);
+  EXPECT_EQ(empty.smtpPort, 25);
+  EXPECT_EQ(empty.hideAtLaunch, 0);
 }
 
 // No stored text may shift the fields after it.
-TEST(LockerPrefsRecord, RefusesToWriteATextHoldingTheSeparator) {
-  LockerPrefsRecord record = LockerPrefsRecord::firstRun("/p");
-  record.logpass = "a<del>b";
-  EXPECT_THROW(record.join(), locker::FieldTextError);
-  record.logpass = "a<DEL>b";  // the separator matches byte for byte
-  EXPECT_NO_THROW(record.join());
+TEST(LockerSettings, RefusesToWriteATextHoldingTheSeparator) {
+  LockerSettings record = LockerSettings::firstRun("/p");
+  record.smtpPassword = "a<del>b";
+  EXPECT_THROW(record.joinRecord(), locker::FieldTextError);
+  record.smtpPassword = "a<DEL>b";  // the separator matches byte for byte
+  EXPECT_NO_THROW(record.joinRecord());
 }
 
 TEST(FieldText, RefusesSeparatorsAndControlCharacters) {

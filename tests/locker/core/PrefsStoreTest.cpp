@@ -1,6 +1,6 @@
 #include "CoreFixture.h"
 
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
 #include "platform/system/PasswordHash.h"
 #include "platform/ui/Window.h"
@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using locker::LockerPrefsRecord;
+using locker::LockerSettings;
 using lockertest::CoreTest;
 using lockertest::storedRecord;
 using lockertest::storeRecord;
@@ -30,67 +30,70 @@ class PrefsStoreTest : public CoreTest {
   }
 
   // A stored record that starts the program hidden, so reading builds no window.
-  void storeHiddenRecord(LockerPrefsRecord record = {}) {
-    record.prefpath = app.prefsFilePath();
-    record.hideset = 1;
-    storeRecord(record.join());
+  void storeHiddenRecord(LockerSettings record = {}) {
+    record.prefsPath = app.prefsFilePath();
+    record.hideAtLaunch = 1;
+    storeRecord(record.joinRecord());
   }
 
   // Every stored property set to a value unlike its start value.
   void setEveryStoredProperty() {
-    app.logstart = true;
-    app.amb = true;
-    app.hideset = 1;
-    app.blocklist = "Terminal\tActivity Monitor\t";
-    app.ignorelist = "Vorsel\t";
+    app.settings.startAtLogin = true;
+    app.settings.protectLocker = true;
+    app.settings.hideAtLaunch = 1;
+    app.settings.lockList = "Terminal\tActivity Monitor\t";
+    app.settings.ignoreList = "Vorsel\t";
     app.setPassword("Secret1");
-    app.prefcarry8 = "8";
-    app.prefcarry9 = "9";
-    app.lockall = true;
-    app.dolog = true;
-    app.prefcarry12 = true;
-    app.logsend = app.loglocks = app.logunlocks = app.logquit = app.logauth = true;
-    app.logsmtpserver = "mail.example.org";
-    app.logtoadd = "me@example.org";
-    app.logport = 2525;
-    app.loguser = "me";
-    app.logpass = "smtp secret";
+    app.settings.carriedField8 = "8";
+    app.settings.carriedField9 = "9";
+    app.settings.lockAll = true;
+    app.settings.logOn = true;
+    app.settings.carriedFlag12 = true;
+    app.settings.mailOn = app.settings.mailOnLock = app.settings.mailOnUnlock =
+        app.settings.mailOnQuit = app.settings.smtpLogin = true;
+    app.settings.smtpServer = "mail.example.org";
+    app.settings.mailRecipients = "me@example.org";
+    app.settings.smtpPort = 2525;
+    app.settings.smtpUser = "me";
+    app.settings.smtpPassword = "smtp secret";
   }
 };
 
 TEST_F(PrefsStoreTest, EveryStoredPropertyComesBackFromTheFile) {
   storeHiddenRecord();
   setEveryStoredProperty();
-  const std::string hash = app.password;
-  app.prefchange = true;
-  app.setprefs();
-  EXPECT_FALSE(app.prefchange);
+  const std::string hash = app.settings.password;
+  app.settingsUnsaved = true;
+  app.saveSettings();
+  EXPECT_FALSE(app.settingsUnsaved);
 
   const std::string written = *storedRecord();
   resetApp();
-  app.gettingprefs = true;
-  app.getprefs();
-  EXPECT_FALSE(app.gettingprefs);
-  EXPECT_EQ(app.prefpath, app.prefsFilePath());
-  EXPECT_TRUE(app.logstart && app.amb && app.lockall && app.dolog && app.prefcarry12);
-  EXPECT_TRUE(app.logsend && app.loglocks && app.logunlocks && app.logquit && app.logauth);
-  EXPECT_EQ(app.hideset, 1);
-  EXPECT_EQ(app.blocklist, "Terminal\tActivity Monitor\t");
-  EXPECT_EQ(app.ignorelist, "Vorsel\t");
-  EXPECT_EQ(app.password, hash);
-  EXPECT_EQ(app.prefcarry8, "8");
-  EXPECT_EQ(app.prefcarry9, "9");
-  EXPECT_EQ(app.logsmtpserver, "mail.example.org");
-  EXPECT_EQ(app.logtoadd, "me@example.org");
-  EXPECT_EQ(app.logport, 2525);
-  EXPECT_EQ(app.loguser, "me");
-  EXPECT_EQ(app.logpass, "smtp secret");
+  app.readingSettings = true;
+  app.readSettings();
+  EXPECT_FALSE(app.readingSettings);
+  EXPECT_EQ(app.settings.prefsPath, app.prefsFilePath());
+  EXPECT_TRUE(app.settings.startAtLogin && app.settings.protectLocker && app.settings.lockAll &&
+              app.settings.logOn && app.settings.carriedFlag12);
+  EXPECT_TRUE(app.settings.mailOn && app.settings.mailOnLock && app.settings.mailOnUnlock &&
+              app.settings.mailOnQuit && app.settings.smtpLogin);
+  EXPECT_EQ(app.settings.hideAtLaunch, 1);
+  EXPECT_EQ(app.settings.lockList, "Terminal\tActivity Monitor\t");
+  EXPECT_EQ(app.settings.ignoreList, "Vorsel\t");
+  EXPECT_EQ(app.settings.password, hash);
+  EXPECT_EQ(app.settings.carriedField8, "8");
+  EXPECT_EQ(app.settings.carriedField9, "9");
+  EXPECT_EQ(app.settings.smtpServer, "mail.example.org");
+  EXPECT_EQ(app.settings.mailRecipients, "me@example.org");
+  EXPECT_EQ(app.settings.smtpPort, 2525);
+  EXPECT_EQ(app.settings.smtpUser, "me");
+  EXPECT_EQ(app.settings.smtpPassword, "smtp secret");
 
   // Written back unchanged, flags as "1" and "0" only.
-  app.prefchange = true;
-  app.setprefs();
+  app.settingsUnsaved = true;
+  app.saveSettings();
   EXPECT_EQ(*storedRecord(), written);
-  EXPECT_EQ(LockerPrefsRecord::parse(written).join(), written);
+  EXPECT_EQ(LockerSettings::parseRecord(written).joinRecord(), written);
 }
 
 // The password is never stored: field 7 holds a salted hash of the
@@ -98,9 +101,9 @@ TEST_F(PrefsStoreTest, EveryStoredPropertyComesBackFromTheFile) {
 TEST_F(PrefsStoreTest, FileHoldsTheHashEncipheredAndPrivate) {
   storeHiddenRecord();
   app.setPassword("Hunter2");
-  app.logpass = "mailpass";
-  app.prefchange = true;
-  app.setprefs();
+  app.settings.smtpPassword = "mailpass";
+  app.settingsUnsaved = true;
+  app.saveSettings();
 
   const std::string raw = lockertest::readBytes(app.prefsFilePath());
   const std::string record = *storedRecord();
@@ -108,7 +111,7 @@ TEST_F(PrefsStoreTest, FileHoldsTheHashEncipheredAndPrivate) {
   EXPECT_EQ(raw.find("<del>"), std::string::npos);
   EXPECT_EQ(raw.find("mailpass"), std::string::npos);
 
-  const std::string field7 = LockerPrefsRecord::parse(record).password;
+  const std::string field7 = LockerSettings::parseRecord(record).password;
   EXPECT_TRUE(platform::PasswordHash::looksLikeHash(field7)) << field7;
   EXPECT_EQ(record.find("Hunter2"), std::string::npos);
   EXPECT_EQ(record.find("hunter2"), std::string::npos);
@@ -128,9 +131,9 @@ TEST_F(PrefsStoreTest, SaveReplacesTheFileAtomically) {
   ASSERT_EQ(::stat(path.c_str(), &before), 0);
   const std::string oldBytes = lockertest::readBytes(path);
 
-  app.logsmtpserver = "changed.example.org";
-  app.prefchange = true;
-  app.setprefs();
+  app.settings.smtpServer = "changed.example.org";
+  app.settingsUnsaved = true;
+  app.saveSettings();
 
   struct stat after {};
   ASSERT_EQ(::stat(path.c_str(), &after), 0);
@@ -146,56 +149,56 @@ TEST_F(PrefsStoreTest, SaveReplacesTheFileAtomically) {
 TEST_F(PrefsStoreTest, SavesOnlyWhenChangedAndNeverCreatesTheFile) {
   storeHiddenRecord();
   const std::string before = lockertest::readBytes(app.prefsFilePath());
-  app.logsmtpserver = "unsaved.example.org";
-  app.prefchange = false;
-  app.setprefs();
+  app.settings.smtpServer = "unsaved.example.org";
+  app.settingsUnsaved = false;
+  app.saveSettings();
   app.Close();
   EXPECT_EQ(lockertest::readBytes(app.prefsFilePath()), before);
 
   fs::remove(app.prefsFilePath());
-  app.prefchange = true;
-  app.setprefs();
+  app.settingsUnsaved = true;
+  app.saveSettings();
   EXPECT_FALSE(fs::exists(app.prefsFilePath()));
-  EXPECT_TRUE(app.prefchange);
+  EXPECT_TRUE(app.settingsUnsaved);
 
   storeHiddenRecord();
   app.Close();  // still changed: closing saves
-  EXPECT_FALSE(app.prefchange);
-  EXPECT_EQ(LockerPrefsRecord::parse(*storedRecord()).logsmtpserver, "unsaved.example.org");
+  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_EQ(LockerSettings::parseRecord(*storedRecord()).smtpServer, "unsaved.example.org");
 }
 
 // A value that would shift the record's fields is never written.
 TEST_F(PrefsStoreTest, ATextHoldingTheSeparatorIsNotWritten) {
   storeHiddenRecord();
   const std::string before = lockertest::readBytes(app.prefsFilePath());
-  app.loguser = "me<del>0<del>1";
-  app.prefchange = true;
-  EXPECT_THROW(app.setprefs(), locker::FieldTextError);
+  app.settings.smtpUser = "me<del>0<del>1";
+  app.settingsUnsaved = true;
+  EXPECT_THROW(app.saveSettings(), locker::FieldTextError);
   EXPECT_EQ(lockertest::readBytes(app.prefsFilePath()), before);
-  EXPECT_TRUE(app.prefchange);
+  EXPECT_TRUE(app.settingsUnsaved);
 }
 
 // An older record holds the password itself: it still opens the locker, and
 // its hash replaces it on disk at once.
 TEST_F(PrefsStoreTest, AClearTextPasswordIsAcceptedOnceAndReplacedByItsHash) {
-  LockerPrefsRecord old;
+  LockerSettings old;
   old.password = "OldSecret";
-  old.blocklist = "Safari\t";
+  old.lockList = "Safari\t";
   storeHiddenRecord(old);
 
-  app.gettingprefs = true;
-  app.getprefs();
-  EXPECT_TRUE(platform::PasswordHash::looksLikeHash(app.password));
+  app.readingSettings = true;
+  app.readSettings();
+  EXPECT_TRUE(platform::PasswordHash::looksLikeHash(app.settings.password));
   EXPECT_TRUE(app.passwordMatches("oldsecret"));
   EXPECT_TRUE(app.passwordMatches("OLDSECRET"));
   EXPECT_FALSE(app.passwordMatches("OldSecre"));
 
   const std::string record = *storedRecord();
   EXPECT_EQ(record.find("OldSecret"), std::string::npos);
-  const LockerPrefsRecord stored = LockerPrefsRecord::parse(record);
-  EXPECT_EQ(stored.password, app.password);
-  EXPECT_EQ(stored.blocklist, "Safari\t");
-  EXPECT_FALSE(app.prefchange);
+  const LockerSettings stored = LockerSettings::parseRecord(record);
+  EXPECT_EQ(stored.password, app.settings.password);
+  EXPECT_EQ(stored.lockList, "Safari\t");
+  EXPECT_FALSE(app.settingsUnsaved);
 }
 
 // Any "Hide at launch" value but 0 keeps the window unbuilt and the menu set
@@ -208,31 +211,31 @@ TEST_F(PrefsStoreTest, HiddenAtLaunchBuildsNoWindow) {
   for (const Case c : {Case{1, false}, Case{2, false}, Case{-1, false}, Case{0, true}}) {
     resetApp();
     buildStatusMenu();
-    LockerPrefsRecord record;
-    record.prefpath = app.prefsFilePath();
-    record.hideset = c.hideset;
-    storeRecord(record.join());
+    LockerSettings record;
+    record.prefsPath = app.prefsFilePath();
+    record.hideAtLaunch = c.hideset;
+    storeRecord(record.joinRecord());
     app.startHidden = c.startHidden;
 
-    app.gettingprefs = true;
-    app.getprefs();
-    EXPECT_EQ(app.hideset, c.hideset);
-    EXPECT_TRUE(app.cShowMenu->enabled());
-    EXPECT_FALSE(app.cHideMenu->enabled());
-    EXPECT_TRUE(app.cQuitMenu->enabled());
-    EXPECT_TRUE(app.ishiding);
+    app.readingSettings = true;
+    app.readSettings();
+    EXPECT_EQ(app.settings.hideAtLaunch, c.hideset);
+    EXPECT_TRUE(app.statusMenu.showItem->enabled());
+    EXPECT_FALSE(app.statusMenu.hideItem->enabled());
+    EXPECT_TRUE(app.statusMenu.quitItem->enabled());
+    EXPECT_TRUE(app.mainWindowHidden);
     EXPECT_TRUE(platform::Window::OpenWindows().empty()) << c.hideset;
   }
 }
 
 TEST_F(PrefsStoreTest, NoFileReadsNothing) {
-  app.blocklist = "Kept\t";
-  app.gettingprefs = true;
-  app.getprefs();
-  EXPECT_FALSE(app.gettingprefs);
-  EXPECT_EQ(app.blocklist, "Kept\t");
-  EXPECT_FALSE(app.cShowMenu->enabled());  // as built
-  EXPECT_TRUE(app.cHideMenu->enabled());
+  app.settings.lockList = "Kept\t";
+  app.readingSettings = true;
+  app.readSettings();
+  EXPECT_FALSE(app.readingSettings);
+  EXPECT_EQ(app.settings.lockList, "Kept\t");
+  EXPECT_FALSE(app.statusMenu.showItem->enabled());  // as built
+  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
   EXPECT_TRUE(platform::Window::OpenWindows().empty());
 }
 

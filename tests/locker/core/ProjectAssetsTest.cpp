@@ -1,7 +1,7 @@
 #include "CoreFixture.h"
 
+#include "locker/app/Pictures.h"
 #include "locker/core/FileTypes.h"
-#include "locker/core/Pictures.h"
 #include "platform/files/FileTypes.h"
 
 namespace {
@@ -22,8 +22,8 @@ TEST(ProjectPictures, EachAccessorReturnsTheSamePicture) {
 }
 
 TEST(ProjectMenuBar, QuitAndTheEditCommands) {
-  platform::MenuBar& bar = locker::MenuBar1();
-  EXPECT_EQ(&bar, &locker::MenuBar1());
+  platform::MenuBar& bar = locker::lockerMenuBar();
+  EXPECT_EQ(&bar, &locker::lockerMenuBar());
   ASSERT_EQ(bar.Count(), 2);
   EXPECT_EQ(bar.Item(0).Name(), "FileMenu");
   EXPECT_EQ(bar.Item(1).Name(), "EditMenu");

@@ -2,8 +2,8 @@
 #include "tests/locker/support/Steps.h"
 
 #include "locker/launch/BlockState.h"
-#include "locker/mainwindow/EnterPasswin.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-using locker::EnterPasswin;
-using locker::LockerPrefsRecord;
+using locker::LockerSettings;
 using locker::MainWin;
+using locker::PasswordPrompt;
 using lockertest::CoreTest;
 using lockertest::Steps;
 
@@ -24,9 +24,9 @@ class QuitTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    LockerPrefsRecord record = LockerPrefsRecord::firstRun(app.prefsFilePath());
+    LockerSettings record = LockerSettings::firstRun(app.prefsFilePath());
     record.password = locker::PasswordCheck::hashFor("Open Sesame");
-    lockertest::storeRecord(record.join());
+    lockertest::storeRecord(record.joinRecord());
   }
   void TearDown() override {
     if (MainWin::exists()) MainWin::instance().Close();
@@ -36,49 +36,49 @@ class QuitTest : public CoreTest {
   bool mainShown() const { return MainWin::exists() && MainWin::instance().Visible(); }
 
   static void enter(const QString& typed) {
-    EnterPasswin& prompt = EnterPasswin::instance();
-    prompt.EditField2->SetText(typed);
-    prompt.Timer1_Action();
-    prompt.PBenter->Push();
+    PasswordPrompt& prompt = PasswordPrompt::instance();
+    prompt.passwordField->SetText(typed);
+    prompt.enterStateTimer_Action();
+    prompt.PBEnter->Push();
   }
 };
 
 TEST_F(QuitTest, QuitAsksForThePasswordFirst) {
   bool stillRunning = false;
-  app.addlocks = true;  // left over: every start clears them
+  app.addingByLaunch = true;  // left over: every start clears them
   locker::BlockState::shared().block();
   Steps steps;
   steps
       .then(
           "the main window", [this] { return mainShown(); },
           [this] {
-            EXPECT_FALSE(app.addlocks || locker::BlockState::shared().blockScreenUp() ||
-                         app.prefchange);
-            EXPECT_FALSE(app.cShowMenu->enabled());
-            EXPECT_TRUE(app.cHideMenu->enabled());
-            EXPECT_TRUE(app.cQuitMenu->enabled());
-            app.runquit();
+            EXPECT_FALSE(app.addingByLaunch || locker::BlockState::shared().blockScreenUp() ||
+                         app.settingsUnsaved);
+            EXPECT_FALSE(app.statusMenu.showItem->enabled());
+            EXPECT_TRUE(app.statusMenu.hideItem->enabled());
+            EXPECT_TRUE(app.statusMenu.quitItem->enabled());
+            app.quitWithPassword();
           })
       .then(
-          "the quit prompt", [] { return EnterPasswin::exists(); },
+          "the quit prompt", [] { return PasswordPrompt::exists(); },
           [&] {
-            EXPECT_EQ(EnterPasswin::instance().StaticText1->Text(),
+            EXPECT_EQ(PasswordPrompt::instance().purposeText->Text(),
                       "Please enter your password to quit Vorsel.");
-            EXPECT_TRUE(app.quitme);
+            EXPECT_TRUE(locker::PasswordPrompt::purpose.quit);
             enter("open sesam");  // wrong: refused
-            stillRunning = EnterPasswin::exists() && app.isRunning();
-            EnterPasswin::instance().PBCancel->Push();
+            stillRunning = PasswordPrompt::exists() && app.isRunning();
+            PasswordPrompt::instance().PBCancel->Push();
           })
       .then(
-          "the prompt gone", [] { return !EnterPasswin::exists(); },
+          "the prompt gone", [] { return !PasswordPrompt::exists(); },
           [&] {
-            EXPECT_FALSE(app.quitme);
+            EXPECT_FALSE(locker::PasswordPrompt::purpose.quit);
             EXPECT_TRUE(app.isRunning());
             // Again from the tray; the right password in other letter case quits.
-            app.cQuitMenu->action()->trigger();
+            app.statusMenu.quitItem->action()->trigger();
           })
       .then(
-          "the prompt from the tray", [] { return EnterPasswin::exists(); },
+          "the prompt from the tray", [] { return PasswordPrompt::exists(); },
           [] { enter("OPEN SESAME"); });
   steps.start();
   EXPECT_EQ(app.run(), 0);
@@ -92,18 +92,18 @@ TEST_F(QuitTest, SessionEndQuitsWithoutThePasswordAndSaves) {
   Steps steps;
   steps
       .then(
-          "the main window", [this] { return mainShown(); }, [this] { app.runquit(); })
+          "the main window", [this] { return mainShown(); }, [this] { app.quitWithPassword(); })
       .then(
-          "the quit prompt", [] { return EnterPasswin::exists(); },
+          "the quit prompt", [] { return PasswordPrompt::exists(); },
           [this] {
-            app.logsmtpserver = "saved.example.org";
-            app.prefchange = true;
+            app.settings.smtpServer = "saved.example.org";
+            app.settingsUnsaved = true;
             app.endSession();
           });
   steps.start();
   EXPECT_EQ(app.run(), 0);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
-  EXPECT_EQ(LockerPrefsRecord::parse(*lockertest::storedRecord()).logsmtpserver,
+  EXPECT_EQ(LockerSettings::parseRecord(*lockertest::storedRecord()).smtpServer,
             "saved.example.org");
 }
 
@@ -113,11 +113,11 @@ TEST_F(QuitTest, FileQuitAsksForThePassword) {
   steps
       .then(
           "the main window", [this] { return mainShown(); },
-          [this] { locker::MenuBar1().Find("FileQuit")->Trigger(); })
+          [this] { locker::lockerMenuBar().Find("FileQuit")->Trigger(); })
       .then(
-          "the quit prompt", [] { return EnterPasswin::exists(); },
+          "the quit prompt", [] { return PasswordPrompt::exists(); },
           [this] {
-            EXPECT_TRUE(app.quitme);
+            EXPECT_TRUE(locker::PasswordPrompt::purpose.quit);
             enter("open sesame");
           });
   steps.start();

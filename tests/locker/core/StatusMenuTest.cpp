@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
@@ -29,7 +30,7 @@ TEST(PictureBlock, ColourFromTheImageAlphaFromTheMasksRed) {
   mask.setPixelColor(2, 1, QColor(255, 0, 0));    // red alone is opaque
   mask.setPixelColor(0, 1, QColor(0, 255, 255));  // green and blue are never read
 
-  const std::vector<std::uint8_t> block = App::makepictureblock(image, mask);
+  const std::vector<std::uint8_t> block = locker::StatusMenu::pictureBlock(image, mask);
   ASSERT_EQ(block.size(), 3u * 2 * 4);
   const std::vector<std::uint8_t> expected = {
       10, 20, 30, 0, 10, 20, 30, 255, 10,  20,  30,  0,  // top row
@@ -50,15 +51,15 @@ class StatusMenuTest : public CoreTest {
 
   // A later start: a password set and "Hide at launch" ticked, so no window.
   void startHidden() {
-    locker::LockerPrefsRecord record;
-    record.prefpath = app.prefsFilePath();
-    record.hideset = 1;
-    record.amb = true;
-    record.blocklist = "Safari\tMail\t";
+    locker::LockerSettings record;
+    record.prefsPath = app.prefsFilePath();
+    record.hideAtLaunch = 1;
+    record.protectLocker = true;
+    record.lockList = "Safari\tMail\t";
     record.password = locker::PasswordCheck::hashFor("pw");
-    lockertest::storeRecord(record.join());
-    app.gettingprefs = true;
-    app.getprefs();
+    lockertest::storeRecord(record.joinRecord());
+    app.readingSettings = true;
+    app.readSettings();
     ASSERT_FALSE(MainWin::exists());
   }
 
@@ -66,57 +67,57 @@ class StatusMenuTest : public CoreTest {
 };
 
 TEST_F(StatusMenuTest, MenuIsShowHideSeparatorQuit) {
-  const QList<QAction*> actions = app.e->menu()->actions();
+  const QList<QAction*> actions = app.statusMenu.icon->menu()->actions();
   ASSERT_EQ(actions.size(), 4);
   EXPECT_EQ(actions[0]->text(), "Show");
   EXPECT_EQ(actions[1]->text(), "Hide");
   EXPECT_TRUE(actions[2]->isSeparator());
   EXPECT_EQ(actions[3]->text(), "Quit");
-  EXPECT_FALSE(app.cShowMenu->enabled());
-  EXPECT_TRUE(app.cHideMenu->enabled());
-  EXPECT_TRUE(app.cQuitMenu->enabled());
+  EXPECT_FALSE(app.statusMenu.showItem->enabled());
+  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
+  EXPECT_TRUE(app.statusMenu.quitItem->enabled());
 
-  ASSERT_EQ(app.items.size(), 5u);
-  EXPECT_EQ(app.items[0], nullptr);
-  EXPECT_EQ(app.items[1], app.cShowMenu);
-  EXPECT_EQ(app.items[2], app.cHideMenu);
-  EXPECT_EQ(app.items[3], nullptr);
-  EXPECT_EQ(app.items[4], app.cQuitMenu);
+  ASSERT_EQ(app.statusMenu.items.size(), 5u);
+  EXPECT_EQ(app.statusMenu.items[0], nullptr);
+  EXPECT_EQ(app.statusMenu.items[1], app.statusMenu.showItem);
+  EXPECT_EQ(app.statusMenu.items[2], app.statusMenu.hideItem);
+  EXPECT_EQ(app.statusMenu.items[3], nullptr);
+  EXPECT_EQ(app.statusMenu.items[4], app.statusMenu.quitItem);
 
-  const QImage shown = app.e->trayIcon()->icon().pixmap(16, 16).toImage();
+  const QImage shown = app.statusMenu.icon->trayIcon()->icon().pixmap(16, 16).toImage();
   EXPECT_FALSE(shown.isNull());
 }
 
 TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
   startHidden();
-  EXPECT_TRUE(app.ishiding);
+  EXPECT_TRUE(app.mainWindowHidden);
 
-  choose(app.cShowMenu);
+  choose(app.statusMenu.showItem);
   ASSERT_TRUE(MainWin::exists());
   MainWin& main = MainWin::instance();
-  EXPECT_FALSE(app.ishiding);
+  EXPECT_FALSE(app.mainWindowHidden);
   EXPECT_TRUE(main.Visible());
-  EXPECT_EQ(main.TabPanel1->Value(), MainWin::kAboutTab);
-  EXPECT_TRUE(main.CheckBox4->Value()) << "filled from the settings";
-  EXPECT_TRUE(main.CheckBox5->Value());
+  EXPECT_EQ(main.tabs->Value(), MainWin::kAboutTab);
+  EXPECT_TRUE(main.protectBox->Value()) << "filled from the settings";
+  EXPECT_TRUE(main.hideAtLaunchBox->Value());
   EXPECT_EQ(main.BlockList->ListCount(), 2);
   EXPECT_EQ(main.VersionText->Text(), "Version: 2.1.0");
-  EXPECT_FALSE(app.Updatewin);
-  EXPECT_FALSE(app.cShowMenu->enabled());
-  EXPECT_TRUE(app.cHideMenu->enabled());
-  EXPECT_TRUE(app.cQuitMenu->enabled());
+  EXPECT_FALSE(app.fillingMainWindow);
+  EXPECT_FALSE(app.statusMenu.showItem->enabled());
+  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
+  EXPECT_TRUE(app.statusMenu.quitItem->enabled());
 
-  choose(app.cHideMenu);
-  EXPECT_TRUE(app.ishiding);
+  choose(app.statusMenu.hideItem);
+  EXPECT_TRUE(app.mainWindowHidden);
   EXPECT_FALSE(main.Visible());
-  EXPECT_TRUE(app.cShowMenu->enabled());
-  EXPECT_FALSE(app.cHideMenu->enabled());
-  EXPECT_TRUE(app.cQuitMenu->enabled());
+  EXPECT_TRUE(app.statusMenu.showItem->enabled());
+  EXPECT_FALSE(app.statusMenu.hideItem->enabled());
+  EXPECT_TRUE(app.statusMenu.quitItem->enabled());
 
   // Hiding twice changes nothing; Show brings the same window back.
-  app.dohide();
-  EXPECT_TRUE(app.ishiding);
-  choose(app.cShowMenu);
+  app.hideMainWindow();
+  EXPECT_TRUE(app.mainWindowHidden);
+  choose(app.statusMenu.showItem);
   EXPECT_EQ(&MainWin::instance(), &main);
   EXPECT_TRUE(main.Visible());
   EXPECT_EQ(main.BlockList->ListCount(), 2) << "not filled twice";
@@ -127,16 +128,16 @@ TEST_F(StatusMenuTest, UnknownCommandDoesNothing) {
   app.StatusMenu_Action(0);
   app.StatusMenu_Action(4);
   EXPECT_FALSE(MainWin::exists());
-  EXPECT_TRUE(app.ishiding);
-  EXPECT_TRUE(app.cShowMenu->enabled());
-  EXPECT_FALSE(app.cHideMenu->enabled());
-  EXPECT_FALSE(app.quitme);
+  EXPECT_TRUE(app.mainWindowHidden);
+  EXPECT_TRUE(app.statusMenu.showItem->enabled());
+  EXPECT_FALSE(app.statusMenu.hideItem->enabled());
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.quit);
 }
 
 // Filling sets the switches from the settings, every time.
 TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
   startHidden();
-  choose(app.cShowMenu);
+  choose(app.statusMenu.showItem);
   MainWin& main = MainWin::instance();
   struct Case {
     bool lockall, dolog, dotimeout;
@@ -144,19 +145,19 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
   };
   for (const Case c :
        {Case{true, false, false, 15}, Case{false, true, true, 15}, Case{true, true, true, 60}}) {
-    app.lockall = c.lockall;
-    app.dolog = c.dolog;
-    app.dotimeout = c.dotimeout;
-    app.timeouttime = c.timeouttime;
-    app.Populatemainwin();
-    EXPECT_EQ(main.CheckBox6->Value(), c.lockall);
-    EXPECT_EQ(main.CheckBox2->Enabled(), !c.lockall);
-    EXPECT_EQ(main.CheckBox7->Value(), c.dolog);
+    app.settings.lockAll = c.lockall;
+    app.settings.logOn = c.dolog;
+    app.settings.idleTimeoutOn = c.dotimeout;
+    app.settings.idleTimeoutMinutes = c.timeouttime;
+    app.showFilledMainWindow();
+    EXPECT_EQ(main.lockAllBox->Value(), c.lockall);
+    EXPECT_EQ(main.byLaunchBox->Enabled(), !c.lockall);
+    EXPECT_EQ(main.enableLogBox->Value(), c.dolog);
     EXPECT_EQ(main.SendGroup->Enabled(), c.dolog);
-    EXPECT_EQ(main.CheckBox9->Value(), c.dotimeout);
-    EXPECT_EQ(main.Slider1->Enabled(), c.dotimeout);
-    if (c.dotimeout) EXPECT_EQ(main.Slider1->Value(), c.timeouttime);
-    EXPECT_FALSE(app.Updatewin);
+    EXPECT_EQ(main.idleLockBox->Value(), c.dotimeout);
+    EXPECT_EQ(main.timeoutSlider->Enabled(), c.dotimeout);
+    if (c.dotimeout) EXPECT_EQ(main.timeoutSlider->Value(), c.timeouttime);
+    EXPECT_FALSE(app.fillingMainWindow);
     EXPECT_TRUE(main.Visible());
   }
 }

@@ -1,5 +1,5 @@
 #include "locker/core/Crypto.h"
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PasswordCheck.h"
 #include "locker/core/PrefsFile.h"
 #include "tests/locker/support/LockerTests.h"
@@ -28,7 +28,7 @@ int decodePrefs(const char* path) {
 // first-run settings with that password set, so a run can start straight to
 // its main window (bench/startup).
 int writePrefs(const char* path, const char* password) {
-  locker::LockerPrefsRecord record = locker::LockerPrefsRecord::firstRun(path);
+  locker::LockerSettings record = locker::LockerSettings::firstRun(path);
   record.password = locker::PasswordCheck::hashFor(password);
   return lockertest::writePrefsFile(path, record);
 }

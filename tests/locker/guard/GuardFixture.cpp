@@ -21,20 +21,20 @@ const std::string& passwordHash() {
 }  // namespace
 
 void GuardTest::SetUp() {
-  app.password = passwordHash();
+  app.settings.password = passwordHash();
   state().blockedName.clear();
-  app.blocklist.clear();
-  app.ignorelist.clear();
-  app.locksoff = app.addlocks = false;
-  app.lockall = false;
+  app.settings.lockList.clear();
+  app.settings.ignoreList.clear();
+  app.locksDisabled = app.addingByLaunch = false;
+  app.settings.lockAll = false;
   state().end();
   state().timedApplications.clear();
-  app.dolog = true;
+  app.settings.logOn = true;
   app.log.clear();
-  app.dotimeout = false;
-  app.ishiding = false;
-  app.logsend = app.loglocks = app.logunlocks = false;
-  app.e = std::make_unique<platform::StatusItem>();
+  app.settings.idleTimeoutOn = false;
+  app.mainWindowHidden = false;
+  app.settings.mailOn = app.settings.mailOnLock = app.settings.mailOnUnlock = false;
+  app.statusMenu.icon = std::make_unique<platform::StatusItem>();
   locker::resetIdleTimeout();
 }
 

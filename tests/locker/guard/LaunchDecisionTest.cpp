@@ -62,12 +62,12 @@ class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterfac
 
 TEST_P(LaunchDecisionTest, BlocksLogsAndOffers) {
   const Case& c = GetParam();
-  app.blocklist = c.blocklist;
-  app.ignorelist = c.ignorelist;
-  app.lockall = c.lockall;
-  app.locksoff = c.locksoff;
+  app.settings.lockList = c.blocklist;
+  app.settings.ignoreList = c.ignorelist;
+  app.settings.lockAll = c.lockall;
+  app.locksDisabled = c.locksoff;
   if (c.coversUp) state().cover();
-  app.addlocks = c.addlocks;
+  app.addingByLaunch = c.addlocks;
   state().blockedName = "Earlier";
 
   cae.ApplicationLaunched(launched(c.name, c.role, c.application));
@@ -190,8 +190,8 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
   state().blockedName = "Locked Tool";
   locker::BlockScreen::shared().raise();
   ASSERT_TRUE(state().blockScreenUp());
-  app.ignorelist = "Other Tool\t\t";
-  app.locksoff = true;
+  app.settings.ignoreList = "Other Tool\t\t";
+  app.locksDisabled = true;
 
   cae.ApplicationLaunched(launched("Background", "", false));
   EXPECT_TRUE(child.running());
@@ -208,7 +208,7 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
 // The locker is reported once its first window maps (the block screen, when
 // it started hidden); it must not take that for a launch to turn away.
 TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
-  app.lockall = true;
+  app.settings.lockAll = true;
   state().blockedName = "Locked Tool";
   locker::BlockScreen::shared().raise();
   cae.ApplicationLaunched(ProcessInfo(getpid()));
@@ -217,7 +217,7 @@ TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
 }
 
 TEST_F(LaunchDecisionTest, TwoBlocksInTurnNameTheSecond) {
-  app.blocklist = "Locked Tool\t\tOther Tool\t\t";
+  app.settings.lockList = "Locked Tool\t\tOther Tool\t\t";
   cae.ApplicationLaunched(launched("Locked Tool", "", true));
   ASSERT_TRUE(state().blockScreenUp());
   answer(kPassword);

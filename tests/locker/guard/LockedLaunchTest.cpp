@@ -43,7 +43,7 @@ class LockedLaunchTest : public ListeningGuardTest {
 };
 
 TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
-  app.blocklist = "Other Tool\t\txterm\t\t";  // letter case does not count
+  app.settings.lockList = "Other Tool\t\txterm\t\t";  // letter case does not count
   auto terminal = launch(apps::terminalCommand());
   ASSERT_TRUE(waitForBlock(apps::kTerminal));
   locker::BlockScreenWindow* screen = blockScreen();
@@ -68,7 +68,7 @@ TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
   answer("sESAME");  // letter case does not count
   EXPECT_FALSE(state().blockScreenUp());
   EXPECT_FALSE(state().coversUp());
-  EXPECT_TRUE(app.e->enabled());
+  EXPECT_TRUE(app.statusMenu.icon->enabled());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Passed"}));
   EXPECT_EQ(records()[2].what, apps::kTerminal);
   EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kTerminal});
@@ -81,7 +81,7 @@ TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
 // Typed keys reach the password field whatever has the focus, Return is OK
 // and one Escape is one refusal.
 TEST_F(LockedLaunchTest, KeyboardAnswersTheBlockScreen) {
-  app.blocklist = apps::kLockedTool + "\t\t";
+  app.settings.lockList = apps::kLockedTool + "\t\t";
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   ASSERT_TRUE(pumpUntil([&] { return blockScreen()->grab().held(); }));
@@ -109,22 +109,22 @@ TEST_F(LockedLaunchTest, KeyboardAnswersTheBlockScreen) {
 // once; locked launches are heard from their watched executables meanwhile.
 TEST_F(LockedLaunchTest, ScanIsQuickOnlyWhileALaunchMustBeCaughtAtOnce) {
   using std::chrono::milliseconds;
-  app.blocklist = apps::kLockedTool + "\t\t";
+  app.settings.lockList = apps::kLockedTool + "\t\t";
   ASSERT_TRUE(pumpUntil(
       [&] { return locker::launchListener()->scanInterval() == milliseconds(1000); }, 5000))
       << "nothing needs a quick scan while the locked executables are watched";
-  app.lockall = true;
+  app.settings.lockAll = true;
   locker::launchListener()->paceScan();
   EXPECT_EQ(locker::launchListener()->scanInterval(), milliseconds(100))
       << "every launch is locked";
-  app.lockall = false;
+  app.settings.lockAll = false;
   locker::launchListener()->paceScan();
   EXPECT_EQ(locker::launchListener()->scanInterval(), milliseconds(1000));
-  app.blocklist = apps::kLockedTool + "\t\tNo Such Application Anywhere\t\t";
+  app.settings.lockList = apps::kLockedTool + "\t\tNo Such Application Anywhere\t\t";
   EXPECT_TRUE(pumpUntil(
       [&] { return locker::launchListener()->scanInterval() == milliseconds(100); }, 5000))
       << "a locked name without a program can only be heard by the scan";
-  app.blocklist = apps::kLockedTool + "\t\t";
+  app.settings.lockList = apps::kLockedTool + "\t\t";
   ASSERT_TRUE(pumpUntil(
       [&] { return locker::launchListener()->scanInterval() == milliseconds(1000); }, 5000));
 
@@ -139,13 +139,13 @@ TEST_F(LockedLaunchTest, ScanIsQuickOnlyWhileALaunchMustBeCaughtAtOnce) {
 }
 
 TEST_F(LockedLaunchTest, CancelEndsTheApplication) {
-  app.blocklist = apps::kLockedTool + "\t\t";
+  app.settings.lockList = apps::kLockedTool + "\t\t";
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   cancel();
   EXPECT_FALSE(state().blockScreenUp());
   EXPECT_FALSE(state().coversUp());
-  EXPECT_TRUE(app.e->enabled());
+  EXPECT_TRUE(app.statusMenu.icon->enabled());
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Cancelled"}));
   EXPECT_EQ(records()[2].what, apps::kLockedTool);
@@ -156,7 +156,7 @@ TEST_F(LockedLaunchTest, CancelEndsTheApplication) {
 // Whatever starts while the block screen is up is asked to quit: a window is
 // asked to close, a program without one gets SIGTERM.
 TEST_F(LockedLaunchTest, LaunchesWhileBlockedAreTurnedAway) {
-  app.blocklist = apps::kLockedTool + "\t\t";
+  app.settings.lockList = apps::kLockedTool + "\t\t";
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   auto clock = launch({apps::clockPath()});
@@ -176,7 +176,7 @@ TEST_F(LockedLaunchTest, LaunchesWhileBlockedAreTurnedAway) {
 // ended behind it, the password and Cancel both still close it, and neither
 // acts on the copy of the same application let through earlier instead.
 TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlone) {
-  app.blocklist = apps::kLockedTool + "\t\t";
+  app.settings.lockList = apps::kLockedTool + "\t\t";
   auto unlocked = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   answer(kPassword);
@@ -193,7 +193,7 @@ TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlon
     const char* how = withPassword ? "password" : "cancel";
     EXPECT_FALSE(state().blockScreenUp()) << how;
     EXPECT_FALSE(state().coversUp()) << how;
-    EXPECT_TRUE(app.e->enabled()) << how;
+    EXPECT_TRUE(app.statusMenu.icon->enabled()) << how;
     EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked"})) << how;
     EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kLockedTool}) << how;
     ASSERT_TRUE(pumpUntil([] { return covers().empty(); }, 3000));
@@ -205,7 +205,7 @@ TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlon
 // A kill that keeps failing is tried a few times, then reported; the block
 // screen closes all the same.
 TEST_F(LockedLaunchTest, KillThatKeepsFailingIsReported) {
-  app.blocklist = apps::kLockedTool + "\t\t";
+  app.settings.lockList = apps::kLockedTool + "\t\t";
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   int kills = 0;

@@ -35,7 +35,7 @@ class OtherSessionTest : public ListeningGuardTest {
 };
 
 TEST_F(OtherSessionTest, LaunchesOnAnotherDisplayAreNotHeard) {
-  app.blocklist = apps::kLockedTool + "\t\t" + apps::kClock + "\t\t";
+  app.settings.lockList = apps::kLockedTool + "\t\t" + apps::kClock + "\t\t";
   auto tool = launchThere({apps::lockedToolPath(), "600"});
   auto clock = launchThere({apps::clockPath()});
   // Long enough for the scans, the exec watch and the clock's window.
@@ -53,8 +53,8 @@ TEST_F(OtherSessionTest, LaunchesOnAnotherDisplayAreNotHeard) {
 // Cancel on the idle time-out's block ends the applications let through, by
 // name: never the copy of the same application in the other session.
 TEST_F(OtherSessionTest, RefusalHereLeavesTheOtherSessionsCopy) {
-  app.dotimeout = true;
-  app.blocklist = apps::kLockedTool + "\t\t";
+  app.settings.idleTimeoutOn = true;
+  app.settings.lockList = apps::kLockedTool + "\t\t";
   auto there = launchThere({apps::lockedToolPath(), "600"});
   pumpEvents(300);
   auto here = launch({apps::lockedToolPath(), "600"});

@@ -2,7 +2,7 @@
 #include "TestApps.h"
 #include "TestUser.h"
 
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PasswordCheck.h"
 #include "tests/locker/support/LockerTests.h"
 #include "tests/locker/support/PrefsFileTool.h"
@@ -20,10 +20,10 @@ namespace {
 // that password, hidden at launch, with NAME on the lock list
 // (bench/launch_latency).
 int writePrefs(const char* path, const char* password, const char* lockedName) {
-  locker::LockerPrefsRecord record = locker::LockerPrefsRecord::firstRun(path);
+  locker::LockerSettings record = locker::LockerSettings::firstRun(path);
   record.password = locker::PasswordCheck::hashFor(password);
-  record.blocklist = std::string(lockedName) + "\t\t";
-  record.hideset = 1;
+  record.lockList = std::string(lockedName) + "\t\t";
+  record.hideAtLaunch = 1;
   return lockertest::writePrefsFile(path, record);
 }
 

@@ -13,8 +13,8 @@ class AddByLaunchTest : public ListsTest {
  protected:
   QStringList offers() const {
     QStringList texts;
-    for (int row = 0; row < win().PopupMenu1->ListCount(); ++row) {
-      texts << win().PopupMenu1->List(row);
+    for (int row = 0; row < win().launchOffers->ListCount(); ++row) {
+      texts << win().launchOffers->List(row);
     }
     return texts;
   }
@@ -22,90 +22,90 @@ class AddByLaunchTest : public ListsTest {
   bool otherWaysEnabled() const {
     const bool browse = win().PBBrowse->Enabled();
     EXPECT_EQ(win().PBApplist->Enabled(), browse);
-    EXPECT_EQ(win().CheckBox6->Enabled(), browse);
+    EXPECT_EQ(win().lockAllBox->Enabled(), browse);
     return browse;
   }
 };
 
 TEST_F(AddByLaunchTest, TheBoxSwitchesTheModeAndTheOtherWays) {
-  win().CheckBox2->SetValue(true);
-  EXPECT_TRUE(app.addlocks);
+  win().byLaunchBox->SetValue(true);
+  EXPECT_TRUE(app.addingByLaunch);
   EXPECT_FALSE(otherWaysEnabled());
   EXPECT_EQ(offers(), QStringList({"Empty"}));
 
-  win().ListApp("Safari");
-  win().CheckBox2->SetValue(false);
-  EXPECT_FALSE(app.addlocks);
+  win().offerLaunchedApplication("Safari");
+  win().byLaunchBox->SetValue(false);
+  EXPECT_FALSE(app.addingByLaunch);
   EXPECT_TRUE(otherWaysEnabled());
   EXPECT_EQ(offers(), QStringList({"Empty"})) << "pending offers go with the mode";
-  EXPECT_EQ(win().PopupMenu1->ListIndex(), 0);
+  EXPECT_EQ(win().launchOffers->ListIndex(), 0);
   EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Add Locks On"},
                                             {"Vorsel", "None", "Add Locks Off"}}));
 }
 
 // Each application is offered once, in launch order, the oldest selected.
 TEST_F(AddByLaunchTest, LaunchesAreOfferedOnce) {
-  win().CheckBox2->SetValue(true);
-  win().ListApp("Safari");
+  win().byLaunchBox->SetValue(true);
+  win().offerLaunchedApplication("Safari");
   EXPECT_EQ(offers(), QStringList({"Safari"})) << "the first offer replaces the placeholder";
-  win().ListApp("Mail");
-  win().ListApp("safari");
-  win().ListApp("Mail");
+  win().offerLaunchedApplication("Mail");
+  win().offerLaunchedApplication("safari");
+  win().offerLaunchedApplication("Mail");
   EXPECT_EQ(offers(), QStringList({"Safari", "Mail"}));
-  EXPECT_EQ(win().PopupMenu1->ListIndex(), 0);
+  EXPECT_EQ(win().launchOffers->ListIndex(), 0);
 }
 
 TEST_F(AddByLaunchTest, ListedAndUnstorableNamesAreNotOffered) {
   fill(*win().BlockList, {"Safari"});
   fill(*win().IgnoreList, {"Finder"});
-  win().ListApp("Mail");
+  win().offerLaunchedApplication("Mail");
   EXPECT_EQ(offers(), QStringList({"Empty"})) << "the mode is off";
 
-  win().CheckBox2->SetValue(true);
+  win().byLaunchBox->SetValue(true);
   const std::string refused[] = {"safari",         "FINDER",     "",
                                  "Tab\tbed",       "Line\nfeed", "Car\rriage",
                                  "Sep<del>arated", "Bell\x07",   "Empty"};
-  for (const std::string& name : refused) win().ListApp(name);
+  for (const std::string& name : refused) win().offerLaunchedApplication(name);
   EXPECT_EQ(offers(), QStringList({"Empty"}));
 }
 
 TEST_F(AddByLaunchTest, AddPutsTheSelectedOfferOnAList) {
-  win().CheckBox2->SetValue(true);
-  win().ListApp("Safari");
-  win().ListApp("Mail");
+  win().byLaunchBox->SetValue(true);
+  win().offerLaunchedApplication("Safari");
+  win().offerLaunchedApplication("Mail");
   app.log.clear();
 
-  win().Timer1_Action();
+  win().stateTimer_Action();
   ASSERT_TRUE(win().PBLock->Enabled());
   win().PBLock->Push();
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Safari"}));
   EXPECT_EQ(offers(), QStringList({"Mail"}));
-  EXPECT_EQ(win().PopupMenu1->ListIndex(), 0);
-  EXPECT_EQ(stored().blocklist, "Safari\t");
+  EXPECT_EQ(win().launchOffers->ListIndex(), 0);
+  EXPECT_EQ(stored().lockList, "Safari\t");
 
   win().PBIgnore->Push();
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Mail"}));
   EXPECT_EQ(offers(), QStringList({"Empty"}));
-  EXPECT_EQ(stored().ignorelist, "Mail\t");
+  EXPECT_EQ(stored().ignoreList, "Mail\t");
   EXPECT_EQ(records(),
             (std::vector<Record>{{"Safari", "None", "Locked"}, {"Mail", "None", "Ignore on"}}));
 
-  win().Timer1_Action();
+  win().stateTimer_Action();
   EXPECT_FALSE(win().PBLock->Enabled()) << "nothing left to add";
   EXPECT_FALSE(win().PBIgnore->Enabled());
 
   // Once listed, a launch is offered no more.
-  win().ListApp("Safari");
+  win().offerLaunchedApplication("Safari");
   EXPECT_EQ(offers(), QStringList({"Empty"}));
 }
 
 TEST_F(AddByLaunchTest, AddWithNothingOfferedOrAlreadyListedAddsNothing) {
-  win().CheckBox2->SetValue(true);
+  win().byLaunchBox->SetValue(true);
   app.log.clear();
   win().PBLock->Push();
   EXPECT_EQ(win().BlockList->ListCount(), 0) << "the placeholder is no application";
 
-  win().ListApp("Terminal");
+  win().offerLaunchedApplication("Terminal");
   // Listed some other way while the offer waited.
   fill(*win().BlockList, {"Terminal"});
   win().PBIgnore->Push();
@@ -116,17 +116,17 @@ TEST_F(AddByLaunchTest, AddWithNothingOfferedOrAlreadyListedAddsNothing) {
 }
 
 TEST_F(AddByLaunchTest, LoggingOffStillSaves) {
-  app.dolog = false;
-  win().CheckBox2->SetValue(true);
-  win().ListApp("Safari");
+  app.settings.logOn = false;
+  win().byLaunchBox->SetValue(true);
+  win().offerLaunchedApplication("Safari");
   win().PBLock->Push();
-  EXPECT_EQ(stored().blocklist, "Safari\t");
+  EXPECT_EQ(stored().lockList, "Safari\t");
   EXPECT_EQ(app.log, "");
 }
 
 // A window built while the mode is on (the last one was closed) shows it.
 TEST_F(AddByLaunchTest, ANewWindowShowsTheModeStillOn) {
-  win().CheckBox2->SetValue(true);
+  win().byLaunchBox->SetValue(true);
   win().Close();
   platform::testing::pumpEvents(0);
   app.log.clear();
@@ -134,13 +134,13 @@ TEST_F(AddByLaunchTest, ANewWindowShowsTheModeStillOn) {
     platform::testing::DialogResponderScope building;
     win();
   }
-  EXPECT_TRUE(win().CheckBox2->Value());
+  EXPECT_TRUE(win().byLaunchBox->Value());
   EXPECT_FALSE(otherWaysEnabled());
   EXPECT_TRUE(records().empty());
-  win().ListApp("Safari");
+  win().offerLaunchedApplication("Safari");
   EXPECT_EQ(offers(), QStringList({"Safari"}));
-  win().CheckBox2->SetValue(false);
-  EXPECT_FALSE(app.addlocks);
+  win().byLaunchBox->SetValue(false);
+  EXPECT_FALSE(app.addingByLaunch);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(BrowseTest, AnInstalledEntryIsLockedByItsName) {
   EXPECT_EQ(choice.buttons.value(choice.cancelButton), "Ignored") << "the cancel role";
 
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Quill Pad"}));
-  EXPECT_EQ(stored().blocklist, "Quill Pad\t");
+  EXPECT_EQ(stored().lockList, "Quill Pad\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Quill Pad", "Browse", "Locked"}}));
 }
 
@@ -76,7 +76,7 @@ TEST_F(BrowseTest, AProgramIsNamedByTheEntryThatRunsIt) {
   browse(program("plain-tool"), "Ignored");
 
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Inkwell", "plain-tool"}));
-  EXPECT_EQ(stored().ignorelist, "Inkwell\tplain-tool\t");
+  EXPECT_EQ(stored().ignoreList, "Inkwell\tplain-tool\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell", "Browse", "Ignore on"},
                                             {"plain-tool", "Browse", "Ignore on"}}));
 }
@@ -123,7 +123,7 @@ TEST_F(BrowseTest, AListedNameIsRefusedWithItsReason) {
     fill(*win().BlockList, c.locked);
     fill(*win().IgnoreList, c.ignored);
     app.log.clear();
-    app.prefchange = false;
+    app.settingsUnsaved = false;
     const size_t before = dialogs.requests().size();
 
     browse(path, c.choice);
@@ -133,7 +133,7 @@ TEST_F(BrowseTest, AListedNameIsRefusedWithItsReason) {
     EXPECT_EQ(win().BlockList->ListCount(), c.locked.size());
     EXPECT_EQ(win().IgnoreList->ListCount(), c.ignored.size());
     EXPECT_TRUE(records().empty());
-    EXPECT_EQ(app.prefchange, c.writtenBack);
+    EXPECT_EQ(app.settingsUnsaved, c.writtenBack);
   }
 }
 
@@ -151,7 +151,7 @@ TEST_F(BrowseTest, CancelInEitherDialogLeavesNoTrace) {
   EXPECT_EQ(win().BlockList->ListCount(), 0);
   EXPECT_EQ(win().IgnoreList->ListCount(), 0);
   EXPECT_TRUE(records().empty());
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(app.settingsUnsaved);
 }
 
 // Escape answers the choice's cancel button, "Ignored".

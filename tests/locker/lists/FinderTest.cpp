@@ -2,7 +2,7 @@
 #include "ListsFixture.h"
 #include "tests/desktop/InstalledEntry.h"
 
-#include "locker/lists/searchwin.h"
+#include "locker/lists/ApplicationFinder.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/PushButton.h"
@@ -13,7 +13,7 @@ namespace {
 
 using liststest::ListsTest;
 using liststest::Record;
-using locker::searchwin;
+using locker::ApplicationFinder;
 using CellKind = platform::ListBox::CellKind;
 
 constexpr int kPatienceMs = 10000;
@@ -21,26 +21,26 @@ constexpr int kPatienceMs = 10000;
 class FinderTest : public ListsTest {
  protected:
   // Presses "List" and waits for the search to end.
-  searchwin& openFinder() {
+  ApplicationFinder& openFinder() {
     win().PBApplist->Push();
-    searchwin& finder = searchwin::instance();
+    ApplicationFinder& finder = ApplicationFinder::instance();
     EXPECT_TRUE(platform::testing::pumpUntil([&] { return !finder.searching(); }, kPatienceMs));
     return finder;
   }
 
-  static int finderRow(const searchwin& finder, const QString& name) {
+  static int finderRow(const ApplicationFinder& finder, const QString& name) {
     for (int row = 0; row < finder.AppList->ListCount(); ++row) {
-      if (finder.AppList->Cell(row, searchwin::kNameColumn) == name) return row;
+      if (finder.AppList->Cell(row, ApplicationFinder::kNameColumn) == name) return row;
     }
     return -1;
   }
 
-  static bool ticked(const searchwin& finder, const QString& name) {
-    return finder.AppList->CellCheck(finderRow(finder, name), searchwin::kLockColumn);
+  static bool ticked(const ApplicationFinder& finder, const QString& name) {
+    return finder.AppList->CellCheck(finderRow(finder, name), ApplicationFinder::kLockColumn);
   }
 
-  static void tick(searchwin& finder, const QString& name, bool on) {
-    finder.AppList->SetCellCheck(finderRow(finder, name), searchwin::kLockColumn, on);
+  static void tick(ApplicationFinder& finder, const QString& name, bool on) {
+    finder.AppList->SetCellCheck(finderRow(finder, name), ApplicationFinder::kLockColumn, on);
   }
 };
 
@@ -48,21 +48,21 @@ TEST_F(FinderTest, FindsAnInstalledApplicationAndTickingItLocksIt) {
   InstalledEntry entry("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
   ASSERT_TRUE(entry.seen());
   fill(*win().BlockList, {"Mail"});
-  searchwin& finder = openFinder();
+  ApplicationFinder& finder = openFinder();
 
   const int row = finderRow(finder, "Inkwell Notes");
   ASSERT_GE(row, 0);
   platform::ListBox& list = *finder.AppList;
-  EXPECT_EQ(list.CellType(row, searchwin::kLockColumn), CellKind::CheckBox);
-  EXPECT_FALSE(list.CellCheck(row, searchwin::kLockColumn));
-  EXPECT_EQ(list.Cell(row, searchwin::kParentColumn), "applications");
-  EXPECT_EQ(list.Cell(row, searchwin::kPathColumn).toStdString(),
+  EXPECT_EQ(list.CellType(row, ApplicationFinder::kLockColumn), CellKind::CheckBox);
+  EXPECT_FALSE(list.CellCheck(row, ApplicationFinder::kLockColumn));
+  EXPECT_EQ(list.Cell(row, ApplicationFinder::kParentColumn), "applications");
+  EXPECT_EQ(list.Cell(row, ApplicationFinder::kPathColumn).toStdString(),
             std::filesystem::canonical(entry.path()).string());
-  EXPECT_TRUE(finder.EditField1->Text().endsWith(
+  EXPECT_TRUE(finder.stateField->Text().endsWith(
       QStringLiteral(" applications found, listing %1.").arg(list.ListCount())));
   EXPECT_TRUE(finder.PBSelectAll->Enabled());
-  EXPECT_FALSE(finder.ProgressWheel1->Visible());
-  EXPECT_EQ(finder.ProgressBar1->Value(), finder.ProgressBar1->Maximum());
+  EXPECT_FALSE(finder.busyWheel->Visible());
+  EXPECT_EQ(finder.searchProgress->Value(), finder.searchProgress->Maximum());
   for (int at = 1; at < list.ListCount(); ++at) {
     EXPECT_LE(list.Cell(at - 1, 0).compare(list.Cell(at, 0), Qt::CaseInsensitive), 0)
         << "sorted by name";
@@ -72,9 +72,9 @@ TEST_F(FinderTest, FindsAnInstalledApplicationAndTickingItLocksIt) {
   finder.PBClose->Push();
   platform::testing::pumpEvents(0);
 
-  EXPECT_FALSE(searchwin::exists());
+  EXPECT_FALSE(ApplicationFinder::exists());
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Inkwell Notes", "Mail"}));
-  EXPECT_EQ(stored().blocklist, "Mail\tInkwell Notes\t");
+  EXPECT_EQ(stored().lockList, "Mail\tInkwell Notes\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Locked"}}));
 }
 
@@ -83,7 +83,7 @@ TEST_F(FinderTest, ALockedApplicationStartsTickedAndUntickingUnlocksIt) {
   InstalledEntry other("vorsel-test-sketch.desktop", {"Name=Sketchbook", "Exec=true"});
   ASSERT_TRUE(entry.seen() && other.seen());
   fill(*win().BlockList, {"inkwell notes", "Sketchbook", "Mail"});
-  searchwin& finder = openFinder();
+  ApplicationFinder& finder = openFinder();
   EXPECT_TRUE(ticked(finder, "Inkwell Notes")) << "letter case does not count";
   EXPECT_TRUE(ticked(finder, "Sketchbook"));
 
@@ -93,7 +93,7 @@ TEST_F(FinderTest, ALockedApplicationStartsTickedAndUntickingUnlocksIt) {
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Mail", "Sketchbook"}))
       << "applications still ticked keep their one row";
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Unlocked"}}));
-  EXPECT_EQ(stored().blocklist, "Sketchbook\tMail\t");
+  EXPECT_EQ(stored().lockList, "Sketchbook\tMail\t");
 }
 
 // A ticked application on the ignore list stops the whole write-back.
@@ -102,18 +102,18 @@ TEST_F(FinderTest, ATickedIgnoredApplicationIsRefused) {
   InstalledEntry other("vorsel-test-sketch.desktop", {"Name=Sketchbook", "Exec=true"});
   ASSERT_TRUE(entry.seen() && other.seen());
   fill(*win().IgnoreList, {"Sketchbook"});
-  searchwin& finder = openFinder();
+  ApplicationFinder& finder = openFinder();
   tick(finder, "Inkwell Notes", true);
   tick(finder, "Sketchbook", true);
-  app.prefchange = false;
+  app.settingsUnsaved = false;
 
   finder.PBClose->Push();
-  EXPECT_EQ(finder.EditField1->Text(),
+  EXPECT_EQ(finder.stateField->Text(),
             "An item in the 'Ignore' list has been checked, please uncheck it!");
-  EXPECT_TRUE(searchwin::exists());
+  EXPECT_TRUE(ApplicationFinder::exists());
   EXPECT_EQ(win().BlockList->ListCount(), 0);
   EXPECT_TRUE(records().empty());
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(app.settingsUnsaved);
 
   tick(finder, "Sketchbook", false);
   finder.PBClose->Push();
@@ -129,12 +129,12 @@ TEST_F(FinderTest, TheLockerAndUnstorableNamesAreNotListed) {
   InstalledEntry hidden("vorsel-test-hidden.desktop",
                         {"Name=Helper", "Exec=true", "NoDisplay=true"});
   ASSERT_TRUE(own.seen() && tabbed.seen() && separated.seen() && hidden.seen());
-  searchwin& finder = openFinder();
+  ApplicationFinder& finder = openFinder();
   EXPECT_EQ(finderRow(finder, "Vorsel"), -1);
   EXPECT_EQ(finderRow(finder, "Tab\tbed"), -1);
   EXPECT_EQ(finderRow(finder, "Sep<del>arated"), -1);
   EXPECT_EQ(finderRow(finder, "Helper"), -1);
-  EXPECT_EQ(finder.ProgressBar1->Value(), finder.ProgressBar1->Maximum())
+  EXPECT_EQ(finder.searchProgress->Value(), finder.searchProgress->Maximum())
       << "they count as searched";
 }
 
@@ -149,12 +149,12 @@ TEST_F(FinderTest, ProtectedToolsKeepTheirState) {
   ASSERT_TRUE(terminal.seen() && shell.seen() && notes.seen());
   setProtect(true);
   fill(*win().BlockList, {"Terminal"});
-  searchwin& finder = openFinder();
+  ApplicationFinder& finder = openFinder();
   platform::ListBox& list = *finder.AppList;
   const int term = finderRow(finder, "Terminal");
   ASSERT_GE(term, 0);
-  EXPECT_NE(list.CellType(term, searchwin::kLockColumn), CellKind::CheckBox);
-  EXPECT_NE(list.CellType(finderRow(finder, "Shell Window"), searchwin::kLockColumn),
+  EXPECT_NE(list.CellType(term, ApplicationFinder::kLockColumn), CellKind::CheckBox);
+  EXPECT_NE(list.CellType(finderRow(finder, "Shell Window"), ApplicationFinder::kLockColumn),
             CellKind::CheckBox)
       << "a terminal emulator by its category";
   EXPECT_TRUE(ticked(finder, "Terminal")) << "carried unseen";
@@ -177,8 +177,8 @@ TEST_F(FinderTest, WithoutProtectTheToolsHaveCheckBoxes) {
   InstalledEntry terminal("vorsel-test-term.desktop",
                           {"Name=Terminal", "Exec=true", "Categories=System;TerminalEmulator;"});
   ASSERT_TRUE(terminal.seen());
-  searchwin& finder = openFinder();
-  EXPECT_EQ(finder.AppList->CellType(finderRow(finder, "Terminal"), searchwin::kLockColumn),
+  ApplicationFinder& finder = openFinder();
+  EXPECT_EQ(finder.AppList->CellType(finderRow(finder, "Terminal"), ApplicationFinder::kLockColumn),
             CellKind::CheckBox);
   finder.PBClose->Push();
 }
@@ -189,19 +189,19 @@ TEST_F(FinderTest, CloseStopsTheSearch) {
   InstalledEntry entry("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
   ASSERT_TRUE(entry.seen());
   fill(*win().BlockList, {"Inkwell Notes"});
-  app.prefchange = false;
+  app.settingsUnsaved = false;
   win().PBApplist->Push();
-  searchwin& finder = searchwin::instance();
+  ApplicationFinder& finder = ApplicationFinder::instance();
   ASSERT_TRUE(finder.searching());
-  EXPECT_TRUE(finder.ProgressWheel1->Visible());
+  EXPECT_TRUE(finder.busyWheel->Visible());
   EXPECT_FALSE(finder.PBSelectAll->Enabled());
 
   finder.PBClose->Push();
   platform::testing::pumpEvents(0);
-  EXPECT_FALSE(searchwin::exists());
+  EXPECT_FALSE(ApplicationFinder::exists());
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Inkwell Notes"}));
   EXPECT_TRUE(records().empty());
-  EXPECT_TRUE(app.prefchange) << "written back all the same";
+  EXPECT_TRUE(app.settingsUnsaved) << "written back all the same";
 }
 
 }  // namespace

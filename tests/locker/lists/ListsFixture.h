@@ -1,10 +1,11 @@
 #pragma once
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/Crypto.h"
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/CheckBox.h"
@@ -53,9 +54,9 @@ class ListsTest : public ::testing::Test {
 
   void SetUp() override {
     resetApp();
-    app.password = storedPassword();
-    app.dolog = true;
-    storeRecord(locker::LockerPrefsRecord::firstRun(app.prefsFilePath()));
+    app.settings.password = storedPassword();
+    app.settings.logOn = true;
+    storeRecord(locker::LockerSettings::firstRun(app.prefsFilePath()));
     // The offscreen desktop has no tray: the window's notice of it is answered here.
     platform::testing::DialogResponderScope building;
     win();
@@ -71,28 +72,31 @@ class ListsTest : public ::testing::Test {
   static locker::MainWin& win() { return locker::MainWin::instance(); }
 
   void resetApp() {
-    app.password.clear();
-    app.blocklist.clear();
-    app.ignorelist.clear();
-    app.prefchange = app.Firstrun = app.quitme = app.changep = app.reqpass = false;
-    app.locksoff = app.addlocks = app.amb = app.gettingprefs = app.Updatewin = false;
-    app.lockall = app.dolog = app.ishiding = false;
+    app.settings.password.clear();
+    app.settings.lockList.clear();
+    app.settings.ignoreList.clear();
+    app.settingsUnsaved = app.firstRun = locker::PasswordPrompt::purpose.quit =
+        locker::PasswordPrompt::purpose.changePassword =
+            locker::PasswordPrompt::purpose.protectedTab = false;
+    app.locksDisabled = app.addingByLaunch = app.settings.protectLocker = app.readingSettings =
+        app.fillingMainWindow = false;
+    app.settings.lockAll = app.settings.logOn = app.mainWindowHidden = false;
     app.log.clear();
   }
 
-  static void storeRecord(const locker::LockerPrefsRecord& record) {
+  static void storeRecord(const locker::LockerSettings& record) {
     locker::Crypto cipher;
     cipher.Init(locker::prefsKey());
-    ASSERT_TRUE(locker::PrefsFile::write(record.prefpath, record.join(), cipher));
+    ASSERT_TRUE(locker::PrefsFile::write(record.prefsPath, record.joinRecord(), cipher));
   }
 
   // What the preferences file holds now.
-  locker::LockerPrefsRecord stored() const {
+  locker::LockerSettings stored() const {
     locker::Crypto cipher;
     cipher.Init(locker::prefsKey());
     const std::optional<std::string> text = locker::PrefsFile::read(app.prefsFilePath(), cipher);
     EXPECT_TRUE(text.has_value());
-    return locker::LockerPrefsRecord::parse(text.value_or(std::string()));
+    return locker::LockerSettings::parseRecord(text.value_or(std::string()));
   }
 
   // The event log's records in order, each without its time.
@@ -122,9 +126,9 @@ class ListsTest : public ::testing::Test {
   // "Protect Vorsel" as the window's filling sets it: its own handler (the
   // Settings tab's) ignores the change.
   void setProtect(bool ticked) {
-    app.Updatewin = true;
-    win().CheckBox4->SetValue(ticked);
-    app.Updatewin = false;
+    app.fillingMainWindow = true;
+    win().protectBox->SetValue(ticked);
+    app.fillingMainWindow = false;
   }
 };
 

@@ -17,8 +17,8 @@ class LockAllTest : public ListsTest {
   // The three ways of building the lists that lock-all mode switches off.
   bool listBuildingEnabled() {
     const bool applist = win().PBApplist->Enabled();
-    EXPECT_EQ(win().PopupMenu1->Enabled(), applist);
-    EXPECT_EQ(win().CheckBox2->Enabled(), applist);
+    EXPECT_EQ(win().launchOffers->Enabled(), applist);
+    EXPECT_EQ(win().byLaunchBox->Enabled(), applist);
     return applist;
   }
 };
@@ -26,7 +26,7 @@ class LockAllTest : public ListsTest {
 TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
   fill(*win().IgnoreList, {"Finder"});
   dialogs.answerButton("OK");
-  win().CheckBox6->SetValue(true);
+  win().lockAllBox->SetValue(true);
 
   ASSERT_EQ(dialogs.requests().size(), 1u);
   const platform::DialogRequest& caution = dialogs.requests()[0];
@@ -38,59 +38,59 @@ TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
             "activated.");
   EXPECT_EQ(caution.buttons, QStringList({"OK", "Cancel"}));
 
-  EXPECT_TRUE(app.lockall);
+  EXPECT_TRUE(app.settings.lockAll);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder", "Vorsel"}));
   EXPECT_FALSE(listBuildingEnabled());
   EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All On"}}));
-  EXPECT_TRUE(stored().lockall);
-  EXPECT_EQ(stored().ignorelist, "Finder\tVorsel\t");
+  EXPECT_TRUE(stored().lockAll);
+  EXPECT_EQ(stored().ignoreList, "Finder\tVorsel\t");
 
-  win().CheckBox6->SetValue(false);
+  win().lockAllBox->SetValue(false);
   EXPECT_EQ(dialogs.requests().size(), 1u) << "un-ticking asks nothing";
-  EXPECT_FALSE(app.lockall);
+  EXPECT_FALSE(app.settings.lockAll);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
   EXPECT_TRUE(listBuildingEnabled());
   EXPECT_EQ(records().back(), (Record{"Vorsel", "None", "Lock All Off"}));
-  EXPECT_FALSE(stored().lockall);
-  EXPECT_EQ(stored().ignorelist, "Finder\t");
+  EXPECT_FALSE(stored().lockAll);
+  EXPECT_EQ(stored().ignoreList, "Finder\t");
 }
 
 TEST_F(LockAllTest, CancelledTickChangesNothing) {
   fill(*win().IgnoreList, {"Finder"});
-  app.prefchange = false;
+  app.settingsUnsaved = false;
   dialogs.answerButton("Cancel");
-  win().CheckBox6->SetValue(true);
+  win().lockAllBox->SetValue(true);
 
   EXPECT_EQ(dialogs.texts(), QStringList({kCaution}));
-  EXPECT_FALSE(win().CheckBox6->Value());
-  EXPECT_FALSE(app.lockall);
+  EXPECT_FALSE(win().lockAllBox->Value());
+  EXPECT_FALSE(app.settings.lockAll);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
   EXPECT_TRUE(listBuildingEnabled());
   EXPECT_TRUE(records().empty());
-  EXPECT_FALSE(app.prefchange) << "nothing written back";
+  EXPECT_FALSE(app.settingsUnsaved) << "nothing written back";
 }
 
 // Lock-all mode ends with the box, even when its entry went some other way,
 // and takes every copy of the entry, whatever its letter case.
 TEST_F(LockAllTest, UntickRemovesEveryOwnEntry) {
-  app.lockall = true;
+  app.settings.lockAll = true;
   fill(*win().IgnoreList, {"vorsel", "Finder", "VORSEL"});
-  app.Updatewin = true;
-  win().CheckBox6->SetValue(true);
-  app.Updatewin = false;
+  app.fillingMainWindow = true;
+  win().lockAllBox->SetValue(true);
+  app.fillingMainWindow = false;
 
-  win().CheckBox6->SetValue(false);
+  win().lockAllBox->SetValue(false);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
-  EXPECT_FALSE(app.lockall);
+  EXPECT_FALSE(app.settings.lockAll);
   EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All Off"}}));
 }
 
 TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
-  app.gettingprefs = true;
-  win().CheckBox6->SetValue(true);
-  app.gettingprefs = false;
+  app.readingSettings = true;
+  win().lockAllBox->SetValue(true);
+  app.readingSettings = false;
   EXPECT_TRUE(dialogs.requests().empty());
-  EXPECT_FALSE(app.lockall);
+  EXPECT_FALSE(app.settings.lockAll);
   EXPECT_EQ(win().IgnoreList->ListCount(), 0);
   EXPECT_TRUE(records().empty());
   EXPECT_FALSE(listBuildingEnabled()) << "the controls follow the box";
@@ -98,26 +98,26 @@ TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
   // A window built over lock-all mode shows it without asking again.
   win().Close();
   platform::testing::pumpEvents(0);
-  app.lockall = true;
-  app.ignorelist = "Vorsel\t";
+  app.settings.lockAll = true;
+  app.settings.ignoreList = "Vorsel\t";
   {
     platform::testing::DialogResponderScope building;
     win();
     EXPECT_FALSE(building.texts().contains(kCaution));
   }
-  EXPECT_TRUE(win().CheckBox6->Value());
+  EXPECT_TRUE(win().lockAllBox->Value());
   EXPECT_FALSE(listBuildingEnabled());
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Vorsel"}));
   EXPECT_TRUE(records().empty());
 }
 
 TEST_F(LockAllTest, LoggingOffWritesNoRecord) {
-  app.dolog = false;
+  app.settings.logOn = false;
   dialogs.answerButton("OK");
-  win().CheckBox6->SetValue(true);
-  win().CheckBox6->SetValue(false);
+  win().lockAllBox->SetValue(true);
+  win().lockAllBox->SetValue(false);
   EXPECT_EQ(app.log, "");
-  EXPECT_FALSE(app.lockall);
+  EXPECT_FALSE(app.settings.lockAll);
 }
 
 }  // namespace

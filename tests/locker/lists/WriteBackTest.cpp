@@ -16,32 +16,32 @@ using WriteBackTest = ListsTest;
 TEST_F(WriteBackTest, ListsAreStoredInRowOrderThenSorted) {
   fill(*win().BlockList, {"Terminal", "Activity Monitor"});
   fill(*win().IgnoreList, {"Finder"});
-  win().UpdateList();
+  win().writeListsBack();
 
   // The string keeps the order the rows had; the lists are sorted afterwards.
-  EXPECT_EQ(app.blocklist, "Terminal\tActivity Monitor\t");
-  EXPECT_EQ(app.ignorelist, "Finder\t");
+  EXPECT_EQ(app.settings.lockList, "Terminal\tActivity Monitor\t");
+  EXPECT_EQ(app.settings.ignoreList, "Finder\t");
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Activity Monitor", "Terminal"}));
-  const locker::LockerPrefsRecord record = stored();
-  EXPECT_EQ(record.blocklist, "Terminal\tActivity Monitor\t");
-  EXPECT_EQ(record.ignorelist, "Finder\t");
-  EXPECT_TRUE(app.prefchange) << "saved again at quit";
+  const locker::LockerSettings record = stored();
+  EXPECT_EQ(record.lockList, "Terminal\tActivity Monitor\t");
+  EXPECT_EQ(record.ignoreList, "Finder\t");
+  EXPECT_TRUE(app.settingsUnsaved) << "saved again at quit";
 }
 
 TEST_F(WriteBackTest, EmptyListsStoreEmptyStrings) {
-  app.blocklist = "Safari\t";
-  app.ignorelist = "Finder\t";
-  win().UpdateList();
-  EXPECT_EQ(app.blocklist, "");
-  EXPECT_EQ(app.ignorelist, "");
-  EXPECT_EQ(stored().blocklist, "");
-  EXPECT_EQ(stored().ignorelist, "");
+  app.settings.lockList = "Safari\t";
+  app.settings.ignoreList = "Finder\t";
+  win().writeListsBack();
+  EXPECT_EQ(app.settings.lockList, "");
+  EXPECT_EQ(app.settings.ignoreList, "");
+  EXPECT_EQ(stored().lockList, "");
+  EXPECT_EQ(stored().ignoreList, "");
 }
 
 // What a window writes back, the next window shows again, row for row.
 TEST_F(WriteBackTest, AStoredListFillsTheNextWindow) {
   fill(*win().BlockList, {"Mail", "Safari", "Text Edit"});
-  win().UpdateList();
+  win().writeListsBack();
   win().Close();
   platform::testing::pumpEvents(0);
   platform::testing::DialogResponderScope building;
@@ -50,9 +50,9 @@ TEST_F(WriteBackTest, AStoredListFillsTheNextWindow) {
 
 TEST_F(WriteBackTest, ANameThatWouldSplitTheStoredListIsLeftOut) {
   fill(*win().BlockList, {"Safari", "Two\tCells", "Sep<del>arated"});
-  win().UpdateList();
-  EXPECT_EQ(app.blocklist, "Safari\t");
-  EXPECT_EQ(stored().blocklist, "Safari\t");
+  win().writeListsBack();
+  EXPECT_EQ(app.settings.lockList, "Safari\t");
+  EXPECT_EQ(stored().lockList, "Safari\t");
 }
 
 struct RemoveLockedCase {
@@ -76,7 +76,7 @@ TEST_F(WriteBackTest, RemoveFromTheLockList) {
     app.log.clear();
     setProtect(c.protect);
     fill(*win().BlockList, {"Mail", c.selected});
-    win().UpdateList();
+    win().writeListsBack();
     win().BlockList->SetListIndex(static_cast<int>(rows(*win().BlockList).indexOf(c.selected)));
     ASSERT_EQ(win().BlockList->Text(), c.selected);
     win().PBRemoveLocked->SetEnabled(true);
@@ -84,7 +84,7 @@ TEST_F(WriteBackTest, RemoveFromTheLockList) {
     win().PBRemoveLocked->Push();
 
     EXPECT_EQ(rows(*win().BlockList).contains(c.selected), !c.removed);
-    EXPECT_EQ(QString::fromStdString(stored().blocklist).contains(c.selected), !c.removed);
+    EXPECT_EQ(QString::fromStdString(stored().lockList).contains(c.selected), !c.removed);
     std::vector<Record> expected;
     if (c.removed) expected.push_back({c.selected.toStdString(), "None", "Unlocked"});
     EXPECT_EQ(records(), expected);
@@ -95,7 +95,7 @@ TEST_F(WriteBackTest, RemoveFromTheLockList) {
 TEST_F(WriteBackTest, RemoveWithNoRowSelectedOnlyDisablesTheButton) {
   fill(*win().BlockList, {"Safari"});
   fill(*win().IgnoreList, {"Finder"});
-  app.prefchange = false;
+  app.settingsUnsaved = false;
   for (platform::PushButton* remove : {win().PBRemoveLocked, win().PBRemoveIgnored}) {
     remove->SetEnabled(true);
     remove->Push();
@@ -103,7 +103,7 @@ TEST_F(WriteBackTest, RemoveWithNoRowSelectedOnlyDisablesTheButton) {
   }
   EXPECT_EQ(win().BlockList->ListCount(), 1);
   EXPECT_EQ(win().IgnoreList->ListCount(), 1);
-  EXPECT_FALSE(app.prefchange) << "nothing written back";
+  EXPECT_FALSE(app.settingsUnsaved) << "nothing written back";
   EXPECT_TRUE(records().empty());
 }
 
@@ -125,7 +125,7 @@ TEST_F(WriteBackTest, RemoveFollowsTheSelection) {
 
 TEST_F(WriteBackTest, RemoveFromTheIgnoreList) {
   fill(*win().IgnoreList, {"Finder", "vorsel"});
-  app.lockall = true;
+  app.settings.lockAll = true;
   win().IgnoreList->SetListIndex(1);
   win().PBRemoveIgnored->SetEnabled(true);
   win().PBRemoveIgnored->Push();
@@ -137,24 +137,24 @@ TEST_F(WriteBackTest, RemoveFromTheIgnoreList) {
   win().IgnoreList->SetListIndex(0);
   win().PBRemoveIgnored->Push();
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"vorsel"}));
-  EXPECT_EQ(stored().ignorelist, "vorsel\t");
+  EXPECT_EQ(stored().ignoreList, "vorsel\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Finder", "None", "Ignore off"}}));
   EXPECT_FALSE(win().PBRemoveIgnored->Enabled());
 
   // Without lock-all mode the name is an entry like any other.
-  app.lockall = false;
+  app.settings.lockAll = false;
   win().IgnoreList->SetListIndex(0);
   win().PBRemoveIgnored->Push();
   EXPECT_EQ(win().IgnoreList->ListCount(), 0);
 }
 
 TEST_F(WriteBackTest, LoggingOffRemovesAndSavesWithoutRecords) {
-  app.dolog = false;
+  app.settings.logOn = false;
   fill(*win().BlockList, {"Safari"});
   win().BlockList->SetListIndex(0);
   win().PBRemoveLocked->Push();
   EXPECT_EQ(win().BlockList->ListCount(), 0);
-  EXPECT_EQ(stored().blocklist, "");
+  EXPECT_EQ(stored().lockList, "");
   EXPECT_EQ(app.log, "");
 }
 

@@ -2,10 +2,10 @@
 
 #include "Script.h"
 
-#include "locker/core/App.h"
-#include "locker/mainwindow/ChangePassWin.h"
-#include "locker/mainwindow/EnterPasswin.h"
+#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/NewPasswordWindow.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/EditField.h"
@@ -32,7 +32,7 @@ class MainWinTest : public ::testing::Test {
 
   void SetUp() override {
     resetApp();
-    app.password = storedPassword();
+    app.settings.password = storedPassword();
   }
 
   void TearDown() override {
@@ -41,25 +41,25 @@ class MainWinTest : public ::testing::Test {
   }
 
   void resetApp() {
-    app.password.clear();
+    app.settings.password.clear();
     lockertest::resetSettings(app);
   }
 
   static locker::MainWin& mainWin() { return locker::MainWin::instance(); }
 
   static bool promptShown() {
-    return locker::EnterPasswin::exists() && locker::EnterPasswin::instance().Visible();
+    return locker::PasswordPrompt::exists() && locker::PasswordPrompt::instance().Visible();
   }
   static bool changeWindowShown() {
-    return locker::ChangePassWin::exists() && locker::ChangePassWin::instance().Visible();
+    return locker::NewPasswordWindow::exists() && locker::NewPasswordWindow::instance().Visible();
   }
 
   // Types into the open prompt and presses Enter, as the user does.
   static void enter(const QString& typed) {
-    locker::EnterPasswin& prompt = locker::EnterPasswin::instance();
-    prompt.EditField2->SetText(typed);
-    prompt.Timer1_Action();
-    prompt.PBenter->Push();
+    locker::PasswordPrompt& prompt = locker::PasswordPrompt::instance();
+    prompt.passwordField->SetText(typed);
+    prompt.enterStateTimer_Action();
+    prompt.PBEnter->Push();
   }
 };
 

@@ -34,43 +34,44 @@ struct Placed {
 
 // Every control by name: where it lies, on which page, what it reads.
 const Placed kControls[] = {
-    {"TabPanel1", kWindowLevel, 20, 20, 380, 320, kAny, ""},
+    {"tabs", kWindowLevel, 20, 20, 380, 320, kAny, ""},
     {"PBQuit", kWindowLevel, 309, 381, 69, 20, "Quit", "Click to quit Vorsel"},
-    {"StaticText7", kWindowLevel, 37, 352, 100, 20, "Timeout status:", ""},
-    {"ProgressBar1", kWindowLevel, 128, 352, 250, 20, kAny, "Time remaining before timing out."},
-    {"GroupBox4", 0, 60, 60, 300, 90, "", ""},
+    {"timeoutStatusLabel", kWindowLevel, 37, 352, 100, 20, "Timeout status:", ""},
+    {"timeoutProgress", kWindowLevel, 128, 352, 250, 20, kAny, "Time remaining before timing out."},
+    {"versionGroup", 0, 60, 60, 300, 90, "", ""},
     {"VersionText", 0, 76, 71, 260, 20, "Version: 2.1.0", "Current Vorsel version number"},
-    {"StaticText1", 0, 60, 162, 300, 30, "Vorsel OSX", ""},
-    {"Canvas1", 0, 178, 196, 64, 64, kAny, ""},
-    {"StaticText2", 0, 110, 272, 200, 30, "Talvenor Limited", ""},
-    {"StaticText6", 0, 120, 297, 180, 20, kAny,
+    {"productNameText", 0, 60, 162, 300, 30, "Vorsel OSX", ""},
+    {"logoCanvas", 0, 178, 196, 64, 64, kAny, ""},
+    {"makerNameText", 0, 110, 272, 200, 30, "Talvenor Limited", ""},
+    {"makerWebText", 0, 120, 297, 180, 20, kAny,
      "Click to visit Talvenor Ltd's web site. Requires internet connection."},
-    {"StaticText4", 0, 110, 317, 200, 20, kAny, ""},
-    {"GroupBox5", 1, 30, 46, 360, 80, "", ""},
+    {"makerNoticeText", 0, 110, 317, 200, 20, kAny, ""},
+    {"addGroup", 1, 30, 46, 360, 80, "", ""},
     {"PBBrowse", 1, 40, 60, 80, 20, "Browse",
      "Press to browse for any application which can be locked or ignored."},
     {"PBApplist", 1, 297, 60, 80, 20, "List",
      "Press to search for applications in all locations. Locks only."},
-    {"CheckBox2", 1, 40, 95, 174, 20,
+    {"byLaunchBox", 1, 40, 95, 174, 20,
      "Lock/Ignore by launch:", "When ticked this enables the addition of locks."},
-    {"PopupMenu1", 1, 200, 95, 180, 20, "Empty", "Populates with manually launched applications."},
-    {"GroupBox1", 1, 27, 132, 170, 170, kAny, ""},
+    {"launchOffers", 1, 200, 95, 180, 20, "Empty",
+     "Populates with manually launched applications."},
+    {"lockedGroup", 1, 27, 132, 170, 170, kAny, ""},
     {"BlockList", 1, 37, 162, 150, 100, kAny, "The list of locked applications"},
     {"PBLock", 1, 37, 272, 69, 20, "Add",
      "Click to lock the current application in 'Add locks' mode"},
     {"PBRemoveLocked", 1, 120, 272, 69, 20, "Remove",
      "Click to remove the locked application in 'Add locks' mode"},
-    {"GroupBox2", 1, 220, 132, 170, 170, kAny, ""},
+    {"ignoredGroup", 1, 220, 132, 170, 170, kAny, ""},
     {"IgnoreList", 1, 230, 162, 150, 100, kAny, "The list of ignored applications"},
     {"PBIgnore", 1, 230, 272, 69, 20, "Add",
      "Click to ignore the current application in 'Add locks' mode"},
     {"PBRemoveIgnored", 1, 313, 272, 69, 20, "Remove",
      "Click to remove the ignored application in 'Add locks' mode"},
-    {"CheckBox6", 1, 36, 310, 171, 20, "Lock all applications",
+    {"lockAllBox", 1, 36, 310, 171, 20, "Lock all applications",
      "When ticked this locks all applications, except Vorsel and any you have added to the "
      "ignored list."},
     {"LogList", 2, 30, 50, 360, 80, kAny, ""},
-    {"CheckBox7", 2, 37, 140, 94, 20, "Enable log",
+    {"enableLogBox", 2, 37, 140, 94, 20, "Enable log",
      "When clicked Vorsel will log events in the current session and allow notification"},
     {"PBClearLog", 2, 230, 140, 69, 20, "Clear", "Click to clear the log"},
     {"PBSaveLog", 2, 309, 140, 69, 20, "Save", "Click to save the log to a text file"},
@@ -83,32 +84,35 @@ const Placed kControls[] = {
      "When clicked Vorsel will notify unlocking events by e-mail"},
     {"quitlogbox", 2, 325, 177, 53, 20, "Quit",
      "When clicked, the entire log will be sent by e-mail every time Vorsel is quit"},
-    {"StaticText8", 2, 40, 204, 80, 20, "Send to:", ""},
+    {"sendToLabel", 2, 40, 204, 80, 20, "Send to:", ""},
     {"ToAddressfld", 2, 140, 203, 240, 22, kAny,
      "Enter an e-mail address that you want the alerts to be sent to"},
-    {"StaticText10", 2, 40, 230, 80, 20, "SMTP Server:", ""},
+    {"smtpServerLabel", 2, 40, 230, 80, 20, "SMTP Server:", ""},
     {"smtpFld", 2, 140, 230, 150, 22, kAny, "Enter your smtp server address here"},
-    {"StaticText9", 2, 300, 230, 38, 20, "Port:", ""},
+    {"portLabel", 2, 300, 230, 38, 20, "Port:", ""},
     {"PortFld", 2, 335, 230, 45, 22, kAny, "Use to change the default mail port"},
     {"authenticateBox", 2, 40, 254, 240, 20, "Server requires authentication",
      "Click if your smtp server requires authentication"},
-    {"StaticText11", 2, 40, 275, 80, 20, "Username:", ""},
+    {"usernameLabel", 2, 40, 275, 80, 20, "Username:", ""},
     {"usernameFld", 2, 140, 275, 150, 22, kAny,
      "Enter your user name if your smtp server requires authentication"},
-    {"StaticText12", 2, 40, 301, 80, 20, "Password:", ""},
+    {"passwordLabel", 2, 40, 301, 80, 20, "Password:", ""},
     {"passwordFld", 2, 140, 300, 150, 22, kAny,
      "Enter your user password if your smtp server requires authentication"},
     {"PBSetLog", 2, 309, 300, 69, 20, "Set", ""},
-    {"CheckBox1", 3, 40, 60, 149, 20, "Start Vorsel at login", "Ticked starts Vorsel at login"},
-    {"CheckBox5", 3, 40, 90, 150, 20, "Hide at launch",
+    {"startAtLoginBox", 3, 40, 60, 149, 20, "Start Vorsel at login",
+     "Ticked starts Vorsel at login"},
+    {"hideAtLaunchBox", 3, 40, 90, 150, 20, "Hide at launch",
      "Ticked automatically hides Vorsel at launch.\r"},
-    {"CheckBox4", 3, 40, 120, 150, 20, "Protect Vorsel",
+    {"protectBox", 3, 40, 120, 150, 20, "Protect Vorsel",
      "Ticked blocks Activity Monitor and Terminal applications"},
-    {"CheckBox3", 3, 40, 150, 150, 20, "Disable Locks", "Ticked disables Vorsel without quitting"},
-    {"CheckBox9", 3, 40, 180, 149, 20, "Timeout idle locks",
+    {"disableLocksBox", 3, 40, 150, 150, 20, "Disable Locks",
+     "Ticked disables Vorsel without quitting"},
+    {"idleLockBox", 3, 40, 180, 149, 20, "Timeout idle locks",
      "Ticked turns timing out on, unclicked turns it off."},
     {"TimeOutText", 3, 202, 180, 54, 20, "1 mins", ""},
-    {"Slider1", 3, 260, 185, 120, 16, kAny, "Select the timeout period to a maximum of one hour."},
+    {"timeoutSlider", 3, 260, 185, 120, 16, kAny,
+     "Select the timeout period to a maximum of one hour."},
     {"PBSetPass", 3, 40, 300, 120, 20, "Change Password", "Click to change the password"},
 };
 
@@ -138,9 +142,8 @@ TEST_F(LayoutTest, EveryControlLiesWhereItsNameSays) {
       EXPECT_EQ(textOf(*control), row.text);
     }
     EXPECT_EQ(control->HelpTag(), QString::fromLatin1(row.help));
-    for (int page = 0; page < win.TabPanel1->PageCount(); ++page) {
-      const bool onPage =
-          win.TabPanel1->Page(page).containerWidget()->isAncestorOf(control->qtWidget());
+    for (int page = 0; page < win.tabs->PageCount(); ++page) {
+      const bool onPage = win.tabs->Page(page).containerWidget()->isAncestorOf(control->qtWidget());
       EXPECT_EQ(onPage, page == row.page) << "page " << page;
     }
   }
@@ -153,13 +156,13 @@ TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
   EXPECT_EQ(win.Height(), 420);
   EXPECT_EQ(win.minimumSize(), win.maximumSize()) << "the window cannot be resized";
   EXPECT_TRUE(win.Visible());
-  EXPECT_EQ(win.TabPanel1->Value(), MainWin::kAboutTab);
-  EXPECT_EQ(win.TabPanel1->PageCount(), 4);
-  EXPECT_EQ(win.TabPanel1->Caption(3), "Settings");
+  EXPECT_EQ(win.tabs->Value(), MainWin::kAboutTab);
+  EXPECT_EQ(win.tabs->PageCount(), 4);
+  EXPECT_EQ(win.tabs->Caption(3), "Settings");
   EXPECT_TRUE(win.PBQuit->Enabled());
-  EXPECT_EQ(win.ProgressBar1->Value(), 0);
+  EXPECT_EQ(win.timeoutProgress->Value(), 0);
   // The time-out slider's Open sets the bar to its length in seconds (one minute).
-  EXPECT_EQ(win.ProgressBar1->Maximum(), 60);
+  EXPECT_EQ(win.timeoutProgress->Maximum(), 60);
 
   struct TimerState {
     const char* name;
@@ -168,13 +171,13 @@ TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
     int period;
   };
   const TimerState timers[] = {
-      {"Timer1", win.Timer1, Timer::kModeMultiple, 100},
-      {"logotime", win.logotime, Timer::kModeMultiple, 5000},
-      {"Timer2", win.Timer2, Timer::kModeMultiple, 10},
-      {"Tabtimer", win.Tabtimer, Timer::kModeOff, 120000},
-      {"Timer3", win.Timer3, Timer::kModeMultiple, 100},
-      {"secondtimer", win.secondtimer, Timer::kModeMultiple, 1000},
-      {"Quittimer", win.Quittimer, Timer::kModeOff, 500},
+      {"stateTimer", win.stateTimer, Timer::kModeMultiple, 100},
+      {"logoTimer", win.logoTimer, Timer::kModeMultiple, 5000},
+      {"quitStateTimer", win.quitStateTimer, Timer::kModeMultiple, 10},
+      {"aboutReturnTimer", win.aboutReturnTimer, Timer::kModeOff, 120000},
+      {"logListTimer", win.logListTimer, Timer::kModeMultiple, 100},
+      {"timeoutProgressTimer", win.timeoutProgressTimer, Timer::kModeMultiple, 1000},
+      {"quitMailTimer", win.quitMailTimer, Timer::kModeOff, 500},
   };
   for (const TimerState& t : timers) {
     EXPECT_EQ(t.timer.Mode(), t.mode) << t.name;
@@ -189,19 +192,19 @@ TEST_F(LayoutTest, ControlsStartAsLaidOut) {
   EXPECT_FALSE(win.BlockList->HasHeading());
   EXPECT_FALSE(win.PBRemoveLocked->Enabled());
   EXPECT_FALSE(win.PBRemoveIgnored->Enabled());
-  EXPECT_EQ(win.PopupMenu1->ListCount(), 1);
-  EXPECT_EQ(win.PopupMenu1->ListIndex(), 0);
+  EXPECT_EQ(win.launchOffers->ListCount(), 1);
+  EXPECT_EQ(win.launchOffers->ListIndex(), 0);
   EXPECT_FALSE(win.SendGroup->Enabled());
   EXPECT_FALSE(win.usernameFld->Enabled());
   EXPECT_FALSE(win.passwordFld->Enabled());
   EXPECT_TRUE(win.passwordFld->Password());
   EXPECT_FALSE(win.PBSetLog->Enabled());
-  EXPECT_FALSE(win.Slider1->Enabled());
-  EXPECT_EQ(win.Slider1->Minimum(), 1);
-  EXPECT_EQ(win.Slider1->Maximum(), 60);
-  EXPECT_EQ(win.Slider1->LineStep(), 1);
-  EXPECT_EQ(win.Slider1->PageStep(), 5);
-  EXPECT_FALSE(win.Slider1->LiveScroll());
+  EXPECT_FALSE(win.timeoutSlider->Enabled());
+  EXPECT_EQ(win.timeoutSlider->Minimum(), 1);
+  EXPECT_EQ(win.timeoutSlider->Maximum(), 60);
+  EXPECT_EQ(win.timeoutSlider->LineStep(), 1);
+  EXPECT_EQ(win.timeoutSlider->PageStep(), 5);
+  EXPECT_FALSE(win.timeoutSlider->LiveScroll());
   EXPECT_EQ(win.LogList->ColumnCount(), 4);
   EXPECT_TRUE(win.LogList->HasHeading());
   EXPECT_EQ(win.LogList->ColumnWidths(), "135,80,65,*");
@@ -233,7 +236,7 @@ TEST_F(LayoutTest, NoStatusAreaTakesTheCloseBoxAway) {
   const bool statusArea = platform::StatusItem::available();
   MainWin& win = mainWin();
   EXPECT_EQ(win.CloseButton(), statusArea);
-  EXPECT_EQ(win.CheckBox5->Enabled(), statusArea);
+  EXPECT_EQ(win.hideAtLaunchBox->Enabled(), statusArea);
   EXPECT_EQ(
       dialogs.texts().contains("Vorsel cannot load menubar control because Cocoa is not loaded."),
       !statusArea);

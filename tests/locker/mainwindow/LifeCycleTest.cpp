@@ -1,8 +1,9 @@
 #include "Fixture.h"
 
 #include "locker/core/Crypto.h"
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-using locker::ChangePassWin;
 using locker::MainWin;
+using locker::NewPasswordWindow;
 using mainwintest::MainWinTest;
 using mainwintest::Script;
 
@@ -30,56 +31,56 @@ class LifeCycleTest : public MainWinTest {
  protected:
   void TearDown() override {
     MainWinTest::TearDown();
-    app.e.reset();
-    app.cShowMenu = app.cHideMenu = app.cQuitMenu = nullptr;
+    app.statusMenu.icon.reset();
+    app.statusMenu.showItem = app.statusMenu.hideItem = app.statusMenu.quitItem = nullptr;
     std::filesystem::remove(app.prefsFilePath());
   }
 
   // Settings as a record read at start-up leaves them.
   void storedSettings() {
-    app.blocklist = "Safari\tMail\t";
-    app.ignorelist = "Finder\t";
-    app.lockall = true;
-    app.amb = true;
-    app.dolog = true;
-    app.hideset = 1;
-    app.dotimeout = true;
-    app.timeouttime = 15;
-    app.logsend = true;
-    app.logquit = true;
-    app.logsmtpserver = "smtp.example.org";
-    app.logport = 2525;
-    app.logtoadd = "me@example.org";
-    app.logauth = true;
-    app.loguser = "me";
-    app.logpass = "mail secret";
+    app.settings.lockList = "Safari\tMail\t";
+    app.settings.ignoreList = "Finder\t";
+    app.settings.lockAll = true;
+    app.settings.protectLocker = true;
+    app.settings.logOn = true;
+    app.settings.hideAtLaunch = 1;
+    app.settings.idleTimeoutOn = true;
+    app.settings.idleTimeoutMinutes = 15;
+    app.settings.mailOn = true;
+    app.settings.mailOnQuit = true;
+    app.settings.smtpServer = "smtp.example.org";
+    app.settings.smtpPort = 2525;
+    app.settings.mailRecipients = "me@example.org";
+    app.settings.smtpLogin = true;
+    app.settings.smtpUser = "me";
+    app.settings.smtpPassword = "mail secret";
   }
 };
 
 // The close box hides the locker instead of ending it; the window goes, and
 // the next use builds a fresh one, hidden and filled from the settings.
 TEST_F(LifeCycleTest, CloseBoxHidesTheLocker) {
-  app.e = std::make_unique<platform::StatusItem>();
-  app.createstatusitemmenu();
+  app.statusMenu.icon = std::make_unique<platform::StatusItem>();
+  app.createStatusMenu();
   storedSettings();
   MainWin& win = mainWin();
   win.close();  // the close box
-  EXPECT_TRUE(app.ishiding);
-  EXPECT_TRUE(app.cShowMenu->enabled());
-  EXPECT_FALSE(app.cHideMenu->enabled());
+  EXPECT_TRUE(app.mainWindowHidden);
+  EXPECT_TRUE(app.statusMenu.showItem->enabled());
+  EXPECT_FALSE(app.statusMenu.hideItem->enabled());
   platform::testing::pumpEvents(0);
   ASSERT_FALSE(MainWin::exists());
 
   MainWin& rebuilt = mainWin();
   EXPECT_FALSE(rebuilt.Visible());
   EXPECT_EQ(rowsOf(*rebuilt.BlockList), (QStringList{"Safari", "Mail"}));
-  EXPECT_EQ(rebuilt.TabPanel1->Value(), MainWin::kAboutTab);
+  EXPECT_EQ(rebuilt.tabs->Value(), MainWin::kAboutTab);
 }
 
 TEST_F(LifeCycleTest, QuittingClosesTheWindowWithoutHiding) {
   MainWin& win = mainWin();
   EXPECT_FALSE(win.CancelClose(true));
-  EXPECT_FALSE(app.ishiding);
+  EXPECT_FALSE(app.mainWindowHidden);
   EXPECT_TRUE(win.Visible());
 }
 
@@ -87,21 +88,21 @@ TEST_F(LifeCycleTest, QuittingClosesTheWindowWithoutHiding) {
 // write its controls back, and filling it changes none of them.
 TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   storedSettings();
-  app.ishiding = true;
+  app.mainWindowHidden = true;
   MainWin& win = mainWin();
   EXPECT_FALSE(win.Visible());
-  EXPECT_FALSE(app.Updatewin);
+  EXPECT_FALSE(app.fillingMainWindow);
   EXPECT_EQ(rowsOf(*win.BlockList), (QStringList{"Safari", "Mail"}));
   EXPECT_EQ(rowsOf(*win.IgnoreList), QStringList{"Finder"});
-  EXPECT_TRUE(win.CheckBox6->Value());
-  EXPECT_FALSE(win.CheckBox2->Enabled());
-  EXPECT_TRUE(win.CheckBox4->Value());
-  EXPECT_TRUE(win.CheckBox5->Value());
-  EXPECT_TRUE(win.CheckBox7->Value());
+  EXPECT_TRUE(win.lockAllBox->Value());
+  EXPECT_FALSE(win.byLaunchBox->Enabled());
+  EXPECT_TRUE(win.protectBox->Value());
+  EXPECT_TRUE(win.hideAtLaunchBox->Value());
+  EXPECT_TRUE(win.enableLogBox->Value());
   EXPECT_TRUE(win.SendGroup->Enabled());
-  EXPECT_TRUE(win.CheckBox9->Value());
-  EXPECT_TRUE(win.Slider1->Enabled());
-  EXPECT_EQ(win.Slider1->Value(), 15);
+  EXPECT_TRUE(win.idleLockBox->Value());
+  EXPECT_TRUE(win.timeoutSlider->Enabled());
+  EXPECT_EQ(win.timeoutSlider->Value(), 15);
   EXPECT_TRUE(win.sendlogbox->Value());
   EXPECT_FALSE(win.locklogbox->Value());
   EXPECT_TRUE(win.quitlogbox->Value());
@@ -114,30 +115,31 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   EXPECT_TRUE(dialogs.texts().isEmpty()) << "a hidden window asks nothing";
 
   platform::testing::pumpEvents(250);  // its timers run
-  EXPECT_EQ(app.blocklist, "Safari\tMail\t");
-  EXPECT_EQ(app.ignorelist, "Finder\t");
-  EXPECT_EQ(app.timeouttime, 15);
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_EQ(app.settings.lockList, "Safari\tMail\t");
+  EXPECT_EQ(app.settings.ignoreList, "Finder\t");
+  EXPECT_EQ(app.settings.idleTimeoutMinutes, 15);
+  EXPECT_FALSE(app.settingsUnsaved);
 }
 
-// The handlers see App.Updatewin for every change a filling makes, also when
+// The handlers see App.fillingMainWindow for every change a filling makes, also when
 // the filling runs inside another one.
 TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
   MainWin& win = mainWin();
   std::vector<bool> seen;
-  for (platform::CheckBox* box : {win.CheckBox1, win.CheckBox3, win.CheckBox4, win.CheckBox5,
-                                  win.CheckBox6, win.CheckBox7, win.CheckBox9, win.sendlogbox}) {
-    box->Action = [&] { seen.push_back(app.Updatewin); };
+  for (platform::CheckBox* box :
+       {win.startAtLoginBox, win.disableLocksBox, win.protectBox, win.hideAtLaunchBox,
+        win.lockAllBox, win.enableLogBox, win.idleLockBox, win.sendlogbox}) {
+    box->Action = [&] { seen.push_back(app.fillingMainWindow); };
   }
   storedSettings();
-  app.logstart = app.locksoff = true;
+  app.settings.startAtLogin = app.locksDisabled = true;
   win.doOpen();
   EXPECT_EQ(seen, std::vector<bool>(8, true));
-  EXPECT_FALSE(app.Updatewin);
+  EXPECT_FALSE(app.fillingMainWindow);
 
-  app.Updatewin = true;  // an outer filling
+  app.fillingMainWindow = true;  // an outer filling
   win.doOpen();
-  EXPECT_TRUE(app.Updatewin) << "the outer filling must stay guarded";
+  EXPECT_TRUE(app.fillingMainWindow) << "the outer filling must stay guarded";
 }
 
 TEST_F(LifeCycleTest, ListStringsBecomeRows) {
@@ -152,8 +154,8 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
   MainWin& win = mainWin();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
-    app.blocklist = c.list;
-    app.ignorelist = c.list;
+    app.settings.lockList = c.list;
+    app.settings.ignoreList = c.list;
     win.doOpen();
     win.doOpen();  // filling again never doubles the rows
     EXPECT_EQ(rowsOf(*win.BlockList), c.rows);
@@ -163,18 +165,19 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
 
 TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
   MainWin& win = mainWin();
-  app.hideset = 2;
-  app.logport = 0;
-  app.dotimeout = false;
-  app.timeouttime = 30;
-  app.dolog = false;
-  app.logsend = true;
+  app.settings.hideAtLaunch = 2;
+  app.settings.smtpPort = 0;
+  app.settings.idleTimeoutOn = false;
+  app.settings.idleTimeoutMinutes = 30;
+  app.settings.logOn = false;
+  app.settings.mailOn = true;
   win.doOpen();
-  EXPECT_FALSE(win.CheckBox5->Value()) << "only 1 hides at launch";
+  EXPECT_FALSE(win.hideAtLaunchBox->Value()) << "only 1 hides at launch";
   EXPECT_EQ(win.PortFld->Text(), "0");
-  EXPECT_FALSE(win.CheckBox9->Value());
-  EXPECT_FALSE(win.Slider1->Enabled());
-  EXPECT_EQ(win.Slider1->Value(), win.Slider1->Minimum()) << "off rests at the lowest value";
+  EXPECT_FALSE(win.idleLockBox->Value());
+  EXPECT_FALSE(win.timeoutSlider->Enabled());
+  EXPECT_EQ(win.timeoutSlider->Value(), win.timeoutSlider->Minimum())
+      << "off rests at the lowest value";
   EXPECT_FALSE(win.SendGroup->Enabled()) << "the mail group follows the log switch";
   EXPECT_TRUE(win.sendlogbox->Value());
   EXPECT_EQ(win.VersionText->Text(), "Version: 2.1.0");
@@ -183,21 +186,21 @@ TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
 // The first run: nothing is protected until a password is set, and the
 // new-password window cannot be left without one.
 TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
-  app.password.clear();
-  locker::LockerPrefsRecord record = locker::LockerPrefsRecord::firstRun(app.prefsFilePath());
-  app.prefpath = app.prefsFilePath();
+  app.settings.password.clear();
+  locker::LockerSettings record = locker::LockerSettings::firstRun(app.prefsFilePath());
+  app.settings.prefsPath = app.prefsFilePath();
   locker::Crypto writer;
   writer.Init(locker::prefsKey());
-  ASSERT_TRUE(locker::PrefsFile::write(app.prefsFilePath(), record.join(), writer));
+  ASSERT_TRUE(locker::PrefsFile::write(app.prefsFilePath(), record.joinRecord(), writer));
 
   Script script;
   script.then("the new-password window", changeWindowShown, [this] {
     EXPECT_TRUE(mainWin().Visible()) << "over the filled main window";
-    ChangePassWin& window = ChangePassWin::instance();
+    NewPasswordWindow& window = NewPasswordWindow::instance();
     window.PBCancel->Push();
     EXPECT_TRUE(changeWindowShown()) << "Cancel is refused without a password";
-    window.EditField1->SetText("first");
-    window.EditField2->SetText("first");
+    window.newPasswordField->SetText("first");
+    window.confirmField->SetText("first");
     window.PBSet->Push();
   });
   ASSERT_TRUE(script.run([this] { mainWin(); })) << script.stuckAt();
@@ -205,14 +208,14 @@ TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
   EXPECT_EQ(dialogs.texts().filter("assword"),
             (QStringList{"You must set a new password before you continue.",
                          "You must set a password to continue.", "Password set!"}));
-  EXPECT_FALSE(app.Firstrun);
-  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(app.firstRun);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
   locker::Crypto reader;
   reader.Init(locker::prefsKey());
   const auto stored = locker::PrefsFile::read(app.prefsFilePath(), reader);
   ASSERT_TRUE(stored);
-  const std::string storedPassword = locker::LockerPrefsRecord::parse(*stored).password;
-  EXPECT_EQ(storedPassword, app.password) << "the new password is saved at once";
+  const std::string storedPassword = locker::LockerSettings::parseRecord(*stored).password;
+  EXPECT_EQ(storedPassword, app.settings.password) << "the new password is saved at once";
   EXPECT_EQ(storedPassword.find("first"), std::string::npos) << "never in clear";
   EXPECT_TRUE(app.passwordMatches("FIRST"));
 }

@@ -1,14 +1,15 @@
 #include "Fixture.h"
 
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/system/StatusItem.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/StaticText.h"
 
 namespace {
 
-using locker::ChangePassWin;
-using locker::EnterPasswin;
 using locker::MainWin;
+using locker::NewPasswordWindow;
+using locker::PasswordPrompt;
 using mainwintest::kPassword;
 using mainwintest::MainWinTest;
 using mainwintest::Script;
@@ -18,14 +19,14 @@ class PasswordWindowsTest : public MainWinTest {
   // Opens the prompt for changing the password, as the Change Password button
   // does once a password exists.
   void showChangePrompt() {
-    app.changep = true;
-    EnterPasswin::instance().ShowModalWithin(mainWin());
+    locker::PasswordPrompt::purpose.changePassword = true;
+    PasswordPrompt::instance().ShowModalWithin(mainWin());
   }
 
   static void typeNew(const QString& password, const QString& confirmation) {
-    ChangePassWin& window = ChangePassWin::instance();
-    window.EditField1->SetText(password);
-    window.EditField2->SetText(confirmation);
+    NewPasswordWindow& window = NewPasswordWindow::instance();
+    window.newPasswordField->SetText(password);
+    window.confirmField->SetText(confirmation);
   }
 };
 
@@ -35,40 +36,40 @@ TEST_F(PasswordWindowsTest, EnterIsUsableForAnyTypedText) {
   mainWin();
   Script script;
   script.then("the prompt", promptShown, [] {
-    EnterPasswin& prompt = EnterPasswin::instance();
-    EXPECT_TRUE(prompt.EditField2->Password());
-    EXPECT_TRUE(prompt.EditField2->Text().isEmpty());
-    prompt.Timer1_Action();
-    EXPECT_FALSE(prompt.PBenter->Enabled());
-    prompt.EditField2->SetText("x");
-    prompt.Timer1_Action();
-    EXPECT_TRUE(prompt.PBenter->Enabled());
-    EXPECT_TRUE(prompt.PBenter->Default());
-    prompt.PBenter->Push();
+    PasswordPrompt& prompt = PasswordPrompt::instance();
+    EXPECT_TRUE(prompt.passwordField->Password());
+    EXPECT_TRUE(prompt.passwordField->Text().isEmpty());
+    prompt.enterStateTimer_Action();
+    EXPECT_FALSE(prompt.PBEnter->Enabled());
+    prompt.passwordField->SetText("x");
+    prompt.enterStateTimer_Action();
+    EXPECT_TRUE(prompt.PBEnter->Enabled());
+    EXPECT_TRUE(prompt.PBEnter->Default());
+    prompt.PBEnter->Push();
     EXPECT_TRUE(promptShown()) << "a wrong password is refused";
-    prompt.EditField2->SetText("");
-    prompt.Timer1_Action();
-    EXPECT_FALSE(prompt.PBenter->Enabled());
+    prompt.passwordField->SetText("");
+    prompt.enterStateTimer_Action();
+    EXPECT_FALSE(prompt.PBEnter->Enabled());
     prompt.PBCancel->Push();
   });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
-  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
 }
 
 TEST_F(PasswordWindowsTest, WithNoPasswordTheEmptyTextIsTheOneThatMatches) {
   mainWin();
-  app.password.clear();
-  app.reqpass = true;
+  app.settings.password.clear();
+  locker::PasswordPrompt::purpose.protectedTab = true;
   Script script;
   script.then("the prompt", promptShown, [] {
-    EnterPasswin& prompt = EnterPasswin::instance();
-    prompt.Timer1_Action();
-    EXPECT_TRUE(prompt.PBenter->Enabled());
-    prompt.PBenter->Push();
+    PasswordPrompt& prompt = PasswordPrompt::instance();
+    prompt.enterStateTimer_Action();
+    EXPECT_TRUE(prompt.PBEnter->Enabled());
+    prompt.PBEnter->Push();
   });
-  ASSERT_TRUE(script.run([] { EnterPasswin::instance().ShowModalWithin(MainWin::instance()); }))
+  ASSERT_TRUE(script.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
       << script.stuckAt();
-  EXPECT_FALSE(app.reqpass);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.protectedTab);
 }
 
 // Enter with the right password for a change leads on to the new-password
@@ -78,42 +79,43 @@ TEST_F(PasswordWindowsTest, ChangeGoesOnToTheNewPasswordWindow) {
   Script script;
   script.then("the change prompt", promptShown, [] { enter("secret1"); })
       .then("the new-password window", changeWindowShown, [this] {
-        EXPECT_FALSE(EnterPasswin::exists()) << "the prompt closes first";
-        EXPECT_TRUE(app.changep);
-        ChangePassWin& window = ChangePassWin::instance();
-        EXPECT_TRUE(window.EditField1->Text().isEmpty());
-        EXPECT_TRUE(window.EditField1->Password());
-        EXPECT_TRUE(window.EditField2->Password());
+        EXPECT_FALSE(PasswordPrompt::exists()) << "the prompt closes first";
+        EXPECT_TRUE(locker::PasswordPrompt::purpose.changePassword);
+        NewPasswordWindow& window = NewPasswordWindow::instance();
+        EXPECT_TRUE(window.newPasswordField->Text().isEmpty());
+        EXPECT_TRUE(window.newPasswordField->Password());
+        EXPECT_TRUE(window.confirmField->Password());
         EXPECT_FALSE(window.PBSet->Enabled());
         window.PBCancel->Push();
       });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
-  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
   EXPECT_FALSE(changeWindowShown());
-  EXPECT_EQ(app.password, mainwintest::storedPassword()) << "Cancel keeps the old password";
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_EQ(app.settings.password, mainwintest::storedPassword())
+      << "Cancel keeps the old password";
+  EXPECT_FALSE(app.settingsUnsaved);
 
   Script again;
   again.then("the prompt again", promptShown, [] {
-    EXPECT_TRUE(EnterPasswin::instance().EditField2->Text().isEmpty());
-    EnterPasswin::instance().PBCancel->Push();
+    EXPECT_TRUE(PasswordPrompt::instance().passwordField->Text().isEmpty());
+    PasswordPrompt::instance().PBCancel->Push();
   });
   ASSERT_TRUE(again.run([this] { showChangePrompt(); })) << again.stuckAt();
 }
 
 TEST_F(PasswordWindowsTest, TheQuitPromptSaysSoAndCancelKeepsRunning) {
   mainWin();
-  app.quitme = true;
+  locker::PasswordPrompt::purpose.quit = true;
   Script script;
   script.then("the quit prompt", promptShown, [] {
-    EXPECT_EQ(EnterPasswin::instance().StaticText1->Text(),
+    EXPECT_EQ(PasswordPrompt::instance().purposeText->Text(),
               "Please enter your password to quit Vorsel.");
-    EnterPasswin::instance().PBCancel->Push();
+    PasswordPrompt::instance().PBCancel->Push();
   });
-  ASSERT_TRUE(script.run([] { EnterPasswin::instance().ShowModalWithin(MainWin::instance()); }))
+  ASSERT_TRUE(script.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
       << script.stuckAt();
-  EXPECT_FALSE(app.quitme);
-  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.quit);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
   EXPECT_TRUE(MainWin::exists());
 }
 
@@ -142,50 +144,52 @@ TEST_F(PasswordWindowsTest, SetRefusesWhatItCannotStore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform::testing::DialogResponderScope messages;
-    app.changep = true;
+    locker::PasswordPrompt::purpose.changePassword = true;
     Script script;
     script.then("the new-password window", changeWindowShown, [&] {
       typeNew(c.password, c.confirmation);
-      ChangePassWin::instance().PBSet->Push();
+      NewPasswordWindow::instance().PBSet->Push();
       EXPECT_TRUE(changeWindowShown()) << "the window stays";
-      ChangePassWin::instance().PBCancel->Push();
+      NewPasswordWindow::instance().PBCancel->Push();
     });
-    ASSERT_TRUE(script.run([] { ChangePassWin::instance().ShowModalWithin(MainWin::instance()); }))
-        << script.stuckAt();
+    ASSERT_TRUE(script.run([] {
+      NewPasswordWindow::instance().ShowModalWithin(MainWin::instance());
+    })) << script.stuckAt();
     EXPECT_EQ(messages.texts(), QStringList{c.message});
-    EXPECT_EQ(app.password, mainwintest::storedPassword());
+    EXPECT_EQ(app.settings.password, mainwintest::storedPassword());
   }
 }
 
 TEST_F(PasswordWindowsTest, FieldsTakeEightCharactersAndViewUnmasksBoth) {
   mainWin();
-  app.changep = true;
+  locker::PasswordPrompt::purpose.changePassword = true;
   Script script;
   script.then("the new-password window", changeWindowShown, [] {
-    ChangePassWin& window = ChangePassWin::instance();
+    NewPasswordWindow& window = NewPasswordWindow::instance();
     typeNew("123456789", "12345678");
-    EXPECT_EQ(window.EditField1->Text(), "12345678");
+    EXPECT_EQ(window.newPasswordField->Text(), "12345678");
     EXPECT_TRUE(window.PBSet->Enabled());
-    window.EditField2->SetText("");
+    window.confirmField->SetText("");
     EXPECT_FALSE(window.PBSet->Enabled()) << "Set needs both fields";
-    window.CheckBox1->SetValue(true);
-    EXPECT_FALSE(window.EditField1->Password());
-    EXPECT_FALSE(window.EditField2->Password());
-    window.CheckBox1->SetValue(false);
-    EXPECT_TRUE(window.EditField1->Password());
-    EXPECT_TRUE(window.EditField2->Password());
+    window.viewBox->SetValue(true);
+    EXPECT_FALSE(window.newPasswordField->Password());
+    EXPECT_FALSE(window.confirmField->Password());
+    window.viewBox->SetValue(false);
+    EXPECT_TRUE(window.newPasswordField->Password());
+    EXPECT_TRUE(window.confirmField->Password());
     EXPECT_FALSE(window.PBCancel->Cancel()) << "Escape does not cancel";
     window.PBCancel->Push();
   });
-  ASSERT_TRUE(script.run([] { ChangePassWin::instance().ShowModalWithin(MainWin::instance()); }))
-      << script.stuckAt();
+  ASSERT_TRUE(script.run([] {
+    NewPasswordWindow::instance().ShowModalWithin(MainWin::instance());
+  })) << script.stuckAt();
 }
 
 // Set stores only the hash of the new password, compared without letter case
 // from then on, and says so once the window has closed.
 TEST_F(PasswordWindowsTest, SetStoresTheNewPassword) {
   mainWin();
-  app.changep = true;
+  locker::PasswordPrompt::purpose.changePassword = true;
   bool closedBeforeMessage = false;
   dialogs.answerWith([&](const platform::DialogRequest&) {
     closedBeforeMessage = !changeWindowShown();
@@ -194,38 +198,39 @@ TEST_F(PasswordWindowsTest, SetStoresTheNewPassword) {
   Script script;
   script.then("the new-password window", changeWindowShown, [] {
     typeNew("NewOne", "newone");
-    ChangePassWin::instance().PBSet->Push();
+    NewPasswordWindow::instance().PBSet->Push();
   });
-  ASSERT_TRUE(script.run([] { ChangePassWin::instance().ShowModalWithin(MainWin::instance()); }))
-      << script.stuckAt();
+  ASSERT_TRUE(script.run([] {
+    NewPasswordWindow::instance().ShowModalWithin(MainWin::instance());
+  })) << script.stuckAt();
   EXPECT_EQ(dialogs.texts().filter("assword"), QStringList{"Password set!"});
   EXPECT_TRUE(closedBeforeMessage);
-  EXPECT_EQ(app.password.find("NewOne"), std::string::npos);
+  EXPECT_EQ(app.settings.password.find("NewOne"), std::string::npos);
   EXPECT_TRUE(app.passwordMatches("NEWONE"));
   EXPECT_FALSE(app.passwordMatches(kPassword));
-  EXPECT_FALSE(app.changep);
-  EXPECT_FALSE(app.quitme);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.quit);
 }
 
 // The status menu cannot be used while either window is open.
 TEST_F(PasswordWindowsTest, TheStatusItemIsDisabledWhileAWindowIsOpen) {
-  app.e = std::make_unique<platform::StatusItem>();
+  app.statusMenu.icon = std::make_unique<platform::StatusItem>();
   mainWin();
-  app.changep = true;
+  locker::PasswordPrompt::purpose.changePassword = true;
   Script script;
   script
       .then("the prompt", promptShown,
             [this] {
-              EXPECT_FALSE(app.e->enabled());
+              EXPECT_FALSE(app.statusMenu.icon->enabled());
               enter(kPassword);
             })
       .then("the new-password window", changeWindowShown, [this] {
-        EXPECT_FALSE(app.e->enabled());
-        ChangePassWin::instance().PBCancel->Push();
+        EXPECT_FALSE(app.statusMenu.icon->enabled());
+        NewPasswordWindow::instance().PBCancel->Push();
       });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
-  EXPECT_TRUE(app.e->enabled());
-  app.e.reset();
+  EXPECT_TRUE(app.statusMenu.icon->enabled());
+  app.statusMenu.icon.reset();
 }
 
 }  // namespace

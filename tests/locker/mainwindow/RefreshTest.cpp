@@ -1,6 +1,6 @@
 #include "Fixture.h"
 
-#include "locker/core/Pictures.h"
+#include "locker/app/Pictures.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
 #include "platform/system/InputState.h"
@@ -26,48 +26,48 @@ using RefreshTest = MainWinTest;
 
 TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   MainWin& win = mainWin();
-  win.Timer1_Action();
-  EXPECT_EQ(win.GroupBox1->Caption(), "Locked (0)");
-  EXPECT_EQ(win.GroupBox2->Caption(), "Ignored (0)");
+  win.stateTimer_Action();
+  EXPECT_EQ(win.lockedGroup->Caption(), "Locked (0)");
+  EXPECT_EQ(win.ignoredGroup->Caption(), "Ignored (0)");
   EXPECT_FALSE(win.PBLock->Enabled()) << "add-by-launch is off";
   EXPECT_FALSE(win.PBClearLog->Enabled()) << "the log list is empty";
   EXPECT_FALSE(win.PBSaveLog->Enabled());
-  EXPECT_TRUE(win.CheckBox4->Enabled());
+  EXPECT_TRUE(win.protectBox->Enabled());
 
   win.BlockList->AddRow("Safari");
   win.BlockList->AddRow("Mail");
   win.IgnoreList->AddRow("Finder");
   win.LogList->AddRow(QStringList{"1/1/25 - 10:00", "Safari", "Dock", "Launched"});
-  app.lockall = true;
-  app.addlocks = true;  // with only "Empty" offered
-  win.Timer1_Action();
-  EXPECT_EQ(win.GroupBox1->Caption(), "Locked (2)");
-  EXPECT_EQ(win.GroupBox2->Caption(), "Ignored (1)");
+  app.settings.lockAll = true;
+  app.addingByLaunch = true;  // with only "Empty" offered
+  win.stateTimer_Action();
+  EXPECT_EQ(win.lockedGroup->Caption(), "Locked (2)");
+  EXPECT_EQ(win.ignoredGroup->Caption(), "Ignored (1)");
   EXPECT_FALSE(win.PBLock->Enabled());
   EXPECT_FALSE(win.PBIgnore->Enabled());
   EXPECT_TRUE(win.PBClearLog->Enabled());
   EXPECT_TRUE(win.PBSaveLog->Enabled());
-  EXPECT_FALSE(win.CheckBox4->Enabled()) << "lock-all disables Protect Vorsel";
+  EXPECT_FALSE(win.protectBox->Enabled()) << "lock-all disables Protect Vorsel";
 
-  win.PopupMenu1->RemoveAllRows();
-  win.PopupMenu1->AddRow("Safari");
-  win.PopupMenu1->SetListIndex(0);
-  win.Timer1_Action();
+  win.launchOffers->RemoveAllRows();
+  win.launchOffers->AddRow("Safari");
+  win.launchOffers->SetListIndex(0);
+  win.stateTimer_Action();
   EXPECT_TRUE(win.PBLock->Enabled());
   EXPECT_TRUE(win.PBIgnore->Enabled());
 
-  app.addlocks = false;
-  win.Timer1_Action();
+  app.addingByLaunch = false;
+  win.stateTimer_Action();
   EXPECT_FALSE(win.PBLock->Enabled()) << "an offer counts only in add-by-launch mode";
 }
 
 TEST_F(RefreshTest, QuitIsDisabledWhileTheBlockScreenIsUp) {
   MainWin& win = mainWin();
   locker::BlockState::shared().block();
-  win.Timer2_Action();
+  win.quitStateTimer_Action();
   EXPECT_FALSE(win.PBQuit->Enabled());
   locker::BlockState::shared().end();
-  win.Timer2_Action();
+  win.quitStateTimer_Action();
   EXPECT_TRUE(win.PBQuit->Enabled());
 }
 
@@ -77,35 +77,36 @@ TEST_F(RefreshTest, AnIdleProtectedTabReturnsToAbout) {
   MainWin& win = mainWin();
   mainwintest::Script script;
   script.then("the tab prompt", promptShown, [] { enter(mainwintest::kPassword); });
-  ASSERT_TRUE(script.run([&] { win.TabPanel1->SetValue(MainWin::kLogTab); })) << script.stuckAt();
-  ASSERT_EQ(win.TabPanel1->Value(), MainWin::kLogTab);
+  ASSERT_TRUE(script.run([&] { win.tabs->SetValue(MainWin::kLogTab); })) << script.stuckAt();
+  ASSERT_EQ(win.tabs->Value(), MainWin::kLogTab);
 
-  win.Timer1_Action();
-  EXPECT_EQ(win.Tabtimer.Mode(), Timer::kModeSingle);
+  win.stateTimer_Action();
+  EXPECT_EQ(win.aboutReturnTimer.Mode(), Timer::kModeSingle);
 
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(win.centralWidget(), &move);
-  EXPECT_EQ(win.Tabtimer.Mode(), Timer::kModeSingle) << "a pointer move starts the count afresh";
+  EXPECT_EQ(win.aboutReturnTimer.Mode(), Timer::kModeSingle)
+      << "a pointer move starts the count afresh";
 
-  win.Tabtimer.fireNow();
-  EXPECT_EQ(win.TabPanel1->Value(), MainWin::kAboutTab);
+  win.aboutReturnTimer.fireNow();
+  EXPECT_EQ(win.tabs->Value(), MainWin::kAboutTab);
   EXPECT_FALSE(promptShown()) << "going back to About asks for nothing";
-  win.Timer1_Action();
-  EXPECT_EQ(win.Tabtimer.Mode(), Timer::kModeOff);
+  win.stateTimer_Action();
+  EXPECT_EQ(win.aboutReturnTimer.Mode(), Timer::kModeOff);
 }
 
 TEST_F(RefreshTest, TheLogoTakesTurnsWithTheMakersLogo) {
   MainWin& win = mainWin();
   const platform::Picture own = locker::KebIcon64bw();
   const platform::Picture maker = locker::talvenor60();
-  ASSERT_TRUE(win.Canvas1->Backdrop() == own);
+  ASSERT_TRUE(win.logoCanvas->Backdrop() == own);
   EXPECT_TRUE(own.Transparent());
-  win.logotime.fireNow();
-  EXPECT_TRUE(win.Canvas1->Backdrop() == maker);
+  win.logoTimer.fireNow();
+  EXPECT_TRUE(win.logoCanvas->Backdrop() == maker);
   EXPECT_FALSE(maker.Transparent());
-  win.logotime.fireNow();
-  EXPECT_TRUE(win.Canvas1->Backdrop() == own);
+  win.logoTimer.fireNow();
+  EXPECT_TRUE(win.logoCanvas->Backdrop() == own);
   EXPECT_TRUE(own.Transparent());
 }
 
@@ -127,11 +128,11 @@ TEST_F(RefreshTest, ActivityRestartsTheTimeOutWithOrWithoutTheWindow) {
   locker::idleTimeout().SetMode(Timer::kModeSingle);
 
   MainWin& win = mainWin();
-  win.ProgressBar1->SetValue(30);
+  win.timeoutProgress->SetValue(30);
   app.idleWatch_Action();  // notes where the pointer stands
   input->position = QPoint(40, 10);
   app.idleWatch_Action();
-  EXPECT_EQ(win.ProgressBar1->Value(), 0);
+  EXPECT_EQ(win.timeoutProgress->Value(), 0);
 
   win.Close();
   platform::testing::pumpEvents(0);

@@ -1,15 +1,15 @@
 #include "Script.h"
 
-#include "locker/mainwindow/ChangePassWin.h"
-#include "locker/mainwindow/EnterPasswin.h"
+#include "locker/mainwindow/NewPasswordWindow.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/EventPump.h"
 
 namespace mainwintest {
 
 Script::Script()
     : steps_(0, [] {
-        locker::EnterPasswin::closeIfOpen();
-        locker::ChangePassWin::closeIfOpen();
+        locker::PasswordPrompt::closeIfOpen();
+        locker::NewPasswordWindow::closeIfOpen();
       }) {}
 
 Script& Script::then(std::string what, std::function<bool()> ready, std::function<void()> act) {

@@ -1,5 +1,6 @@
 #include "Fixture.h"
 
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/StaticText.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-using locker::EnterPasswin;
 using locker::MainWin;
+using locker::PasswordPrompt;
 using mainwintest::kPassword;
 using mainwintest::MainWinTest;
 using mainwintest::Script;
@@ -24,18 +25,18 @@ using mainwintest::Script;
 class TabGateTest : public MainWinTest {
  protected:
   static bool contentShown(int tab) {
-    return !mainWin().TabPanel1->Page(tab).containerWidget()->isHidden();
+    return !mainWin().tabs->Page(tab).containerWidget()->isHidden();
   }
-  static int selected() { return mainWin().TabPanel1->Value(); }
+  static int selected() { return mainWin().tabs->Value(); }
 };
 
 TEST_F(TabGateTest, AboutNeedsNoPassword) {
   MainWin& win = mainWin();
   EXPECT_FALSE(promptShown());
-  win.TabPanel1->SetValue(MainWin::kAboutTab);
+  win.tabs->SetValue(MainWin::kAboutTab);
   EXPECT_FALSE(promptShown());
   EXPECT_TRUE(contentShown(MainWin::kAboutTab));
-  EXPECT_FALSE(app.reqpass);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.protectedTab);
 }
 
 // A protected tab shows nothing of its content while the prompt waits, nor
@@ -46,9 +47,9 @@ TEST_F(TabGateTest, WrongPasswordThenCancelGoesBackToAbout) {
     SCOPED_TRACE(tab);
     Script script;
     script.then("the tab prompt", promptShown, [&] {
-      EnterPasswin& prompt = EnterPasswin::instance();
-      EXPECT_EQ(prompt.StaticText1->Text(), "Please enter your current password to make changes.");
-      EXPECT_TRUE(app.reqpass);
+      PasswordPrompt& prompt = PasswordPrompt::instance();
+      EXPECT_EQ(prompt.purposeText->Text(), "Please enter your current password to make changes.");
+      EXPECT_TRUE(locker::PasswordPrompt::purpose.protectedTab);
       EXPECT_EQ(selected(), tab);
       EXPECT_FALSE(contentShown(tab)) << "content before the password";
       enter("Secret2");
@@ -56,10 +57,10 @@ TEST_F(TabGateTest, WrongPasswordThenCancelGoesBackToAbout) {
       EXPECT_FALSE(contentShown(tab)) << "content after a wrong password";
       prompt.PBCancel->Push();
     });
-    ASSERT_TRUE(script.run([&] { win.TabPanel1->SetValue(tab); })) << script.stuckAt();
+    ASSERT_TRUE(script.run([&] { win.tabs->SetValue(tab); })) << script.stuckAt();
     EXPECT_EQ(selected(), MainWin::kAboutTab);
     EXPECT_TRUE(contentShown(MainWin::kAboutTab));
-    EXPECT_FALSE(app.reqpass);
+    EXPECT_FALSE(locker::PasswordPrompt::purpose.protectedTab);
     EXPECT_FALSE(promptShown());
   }
 }
@@ -70,11 +71,11 @@ TEST_F(TabGateTest, RightPasswordShowsTheTabAndEveryTabAsksAgain) {
   MainWin& win = mainWin();
   Script unlockProtect;
   unlockProtect.then("the Protect prompt", promptShown, [] { enter("SECRET1"); });
-  ASSERT_TRUE(unlockProtect.run([&] { win.TabPanel1->SetValue(MainWin::kProtectTab); }))
+  ASSERT_TRUE(unlockProtect.run([&] { win.tabs->SetValue(MainWin::kProtectTab); }))
       << unlockProtect.stuckAt();
   EXPECT_EQ(selected(), MainWin::kProtectTab);
   EXPECT_TRUE(contentShown(MainWin::kProtectTab));
-  EXPECT_FALSE(app.reqpass);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.protectedTab);
   EXPECT_FALSE(promptShown());
 
   bool asked = false;
@@ -84,7 +85,7 @@ TEST_F(TabGateTest, RightPasswordShowsTheTabAndEveryTabAsksAgain) {
     EXPECT_FALSE(contentShown(MainWin::kSettingsTab));
     enter(kPassword);
   });
-  ASSERT_TRUE(toSettings.run([&] { win.TabPanel1->SetValue(MainWin::kSettingsTab); }))
+  ASSERT_TRUE(toSettings.run([&] { win.tabs->SetValue(MainWin::kSettingsTab); }))
       << toSettings.stuckAt();
   EXPECT_TRUE(asked);
   EXPECT_TRUE(contentShown(MainWin::kSettingsTab));
@@ -98,10 +99,9 @@ TEST_F(TabGateTest, TheReturnToAboutCountsTimeWithoutInput) {
   win.Show();
   Script unlockLog;
   unlockLog.then("the Log prompt", promptShown, [] { enter(kPassword); });
-  ASSERT_TRUE(unlockLog.run([&] { win.TabPanel1->SetValue(MainWin::kLogTab); }))
-      << unlockLog.stuckAt();
-  win.Timer1_Action();
-  ASSERT_EQ(win.Tabtimer.Mode(), platform::Timer::kModeSingle);
+  ASSERT_TRUE(unlockLog.run([&] { win.tabs->SetValue(MainWin::kLogTab); })) << unlockLog.stuckAt();
+  win.stateTimer_Action();
+  ASSERT_EQ(win.aboutReturnTimer.Mode(), platform::Timer::kModeSingle);
 
   const auto send = [](QWidget* to, QEvent&& event) { QApplication::sendEvent(to, &event); };
   struct Input {
@@ -122,19 +122,19 @@ TEST_F(TabGateTest, TheReturnToAboutCountsTimeWithoutInput) {
        [&] {
          Script toSettings;
          toSettings.then("the Settings prompt", promptShown, [] { enter(kPassword); });
-         ASSERT_TRUE(toSettings.run([&] { win.TabPanel1->SetValue(MainWin::kSettingsTab); }));
+         ASSERT_TRUE(toSettings.run([&] { win.tabs->SetValue(MainWin::kSettingsTab); }));
        }},
   };
   for (const Input& input : inputs) {
     SCOPED_TRACE(input.what);
     platform::testing::pumpEvents(1000);
-    const int before = win.Tabtimer.RemainingMs();
+    const int before = win.aboutReturnTimer.RemainingMs();
     ASSERT_LE(before, 119000);
     input.act();
-    EXPECT_GT(win.Tabtimer.RemainingMs(), before) << "its whole period again";
-    EXPECT_EQ(win.Tabtimer.Mode(), platform::Timer::kModeSingle);
+    EXPECT_GT(win.aboutReturnTimer.RemainingMs(), before) << "its whole period again";
+    EXPECT_EQ(win.aboutReturnTimer.Mode(), platform::Timer::kModeSingle);
   }
-  win.Tabtimer.fireNow();
+  win.aboutReturnTimer.fireNow();
   EXPECT_EQ(selected(), MainWin::kAboutTab);
 }
 
@@ -142,13 +142,13 @@ TEST_F(TabGateTest, TheReturnToAboutCountsTimeWithoutInput) {
 // is, still without its content.
 TEST_F(TabGateTest, CancelWhileHiddenKeepsTheTabLocked) {
   MainWin& win = mainWin();
-  app.ishiding = true;
+  app.mainWindowHidden = true;
   Script script;
-  script.then("the tab prompt", promptShown, [] { EnterPasswin::instance().PBCancel->Push(); });
-  ASSERT_TRUE(script.run([&] { win.TabPanel1->SetValue(MainWin::kLogTab); })) << script.stuckAt();
+  script.then("the tab prompt", promptShown, [] { PasswordPrompt::instance().PBCancel->Push(); });
+  ASSERT_TRUE(script.run([&] { win.tabs->SetValue(MainWin::kLogTab); })) << script.stuckAt();
   EXPECT_EQ(selected(), MainWin::kLogTab);
   EXPECT_FALSE(contentShown(MainWin::kLogTab));
-  EXPECT_FALSE(app.reqpass);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.protectedTab);
 }
 
 // The return to About may fire while the prompt still waits: About shows
@@ -157,13 +157,12 @@ TEST_F(TabGateTest, ReturnToAboutBehindAWaitingPrompt) {
   MainWin& win = mainWin();
   Script script;
   script.then("the tab prompt", promptShown, [&] {
-    win.Timer1_Action();
-    win.Tabtimer.fireNow();
+    win.stateTimer_Action();
+    win.aboutReturnTimer.fireNow();
     EXPECT_EQ(selected(), MainWin::kAboutTab);
     enter(kPassword);
   });
-  ASSERT_TRUE(script.run([&] { win.TabPanel1->SetValue(MainWin::kSettingsTab); }))
-      << script.stuckAt();
+  ASSERT_TRUE(script.run([&] { win.tabs->SetValue(MainWin::kSettingsTab); })) << script.stuckAt();
   EXPECT_EQ(selected(), MainWin::kAboutTab);
   EXPECT_TRUE(contentShown(MainWin::kAboutTab));
   EXPECT_FALSE(contentShown(MainWin::kSettingsTab));

@@ -22,36 +22,35 @@ class AlertMailTest : public SettingsTest {
   }
   void alertSettings() {
     app.log = "\r" + kBlocked;
-    app.logsmtpserver = "127.0.0.1";
-    app.logtoadd = "me@example.org, you@example.net";
-    app.logauth = false;
-    app.loguser.clear();
-    app.logpass.clear();
-    app.mailQ = 0;
-    app.SMTPSocket1 = std::make_shared<locker::LogSMTPSocket>();
+    app.settings.smtpServer = "127.0.0.1";
+    app.settings.mailRecipients = "me@example.org, you@example.net";
+    app.settings.smtpLogin = false;
+    app.settings.smtpUser.clear();
+    app.settings.smtpPassword.clear();
+    app.createMailSocket();
   }
-  locker::LogSMTPSocket& socket() { return *app.SMTPSocket1; }
-  bool sendEnded() const { return !app.SMTPSocket1->Sending() && app.mailQ == 0; }
+  locker::LogSMTPSocket& socket() { return *app.mailer; }
+  bool sendEnded() const { return !app.mailer->Sending() && app.mailer->waitingAlerts == 0; }
 };
 
 TEST_F(AlertMailTest, AnAlertCarriesOneRecordToEveryAddress) {
   MailServer server;
-  app.logport = server.port();
+  app.settings.smtpPort = server.port();
   // What the count is right after the server took the message.
   int countAfterMessage = 99;
   const auto messageSent = socket().MessageSent;
   socket().MessageSent = [&](const platform::EmailMessage& message) {
     messageSent(message);
-    countAfterMessage = app.mailQ;
+    countAfterMessage = app.mailer->waitingAlerts;
   };
 
-  app.DoSend(kBlocked);
-  EXPECT_EQ(app.mailQ, 0);
+  app.mailAlert(kBlocked);
+  EXPECT_EQ(app.mailer->waitingAlerts, 0);
   ASSERT_TRUE(platform::testing::pumpUntil(
       [&] { return server.messages().size() == 1 && countAfterMessage != 99 && sendEnded(); },
       kPatienceMs));
   EXPECT_EQ(countAfterMessage, -1) << "sent at once, then counted off";
-  EXPECT_FALSE(app.logsent) << "an alert is not the closing mail";
+  EXPECT_FALSE(app.mailer->closingMailEnded) << "an alert is not the closing mail";
 
   const MailServer::Message mail = server.messages()[0];
   EXPECT_EQ(mail.mailFrom, "me@example.org");
@@ -72,14 +71,14 @@ TEST_F(AlertMailTest, AnAlertCarriesOneRecordToEveryAddress) {
 
 TEST_F(AlertMailTest, AlertsWaitForTheNetworkAndGoTogether) {
   MailServer server;
-  app.logport = server.port();
+  app.settings.smtpPort = server.port();
   setNetwork(false);
-  app.DoSend(kBlocked);
-  app.DoSend("1/2/25 - 9:02 AM\tXTerm\tbash\tPassed");
-  EXPECT_EQ(app.mailQ, 2);
+  app.mailAlert(kBlocked);
+  app.mailAlert("1/2/25 - 9:02 AM\tXTerm\tbash\tPassed");
+  EXPECT_EQ(app.mailer->waitingAlerts, 2);
   EXPECT_EQ(socket().MessageCount(), 2u);
 
-  locker::MailQueueTimer queueTimer;
+  locker::MailQueueTimer queueTimer(socket());
   queueTimer.fireNow();  // still offline: nothing moves
   platform::testing::pumpEvents(50);
   EXPECT_EQ(socket().MessageCount(), 2u);
@@ -98,26 +97,26 @@ TEST_F(AlertMailTest, AnAlertThatCannotBeMailedIsDroppedSilently) {
     void (*settings)(locker::App&);
   };
   const Case cases[] = {
-      {"no server", [](locker::App& a) { a.logsmtpserver.clear(); }},
+      {"no server", [](locker::App& a) { a.settings.smtpServer.clear(); }},
       {"login without user",
        [](locker::App& a) {
-         a.logauth = true;
-         a.logpass = "mail secret";
+         a.settings.smtpLogin = true;
+         a.settings.smtpPassword = "mail secret";
        }},
       {"login without password",
        [](locker::App& a) {
-         a.logauth = true;
-         a.loguser = "me";
+         a.settings.smtpLogin = true;
+         a.settings.smtpUser = "me";
        }},
       {"empty log", [](locker::App& a) { a.log.clear(); }},
-      {"no recipient", [](locker::App& a) { a.logtoadd.clear(); }},
+      {"no recipient", [](locker::App& a) { a.settings.mailRecipients.clear(); }},
   };
   setNetwork(false);  // anything accepted would stay queued and counted
   for (const Case& c : cases) {
     alertSettings();
     c.settings(app);
-    app.DoSend(kBlocked);
-    EXPECT_EQ(app.mailQ, 0) << c.what;
+    app.mailAlert(kBlocked);
+    EXPECT_EQ(app.mailer->waitingAlerts, 0) << c.what;
     EXPECT_EQ(socket().MessageCount(), 0u) << c.what;
   }
   EXPECT_TRUE(dialogs.texts().isEmpty());
@@ -127,19 +126,19 @@ TEST_F(AlertMailTest, AnAlertThatCannotBeMailedIsDroppedSilently) {
 // server needs one, so no later server gets an earlier one's credentials.
 TEST_F(AlertMailTest, TheSocketTakesThePortAndOnlyTheLoginAskedFor) {
   setNetwork(false);
-  app.logport = 0;
-  app.logauth = true;
-  app.loguser = "me";
-  app.logpass = "mail secret";
-  app.DoSend(kBlocked);
+  app.settings.smtpPort = 0;
+  app.settings.smtpLogin = true;
+  app.settings.smtpUser = "me";
+  app.settings.smtpPassword = "mail secret";
+  app.mailAlert(kBlocked);
   EXPECT_EQ(socket().Port, 25);
   EXPECT_EQ(socket().Username, "me");
   EXPECT_EQ(socket().Password, "mail secret");
 
-  app.logsmtpserver = "other.example.org";
-  app.logport = 587;
-  app.logauth = false;
-  app.DoSend(kBlocked);
+  app.settings.smtpServer = "other.example.org";
+  app.settings.smtpPort = 587;
+  app.settings.smtpLogin = false;
+  app.mailAlert(kBlocked);
   EXPECT_EQ(socket().Address, "other.example.org");
   EXPECT_EQ(socket().Port, 587);
   EXPECT_EQ(socket().Username, "");
@@ -163,18 +162,18 @@ TEST_F(AlertMailTest, AFailedSendIsLoggedWithItsReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     alertSettings();
-    app.dolog = true;
+    app.settings.logOn = true;
     std::unique_ptr<MailServer> server;
     if (c.serverOptions.isEmpty()) {
-      app.logport = closedLoopbackPort();
+      app.settings.smtpPort = closedLoopbackPort();
     } else {
       server = std::make_unique<MailServer>(c.serverOptions);
-      app.logport = server->port();
+      app.settings.smtpPort = server->port();
     }
     // The login goes where the server asks for one.
-    app.logauth = c.serverOptions.contains("--login");
-    app.loguser = "locker";
-    app.logpass = "mail secret";
+    app.settings.smtpLogin = c.serverOptions.contains("--login");
+    app.settings.smtpUser = "locker";
+    app.settings.smtpPassword = "mail secret";
     socket().StallTimeout = std::chrono::seconds(1);
     bool failed = false;
     const auto error = socket().Error;
@@ -182,10 +181,10 @@ TEST_F(AlertMailTest, AFailedSendIsLoggedWithItsReason) {
       error(code, reason);
       failed = true;
     };
-    app.DoSend(kBlocked);
+    app.mailAlert(kBlocked);
     ASSERT_TRUE(platform::testing::pumpUntil([&] { return failed; }, kPatienceMs));
-    EXPECT_EQ(app.mailQ, 0);
-    EXPECT_FALSE(app.logsent);
+    EXPECT_EQ(app.mailer->waitingAlerts, 0);
+    EXPECT_FALSE(app.mailer->closingMailEnded);
     EXPECT_TRUE(dialogs.texts().isEmpty());
     const std::string record = app.log.substr(app.log.rfind('\r'));
     EXPECT_NE(record.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos) << record;

@@ -29,21 +29,21 @@ const std::string kLog =
 class ClosingMailTest : public SettingsTest {
  protected:
   void storeMailSettings(int port, bool hiddenAtLaunch = false) {
-    locker::LockerPrefsRecord record = locker::LockerPrefsRecord::firstRun(app.prefsFilePath());
+    locker::LockerSettings record = locker::LockerSettings::firstRun(app.prefsFilePath());
     record.password = settingstest::storedPassword();
-    record.dolog = true;
-    record.logsend = true;
-    record.logquit = true;
-    record.logsmtpserver = "127.0.0.1";
-    record.logport = port;
-    record.logtoadd = "me@example.org,  you@example.net ";
-    record.hideset = hiddenAtLaunch ? 1 : 0;
+    record.logOn = true;
+    record.mailOn = true;
+    record.mailOnQuit = true;
+    record.smtpServer = "127.0.0.1";
+    record.smtpPort = port;
+    record.mailRecipients = "me@example.org,  you@example.net ";
+    record.hideAtLaunch = hiddenAtLaunch ? 1 : 0;
     settingstest::storeRecord(record);
   }
   static bool mainShown() { return MainWin::exists() && MainWin::instance().Visible(); }
   static bool quitTimerRuns() {
     return MainWin::exists() &&
-           MainWin::instance().Quittimer.Mode() == platform::Timer::kModeMultiple;
+           MainWin::instance().quitMailTimer.Mode() == platform::Timer::kModeMultiple;
   }
 };
 
@@ -67,7 +67,7 @@ TEST_F(ClosingMailTest, QuitWaitsForTheClosingMail) {
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_TRUE(cancelled) << "the first quit is held back";
   EXPECT_TRUE(heldWhileSending);
-  EXPECT_TRUE(app.logsent);
+  EXPECT_TRUE(app.mailer->closingMailEnded);
 
   const auto received = server.messages();
   ASSERT_EQ(received.size(), 1u) << "sent before the program ended";
@@ -97,10 +97,10 @@ TEST_F(ClosingMailTest, AnEarlierAlertDoesNotReplaceTheClosingMail) {
           "the main window", [] { return mainShown(); },
           [&] {
             app.log = kLog;
-            app.DoSend("1/2/25 - 9:01 AM\tXTerm\tbash\tBlocked");
+            app.mailAlert("1/2/25 - 9:01 AM\tXTerm\tbash\tBlocked");
           })
       .then(
-          "the alert", [&] { return server.messages().size() == 1 && !app.SMTPSocket1->Sending(); },
+          "the alert", [&] { return server.messages().size() == 1 && !app.mailer->Sending(); },
           [&] { app.Quit(0); });
   steps.start();
   EXPECT_EQ(app.run(), 0);
@@ -126,7 +126,7 @@ TEST_F(ClosingMailTest, AFailedClosingMailStillLetsTheProgramQuit) {
   EXPECT_EQ(app.run(), 0);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_TRUE(cancelled);
-  EXPECT_TRUE(app.logsent);
+  EXPECT_TRUE(app.mailer->closingMailEnded);
   EXPECT_TRUE(shownTexts().isEmpty()) << "mail failures are silent";
 }
 
@@ -138,7 +138,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
   for (const char* stall : {"connect", "data", "quit"}) {
     SCOPED_TRACE(stall);
     resetApp();
-    app.SMTPSocket1 = std::make_shared<locker::LogSMTPSocket>();
+    app.createMailSocket();
     app.quitMailLimit = std::chrono::seconds(2);
     MailServer server({"--stall", stall});
     storeMailSettings(server.port());
@@ -150,22 +150,22 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
             "the main window", [] { return mainShown(); },
             [&] {
               app.log = kLog;
-              app.runquit();
+              app.quitWithPassword();
             })
         .then(
-            "the quit prompt", [] { return locker::EnterPasswin::exists(); },
+            "the quit prompt", [] { return locker::PasswordPrompt::exists(); },
             [&] {
-              locker::EnterPasswin& prompt = locker::EnterPasswin::instance();
-              prompt.EditField2->SetText(QString::fromUtf8(lockertest::kPassword));
-              prompt.PBenter->Push();
-              if (locker::EnterPasswin::exists())
-                promptText = locker::EnterPasswin::instance().StaticText1->Text();
-              trayTip = app.e->trayIcon()->toolTip();
+              locker::PasswordPrompt& prompt = locker::PasswordPrompt::instance();
+              prompt.passwordField->SetText(QString::fromUtf8(lockertest::kPassword));
+              prompt.PBEnter->Push();
+              if (locker::PasswordPrompt::exists())
+                promptText = locker::PasswordPrompt::instance().purposeText->Text();
+              trayTip = app.statusMenu.icon->trayIcon()->toolTip();
             });
     steps.start();
     EXPECT_EQ(app.run(), 0);
     EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
-    EXPECT_TRUE(app.logsent);
+    EXPECT_TRUE(app.mailer->closingMailEnded);
     if (std::string(stall) != "quit") {
       EXPECT_EQ(promptText, "Sending the log by e-mail before quitting...");
       EXPECT_EQ(trayTip, "Vorsel is sending its log by e-mail before it quits.");
@@ -181,7 +181,7 @@ TEST_F(ClosingMailTest, TheSessionEndSendsTheClosingMail) {
   for (const bool hidden : {false, true}) {
     SCOPED_TRACE(hidden ? "started hidden" : "window shown");
     resetApp();
-    app.SMTPSocket1 = std::make_shared<locker::LogSMTPSocket>();
+    app.createMailSocket();
     MailServer server;
     storeMailSettings(server.port(), hidden);
     Steps steps;
@@ -208,7 +208,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
   storeMailSettings(server.port(), /*hiddenAtLaunch=*/true);
   Steps steps;
   steps.then(
-      "the settings", [&] { return app.logsend; },
+      "the settings", [&] { return app.settings.mailOn; },
       [&] {
         app.log = kLog;
         lockertest::endLockerSession();
@@ -216,7 +216,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
   steps.start();
   EXPECT_EQ(app.run(), 0);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
-  EXPECT_TRUE(app.logsent);
+  EXPECT_TRUE(app.mailer->closingMailEnded);
   EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos);
   app.sessionEndMailLimit = locker::kSessionEndMailLimit;
 }
@@ -230,11 +230,11 @@ TEST_F(ClosingMailTest, AnEmptyPortFieldSendsToPort25) {
   win.smtpFld->SetText("127.0.0.1");
   win.ToAddressfld->SetText("me@example.org");
   win.PortFld->SetText("");
-  app.DoQuitsend();
-  win.Quittimer.SetMode(platform::Timer::kModeOff);  // no quit outside a run
-  EXPECT_EQ(app.SMTPSocket1->Port, 25);
+  app.mailClosingLog();
+  win.quitMailTimer.SetMode(platform::Timer::kModeOff);  // no quit outside a run
+  EXPECT_EQ(app.mailer->Port, 25);
   EXPECT_EQ(win.PortFld->Text(), "25");
-  EXPECT_EQ(app.logport, 25) << "the field's own handler ran";
+  EXPECT_EQ(app.settings.smtpPort, 25) << "the field's own handler ran";
 }
 
 }  // namespace

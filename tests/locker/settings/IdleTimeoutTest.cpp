@@ -15,7 +15,7 @@ class IdleTimeoutTest : public SettingsTest {};
 TEST_F(IdleTimeoutTest, TickingAsksForCautionFirst) {
   locker::MainWin& win = mainWin();
   dialogs.answerButton("Cancel");
-  win.CheckBox9->SetValue(true);
+  win.idleLockBox->SetValue(true);
   ASSERT_EQ(dialogs.requests().size(), 1u);
   const platform::DialogRequest& caution = dialogs.requests()[0];
   EXPECT_EQ(caution.icon, platform::DialogIcon::Caution);
@@ -24,32 +24,32 @@ TEST_F(IdleTimeoutTest, TickingAsksForCautionFirst) {
             "Using this setting can cause timed out applications to close losing any unsaved "
             "changes.");
   EXPECT_EQ(caution.buttons, (QStringList{"OK", "Cancel"}));
-  EXPECT_FALSE(win.CheckBox9->Value()) << "Cancel unticks the box";
-  EXPECT_FALSE(win.Slider1->Enabled());
-  EXPECT_FALSE(app.dotimeout);
+  EXPECT_FALSE(win.idleLockBox->Value()) << "Cancel unticks the box";
+  EXPECT_FALSE(win.timeoutSlider->Enabled());
+  EXPECT_FALSE(app.settings.idleTimeoutOn);
 
   dialogs.answerButton("OK");
-  win.CheckBox9->SetValue(true);
-  EXPECT_TRUE(win.Slider1->Enabled());
-  EXPECT_TRUE(app.dotimeout);
+  win.idleLockBox->SetValue(true);
+  EXPECT_TRUE(win.timeoutSlider->Enabled());
+  EXPECT_TRUE(app.settings.idleTimeoutOn);
   EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff) << "nothing counts before an unlock";
-  EXPECT_FALSE(app.prefchange) << "the time-out is never stored";
+  EXPECT_FALSE(app.settingsUnsaved) << "the time-out is never stored";
 }
 
 // A count under way never fires once the box is unticked.
 TEST_F(IdleTimeoutTest, UntickingStopsACountForGood) {
   locker::MainWin& win = mainWin();
   dialogs.answerButton("OK");
-  win.CheckBox9->SetValue(true);
+  win.idleLockBox->SetValue(true);
   int fired = 0;
   locker::idleTimeout().Action = [&fired] { ++fired; };
   locker::idleTimeout().SetPeriod(20);
   locker::idleTimeout().SetMode(Timer::kModeSingle);  // as an unlock starts it
 
-  win.CheckBox9->SetValue(false);
+  win.idleLockBox->SetValue(false);
   EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
-  EXPECT_FALSE(win.Slider1->Enabled());
-  EXPECT_FALSE(app.dotimeout);
+  EXPECT_FALSE(win.timeoutSlider->Enabled());
+  EXPECT_FALSE(app.settings.idleTimeoutOn);
   platform::testing::pumpEvents(100);
   EXPECT_EQ(fired, 0);
 }
@@ -59,7 +59,7 @@ TEST_F(IdleTimeoutTest, TheSliderSetsTheLengthTextAndBar) {
   // As built: one minute, before anyone moved the slider.
   EXPECT_EQ(win.TimeOutText->Text(), "1 mins");
   EXPECT_EQ(locker::idleTimeout().Period(), 60000);
-  EXPECT_EQ(win.ProgressBar1->Maximum(), 60);
+  EXPECT_EQ(win.timeoutProgress->Maximum(), 60);
 
   struct Case {
     int minutes;
@@ -69,21 +69,21 @@ TEST_F(IdleTimeoutTest, TheSliderSetsTheLengthTextAndBar) {
   };
   for (const Case& c : {Case{60, "60 mins", 3600000, 3600}, Case{7, "7 mins", 420000, 420},
                         Case{1, "1 mins", 60000, 60}}) {
-    win.Slider1->SetValue(c.minutes);  // by code, while the slider is disabled
+    win.timeoutSlider->SetValue(c.minutes);  // by code, while the slider is disabled
     EXPECT_EQ(win.TimeOutText->Text(), c.text);
-    EXPECT_EQ(app.timeouttime, c.minutes);
+    EXPECT_EQ(app.settings.idleTimeoutMinutes, c.minutes);
     EXPECT_EQ(locker::idleTimeout().Period(), c.periodMs);
-    EXPECT_EQ(win.ProgressBar1->Maximum(), c.barMaximum);
+    EXPECT_EQ(win.timeoutProgress->Maximum(), c.barMaximum);
   }
 }
 
 TEST_F(IdleTimeoutTest, FillingTheWindowShowsNoDialogAndChangesNothing) {
-  app.dotimeout = true;
-  app.timeouttime = 15;
+  app.settings.idleTimeoutOn = true;
+  app.settings.idleTimeoutMinutes = 15;
   locker::MainWin& win = mainWin();
-  EXPECT_TRUE(win.CheckBox9->Value());
-  EXPECT_TRUE(win.Slider1->Enabled());
-  EXPECT_EQ(win.Slider1->Value(), 15);
+  EXPECT_TRUE(win.idleLockBox->Value());
+  EXPECT_TRUE(win.timeoutSlider->Enabled());
+  EXPECT_EQ(win.timeoutSlider->Value(), 15);
   EXPECT_EQ(win.TimeOutText->Text(), "15 mins");
   EXPECT_EQ(locker::idleTimeout().Period(), 15 * 60000);
   EXPECT_TRUE(dialogs.requests().empty());
@@ -92,15 +92,15 @@ TEST_F(IdleTimeoutTest, FillingTheWindowShowsNoDialogAndChangesNothing) {
 // The bar counts the seconds of a running count, and only those.
 TEST_F(IdleTimeoutTest, TheBarCountsSecondsWhileTheTimeOutCounts) {
   locker::MainWin& win = mainWin();
-  win.secondtimer.fireNow();
-  EXPECT_EQ(win.ProgressBar1->Value(), 0);
+  win.timeoutProgressTimer.fireNow();
+  EXPECT_EQ(win.timeoutProgress->Value(), 0);
   locker::idleTimeout().SetMode(Timer::kModeSingle);
-  win.secondtimer.fireNow();
-  win.secondtimer.fireNow();
-  EXPECT_EQ(win.ProgressBar1->Value(), 2);
+  win.timeoutProgressTimer.fireNow();
+  win.timeoutProgressTimer.fireNow();
+  EXPECT_EQ(win.timeoutProgress->Value(), 2);
   locker::idleTimeout().SetMode(Timer::kModeOff);
-  win.secondtimer.fireNow();
-  EXPECT_EQ(win.ProgressBar1->Value(), 2);
+  win.timeoutProgressTimer.fireNow();
+  EXPECT_EQ(win.timeoutProgress->Value(), 2);
 }
 
 }  // namespace

@@ -29,76 +29,76 @@ class LogTabTest : public SettingsTest {};
 TEST_F(LogTabTest, TheListFollowsTheLog) {
   locker::MainWin& win = mainWin();
   app.log = kThreeRecords;
-  win.Timer3.fireNow();
+  win.logListTimer.fireNow();
   ASSERT_EQ(win.LogList->ListCount(), 3);
   EXPECT_EQ(rowOf(*win.LogList, 0), (QStringList{"1/2/25 - 9:00 AM", "XTerm", "bash", "Launched"}));
   EXPECT_EQ(rowOf(*win.LogList, 2), (QStringList{"1/2/25 - 9:02 AM", "XTerm", "bash", "Passed"}));
 
   // Unchanged, the list keeps the user's selection.
   win.LogList->SetListIndex(1);
-  win.Timer3.fireNow();
+  win.logListTimer.fireNow();
   EXPECT_EQ(win.LogList->ListIndex(), 1);
 
   // Short and long records: missing cells stay empty, extra fields are not shown.
   app.log += "\rwhen\tonly what\rw\ta\tb\tc\td";
-  win.Timer3.fireNow();
+  win.logListTimer.fireNow();
   ASSERT_EQ(win.LogList->ListCount(), 5);
   EXPECT_EQ(rowOf(*win.LogList, 3), (QStringList{"when", "only what", "", ""}));
   EXPECT_EQ(rowOf(*win.LogList, 4), (QStringList{"w", "a", "b", "c"}));
 
   app.log.clear();
-  win.Timer3.fireNow();
+  win.logListTimer.fireNow();
   EXPECT_EQ(win.LogList->ListCount(), 0);
 }
 
 TEST_F(LogTabTest, ClearEmptiesTheListAndTheLog) {
   locker::MainWin& win = mainWin();
   app.log = kThreeRecords;
-  win.Timer3.fireNow();
+  win.logListTimer.fireNow();
   win.PBClearLog->Push();
   EXPECT_EQ(win.LogList->ListCount(), 0);
   EXPECT_TRUE(app.log.empty());
   EXPECT_TRUE(dialogs.requests().empty());
 
   app.log = "\r1/2/25 - 9:05 AM\tMail\tFinder\tLaunched";
-  win.Timer3.fireNow();
+  win.logListTimer.fireNow();
   EXPECT_EQ(win.LogList->ListCount(), 1);
 }
 
 TEST_F(LogTabTest, EnableLogSwitchesLoggingAndTheMailGroup) {
   locker::MainWin& win = mainWin();
-  win.CheckBox7->SetValue(true);
-  EXPECT_TRUE(app.dolog);
+  win.enableLogBox->SetValue(true);
+  EXPECT_TRUE(app.settings.logOn);
   EXPECT_TRUE(win.SendGroup->Enabled());
-  EXPECT_TRUE(settingstest::storedRecord().dolog);
+  EXPECT_TRUE(settingstest::storedRecord().logOn);
 
   // Without notifications the group keeps its state...
   app.log = kThreeRecords;
-  win.CheckBox7->SetValue(false);
-  EXPECT_FALSE(app.dolog);
+  win.enableLogBox->SetValue(false);
+  EXPECT_FALSE(app.settings.logOn);
   EXPECT_TRUE(win.SendGroup->Enabled());
-  EXPECT_FALSE(settingstest::storedRecord().dolog);
+  EXPECT_FALSE(settingstest::storedRecord().logOn);
   EXPECT_EQ(app.log, kThreeRecords) << "the log itself stays";
 
   // ...with them, notifications end and the group goes grey.
-  win.CheckBox7->SetValue(true);
+  win.enableLogBox->SetValue(true);
   win.sendlogbox->SetValue(true);
-  win.CheckBox7->SetValue(false);
+  win.enableLogBox->SetValue(false);
   EXPECT_FALSE(win.sendlogbox->Value());
-  EXPECT_FALSE(app.logsend);
+  EXPECT_FALSE(app.settings.mailOn);
   EXPECT_FALSE(win.SendGroup->Enabled());
-  EXPECT_FALSE(settingstest::storedRecord().logsend);
+  EXPECT_FALSE(settingstest::storedRecord().mailOn);
 }
 
 TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
   locker::MainWin& win = mainWin();
-  app.prefchange = false;
-  app.gettingprefs = true;
-  win.CheckBox7->SetValue(true);
-  app.gettingprefs = false;
-  EXPECT_FALSE(app.dolog);
-  EXPECT_FALSE(app.prefchange);
-  EXPECT_FALSE(settingstest::storedRecord().dolog);
+  app.settingsUnsaved = false;
+  app.readingSettings = true;
+  win.enableLogBox->SetValue(true);
+  app.readingSettings = false;
+  EXPECT_FALSE(app.settings.logOn);
+  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(settingstest::storedRecord().logOn);
 }
 
 TEST_F(LogTabTest, SaveWritesOneLinePerRecordWhereTheDialogSays) {

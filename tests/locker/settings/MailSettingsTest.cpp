@@ -18,45 +18,46 @@ class MailSettingsTest : public SettingsTest {};
 TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
   locker::MainWin& win = mainWin();
   win.PBSetLog->SetEnabled(false);
-  app.prefchange = false;
+  app.settingsUnsaved = false;
   struct Case {
     platform::EditField* field;
-    std::string App::*setting;
+    std::string locker::LockerSettings::*setting;
     const char* typed;
   };
   const Case cases[] = {
-      {win.ToAddressfld, &App::logtoadd, "me@example.org, you@example.net"},
-      {win.smtpFld, &App::logsmtpserver, "smtp.example.org"},
-      {win.usernameFld, &App::loguser, "me"},
-      {win.passwordFld, &App::logpass, "mail secret"},
+      {win.ToAddressfld, &locker::LockerSettings::mailRecipients,
+       "me@example.org, you@example.net"},
+      {win.smtpFld, &locker::LockerSettings::smtpServer, "smtp.example.org"},
+      {win.usernameFld, &locker::LockerSettings::smtpUser, "me"},
+      {win.passwordFld, &locker::LockerSettings::smtpPassword, "mail secret"},
   };
   for (const Case& c : cases) {
     c.field->SetText(QString::fromLatin1(c.typed));
-    EXPECT_EQ(app.*c.setting, c.typed);
+    EXPECT_EQ(app.settings.*c.setting, c.typed);
   }
   win.PortFld->SetText("2525");
-  EXPECT_EQ(app.logport, 2525);
+  EXPECT_EQ(app.settings.smtpPort, 2525);
   EXPECT_TRUE(win.PBSetLog->Enabled());
-  EXPECT_FALSE(app.prefchange);
-  EXPECT_EQ(settingstest::storedRecord().logsmtpserver, "");
+  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_EQ(settingstest::storedRecord().smtpServer, "");
 
   win.PBSetLog->Push();
   EXPECT_FALSE(win.PBSetLog->Enabled());
-  const locker::LockerPrefsRecord stored = settingstest::storedRecord();
-  EXPECT_EQ(stored.logtoadd, "me@example.org, you@example.net");
-  EXPECT_EQ(stored.logsmtpserver, "smtp.example.org");
-  EXPECT_EQ(stored.loguser, "me");
-  EXPECT_EQ(stored.logpass, "mail secret");
-  EXPECT_EQ(stored.logport, 2525);
+  const locker::LockerSettings stored = settingstest::storedRecord();
+  EXPECT_EQ(stored.mailRecipients, "me@example.org, you@example.net");
+  EXPECT_EQ(stored.smtpServer, "smtp.example.org");
+  EXPECT_EQ(stored.smtpUser, "me");
+  EXPECT_EQ(stored.smtpPassword, "mail secret");
+  EXPECT_EQ(stored.smtpPort, 2525);
 }
 
 TEST_F(MailSettingsTest, ThePortTakesDigitsOnlyAndEmptyMeansZero) {
   locker::MainWin& win = mainWin();
   EXPECT_EQ(win.PortFld->Mask(), "#####");
   win.PortFld->SetText("587");
-  EXPECT_EQ(app.logport, 587);
+  EXPECT_EQ(app.settings.smtpPort, 587);
   win.PortFld->SetText("");
-  EXPECT_EQ(app.logport, 0);
+  EXPECT_EQ(app.settings.smtpPort, 0);
 }
 
 // A TAB or line break would shift the settings record or add a mail header:
@@ -68,7 +69,7 @@ TEST_F(MailSettingsTest, ControlCharactersAreRefused) {
   for (const char* typed :
        {"me@example.org\r\nBcc: spy@example.com", "me@example.org\tx", "a<del>b"}) {
     win.ToAddressfld->SetText(QString::fromLatin1(typed));
-    EXPECT_EQ(app.logtoadd, "me@example.org") << typed;
+    EXPECT_EQ(app.settings.mailRecipients, "me@example.org") << typed;
     EXPECT_EQ(win.ToAddressfld->Text(), "me@example.org") << typed;
   }
   EXPECT_FALSE(win.PBSetLog->Enabled());
@@ -77,56 +78,55 @@ TEST_F(MailSettingsTest, ControlCharactersAreRefused) {
 TEST_F(MailSettingsTest, AuthenticationEnablesTheLoginFieldsAndSaves) {
   locker::MainWin& win = mainWin();
   win.authenticateBox->SetValue(true);
-  EXPECT_TRUE(app.logauth);
+  EXPECT_TRUE(app.settings.smtpLogin);
   EXPECT_TRUE(win.usernameFld->Enabled());
   EXPECT_TRUE(win.passwordFld->Enabled());
-  EXPECT_TRUE(settingstest::storedRecord().logauth);
+  EXPECT_TRUE(settingstest::storedRecord().smtpLogin);
 
   win.usernameFld->SetText("me");
   win.authenticateBox->SetValue(false);
-  EXPECT_FALSE(app.logauth);
+  EXPECT_FALSE(app.settings.smtpLogin);
   EXPECT_FALSE(win.usernameFld->Enabled());
   EXPECT_FALSE(win.passwordFld->Enabled());
   EXPECT_EQ(win.usernameFld->Text(), "me") << "the text stays";
-  EXPECT_EQ(app.loguser, "me");
-  EXPECT_FALSE(settingstest::storedRecord().logauth);
+  EXPECT_EQ(app.settings.smtpUser, "me");
+  EXPECT_FALSE(settingstest::storedRecord().smtpLogin);
 }
 
 // A window filled while the settings are read shows a ticked box with its
 // fields usable.
 TEST_F(MailSettingsTest, TheLoginFieldsFollowTheBoxAlsoWhileReading) {
   locker::MainWin& win = mainWin();
-  app.gettingprefs = true;
+  app.readingSettings = true;
   win.authenticateBox->SetValue(true);
-  app.gettingprefs = false;
+  app.readingSettings = false;
   EXPECT_TRUE(win.usernameFld->Enabled());
-  EXPECT_FALSE(app.logauth);
+  EXPECT_FALSE(app.settings.smtpLogin);
 }
 
 TEST_F(MailSettingsTest, NotifyBoxesSaveAtOnce) {
   locker::MainWin& win = mainWin();
   struct Case {
     platform::CheckBox* box;
-    bool App::*setting;
-    bool locker::LockerPrefsRecord::*stored;
+    bool locker::LockerSettings::*setting;
   };
   const Case cases[] = {
-      {win.sendlogbox, &App::logsend, &locker::LockerPrefsRecord::logsend},
-      {win.locklogbox, &App::loglocks, &locker::LockerPrefsRecord::loglocks},
-      {win.unlocklogbox, &App::logunlocks, &locker::LockerPrefsRecord::logunlocks},
-      {win.quitlogbox, &App::logquit, &locker::LockerPrefsRecord::logquit},
+      {win.sendlogbox, &locker::LockerSettings::mailOn},
+      {win.locklogbox, &locker::LockerSettings::mailOnLock},
+      {win.unlocklogbox, &locker::LockerSettings::mailOnUnlock},
+      {win.quitlogbox, &locker::LockerSettings::mailOnQuit},
   };
   for (const Case& c : cases) {
     c.box->SetValue(true);
-    EXPECT_TRUE(app.*c.setting) << c.box->Caption().toStdString();
-    EXPECT_TRUE(settingstest::storedRecord().*c.stored) << c.box->Caption().toStdString();
+    EXPECT_TRUE(app.settings.*c.setting) << c.box->Caption().toStdString();
+    EXPECT_TRUE(settingstest::storedRecord().*c.setting) << c.box->Caption().toStdString();
   }
   // The boxes do not touch one another.
   win.sendlogbox->SetValue(false);
   EXPECT_TRUE(win.locklogbox->Value());
   EXPECT_TRUE(win.locklogbox->Enabled());
-  EXPECT_FALSE(settingstest::storedRecord().logsend);
-  EXPECT_TRUE(settingstest::storedRecord().loglocks);
+  EXPECT_FALSE(settingstest::storedRecord().mailOn);
+  EXPECT_TRUE(settingstest::storedRecord().mailOnLock);
   EXPECT_TRUE(dialogs.texts().isEmpty()) << "online: no warning";
 }
 
@@ -136,30 +136,30 @@ TEST_F(MailSettingsTest, NotifyWarnsWhenOfflineEitherWay) {
   win.sendlogbox->SetValue(true);
   win.sendlogbox->SetValue(false);
   EXPECT_EQ(dialogs.texts(), (QStringList{kOfflineWarning, kOfflineWarning}));
-  EXPECT_FALSE(settingstest::storedRecord().logsend);
+  EXPECT_FALSE(settingstest::storedRecord().mailOn);
 }
 
 // Showing the stored settings is no change of them: nothing is written
 // back, "Set" stays off and no warning comes up, also while offline.
 TEST_F(MailSettingsTest, ShowingTheSettingsChangesNothing) {
   setNetwork(false);
-  app.dolog = true;
-  app.logsend = true;
-  app.logquit = true;
-  app.logauth = true;
-  app.logsmtpserver = "smtp.example.org";
-  app.logport = 2525;
-  app.loguser = "me";
-  app.logpass = "mail secret";
+  app.settings.logOn = true;
+  app.settings.mailOn = true;
+  app.settings.mailOnQuit = true;
+  app.settings.smtpLogin = true;
+  app.settings.smtpServer = "smtp.example.org";
+  app.settings.smtpPort = 2525;
+  app.settings.smtpUser = "me";
+  app.settings.smtpPassword = "mail secret";
   locker::MainWin& win = locker::MainWin::instance();
   EXPECT_TRUE(win.sendlogbox->Value());
   EXPECT_EQ(win.PortFld->Text(), "2525");
   EXPECT_EQ(win.passwordFld->Text(), "mail secret");
   EXPECT_TRUE(win.usernameFld->Enabled());
   EXPECT_TRUE(win.passwordFld->Enabled());
-  EXPECT_EQ(app.logport, 2525);
+  EXPECT_EQ(app.settings.smtpPort, 2525);
   EXPECT_FALSE(win.PBSetLog->Enabled());
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(app.settingsUnsaved);
   EXPECT_TRUE(shownTexts().isEmpty());
 }
 
@@ -167,19 +167,19 @@ TEST_F(MailSettingsTest, NothingChangesWhileTheSettingsAreRead) {
   locker::MainWin& win = mainWin();
   win.PBSetLog->SetEnabled(false);
   setNetwork(false);
-  app.prefchange = false;
-  app.gettingprefs = true;
+  app.settingsUnsaved = false;
+  app.readingSettings = true;
   win.smtpFld->SetText("smtp.example.org");
   win.PortFld->SetText("587");
   win.sendlogbox->SetValue(true);
   win.quitlogbox->SetValue(true);
-  app.gettingprefs = false;
-  EXPECT_EQ(app.logsmtpserver, "");
-  EXPECT_EQ(app.logport, 0);
-  EXPECT_FALSE(app.logsend);
-  EXPECT_FALSE(app.logquit);
+  app.readingSettings = false;
+  EXPECT_EQ(app.settings.smtpServer, "");
+  EXPECT_EQ(app.settings.smtpPort, 0);
+  EXPECT_FALSE(app.settings.mailOn);
+  EXPECT_FALSE(app.settings.mailOnQuit);
   EXPECT_FALSE(win.PBSetLog->Enabled());
-  EXPECT_FALSE(app.prefchange);
+  EXPECT_FALSE(app.settingsUnsaved);
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 

@@ -42,21 +42,21 @@ TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locked);
-    app.blocklist = c.locked;
-    app.amb = false;
+    app.settings.lockList = c.locked;
+    app.settings.protectLocker = false;
     locker::MainWin& win = mainWin();
-    win.CheckBox4->SetValue(true);
+    win.protectBox->SetValue(true);
     EXPECT_EQ(rowsOf(*win.BlockList), c.afterTick);
-    EXPECT_TRUE(app.amb);
-    EXPECT_TRUE(settingstest::storedRecord().amb);
-    EXPECT_EQ(QString::fromStdString(settingstest::storedRecord().blocklist),
+    EXPECT_TRUE(app.settings.protectLocker);
+    EXPECT_TRUE(settingstest::storedRecord().protectLocker);
+    EXPECT_EQ(QString::fromStdString(settingstest::storedRecord().lockList),
               c.afterTick.join('\t') + '\t');
 
-    win.CheckBox4->SetValue(false);
+    win.protectBox->SetValue(false);
     EXPECT_EQ(rowsOf(*win.BlockList), c.afterUntick);
-    EXPECT_FALSE(app.amb);
-    EXPECT_FALSE(settingstest::storedRecord().amb);
-    EXPECT_EQ(app.blocklist, settingstest::storedRecord().blocklist);
+    EXPECT_FALSE(app.settings.protectLocker);
+    EXPECT_FALSE(settingstest::storedRecord().protectLocker);
+    EXPECT_EQ(app.settings.lockList, settingstest::storedRecord().lockList);
     win.Close();
     platform::testing::pumpEvents(0);
   }
@@ -64,13 +64,13 @@ TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
 
 TEST_F(ProtectSwitchTest, EachChangeLogsThreeRecordsOfOneMomentWhileLogging) {
   locker::MainWin& win = mainWin();
-  win.CheckBox4->SetValue(true);
-  win.CheckBox4->SetValue(false);
+  win.protectBox->SetValue(true);
+  win.protectBox->SetValue(false);
   EXPECT_TRUE(app.log.empty());
 
-  app.dolog = true;
-  win.CheckBox4->SetValue(true);
-  win.CheckBox4->SetValue(false);
+  app.settings.logOn = true;
+  win.protectBox->SetValue(true);
+  win.protectBox->SetValue(false);
   EXPECT_EQ(loggedWithoutTime(app.log),
             (QStringList{"Vorsel\tSettings\tProtect on", "Activity Monitor\tSettings\tLocked",
                          "Terminal\tSettings\tLocked", "Vorsel\tSettings\tProtect off",
@@ -80,20 +80,20 @@ TEST_F(ProtectSwitchTest, EachChangeLogsThreeRecordsOfOneMomentWhileLogging) {
 }
 
 TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
-  app.amb = true;
-  app.dolog = true;
-  app.blocklist = "Safari\t";
+  app.settings.protectLocker = true;
+  app.settings.logOn = true;
+  app.settings.lockList = "Safari\t";
   locker::MainWin& win = mainWin();  // filled: the box shows the setting
-  EXPECT_TRUE(win.CheckBox4->Value());
+  EXPECT_TRUE(win.protectBox->Value());
   EXPECT_EQ(rowsOf(*win.BlockList), QStringList{"Safari"});
   EXPECT_TRUE(app.log.empty());
 
-  app.prefchange = false;
-  app.gettingprefs = true;
-  win.CheckBox4->SetValue(false);
-  app.gettingprefs = false;
-  EXPECT_TRUE(app.prefchange) << "only marked as changed";
-  EXPECT_TRUE(app.amb);
+  app.settingsUnsaved = false;
+  app.readingSettings = true;
+  win.protectBox->SetValue(false);
+  app.readingSettings = false;
+  EXPECT_TRUE(app.settingsUnsaved) << "only marked as changed";
+  EXPECT_TRUE(app.settings.protectLocker);
   EXPECT_EQ(rowsOf(*win.BlockList), QStringList{"Safari"});
   EXPECT_TRUE(app.log.empty());
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/Crypto.h"
-#include "locker/core/LockerPrefsRecord.h"
+#include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
 #include "locker/launch/IdleTimeout.h"
-#include "locker/mainwindow/ChangePassWin.h"
-#include "locker/mainwindow/EnterPasswin.h"
+#include "locker/mail/LogSMTPSocket.h"
+#include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/LogSMTPSocket.h"
-#include "locker/settings/MailNetwork.h"
+#include "locker/mainwindow/NewPasswordWindow.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/Window.h"
@@ -36,22 +36,22 @@ namespace settingstest {
 using lockertest::storedPassword;
 
 // The record the preferences file holds.
-inline locker::LockerPrefsRecord storedRecord() {
+inline locker::LockerSettings storedRecord() {
   locker::Crypto cipher;
   cipher.Init(locker::prefsKey());
   const auto text = locker::PrefsFile::read(locker::App::instance().prefsFilePath(), cipher);
-  return locker::LockerPrefsRecord::parse(text.value_or(""));
+  return locker::LockerSettings::parseRecord(text.value_or(""));
 }
 
-inline void storeRecord(const locker::LockerPrefsRecord& record) {
+inline void storeRecord(const locker::LockerSettings& record) {
   locker::Crypto cipher;
   cipher.Init(locker::prefsKey());
-  ASSERT_TRUE(
-      locker::PrefsFile::write(locker::App::instance().prefsFilePath(), record.join(), cipher));
+  ASSERT_TRUE(locker::PrefsFile::write(locker::App::instance().prefsFilePath(), record.joinRecord(),
+                                       cipher));
 }
 
 // Every property the settings touch at its start value, a password set, a
-// preferences file for setprefs to replace, the time-out timer and the mail
+// preferences file for saveSettings to replace, the time-out timer and the mail
 // socket made as start-up makes them, the network up and no window open.
 // Message boxes go to `dialogs`.
 class SettingsTest : public ::testing::Test {
@@ -61,12 +61,12 @@ class SettingsTest : public ::testing::Test {
 
   void SetUp() override {
     resetApp();
-    app.password = storedPassword();
-    locker::LockerPrefsRecord record = locker::LockerPrefsRecord::firstRun(app.prefsFilePath());
-    record.password = app.password;
+    app.settings.password = storedPassword();
+    locker::LockerSettings record = locker::LockerSettings::firstRun(app.prefsFilePath());
+    record.password = app.settings.password;
     storeRecord(record);
     locker::resetIdleTimeout();
-    app.SMTPSocket1 = std::make_shared<locker::LogSMTPSocket>();
+    app.createMailSocket();
     setNetwork(true);
   }
 
@@ -74,14 +74,16 @@ class SettingsTest : public ::testing::Test {
     for (platform::Window* window : platform::Window::OpenWindows()) window->Close();
     platform::testing::pumpEvents(0);
     locker::overrideMailNetworkState({});
-    app.SMTPSocket1.reset();
+    app.mailer.reset();
     std::filesystem::remove(app.prefsFilePath());
   }
 
   void resetApp() {
     lockertest::resetSettings(app);
-    app.logsent = false;
-    app.mailQ = 0;
+    if (app.mailer) {
+      app.mailer->closingMailEnded = false;
+      app.mailer->waitingAlerts = 0;
+    }
   }
 
   // The dialogs' texts beside the notice that the desktop has no status area.

@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 #include "tests/locker/support/Steps.h"
 
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/system/Frontmost.h"
 #include "platform/system/LoginItems.h"
 #include "platform/ui/CheckBox.h"
@@ -14,8 +15,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using locker::ChangePassWin;
-using locker::EnterPasswin;
+using locker::NewPasswordWindow;
+using locker::PasswordPrompt;
 using lockertest::Steps;
 using settingstest::SettingsTest;
 
@@ -40,75 +41,75 @@ TEST_F(SettingsSwitchesTest, StartAtLoginCreatesAndRemovesTheAutostartEntry) {
   const QString name = QString::fromStdString(fs::path(executable).filename().string());
   locker::MainWin& win = mainWin();
 
-  win.CheckBox1->SetValue(true);
+  win.startAtLoginBox->SetValue(true);
   ASSERT_TRUE(fs::exists(entry()));
   EXPECT_TRUE(platform::LoginItems::isLoginItem("Vorsel"));
   const std::string text = readText(entry());
   EXPECT_NE(text.find("Exec="), std::string::npos) << text;
   EXPECT_NE(text.find(executable), std::string::npos) << text;
   EXPECT_NE(text.find(" --hidden\n"), std::string::npos) << text;
-  EXPECT_TRUE(app.logstart);
-  EXPECT_TRUE(settingstest::storedRecord().logstart);
+  EXPECT_TRUE(app.settings.startAtLogin);
+  EXPECT_TRUE(settingstest::storedRecord().startAtLogin);
   EXPECT_EQ(dialogs.texts(), QStringList{name + " will start up automatically at login!"});
 
-  win.CheckBox1->SetValue(false);
+  win.startAtLoginBox->SetValue(false);
   EXPECT_FALSE(fs::exists(entry()));
-  EXPECT_FALSE(app.logstart);
-  EXPECT_FALSE(settingstest::storedRecord().logstart);
+  EXPECT_FALSE(app.settings.startAtLogin);
+  EXPECT_FALSE(settingstest::storedRecord().startAtLogin);
   EXPECT_EQ(dialogs.texts().last(), name + " has been removed from the login items!");
 }
 
 // Showing the settings never acts on them.
 TEST_F(SettingsSwitchesTest, FillingTheWindowActsOnNoSwitch) {
-  app.logstart = true;
-  app.locksoff = true;
-  app.hideset = 1;
-  app.dolog = true;
+  app.settings.startAtLogin = true;
+  app.locksDisabled = true;
+  app.settings.hideAtLaunch = 1;
+  app.settings.logOn = true;
   locker::MainWin& win = mainWin();
-  EXPECT_TRUE(win.CheckBox1->Value());
-  EXPECT_TRUE(win.CheckBox3->Value());
-  EXPECT_TRUE(win.CheckBox5->Value());
+  EXPECT_TRUE(win.startAtLoginBox->Value());
+  EXPECT_TRUE(win.disableLocksBox->Value());
+  EXPECT_TRUE(win.hideAtLaunchBox->Value());
   EXPECT_FALSE(fs::exists(entry())) << "no login item is made";
   EXPECT_TRUE(app.log.empty()) << "no record of disabled locks";
-  EXPECT_TRUE(app.locksoff);
-  EXPECT_EQ(app.hideset, 1);
+  EXPECT_TRUE(app.locksDisabled);
+  EXPECT_EQ(app.settings.hideAtLaunch, 1);
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
 TEST_F(SettingsSwitchesTest, DisableLocksLogsEachChangeOnlyWhileLogging) {
   locker::MainWin& win = mainWin();
-  win.CheckBox3->SetValue(true);
-  EXPECT_TRUE(app.locksoff);
+  win.disableLocksBox->SetValue(true);
+  EXPECT_TRUE(app.locksDisabled);
   EXPECT_TRUE(app.log.empty());
 
-  app.dolog = true;
-  win.CheckBox3->SetValue(false);
-  EXPECT_FALSE(app.locksoff);
-  win.CheckBox3->SetValue(true);
-  EXPECT_TRUE(app.locksoff);
+  app.settings.logOn = true;
+  win.disableLocksBox->SetValue(false);
+  EXPECT_FALSE(app.locksDisabled);
+  win.disableLocksBox->SetValue(true);
+  EXPECT_TRUE(app.locksDisabled);
   const QStringList records = QString::fromStdString(app.log).split('\r');
   ASSERT_EQ(records.size(), 3) << app.log;
   EXPECT_TRUE(records[1].endsWith("\tVorsel\tNone\tLocks enabled")) << records[1].toStdString();
   EXPECT_TRUE(records[2].endsWith("\tVorsel\tNone\tLocks disabled")) << records[2].toStdString();
-  EXPECT_FALSE(app.prefchange) << "lasts for this run only";
+  EXPECT_FALSE(app.settingsUnsaved) << "lasts for this run only";
 }
 
 TEST_F(SettingsSwitchesTest, HideAtLaunchIsSavedAtOnce) {
   locker::MainWin& win = mainWin();
-  win.CheckBox5->SetValue(true);
-  EXPECT_EQ(app.hideset, 1);
-  EXPECT_EQ(settingstest::storedRecord().hideset, 1);
-  win.CheckBox5->SetValue(false);
-  EXPECT_EQ(app.hideset, 0);
-  EXPECT_EQ(settingstest::storedRecord().hideset, 0);
+  win.hideAtLaunchBox->SetValue(true);
+  EXPECT_EQ(app.settings.hideAtLaunch, 1);
+  EXPECT_EQ(settingstest::storedRecord().hideAtLaunch, 1);
+  win.hideAtLaunchBox->SetValue(false);
+  EXPECT_EQ(app.settings.hideAtLaunch, 0);
+  EXPECT_EQ(settingstest::storedRecord().hideAtLaunch, 0);
 
   // While the settings are read it only marks them changed.
-  app.gettingprefs = true;
-  win.CheckBox5->SetValue(true);
-  app.gettingprefs = false;
-  EXPECT_EQ(app.hideset, 0);
-  EXPECT_TRUE(app.prefchange);
-  EXPECT_EQ(settingstest::storedRecord().hideset, 0);
+  app.readingSettings = true;
+  win.hideAtLaunchBox->SetValue(true);
+  app.readingSettings = false;
+  EXPECT_EQ(app.settings.hideAtLaunch, 0);
+  EXPECT_TRUE(app.settingsUnsaved);
+  EXPECT_EQ(settingstest::storedRecord().hideAtLaunch, 0);
 }
 
 TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
@@ -116,37 +117,37 @@ TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
   QString asked;
   Steps steps;
   steps.then(
-      "the current-password prompt", [] { return EnterPasswin::exists(); },
+      "the current-password prompt", [] { return PasswordPrompt::exists(); },
       [&] {
-        asked = EnterPasswin::instance().StaticText1->Text();
-        EXPECT_TRUE(app.changep);
-        EnterPasswin::instance().PBCancel->Push();
+        asked = PasswordPrompt::instance().purposeText->Text();
+        EXPECT_TRUE(locker::PasswordPrompt::purpose.changePassword);
+        PasswordPrompt::instance().PBCancel->Push();
       });
   steps.start();
   win.PBSetPass->Push();
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_EQ(asked, "Please enter your current password to make changes.");
-  EXPECT_FALSE(app.changep);
-  EXPECT_FALSE(ChangePassWin::exists());
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
+  EXPECT_FALSE(NewPasswordWindow::exists());
 }
 
 TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAtOnce) {
   locker::MainWin& win = mainWin();
-  app.Firstrun = true;
+  app.firstRun = true;
   bool prompted = false;
   Steps steps;
   steps.then(
-      "the new-password window", [] { return ChangePassWin::exists(); },
+      "the new-password window", [] { return NewPasswordWindow::exists(); },
       [&] {
-        prompted = EnterPasswin::exists();
-        ChangePassWin::instance().PBCancel->Push();
+        prompted = PasswordPrompt::exists();
+        NewPasswordWindow::instance().PBCancel->Push();
       });
   steps.start();
   win.PBSetPass->Push();
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_FALSE(prompted) << "no current password is asked for";
-  EXPECT_FALSE(app.Firstrun);
-  EXPECT_FALSE(app.changep);
+  EXPECT_FALSE(app.firstRun);
+  EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tests/locker/support/LockerTests.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "platform/testing/TestProgram.h"
 
 #include <memory>

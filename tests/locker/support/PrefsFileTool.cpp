@@ -7,10 +7,10 @@
 
 namespace lockertest {
 
-int writePrefsFile(const char* path, const locker::LockerPrefsRecord& record) {
+int writePrefsFile(const char* path, const locker::LockerSettings& record) {
   locker::Crypto cipher;
   cipher.Init(locker::prefsKey());
-  if (!locker::PrefsFile::write(path, record.join(), cipher)) {
+  if (!locker::PrefsFile::write(path, record.joinRecord(), cipher)) {
     std::fprintf(stderr, "cannot write %s\n", path);
     return 2;
   }

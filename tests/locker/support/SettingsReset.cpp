@@ -1,28 +1,31 @@
 #include "tests/locker/support/SettingsReset.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/launch/BlockState.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 
 namespace lockertest {
 
 void resetSettings(locker::App& app) {
-  app.blocklist.clear();
-  app.ignorelist.clear();
-  app.prefchange = app.Firstrun = app.logstart = app.quitme = app.changep = app.reqpass = false;
-  app.locksoff = app.addlocks = app.amb = app.gettingprefs = false;
-  app.hideset = 0;
-  app.lockall = app.dolog = false;
+  app.settings.lockList.clear();
+  app.settings.ignoreList.clear();
+  app.settingsUnsaved = app.firstRun = app.settings.startAtLogin = false;
+  locker::PasswordPrompt::purpose = {};
+  app.locksDisabled = app.addingByLaunch = app.settings.protectLocker = app.readingSettings = false;
+  app.settings.hideAtLaunch = 0;
+  app.settings.lockAll = app.settings.logOn = false;
   locker::BlockState::shared().end();
   app.log.clear();
-  app.dotimeout = false;
-  app.timeouttime = 0;
-  app.ishiding = app.Updatewin = false;
-  app.logsend = app.loglocks = app.logauth = app.logunlocks = app.logquit = false;
-  app.logsmtpserver.clear();
-  app.logtoadd.clear();
-  app.loguser.clear();
-  app.logpass.clear();
-  app.logport = 0;
+  app.settings.idleTimeoutOn = false;
+  app.settings.idleTimeoutMinutes = 0;
+  app.mainWindowHidden = app.fillingMainWindow = false;
+  app.settings.mailOn = app.settings.mailOnLock = app.settings.smtpLogin =
+      app.settings.mailOnUnlock = app.settings.mailOnQuit = false;
+  app.settings.smtpServer.clear();
+  app.settings.mailRecipients.clear();
+  app.settings.smtpUser.clear();
+  app.settings.smtpPassword.clear();
+  app.settings.smtpPort = 0;
 }
 
 }  // namespace lockertest

@@ -1,6 +1,6 @@
 #include "tests/locker/support/Steps.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 
 namespace lockertest {
 

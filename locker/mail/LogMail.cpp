@@ -1,6 +1,5 @@
-#include "locker/settings/LogMail.h"
+#include "locker/mail/LogMail.h"
 
-#include "locker/launch/LogEntry.h"
 #include "platform/core/Strings.h"
 
 #include <QString>
@@ -18,10 +17,6 @@ platform::EmailMessage logMail(const std::string& addresses, const char* subject
     message.AddRecipient(platform::Trim(part.toStdString()));
   message.FromAddress = message.Recipients().front();
   return message;
-}
-
-void logMailNotSent(App& app, const std::string& server, const std::string& reason) {
-  appendLog(app, LogEntry{platform::Date(), "Log mail", server, "Not sent: " + reason});
 }
 
 }  // namespace locker

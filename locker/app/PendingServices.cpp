@@ -1,6 +1,6 @@
 // Start-up hooks. The launch guard brings the listener; the log mailer's
-// socket and methods live in locker/settings.
-#include "locker/core/App.h"
+// socket lives in locker/mail, its methods in AppMail.cpp.
+#include "locker/app/App.h"
 #include "locker/blockscreen/LaunchGuard.h"
 
 namespace locker {

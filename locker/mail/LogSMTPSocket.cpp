@@ -1,10 +1,6 @@
-#include "locker/settings/LogSMTPSocket.h"
+#include "locker/mail/LogSMTPSocket.h"
 
-#include "locker/core/App.h"
-#include "locker/mainwindow/MainWin.h"
-#include "locker/settings/LogMail.h"
-#include "locker/settings/MailNetwork.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/mail/MailNetwork.h"
 
 namespace locker {
 namespace {
@@ -13,16 +9,15 @@ constexpr int kMailQueuePeriodMs = 10000;
 
 }  // namespace
 
-MailQueueTimer::MailQueueTimer() {
+MailQueueTimer::MailQueueTimer(LogSMTPSocket& socket) : socket_(socket) {
   Action = [this] { Action_Event(); };
   SetPeriod(kMailQueuePeriodMs);
   SetMode(kModeMultiple);
 }
 
 void MailQueueTimer::Action_Event() {
-  App& app = App::instance();
   // The count itself is left to the socket's events.
-  if (app.mailQ != 0 && mailNetworkConnected() && app.SMTPSocket1) app.SMTPSocket1->SendMail();
+  if (socket_.waitingAlerts != 0 && mailNetworkConnected()) socket_.SendMail();
 }
 
 LogSMTPSocket::LogSMTPSocket() {
@@ -33,7 +28,7 @@ LogSMTPSocket::LogSMTPSocket() {
 
 void LogSMTPSocket::Error_Event(int code, const std::string& reason) {
   // A send given up has been recorded by whoever gave it up.
-  if (code != kGaveUp) logMailNotSent(App::instance(), Address, withoutSecrets(reason));
+  if (code != kGaveUp) SendFailed(Address, withoutSecrets(reason));
   sendEnded();
 }
 
@@ -50,25 +45,14 @@ std::string LogSMTPSocket::withoutSecrets(std::string reason) const {
 
 void LogSMTPSocket::MailSent_Event() { sendEnded(); }
 
-void LogSMTPSocket::MessageSent_Event() { --App::instance().mailQ; }
+void LogSMTPSocket::MessageSent_Event() { --waitingAlerts; }
 
 void LogSMTPSocket::sendEnded() {
-  App& app = App::instance();
-  app.mailQ = 0;
+  waitingAlerts = 0;
   if (closingMailPending) {
     closingMailPending = false;
-    app.logsent = true;
+    closingMailEnded = true;
   }
-}
-
-void Quittimer_Action() {
-  App& app = App::instance();
-  app.giveUpClosingMailIfOverdue();
-  if (app.logsent) app.Quit(0);
-}
-
-void bindLogMailer(MainWin& win) {
-  win.Quittimer.Action = [] { Quittimer_Action(); };
 }
 
 }  // namespace locker

@@ -1,7 +1,7 @@
-#include "locker/core/ProjectAssets.h"
+#include "locker/app/ProjectAssets.h"
 
-#include "locker/core/App.h"
-#include "locker/core/LockerArt.h"
+#include "locker/app/App.h"
+#include "locker/app/LockerArt.h"
 
 #include <QPainter>
 #include <QPixmap>

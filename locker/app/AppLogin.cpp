@@ -1,4 +1,4 @@
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 
 #include "platform/files/FolderItem.h"
 #include "platform/system/LoginItems.h"
@@ -18,30 +18,30 @@ QString displayNameOf(const platform::FolderItem& file) {
 
 }  // namespace
 
-void App::addlogin(const platform::FolderItem& file) {
-  if (gettingprefs) return;
+void App::addLoginItem(const platform::FolderItem& file) {
+  if (readingSettings) return;
   if (platform::LoginItems::addLoginItem(ShortVersion(), file.NativePath(), kLoginArguments)) {
-    logstart = true;
+    settings.startAtLogin = true;
     platform::MsgBox(displayNameOf(file) + " will start up automatically at login!");
   } else {
-    logstart = false;
+    settings.startAtLogin = false;
     platform::MsgBox("Login startup failed!");
   }
-  setprefs();
+  saveSettings();
 }
 
-void App::removelogin(const platform::FolderItem& file) {
-  if (gettingprefs) return;
-  // Without an entry of ours there is nothing to remove and logstart stays.
+void App::removeLoginItem(const platform::FolderItem& file) {
+  if (readingSettings) return;
+  // Without an entry of ours there is nothing to remove and settings.startAtLogin stays.
   if (platform::GetFolderItem(platform::LoginItems::autostartEntryPath(ShortVersion())).Exists()) {
-    logstart = !platform::LoginItems::removeLoginItem(ShortVersion());
+    settings.startAtLogin = !platform::LoginItems::removeLoginItem(ShortVersion());
   }
-  if (!logstart) {
+  if (!settings.startAtLogin) {
     platform::MsgBox(displayNameOf(file) + " has been removed from the login items!");
   } else {
     platform::MsgBox("Login removal failed.");
   }
-  setprefs();
+  saveSettings();
 }
 
 }  // namespace locker

@@ -1,6 +1,7 @@
-#include "locker/mainwindow/ChangePassWin.h"
+#include "locker/mainwindow/NewPasswordWindow.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
@@ -32,47 +33,47 @@ platform::WindowDesign changeDesign() {
 platform::EditField* passwordField(platform::Container& on, const char* name, Rect frame,
                                    const QString& help) {
   auto* field = placeSystemControl<platform::EditField>(on, name, frame);
-  field->SetLimitText(ChangePassWin::kMaxPasswordLength);
+  field->SetLimitText(NewPasswordWindow::kMaxPasswordLength);
   field->SetHelpTag(help);
   return field;
 }
 
 }  // namespace
 
-ChangePassWin::ChangePassWin() : platform::Window(changeDesign()) {
+NewPasswordWindow::NewPasswordWindow() : platform::Window(changeDesign()) {
   Layout();
   CreateControls0();
 }
 
-ChangePassWin::~ChangePassWin() = default;
+NewPasswordWindow::~NewPasswordWindow() = default;
 
-void ChangePassWin::closeIfOpen() {
+void NewPasswordWindow::closeIfOpen() {
   if (exists()) instance().Close();
 }
 
-void ChangePassWin::Layout() {
+void NewPasswordWindow::Layout() {
   Open = [this] { Open_Event(); };
   Closing = [this] { Close_Event(); };
   // Whichever way the window was opened, typing goes into the first field.
   Activate = [this] {
-    if (focusWidget() == nullptr) EditField1->SetFocus();
+    if (focusWidget() == nullptr) newPasswordField->SetFocus();
   };
   // Cancel is refused until a password exists.
   closeAsCancel(*this, [this] { PBCancel_Action(); });
 }
 
-void ChangePassWin::CreateControls0() {
-  EditField1 = passwordField(*this, "EditField1", Rect{180, 70, 160, 22},
-                             "Enter the new password (max 8 characters)");
-  EditField2 =
-      passwordField(*this, "EditField2", Rect{180, 110, 160, 22}, "Confirm the new password");
-  EditField1->TextChange = [this] { judgeFields(); };
-  EditField2->TextChange = [this] { judgeFields(); };
+void NewPasswordWindow::CreateControls0() {
+  newPasswordField = passwordField(*this, "newPasswordField", Rect{180, 70, 160, 22},
+                                   "Enter the new password (max 8 characters)");
+  confirmField =
+      passwordField(*this, "confirmField", Rect{180, 110, 160, 22}, "Confirm the new password");
+  newPasswordField->TextChange = [this] { judgeFields(); };
+  confirmField->TextChange = [this] { judgeFields(); };
 
-  StaticText1 = placeSystemControl<platform::StaticText>(
-      *this, "StaticText1", Rect{40, 70, 100, 20}, QStringLiteral("New Password:"));
-  StaticText2 = placeSystemControl<platform::StaticText>(
-      *this, "StaticText2", Rect{40, 110, 100, 20}, QStringLiteral("Confirm:"));
+  newPasswordLabel = placeSystemControl<platform::StaticText>(
+      *this, "newPasswordLabel", Rect{40, 70, 100, 20}, QStringLiteral("New Password:"));
+  confirmLabel = placeSystemControl<platform::StaticText>(
+      *this, "confirmLabel", Rect{40, 110, 100, 20}, QStringLiteral("Confirm:"));
 
   PBSet = placeSystemControl<platform::PushButton>(*this, "PBSet", Rect{271, 260, 69, 20},
                                                    QStringLiteral("Set"));
@@ -86,51 +87,51 @@ void ChangePassWin::CreateControls0() {
   PBCancel->SetHelpTag("Cancels the password change and returns");
   PBCancel->Action = [this] { PBCancel_Action(); };
 
-  CheckBox1 = placeSystemControl<platform::CheckBox>(*this, "CheckBox1", Rect{180, 150, 80, 20},
-                                                     QStringLiteral("View"));
-  CheckBox1->SetHelpTag("Ticked views the password normally");
-  CheckBox1->Action = [this] { CheckBox1_Action(); };
+  viewBox = placeSystemControl<platform::CheckBox>(*this, "viewBox", Rect{180, 150, 80, 20},
+                                                   QStringLiteral("View"));
+  viewBox->SetHelpTag("Ticked views the password normally");
+  viewBox->Action = [this] { viewBox_Action(); };
 
-  StaticText3 = placeSystemControl<platform::StaticText>(
-      *this, "StaticText3", Rect{20, 30, 340, 20},
+  instructionText = placeSystemControl<platform::StaticText>(
+      *this, "instructionText", Rect{20, 30, 340, 20},
       QStringLiteral("Please enter and confirm your password here."));
-  StaticText3->SetAlignment(platform::TextAlign::Center);
-  StaticText3->SetMultiline(true);
+  instructionText->SetAlignment(platform::TextAlign::Center);
+  instructionText->SetMultiline(true);
 
-  StaticText4 = placeSystemControl<platform::StaticText>(
-      *this, "StaticText4", Rect{20, 190, 340, 50},
+  warningText = placeSystemControl<platform::StaticText>(
+      *this, "warningText", Rect{20, 190, 340, 50},
       QStringLiteral("Please do not forget your password as you will be required to purchase a "
                      "tool to reset it."));
-  StaticText4->SetAlignment(platform::TextAlign::Center);
-  StaticText4->SetMultiline(true);
-  StaticText4->SetTextColor(QColor(0xFF, 0x03, 0x00));
+  warningText->SetAlignment(platform::TextAlign::Center);
+  warningText->SetMultiline(true);
+  warningText->SetTextColor(QColor(0xFF, 0x03, 0x00));
 }
 
-void ChangePassWin::Open_Event() {
+void NewPasswordWindow::Open_Event() {
   placeOverMainWin(*this);
-  EditField1->SetPassword(true);
-  EditField2->SetPassword(true);
-  EditField1->SetFocus();
+  newPasswordField->SetPassword(true);
+  confirmField->SetPassword(true);
+  newPasswordField->SetFocus();
   setStatusItemEnabled(false);
 }
 
-void ChangePassWin::Close_Event() { setStatusItemEnabled(true); }
+void NewPasswordWindow::Close_Event() { setStatusItemEnabled(true); }
 
-void ChangePassWin::judgeFields() {
-  PBSet->SetEnabled(!EditField1->Text().isEmpty() && !EditField2->Text().isEmpty());
+void NewPasswordWindow::judgeFields() {
+  PBSet->SetEnabled(!newPasswordField->Text().isEmpty() && !confirmField->Text().isEmpty());
 }
 
-void ChangePassWin::CheckBox1_Action() {
-  const bool masked = !CheckBox1->Value();
-  EditField1->SetPassword(masked);
-  EditField2->SetPassword(masked);
+void NewPasswordWindow::viewBox_Action() {
+  const bool masked = !viewBox->Value();
+  newPasswordField->SetPassword(masked);
+  confirmField->SetPassword(masked);
 }
 
 // The two fields are compared when Set is pressed; letter case does not count,
 // as the password is compared without it wherever it is asked for.
-void ChangePassWin::PBSet_Action() {
-  const QString password = EditField1->Text();
-  const QString confirmation = EditField2->Text();
+void NewPasswordWindow::PBSet_Action() {
+  const QString password = newPasswordField->Text();
+  const QString confirmation = confirmField->Text();
   if (password.isEmpty() || confirmation.isEmpty()) return;
   if (!fieldTextAllowed(password.toStdString()) || !fieldTextAllowed(confirmation.toStdString())) {
     platform::MsgBox(QString::fromUtf8(kRefusedText));
@@ -142,31 +143,31 @@ void ChangePassWin::PBSet_Action() {
   }
   App& app = App::instance();
   app.setPassword(password.toStdString());
-  app.prefchange = true;
-  app.quitme = false;
+  app.settingsUnsaved = true;
+  PasswordPrompt::purpose.quit = false;
   MainWin& main = MainWin::instance();
-  main.CancelChange = false;
-  main.CancelEnter = false;
-  main.doquit = false;
-  main.makeChange = true;
-  main.handlesheet();
+  main.newPasswordCancelled = false;
+  main.promptCancelled = false;
+  main.quitConfirmed = false;
+  main.newPasswordSet = true;
+  main.actOnPasswordWindows();
   platform::MsgBox(QStringLiteral("Password set!"));
 }
 
-void ChangePassWin::PBCancel_Action() {
+void NewPasswordWindow::PBCancel_Action() {
   App& app = App::instance();
-  if (app.password.empty()) {
+  if (app.settings.password.empty()) {
     platform::MsgBox(QStringLiteral("You must set a password to continue."));
     return;
   }
-  app.quitme = false;
-  app.prefchange = false;
+  PasswordPrompt::purpose.quit = false;
+  app.settingsUnsaved = false;
   MainWin& main = MainWin::instance();
-  main.CancelEnter = false;
-  main.makeChange = false;
-  main.doquit = false;
-  main.CancelChange = true;
-  main.handlesheet();
+  main.promptCancelled = false;
+  main.newPasswordSet = false;
+  main.quitConfirmed = false;
+  main.newPasswordCancelled = true;
+  main.actOnPasswordWindows();
 }
 
 }  // namespace locker

@@ -15,32 +15,40 @@ class StaticText;
 namespace locker {
 
 // Asks for the current password before quitting, changing the password or
-// showing a protected tab (App.quitme, App.changep, App.reqpass say which).
+// showing a protected tab (purpose says which).
 // Callers show it with ShowModalWithin(MainWin::instance()); it is built anew
 // for every showing, so the typed text never outlives it. The typed text is
 // judged only when Enter is pressed.
-class EnterPasswin : public platform::Window, public platform::SingleWindow<EnterPasswin> {
+class PasswordPrompt : public platform::Window, public platform::SingleWindow<PasswordPrompt> {
  public:
-  EnterPasswin();
-  ~EnterPasswin() override;
+  PasswordPrompt();
+  ~PasswordPrompt() override;
 
   // Closes the prompt if one is open; never builds one.
   static void closeIfOpen();
 
-  platform::GroupBox* GroupBox4 = nullptr;      // "Password"
-  platform::StaticText* StaticText1 = nullptr;  // what the password is for
-  platform::EditField* EditField2 = nullptr;    // the typed password, masked
+  // What the next showing guards; set by the caller before it shows the prompt.
+  struct Purpose {
+    bool quit = false;            // quitting Vorsel
+    bool changePassword = false;  // changing the password
+    bool protectedTab = false;    // showing a protected tab
+  };
+  static Purpose purpose;
+
+  platform::GroupBox* passwordGroup = nullptr;   // "Password"
+  platform::StaticText* purposeText = nullptr;   // what the password is for
+  platform::EditField* passwordField = nullptr;  // the typed password, masked
   platform::PushButton* PBCancel = nullptr;
-  platform::PushButton* PBenter = nullptr;
-  platform::Canvas* Canvas1 = nullptr;  // the locker's logo
+  platform::PushButton* PBEnter = nullptr;
+  platform::Canvas* logoCanvas = nullptr;  // the locker's logo
 
   // 10 ms: Enter usable while something is typed; keeps the locker in front.
-  platform::Timer Timer1;
+  platform::Timer enterStateTimer;
 
-  void Timer1_Action();
+  void enterStateTimer_Action();
   void PBCancel_Action();
-  void PBenter_Action();
-  void Canvas1_Open();
+  void PBEnter_Action();
+  void logoCanvas_Open();
 
  private:
   void focusField();

@@ -1,33 +1,33 @@
 // The finder's Close: its ticks become the lock list.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
+#include "locker/lists/ApplicationFinder.h"
 #include "locker/lists/ListNames.h"
-#include "locker/lists/searchwin.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"
 
 namespace locker {
 
-void searchwin::PBClose_Action() {
-  EditField1->SetTextColor(Qt::black);
-  EditField1->SetText(QStringLiteral("Updating lists"));
+void ApplicationFinder::PBClose_Action() {
+  stateField->SetTextColor(Qt::black);
+  stateField->SetText(QStringLiteral("Updating lists"));
   // Applications not listed yet keep their lock state.
-  Thread1.SetMode(platform::Timer::kModeOff);
+  searchTimer.SetMode(platform::Timer::kModeOff);
   MainWin& main = MainWin::instance();
   // Checked before anything changes, so a refused Close leaves the lists as they were.
   if (tickedRowIgnored(main)) {
-    EditField1->SetTextColor(Qt::red);
-    EditField1->SetText(
+    stateField->SetTextColor(Qt::red);
+    stateField->SetText(
         QStringLiteral("An item in the 'Ignore' list has been checked, please uncheck it!"));
     return;
   }
   applyTicks(main);
-  App::instance().prefchange = true;
-  main.UpdateList();
+  App::instance().settingsUnsaved = true;
+  main.writeListsBack();
   Close();
 }
 
-bool searchwin::tickedRowIgnored(const MainWin& main) const {
+bool ApplicationFinder::tickedRowIgnored(const MainWin& main) const {
   for (int row = 0; row < AppList->ListCount(); ++row) {
     if (AppList->CellCheck(row, kLockColumn) &&
         rowNamed(*main.IgnoreList, AppList->Cell(row, kNameColumn)) >= 0) {
@@ -38,7 +38,7 @@ bool searchwin::tickedRowIgnored(const MainWin& main) const {
 }
 
 // Rows in the finder's order: of two rows with one name the later decides.
-void searchwin::applyTicks(MainWin& main) {
+void ApplicationFinder::applyTicks(MainWin& main) {
   const platform::Date now;
   platform::ListBox& locked = *main.BlockList;
   for (int row = 0; row < AppList->ListCount(); ++row) {

@@ -1,6 +1,6 @@
 // The application finder's window, its Select All button and the Protect
 // tab's "List" button that opens it.
-#include "locker/lists/searchwin.h"
+#include "locker/lists/ApplicationFinder.h"
 
 #include "locker/lists/AppIcon.h"
 #include "locker/lists/ProtectHandlers.h"
@@ -38,7 +38,7 @@ const QString kDeselect = QStringLiteral("Deselect");
 
 }  // namespace
 
-searchwin::searchwin() : platform::Window(finderDesign()) {
+ApplicationFinder::ApplicationFinder() : platform::Window(finderDesign()) {
   // A sheet: the main window under it takes no input until it closes.
   setWindowModality(Qt::WindowModal);
 
@@ -49,49 +49,48 @@ searchwin::searchwin() : platform::Window(finderDesign()) {
                         QStringLiteral("Parent"), QStringLiteral("Volume"), QString()});
   setControlFont(*AppList, kTextSize);
 
-  EditField1 = new platform::EditField(*this, QStringLiteral("EditField1"), Rect{20, 189, 268, 36},
+  stateField = new platform::EditField(*this, QStringLiteral("stateField"), Rect{20, 189, 268, 36},
                                        QString(), platform::EditField::Lines::Multi);
-  EditField1->SetReadOnly(true);
-  EditField1->SetBorder(false);
-  EditField1->SetAlignment(platform::TextAlign::Center);
-  EditField1->SetTextColor(Qt::black);
-  setControlFont(*EditField1, kTextSize);
+  stateField->SetReadOnly(true);
+  stateField->SetBorder(false);
+  stateField->SetAlignment(platform::TextAlign::Center);
+  stateField->SetTextColor(Qt::black);
+  setControlFont(*stateField, kTextSize);
 
   PBSelectAll = new platform::PushButton(*this, QStringLiteral("PBSelectAll"),
                                          Rect{302, 191, 80, 20}, kSelectAll);
 
-  ProgressWheel1 =
-      new platform::ProgressBar(*this, QStringLiteral("ProgressWheel1"), Rect{20, 240, 16, 16});
-  ProgressWheel1->SetMaximum(0);
-  ProgressWheel1->SetVisible(false);
+  busyWheel = new platform::ProgressBar(*this, QStringLiteral("busyWheel"), Rect{20, 240, 16, 16});
+  busyWheel->SetMaximum(0);
+  busyWheel->SetVisible(false);
 
-  ProgressBar1 =
-      new platform::ProgressBar(*this, QStringLiteral("ProgressBar1"), Rect{48, 238, 240, 20});
-  ProgressBar1->SetMaximum(100);
-  ProgressBar1->SetValue(0);
+  searchProgress =
+      new platform::ProgressBar(*this, QStringLiteral("searchProgress"), Rect{48, 238, 240, 20});
+  searchProgress->SetMaximum(100);
+  searchProgress->SetValue(0);
 
   PBClose =
       new platform::PushButton(*this, QStringLiteral("PBClose"), Rect{300, 236, 80, 20}, "Close");
   PBClose->SetDefault(true);
 
-  Thread1.SetPeriod(1);
-  Thread1.Action = [this] { Thread1_Step(); };
+  searchTimer.SetPeriod(1);
+  searchTimer.Action = [this] { searchTimer_Step(); };
   PBSelectAll->Action = [this] { PBSelectAll_Action(); };
   PBClose->Action = [this] { PBClose_Action(); };
   Open = [this] { Open_Event(); };
 }
 
-searchwin::~searchwin() = default;
+ApplicationFinder::~ApplicationFinder() = default;
 
-void searchwin::Open_Event() {
+void ApplicationFinder::Open_Event() {
   const MainWin& main = MainWin::instance();
   SetLeft(main.Left() + kOffsetFromMainWin);
   SetTop(main.Top() + kOffsetFromMainWin);
-  Thread1_Run();
+  searchTimer_Run();
 }
 
 // Ticks or clears every "Lock" check box; rows without one keep their state.
-void searchwin::PBSelectAll_Action() {
+void ApplicationFinder::PBSelectAll_Action() {
   const bool select = PBSelectAll->Caption() == kSelectAll;
   if (!select && PBSelectAll->Caption() != kDeselect) return;
   for (int row = 0; row < AppList->ListCount(); ++row) {
@@ -102,13 +101,13 @@ void searchwin::PBSelectAll_Action() {
   PBSelectAll->SetCaption(select ? kDeselect : kSelectAll);
 }
 
-platform::Picture searchwin::GetIcon(const platform::DesktopEntry& file) {
+platform::Picture ApplicationFinder::GetIcon(const platform::DesktopEntry& file) {
   return desktopEntryIcon(file.filename);
 }
 
 namespace {
 
-void PBApplist_Action(MainWin& win) { searchwin::instance().ShowWithin(win); }
+void PBApplist_Action(MainWin& win) { ApplicationFinder::instance().ShowWithin(win); }
 
 }  // namespace
 

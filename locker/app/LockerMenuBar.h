@@ -6,6 +6,6 @@ namespace locker {
 
 // The menu bar of the application and of the main window: File > Quit
 // ("FileQuit", Cmd+Q) and the standard Edit commands. Built on first use.
-platform::MenuBar& MenuBar1();
+platform::MenuBar& lockerMenuBar();
 
 }  // namespace locker

@@ -1,10 +1,11 @@
 // What the application object does with the main window and the password
 // windows: asking for the password, hiding, filling and the tray's commands.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 
-#include "locker/mainwindow/ChangePassWin.h"
-#include "locker/mainwindow/EnterPasswin.h"
+#include "locker/mail/LogSMTPSocket.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/NewPasswordWindow.h"
+#include "locker/mainwindow/PasswordPrompt.h"
 #include "locker/settings/ClosingMail.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/CheckBox.h"
@@ -14,47 +15,43 @@
 
 namespace locker {
 
-void App::runquit() {
-  quitme = true;
+void App::quitWithPassword() {
+  PasswordPrompt::purpose.quit = true;
   MainWin& main = MainWin::instance();
-  EnterPasswin::instance().ShowModalWithin(main);
+  PasswordPrompt::instance().ShowModalWithin(main);
 }
 
-void App::changepassword() {
+void App::showNewPasswordWindow() {
   MainWin& main = MainWin::instance();
-  if (Firstrun) {
-    Firstrun = false;
+  if (firstRun) {
+    firstRun = false;
   } else {
-    EnterPasswin::closeIfOpen();
+    PasswordPrompt::closeIfOpen();
   }
-  ChangePassWin::instance().ShowModalWithin(main);
+  NewPasswordWindow::instance().ShowModalWithin(main);
 }
 
-void App::requirepass(int tab) {
+void App::askPasswordForTab(int tab) {
   if (tab < MainWin::kProtectTab) return;
-  reqpass = true;
+  PasswordPrompt::purpose.protectedTab = true;
   MainWin& main = MainWin::instance();
-  EnterPasswin::instance().ShowModalWithin(main);
+  PasswordPrompt::instance().ShowModalWithin(main);
 }
 
-void App::dohide() {
-  if (ishiding) return;
-  ishiding = true;
+void App::hideMainWindow() {
+  if (mainWindowHidden) return;
+  mainWindowHidden = true;
   // Hiding never builds a window only to hide it.
   if (MainWin::exists()) MainWin::instance().SetVisible(false);
 }
 
-void App::nopass() {
-  gettingprefs = true;
-  getprefs();
-  if (!ishiding) MainWin::instance().doOpen();
+void App::askForFirstPassword() {
+  readingSettings = true;
+  readSettings();
+  if (!mainWindowHidden) MainWin::instance().doOpen();
 }
 
-void App::refreshMainWindow() {
-  if (!ishiding && MainWin::exists()) MainWin::instance().Refresh();
-}
-
-void App::Populatemainwin() {
+void App::showFilledMainWindow() {
   // Reaching the window may build it; a window built so fills itself whole.
   MainWin& main = MainWin::instance();
   main.fillSwitches();
@@ -62,7 +59,8 @@ void App::Populatemainwin() {
 }
 
 bool App::CancelClose() {
-  if (!SMTPSocket1 || log.empty() || logsent || !closingMailSettings().complete()) return false;
+  if (!mailer || log.empty() || mailer->closingMailEnded || !closingMailSettings().complete())
+    return false;
   // A session that ends, or a quit with no window to show it, waits for the
   // mail right here, within its limit; a quit from the window goes on when
   // the quit timer sees the mail ended.
@@ -70,33 +68,33 @@ bool App::CancelClose() {
     mailLogAndWait(sessionEnding_ ? sessionEndMailLimit : quitMailLimit);
     return false;
   }
-  DoQuitsend();
+  mailClosingLog();
   return true;
 }
 
 void App::StatusMenu_Action(int id) {
   switch (id) {
     case kShowCommand: {
-      ishiding = false;
+      mainWindowHidden = false;
       MainWin::instance().SetVisible(true);
-      Populatemainwin();
-      cShowMenu->setEnabled(false);
-      cHideMenu->setEnabled(true);
-      cQuitMenu->setEnabled(true);
-      MainWin::instance().TabPanel1->SetValue(MainWin::kAboutTab);
+      showFilledMainWindow();
+      statusMenu.showItem->setEnabled(false);
+      statusMenu.hideItem->setEnabled(true);
+      statusMenu.quitItem->setEnabled(true);
+      MainWin::instance().tabs->SetValue(MainWin::kAboutTab);
       platform::Frontmost::bringToFront();
       break;
     }
     case kHideCommand:
-      dohide();
-      cShowMenu->setEnabled(true);
-      cHideMenu->setEnabled(false);
+      hideMainWindow();
+      statusMenu.showItem->setEnabled(true);
+      statusMenu.hideItem->setEnabled(false);
       platform::Frontmost::sendToBack();
       break;
     case kQuitCommand:
-      cShowMenu->setEnabled(false);
-      cHideMenu->setEnabled(true);
-      quitme = true;
+      statusMenu.showItem->setEnabled(false);
+      statusMenu.hideItem->setEnabled(true);
+      PasswordPrompt::purpose.quit = true;
       MainWin::instance().PBQuit->Push();
       break;
     default:

@@ -9,16 +9,11 @@ namespace locker {
 inline constexpr const char* kAlertSubject = "Vorsel Log Alert";
 inline constexpr const char* kClosingSubject = "Vorsel Log Closing Update";
 
-class App;
-
 // A mail of the log mailer: to each comma-separated part of `addresses`
 // trimmed of blanks (empty parts too, in order), from the first of them (a
 // From header names the one sender), with the header "X-Mailer: Vorsel Log
 // Mailer".
 platform::EmailMessage logMail(const std::string& addresses, const char* subject,
                                const std::string& body);
-
-// Records in the event log that a mail to `server` was not sent, and why.
-void logMailNotSent(App& app, const std::string& server, const std::string& reason);
 
 }  // namespace locker

@@ -1,6 +1,6 @@
 // The finder's search: every installed application, listed one per step.
+#include "locker/lists/ApplicationFinder.h"
 #include "locker/lists/ListNames.h"
-#include "locker/lists/searchwin.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -20,8 +20,8 @@ int asInt(std::size_t count) { return static_cast<int>(count); }
 // While "Protect Vorsel" is ticked the system monitor and the terminals keep
 // the lock state they have: their rows get no check box.
 bool protectedRow(const platform::DesktopEntry& file, const MainWin& main) {
-  return main.CheckBox4->Value() && (isProtectedName(QString::fromStdString(file.name)) ||
-                                     isProtectedName(QString::fromStdString(file.role)));
+  return main.protectBox->Value() && (isProtectedName(QString::fromStdString(file.name)) ||
+                                      isProtectedName(QString::fromStdString(file.role)));
 }
 
 QString volumeName(const QString& path) {
@@ -31,7 +31,7 @@ QString volumeName(const QString& path) {
 
 }  // namespace
 
-void searchwin::Thread1_Run() {
+void ApplicationFinder::searchTimer_Run() {
   installed_ = platform::DesktopEntries::shared().snapshot();
   results_.clear();
   for (const platform::DesktopEntry& entry : installed_->entries()) {
@@ -39,14 +39,14 @@ void searchwin::Thread1_Run() {
     if (entry.shown) results_.push_back(&entry);
   }
   nextResult_ = 0;
-  ProgressWheel1->SetVisible(true);
+  busyWheel->SetVisible(true);
   PBSelectAll->SetEnabled(false);
   // A maximum of 0 would show a busy bar that never ends.
-  if (!results_.empty()) ProgressBar1->SetMaximum(asInt(results_.size()));
-  Thread1.SetMode(platform::Timer::kModeMultiple);
+  if (!results_.empty()) searchProgress->SetMaximum(asInt(results_.size()));
+  searchTimer.SetMode(platform::Timer::kModeMultiple);
 }
 
-void searchwin::Thread1_Step() {
+void ApplicationFinder::searchTimer_Step() {
   if (nextResult_ >= results_.size()) {
     endSearch();
     return;
@@ -59,10 +59,10 @@ void searchwin::Thread1_Step() {
   if (!sameApplication(name, ownName()) && listNameAllowed(name)) {
     listApplication(file, MainWin::instance());
   }
-  ProgressBar1->SetValue(asInt(index + 1));
+  searchProgress->SetValue(asInt(index + 1));
 }
 
-void searchwin::listApplication(const platform::DesktopEntry& file, MainWin& main) {
+void ApplicationFinder::listApplication(const platform::DesktopEntry& file, MainWin& main) {
   const QString name = QString::fromStdString(file.name);
   const QString path = QString::fromStdString(file.filename);
   AppList->AddRow(name);
@@ -77,15 +77,15 @@ void searchwin::listApplication(const platform::DesktopEntry& file, MainWin& mai
   AppList->SetCell(row, kVolumeColumn, volumeName(path));
   AppList->SetCell(row, kPathColumn, path);
   AppList->PressHeader(kNameColumn);
-  EditField1->SetTextColor(Qt::black);
-  EditField1->SetText(QStringLiteral("%1 applications found, listing %2.")
+  stateField->SetTextColor(Qt::black);
+  stateField->SetText(QStringLiteral("%1 applications found, listing %2.")
                           .arg(results_.size())
                           .arg(AppList->ListCount()));
 }
 
-void searchwin::endSearch() {
-  Thread1.SetMode(platform::Timer::kModeOff);
-  ProgressWheel1->SetVisible(false);
+void ApplicationFinder::endSearch() {
+  searchTimer.SetMode(platform::Timer::kModeOff);
+  busyWheel->SetVisible(false);
   PBSelectAll->SetEnabled(true);
 }
 

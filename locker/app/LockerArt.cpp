@@ -1,4 +1,4 @@
-#include "locker/core/LockerArt.h"
+#include "locker/app/LockerArt.h"
 
 #include <QPainter>
 #include <QPainterPath>

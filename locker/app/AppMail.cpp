@@ -1,12 +1,13 @@
 // The log mailer's methods of the application object: the socket made at
 // start-up, the alert of one log record and the closing mail of the whole log.
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
+#include "locker/launch/LogEntry.h"
+#include "locker/mail/LogMail.h"
+#include "locker/mail/LogSMTPSocket.h"
+#include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/ClosingMail.h"
-#include "locker/settings/LogMail.h"
-#include "locker/settings/LogSMTPSocket.h"
-#include "locker/settings/MailNetwork.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/EditField.h"
@@ -30,42 +31,53 @@ void setLogin(LogSMTPSocket& socket, const std::string& user, const std::string&
   socket.Password = password;
 }
 
+// Records in the event log that a mail to `server` was not sent, and why.
+void logMailNotSent(App& app, const std::string& server, const std::string& reason) {
+  appendLog(app, LogEntry{platform::Date(), "Log mail", server, "Not sent: " + reason});
+}
+
 }  // namespace
 
-void App::createMailSocket() { SMTPSocket1 = std::make_shared<LogSMTPSocket>(); }
+void App::createMailSocket() {
+  mailer = std::make_shared<LogSMTPSocket>();
+  mailer->SendFailed = [this](const std::string& server, const std::string& reason) {
+    logMailNotSent(*this, server, reason);
+  };
+}
 
-void App::DoSend(const std::string& line) {
-  if (!SMTPSocket1 || logsmtpserver.empty()) return;
-  LogSMTPSocket& socket = *SMTPSocket1;
-  socket.Address = logsmtpserver;
-  socket.Port = logport != 0 ? logport : kDefaultPort;
-  if (logauth) {
-    if (loguser.empty() || logpass.empty()) return;
-    setLogin(socket, loguser, logpass);
+void App::mailAlert(const std::string& line) {
+  if (!mailer || settings.smtpServer.empty()) return;
+  LogSMTPSocket& socket = *mailer;
+  socket.Address = settings.smtpServer;
+  socket.Port = settings.smtpPort != 0 ? settings.smtpPort : kDefaultPort;
+  if (settings.smtpLogin) {
+    if (settings.smtpUser.empty() || settings.smtpPassword.empty()) return;
+    setLogin(socket, settings.smtpUser, settings.smtpPassword);
   } else {
     setLogin(socket, {}, {});
   }
-  if (log.empty() || logtoadd.empty() || !fieldTextAllowed(logtoadd)) return;
-  socket.AppendMessage(logMail(logtoadd, kAlertSubject, line));
+  if (log.empty() || settings.mailRecipients.empty() || !fieldTextAllowed(settings.mailRecipients))
+    return;
+  socket.AppendMessage(logMail(settings.mailRecipients, kAlertSubject, line));
   if (mailNetworkConnected()) {
     socket.SendMail();
-    mailQ = 0;
+    mailer->waitingAlerts = 0;
   } else {
-    ++mailQ;
+    ++mailer->waitingAlerts;
   }
 }
 
-void App::DoQuitsend() {
+void App::mailClosingLog() {
   // Nothing to mail: the quit that was held for it goes on at the next tick.
-  if (!startClosingMail(quitMailLimit)) logsent = true;
-  if (MainWin::exists()) MainWin::instance().Quittimer.SetMode(platform::Timer::kModeMultiple);
+  if (!startClosingMail(quitMailLimit)) mailer->closingMailEnded = true;
+  if (MainWin::exists()) MainWin::instance().quitMailTimer.SetMode(platform::Timer::kModeMultiple);
 }
 
 bool App::startClosingMail(std::chrono::milliseconds limit) {
-  if (!SMTPSocket1 || log.empty()) return false;
+  if (!mailer || log.empty()) return false;
   const ClosingMailSettings mail = closingMailSettings();
   if (!mail.complete()) return false;
-  LogSMTPSocket& socket = *SMTPSocket1;
+  LogSMTPSocket& socket = *mailer;
   socket.Address = mail.server;
   if (mail.port.empty()) {
     socket.Port = kDefaultPort;
@@ -82,18 +94,18 @@ bool App::startClosingMail(std::chrono::milliseconds limit) {
   socket.closingMailPending = true;
   closingMailDeadline_ = std::chrono::steady_clock::now() + limit;
   socket.SendMail();
-  if (e) e->setToolTip(kSendingLogTip);
+  if (statusMenu.icon) statusMenu.icon->setToolTip(kSendingLogTip);
   return true;
 }
 
-bool App::closingMailUnderWay() const { return SMTPSocket1 && SMTPSocket1->closingMailPending; }
+bool App::closingMailUnderWay() const { return mailer && mailer->closingMailPending; }
 
 void App::giveUpClosingMailIfOverdue() {
   if (!closingMailUnderWay() || std::chrono::steady_clock::now() < closingMailDeadline_) return;
-  SMTPSocket1->closingMailPending = false;
-  SMTPSocket1->Abort();
-  logMailNotSent(*this, SMTPSocket1->Address, "the server did not answer in time");
-  logsent = true;
+  mailer->closingMailPending = false;
+  mailer->Abort();
+  logMailNotSent(*this, mailer->Address, "the server did not answer in time");
+  mailer->closingMailEnded = true;
 }
 
 void App::mailLogAndWait(std::chrono::milliseconds limit) {
@@ -102,7 +114,7 @@ void App::mailLogAndWait(std::chrono::milliseconds limit) {
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
     platform::guarded([this] { giveUpClosingMailIfOverdue(); });
-    if (logsent) loop.quit();
+    if (mailer->closingMailEnded) loop.quit();
   });
   poll.start(kClosingMailPollMs);
   loop.exec();

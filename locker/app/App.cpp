@@ -1,4 +1,5 @@
-#include "locker/core/App.h"
+#include "locker/app/App.h"
+#include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
 
 #include "locker/core/FileTypes.h"
@@ -65,7 +66,8 @@ std::optional<int> App::handOverToRunningCopy() {
 void App::listenForLaterStarts() {
   if (!session_) return;
   session_->HandedOver = [this](const std::vector<std::string>&) {
-    if (!ishiding && !BlockState::shared().blockScreenUp()) platform::Frontmost::bringToFront();
+    if (!mainWindowHidden && !BlockState::shared().blockScreenUp())
+      platform::Frontmost::bringToFront();
   };
   session_->listen();
 }
@@ -73,10 +75,10 @@ void App::listenForLaterStarts() {
 void App::Open() {
   // First, so a later start never waits for the first run's password windows.
   listenForLaterStarts();
-  e = std::make_unique<platform::StatusItem>();
-  addlocks = false;
+  statusMenu.create();
+  addingByLaunch = false;
   BlockState::shared().end();
-  prefchange = false;
+  settingsUnsaved = false;
   createListener();
   resetIdleTimeout();
   idleWatch = std::make_unique<platform::Timer>();
@@ -87,21 +89,21 @@ void App::Open() {
   platform::removeFileLeftovers(prefsFilePath());
   const bool prefsExist = platform::GetFolderItem(prefsFilePath()).Exists();
   startListener();
-  gettingprefs = true;
-  createstatusitemmenu();
+  readingSettings = true;
+  createStatusMenu();
   if (prefsExist) {
-    getprefs();
+    readSettings();
   } else {
-    subopen();
+    writeFirstRunSettings();
   }
 }
 
 void App::Close() {
-  if (prefchange) setprefs();
+  if (settingsUnsaved) saveSettings();
 }
 
 bool App::FileQuit_Action() {
-  runquit();
+  quitWithPassword();
   // The command ends here: the quit happens only through the password prompt.
   return true;
 }
@@ -129,12 +131,12 @@ bool App::UnhandledException(const std::exception& error) {
 }
 
 bool App::passwordMatches(const std::string& typed) {
-  return passwordCheck_.matches(password, typed);
+  return passwordCheck_.matches(settings.password, typed);
 }
 
 void App::setPassword(const std::string& newPassword) {
   if (!fieldTextAllowed(newPassword)) throw FieldTextError();
-  password = PasswordCheck::hashFor(newPassword);
+  settings.password = PasswordCheck::hashFor(newPassword);
 }
 
 void App::startTimeoutCount() {

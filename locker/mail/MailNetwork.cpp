@@ -1,4 +1,4 @@
-#include "locker/settings/MailNetwork.h"
+#include "locker/mail/MailNetwork.h"
 
 #include "platform/net/NetworkState.h"
 

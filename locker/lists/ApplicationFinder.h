@@ -23,9 +23,10 @@ class MainWin;
 
 // The application finder: a sheet over the main window listing every
 // installed application, ticked when it is on the lock list; Close writes the
-// ticks back into the lock list. Reach it with searchwin::instance(); building
+// ticks back into the lock list. Reach it with ApplicationFinder::instance(); building
 // it starts the search.
-class searchwin : public platform::Window, public platform::SingleWindow<searchwin> {
+class ApplicationFinder : public platform::Window,
+                          public platform::SingleWindow<ApplicationFinder> {
  public:
   // AppList's columns.
   static constexpr int kNameColumn = 0;
@@ -34,21 +35,21 @@ class searchwin : public platform::Window, public platform::SingleWindow<searchw
   static constexpr int kVolumeColumn = 3;
   static constexpr int kPathColumn = 4;
 
-  searchwin();
-  ~searchwin() override;
+  ApplicationFinder();
+  ~ApplicationFinder() override;
 
   platform::ListBox* AppList = nullptr;
-  platform::EditField* EditField1 = nullptr;  // the search's state and the write-back's
+  platform::EditField* stateField = nullptr;  // the search's state and the write-back's
   platform::PushButton* PBSelectAll = nullptr;
-  platform::ProgressBar* ProgressWheel1 = nullptr;  // busy while the search runs
-  platform::ProgressBar* ProgressBar1 = nullptr;
+  platform::ProgressBar* busyWheel = nullptr;  // busy while the search runs
+  platform::ProgressBar* searchProgress = nullptr;
   platform::PushButton* PBClose = nullptr;
   // The search, one found application per firing: the window's events (Close
   // among them) run between two rows, as between a cooperative thread's yields.
-  platform::Timer Thread1;
+  platform::Timer searchTimer;
 
   // The search has not ended yet.
-  bool searching() const { return Thread1.Mode() != platform::Timer::kModeOff; }
+  bool searching() const { return searchTimer.Mode() != platform::Timer::kModeOff; }
 
   void PBSelectAll_Action();
   // Writes the ticks back into the lock list and closes the finder; refuses
@@ -59,8 +60,8 @@ class searchwin : public platform::Window, public platform::SingleWindow<searchw
 
  private:
   void Open_Event();
-  void Thread1_Run();
-  void Thread1_Step();
+  void searchTimer_Run();
+  void searchTimer_Step();
   void endSearch();
   void listApplication(const platform::DesktopEntry& file, MainWin& main);
   bool tickedRowIgnored(const MainWin& main) const;

@@ -1,6 +1,6 @@
-#include "locker/core/Pictures.h"
+#include "locker/app/Pictures.h"
 
-#include "locker/core/App.h"
+#include "locker/app/App.h"
 
 namespace locker {
 

@@ -13,31 +13,32 @@ class StaticText;
 namespace locker {
 
 // Takes a new password twice (1 to 8 characters) and stores its hash in App.
-// App.changepassword shows it with ShowModalWithin(MainWin::instance()); it is
+// App.showNewPasswordWindow shows it with ShowModalWithin(MainWin::instance()); it is
 // built anew for every showing. Cancel is refused until a password exists.
-class ChangePassWin : public platform::Window, public platform::SingleWindow<ChangePassWin> {
+class NewPasswordWindow : public platform::Window,
+                          public platform::SingleWindow<NewPasswordWindow> {
  public:
   static constexpr int kMaxPasswordLength = 8;
 
-  ChangePassWin();
-  ~ChangePassWin() override;
+  NewPasswordWindow();
+  ~NewPasswordWindow() override;
 
   // Closes the window if one is open; never builds one.
   static void closeIfOpen();
 
-  platform::EditField* EditField1 = nullptr;    // the new password
-  platform::EditField* EditField2 = nullptr;    // its confirmation
-  platform::StaticText* StaticText1 = nullptr;  // "New Password:"
-  platform::StaticText* StaticText2 = nullptr;  // "Confirm:"
+  platform::EditField* newPasswordField = nullptr;   // the new password
+  platform::EditField* confirmField = nullptr;       // its confirmation
+  platform::StaticText* newPasswordLabel = nullptr;  // "New Password:"
+  platform::StaticText* confirmLabel = nullptr;      // "Confirm:"
   platform::PushButton* PBSet = nullptr;
   platform::PushButton* PBCancel = nullptr;
-  platform::CheckBox* CheckBox1 = nullptr;      // "View"
-  platform::StaticText* StaticText3 = nullptr;  // the instruction
-  platform::StaticText* StaticText4 = nullptr;  // the red warning
+  platform::CheckBox* viewBox = nullptr;            // "View"
+  platform::StaticText* instructionText = nullptr;  // the instruction
+  platform::StaticText* warningText = nullptr;      // the red warning
 
   void PBSet_Action();
   void PBCancel_Action();
-  void CheckBox1_Action();
+  void viewBox_Action();
   // Set is usable while both fields hold text; judged as the text changes.
   void judgeFields();
 

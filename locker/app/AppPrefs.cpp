@@ -1,0 +1,118 @@
+#include "locker/app/App.h"
+
+#include "locker/core/Crypto.h"
+#include "locker/core/FlagScope.h"
+#include "locker/core/LockerSettings.h"
+#include "locker/core/PrefsFile.h"
+#include "platform/files/FolderItem.h"
+#include "platform/system/PasswordHash.h"
+
+#include <cstdio>
+
+namespace locker {
+namespace {
+
+Crypto keyedCipher() {
+  Crypto cipher;
+  cipher.Init(prefsKey());
+  return cipher;
+}
+
+void reportWriteFailure(const platform::WriteResult& result) {
+  std::fprintf(stderr, "Vorsel: the preferences could not be saved: %s\n", result.error.c_str());
+}
+
+}  // namespace
+
+void App::readSettings() {
+  FlagScope loading(readingSettings);
+  const std::string path = prefsFilePath();
+  if (!platform::GetFolderItem(path).Exists()) return;
+  Crypto cipher = keyedCipher();
+  const std::optional<std::string> record = PrefsFile::read(path, cipher);
+  if (!record) return;
+  readRecord(*record);
+
+  if (startsHidden()) {
+    hiddenAtLaunchMenuState();
+  } else {
+    statusMenu.showItem->setEnabled(false);
+    statusMenu.hideItem->setEnabled(true);
+    statusMenu.quitItem->setEnabled(true);
+    showFilledMainWindow();
+  }
+}
+
+bool App::startsHidden() const { return settings.hideAtLaunch != 0 || startHidden; }
+
+void App::hiddenAtLaunchMenuState() {
+  statusMenu.showItem->setEnabled(true);
+  statusMenu.hideItem->setEnabled(false);
+  // No main window shows this run until Show: windows built meanwhile (the
+  // block screen's progress reset, a quit from the tray) stay hidden.
+  mainWindowHidden = true;
+}
+
+void App::readRecord(const std::string& text) {
+  const bool idleTimeoutOn = settings.idleTimeoutOn;
+  const std::int32_t idleTimeoutMinutes = settings.idleTimeoutMinutes;
+  settings = LockerSettings::parseRecord(text);
+  // The idle time-out is not stored: reading keeps this run's.
+  settings.idleTimeoutOn = idleTimeoutOn;
+  settings.idleTimeoutMinutes = idleTimeoutMinutes;
+  legacyPasswordUpgrade(settings.password);
+}
+
+// An older record keeps the password itself in field 7: it is accepted once,
+// and its hash replaces it on disk at once.
+void App::legacyPasswordUpgrade(const std::string& storedField) {
+  if (storedField.empty() || platform::PasswordHash::looksLikeHash(storedField)) return;
+  settings.password = PasswordCheck::hashFor(storedField);
+  settingsChanged();
+}
+
+bool App::writeRecordFile(const std::string& record) {
+  Crypto cipher = keyedCipher();
+  const platform::WriteResult result = PrefsFile::write(settings.prefsPath, record, cipher);
+  if (!result) reportWriteFailure(result);
+  return result.ok;
+}
+
+void App::saveSettings() {
+  if (!settingsUnsaved) return;
+  settings.prefsPath = prefsFilePath();
+  const std::string record = settings.joinRecord();
+  // Only ever replaced: a file that went away is not made again until the next
+  // start writes its first-run record.
+  if (!platform::GetFolderItem(settings.prefsPath).Exists()) return;
+  // A failed write leaves the old file and settingsUnsaved set, so closing tries again.
+  if (!writeRecordFile(record)) return;
+  settingsUnsaved = false;
+  SettingsSaved();
+}
+
+void App::settingsChanged() {
+  settingsUnsaved = true;
+  saveSettings();
+}
+
+void App::writeFirstRunSettings() {
+  LockerSettings first = LockerSettings::firstRun(prefsFilePath());
+  // The lists and the carried texts of this run go into the first record.
+  first.lockList = settings.lockList;
+  first.ignoreList = settings.ignoreList;
+  first.carriedField8 = settings.carriedField8;
+  first.carriedField9 = settings.carriedField9;
+  first.mailRecipients = settings.mailRecipients;
+  settings.prefsPath = first.prefsPath;
+  settings.hideAtLaunch = 0;
+  settings.smtpPort = LockerSettings::kDefaultPort;
+  settings.smtpServer.clear();
+  settings.smtpUser.clear();
+  settings.smtpPassword.clear();
+  settings.password.clear();
+  writeRecordFile(first.joinRecord());
+  askForFirstPassword();
+}
+
+}  // namespace locker

@@ -1,0 +1,58 @@
+// The Protect tab's lists: the one write-back into the settings, and the
+// offers of launched applications.
+#include "locker/app/App.h"
+#include "locker/lists/ListNames.h"
+#include "locker/mainwindow/MainWin.h"
+#include "platform/system/Frontmost.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PopupMenu.h"
+
+namespace locker {
+namespace {
+
+bool offered(const platform::PopupMenu& offers, const QString& name) {
+  for (int row = 0; row < offers.ListCount(); ++row) {
+    if (sameApplication(offers.List(row), name)) return true;
+  }
+  return false;
+}
+
+// Stores one list and sorts it; the string keeps the rows' order before the sort.
+void writeBack(platform::ListBox& list, std::string& stored, App& app) {
+  if (list.ListCount() == 0) return;
+  stored = appListString(list);
+  app.settingsUnsaved = true;
+  list.PressHeader(0);
+}
+
+}  // namespace
+
+void MainWin::writeListsBack() {
+  App& app = App::instance();
+  app.settings.ignoreList.clear();
+  app.settings.lockList.clear();
+  writeBack(*IgnoreList, app.settings.ignoreList, app);
+  writeBack(*BlockList, app.settings.lockList, app);
+  app.saveSettings();
+  // Saved once more at quit, whatever this save did.
+  app.settingsUnsaved = true;
+}
+
+void MainWin::offerLaunchedApplication(const std::string& name) {
+  const App& app = App::instance();
+  const QString offer = QString::fromStdString(name);
+  // The placeholder's text is no offer; a name that no list may hold is not offered.
+  if (!app.addingByLaunch || !listNameAllowed(offer) || offer == kNoOffer) return;
+  if (rowNamed(*BlockList, offer) >= 0 || rowNamed(*IgnoreList, offer) >= 0) return;
+  // One offer per application: a second launch before it was taken adds nothing.
+  if (offered(*launchOffers, offer)) return;
+  platform::Frontmost::bringToFront();
+  if (launchOffers->ListCount() == 1 && launchOffers->Text() == kNoOffer)
+    launchOffers->RemoveRow(0);
+  launchOffers->AddRow(offer);
+  launchOffers->Refresh();
+  // The oldest pending offer stays selected.
+  launchOffers->SetListIndex(0);
+}
+
+}  // namespace locker

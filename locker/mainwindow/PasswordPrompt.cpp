@@ -1,0 +1,175 @@
+#include "locker/mainwindow/PasswordPrompt.h"
+
+#include "locker/app/App.h"
+#include "locker/app/Pictures.h"
+#include "locker/mainwindow/ControlFont.h"
+#include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PasswordSheet.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/StaticText.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace locker {
+
+using platform::Rect;
+
+PasswordPrompt::Purpose PasswordPrompt::purpose;
+
+PasswordPrompt::PasswordPrompt() : platform::Window(passwordSheetDesign()) {
+  Layout();
+  CreateControls0();
+}
+
+PasswordPrompt::~PasswordPrompt() = default;
+
+void PasswordPrompt::closeIfOpen() {
+  if (exists()) instance().Close();
+}
+
+void PasswordPrompt::Layout() {
+  Open = [this] { Open_Event(); };
+  Closing = [this] { Close_Event(); };
+  Activate = [this] { focusField(); };
+  closeAsCancel(*this, [this] { PBCancel_Action(); });
+}
+
+void PasswordPrompt::CreateControls0() {
+  enterStateTimer.SetPeriod(10);
+  enterStateTimer.SetMode(platform::Timer::kModeMultiple);
+  enterStateTimer.Action = [this] { enterStateTimer_Action(); };
+
+  passwordGroup = placeSystemControl<platform::GroupBox>(
+      *this, "passwordGroup", Rect{20, 200, 340, 70}, QStringLiteral("Password"));
+
+  purposeText = placeSystemControl<platform::StaticText>(
+      *this, "purposeText", Rect{20, 20, 340, 30},
+      QStringLiteral("Please enter your current password to make changes."));
+  purposeText->SetAlignment(platform::TextAlign::Center);
+
+  passwordField = placeSystemControl<platform::EditField>(*passwordGroup, "passwordField",
+                                                          Rect{40, 234, 150, 22});
+  passwordField->SetPassword(true);
+  passwordField->SetHelpTag("Enter your current password here");
+
+  PBCancel = placeSystemControl<platform::PushButton>(
+      *passwordGroup, "PBCancel", Rect{280, 235, 69, 20}, QStringLiteral("Cancel"));
+  PBCancel->SetHelpTag("Click to cancel and return");
+  PBCancel->SetCancel(true);
+  PBCancel->Action = [this] { PBCancel_Action(); };
+
+  PBEnter = placeSystemControl<platform::PushButton>(
+      *passwordGroup, "PBEnter", Rect{200, 235, 69, 20}, QStringLiteral("Enter"));
+  PBEnter->SetHelpTag("Click to enter your password");
+  PBEnter->SetEnabled(false);
+  PBEnter->SetDefault(true);
+  PBEnter->Action = [this] { PBEnter_Action(); };
+
+  logoCanvas = placeSystemControl<platform::Canvas>(*this, "logoCanvas", Rect{158, 90, 64, 64});
+  logoCanvas->SetBackdrop(KebIcon64bw());
+  logoCanvas->Open = [this] { logoCanvas_Open(); };
+}
+
+void PasswordPrompt::Open_Event() {
+  placeOverMainWin(*this);
+  setStatusItemEnabled(false);
+  enterStateTimer.SetMode(platform::Timer::kModeMultiple);
+  passwordField->SetPassword(true);
+  passwordField->SetFocus();
+  purposeText->SetText(PasswordPrompt::purpose.quit
+                           ? QStringLiteral("Please enter your password to quit Vorsel.")
+                           : QStringLiteral("Please enter your current password to make changes."));
+}
+
+void PasswordPrompt::Close_Event() {
+  enterStateTimer.SetMode(platform::Timer::kModeOff);
+  setStatusItemEnabled(true);
+}
+
+void PasswordPrompt::logoCanvas_Open() {
+  platform::Picture logo = logoCanvas->Backdrop();
+  logo.SetTransparent(true);
+  logoCanvas->Refresh();
+}
+
+// Enter is usable as soon as something is typed: the text is judged only when
+// it is pressed, so the button's state tells nothing about the password. With
+// no password set the empty text is the password.
+void PasswordPrompt::enterStateTimer_Action() {
+  const bool usable = !passwordField->Text().isEmpty() || App::instance().settings.password.empty();
+  PBEnter->SetEnabled(usable);
+  PBEnter->SetDefault(usable);
+  // A message over the prompt keeps the keyboard until it is answered.
+  if (const QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this)
+    return;
+  if (isActiveWindow()) {
+    focusField();
+  } else {
+    // The prompt itself, not whichever window of ours last had the focus.
+    raise();
+    activateWindow();
+  }
+}
+
+// Whichever way the prompt was opened, typing goes into the password field.
+void PasswordPrompt::focusField() {
+  if (focusWidget() == nullptr || !focusWidget()->isEnabled()) passwordField->SetFocus();
+}
+
+void PasswordPrompt::showSendingLog() {
+  enterStateTimer.SetMode(platform::Timer::kModeOff);
+  purposeText->SetText(QStringLiteral("Sending the log by e-mail before quitting..."));
+  passwordField->SetEnabled(false);
+  PBEnter->SetEnabled(false);
+  PBCancel->SetEnabled(false);
+}
+
+void PasswordPrompt::PBEnter_Action() {
+  App& app = App::instance();
+  if (!app.passwordMatches(passwordField->Text().toStdString())) {
+    // Refused without a word, as before: the prompt stays for another try.
+    passwordField->SelectAll();
+    passwordField->SetFocus();
+    return;
+  }
+  QPointer<PasswordPrompt> self(this);
+  if (PasswordPrompt::purpose.quit) {
+    MainWin& main = MainWin::instance();
+    main.newPasswordCancelled = false;
+    main.promptCancelled = false;
+    main.newPasswordSet = false;
+    main.quitConfirmed = true;
+    main.actOnPasswordWindows();
+    // The quit waits for the closing mail: the prompt says so until the end.
+    if (self && app.closingMailUnderWay()) {
+      showSendingLog();
+      return;
+    }
+    if (self) Close();
+  }
+  if (PasswordPrompt::purpose.changePassword) {
+    PasswordPrompt::purpose.quit = false;
+    app.showNewPasswordWindow();
+    if (self) Close();
+  }
+  if (PasswordPrompt::purpose.protectedTab) {
+    PasswordPrompt::purpose.protectedTab = false;
+    MainWin::instance().unlockSelectedTab();
+    if (self) Close();
+  }
+}
+
+void PasswordPrompt::PBCancel_Action() {
+  MainWin& main = MainWin::instance();
+  main.promptCancelled = true;
+  main.newPasswordCancelled = false;
+  main.newPasswordSet = false;
+  main.quitConfirmed = false;
+  main.actOnPasswordWindows();
+}
+
+}  // namespace locker
