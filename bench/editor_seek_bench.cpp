@@ -5,11 +5,11 @@
 // window's event loop went without answering.
 //   editor_seek_bench CLIP SECONDS...
 // Prints one line per jump and the totals, as "name value" pairs.
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/video/App.h"
-#include "cutter/video/FileTypes.h"
 #include "cutter/video/MainWin.h"
 #include "cutter/video/VideoMovieWin.h"
+#include "cutter/videonaming/VideoFileTypes.h"
 #include "platform/files/FolderItem.h"
 
 #include <QCoreApplication>
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   cutter::video::registerVideoFileTypes();
   cutter::video::App app(argc, argv, platform::VersionInfo{"QuillmarkVideo", 3, 1, 12, 0});
-  app.splitmode = 1;
-  app.PrefTimeUnit = 60;
+  app.settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  app.settings().setPartLength(60);
 
   cutter::video::MainWin& main = cutter::video::MainWin::instance();
   main.dodrop(platform::FolderItem(argv[1]));

@@ -8,11 +8,11 @@
 // position (where the player is) against expected (rate times the wall time
 // since Start), and the silences listed.
 
-#include "cutter/core/App.h"
-#include "cutter/core/FileTypes.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/markers/MovieWin.h"
 #include "cutter/markers/SilenceWin.h"
+#include "cutter/naming/FileTypes.h"
 
 #include <QTimer>
 

@@ -1,11 +1,11 @@
 #include "cutter/mainwindow/MainWin.h"
 
-#include "cutter/core/AboutWin.h"
-#include "cutter/core/App.h"
-#include "cutter/core/MenuBar1.h"
-#include "cutter/core/Pictures.h"
-#include "cutter/core/PrefsWin.h"
+#include "cutter/aboutwindow/AboutWin.h"
+#include "cutter/app/App.h"
+#include "cutter/app/MenuBar1.h"
+#include "cutter/app/Pictures.h"
 #include "cutter/markers/MovieWin.h"
+#include "cutter/prefswindow/PrefsWin.h"
 #include "platform/core/Strings.h"
 
 #include <QPointer>
@@ -37,7 +37,9 @@ platform::WindowDesign design() {
 }
 
 QString viewCaption() {
-  return App::instance().splitmode == 0 ? QStringLiteral("Preview") : QStringLiteral("Markers");
+  return App::instance().settings().value().splitMode == SplitMode::ByTime
+             ? QStringLiteral("Preview")
+             : QStringLiteral("Markers");
 }
 
 template <class T>
@@ -104,6 +106,7 @@ MainWin::MainWin() : platform::Window(design()) {
   _CreateControls0();
   bindHandlers();
   AddMenuHandlers();
+  connect(&App::instance().settings(), &Settings::changed, this, [this] { refreshSummary(); });
 }
 
 MainWin::~MainWin() { stopSplit(); }
@@ -214,9 +217,8 @@ void MainWin::MainWin_Open() {
   AcceptFileDrop(kDropTypes);
   projects = 1;
   UpdateMenus();
-  lengthunit = App::instance().PrefTimeUnit;
-  FilePrefix = App::instance().PrefOutputFileName;
-  UpdateSettings(App::instance().PrefTimeUnit);
+  FilePrefix = App::instance().settings().value().filePrefix;
+  refreshSummary();
   sendVersionRequest();
   if (const platform::FolderItem file = fileFromCommandLine()) openSource(file);
 }
@@ -303,7 +305,7 @@ void MainWin::PBAbout_Action() { AboutWin::instance().ShowWithin(*this); }
 
 void MainWin::TypeMenu_Open() { TypeMenu->SetEnabled(true); }
 
-void MainWin::TypeMenu_Change() { UpdateSettings(App::instance().PrefTimeUnit); }
+void MainWin::TypeMenu_Change() { refreshSummary(); }
 
 // ---- Resets ----
 
@@ -322,7 +324,7 @@ void MainWin::doClear() {
   App::instance().markers.clear();
   Filein = {};
   MovieIn.reset();
-  UpdateSettings(App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
 void MainWin::doResetWin() {

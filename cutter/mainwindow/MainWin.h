@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cutter {
@@ -49,7 +50,6 @@ class MainWin : public platform::Window {
   platform::FolderItem Filein;  // invalid while no source is loaded
   std::int32_t FileCount = 0;
   std::shared_ptr<platform::EditableMovie> MovieIn;
-  double lengthunit = 0;
   std::int32_t projects = 1;
   std::string FilePrefix;
   platform::FolderItem Host;
@@ -139,7 +139,12 @@ class MainWin : public platform::Window {
   virtual void MakeFiles(const platform::FolderItem& folder);
   void doClear();
   void doResetWin();
-  virtual void UpdateSettings(double partLength);
+  // The settings summary and the part count, from the settings and the
+  // source as they are now.
+  virtual void refreshSummary();
+  // The parts a split of the source would make now: by the part length, or
+  // one per marker handed over; none in marker mode without markers.
+  std::optional<std::int32_t> partCount() const;
   virtual void dodrop(const platform::FolderItem& file);
   virtual void tryconvert(const platform::FolderItem& file);
   virtual void startMake();

@@ -1,7 +1,7 @@
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/ConvertedCopy.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/SourceNames.h"
+#include "cutter/naming/SourceNames.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Dialogs.h"
@@ -45,7 +45,7 @@ void MainWin::PBOpen_Action() {
     return;
   }
   Refresh();
-  UpdateSettings(App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
 void MainWin::openSource(const platform::FolderItem& file) {
@@ -59,7 +59,7 @@ void MainWin::openSource(const platform::FolderItem& file) {
     PBMake->SetEnabled(false);
   }
   Refresh();
-  UpdateSettings(App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
 void MainWin::MainWin_DropObject(const platform::FolderItem& file) {
@@ -92,7 +92,7 @@ void MainWin::dodrop(const platform::FolderItem& file) {
     }
   }
   Refresh();
-  UpdateSettings(App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
 void MainWin::tryconvert(const platform::FolderItem& file) {

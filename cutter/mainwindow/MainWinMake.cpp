@@ -1,7 +1,7 @@
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/mainwindow/MakeMessages.h"
-#include "cutter/mainwindow/OutputNames.h"
+#include "cutter/naming/OutputNames.h"
 #include "platform/core/Date.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/ui/Dialogs.h"
@@ -36,11 +36,11 @@ void MainWin::startMake() {
     platform::MsgBox(kVideoRefused);
     return;
   }
-  const App& app = App::instance();
+  const SplitSettings& settings = App::instance().settings().value();
   // A name typed in the settings must not step out of the folder it names.
   for (const std::string* typed :
-       {app.PrefOutputFileMode == 2 ? &app.PrefOutputFileName : nullptr,
-        app.PrefOutputFolderMode == 2 ? &app.PrefOutputFolderName : nullptr}) {
+       {settings.fileNaming == FileNaming::CustomPrefix ? &settings.filePrefix : nullptr,
+        settings.folderChoice == FolderChoice::CustomName ? &settings.folderName : nullptr}) {
     if (typed != nullptr && isDotName(*typed)) {
       platform::MsgBox(nameRefusedMessage(*typed));
       ProgressBar1->SetMaximum(100);
@@ -60,15 +60,15 @@ void MainWin::startMake() {
     return;
   }
 
-  const int folderMode = app.PrefOutputFolderMode;
+  const int folderMode = static_cast<int>(settings.folderChoice);
   if (folderMode == 1 || folderMode == 2) {
     const platform::FolderItem parent = Filein.Parent();
     const platform::Date today;
     int number = projects;
     platform::FolderItem folder;
     for (;;) {
-      folder = parent.Child(SplitFolderName(folderMode, parsedName, app.PrefOutputFolderName,
-                                            app.PrefDateMode == 1, today, number));
+      folder = parent.Child(SplitFolderName(folderMode, parsedName, settings.folderName,
+                                            settings.includeDate, today, number));
       if (!folder.Exists()) {
         if (folder.CreateAsFolder()) break;
         // Taken between the look and the creation: try the next number.
@@ -84,7 +84,7 @@ void MainWin::startMake() {
     MakeFiles(folder);
     projects = number + 1;
   } else if (folderMode == 3) {
-    const platform::FolderItem folder = platform::GetFolderItem(app.PrefOutputFolderName);
+    const platform::FolderItem folder = platform::GetFolderItem(settings.folderName);
     if (!folder || !folder.Directory()) {
       platform::MsgBox(folderMissingMessage());
       return;
@@ -100,8 +100,8 @@ SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
   job.source = Filein;
   job.movie = MovieIn;
   job.exportType = TypeMenu->Text().toStdString();
-  job.partCount = FileCount;
-  job.partLength = lengthunit;
+  job.partCount = partCount().value_or(0);
+  job.partLength = App::instance().settings().value().partLength;
   job.folder = folder;
   job.temporaryFolder = platform::TemporaryFolder();
   job.prefix = partFilePrefix();
@@ -110,17 +110,16 @@ SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
 }
 
 std::string MainWin::partFilePrefix() const {
-  const App& app = App::instance();
-  switch (app.PrefOutputFileMode) {
-    case 1:
+  const SplitSettings& settings = App::instance().settings().value();
+  switch (settings.fileNaming) {
+    case FileNaming::SourceName:
       return safeNamePart(parsedName);
-    case 2:
-      return safeNamePart(app.PrefOutputFileName);
-    case 3:
+    case FileNaming::CustomPrefix:
+      return safeNamePart(settings.filePrefix);
+    case FileNaming::NumbersOnly:
       return {};
-    default:
-      return safeNamePart(FilePrefix);
   }
+  return safeNamePart(FilePrefix);
 }
 
 void MainWin::MakeFiles(const platform::FolderItem& folder) {
@@ -137,7 +136,9 @@ void MainWin::MakeFiles(const platform::FolderItem& folder) {
   FilePrefix = job_.prefix;
   splitting_ = true;
   TypeMenu->SetEnabled(false);
-  ThreadClass& thread = App::instance().splitmode == 0 ? SplitThread : MarkerThread;
+  ThreadClass& thread = App::instance().settings().value().splitMode == SplitMode::ByTime
+                            ? SplitThread
+                            : MarkerThread;
   if (!thread.Start()) {
     endSplit();
     doResetWin();

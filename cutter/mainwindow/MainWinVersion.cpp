@@ -1,6 +1,6 @@
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/VersionCheck.h"
+#include "cutter/version/VersionCheck.h"
 #include "platform/net/NetworkState.h"
 #include "platform/ui/Dialogs.h"
 
@@ -37,7 +37,7 @@ bool MainWin::setVersionPageURL(const std::string& url) {
 void MainWin::sendVersionRequest() {
   // Nothing about the user goes out unless version checking is on.
   const App& app = App::instance();
-  if (!app.upcheck) return;
+  if (!app.settings().value().versionCheck) return;
   const std::string url = versionPageURL();
   if (needsNetwork(url) && !platform::NetworkState::isConnected()) return;
   TCPSocket1.SetRequestHeader(
@@ -53,7 +53,8 @@ void MainWin::TCPSocket1_PageReceived(const std::string& url, int, const std::st
   if (line.empty()) return;
   const App& app = App::instance();
   const std::string running = versionText(app.MajorVersion(), app.MinorVersion(), app.BugVersion());
-  if (namesNewerVersion(line, running) && app.NonReleaseVersion() == 0 && app.upcheck) {
+  if (namesNewerVersion(line, running) && app.NonReleaseVersion() == 0 &&
+      app.settings().value().versionCheck) {
     platform::MsgBox(
         QString::fromStdString("A newer version of " + app.ShortVersion() + " is now available."));
   }

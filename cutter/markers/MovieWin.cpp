@@ -1,8 +1,8 @@
 #include "cutter/markers/MovieWin.h"
 
-#include "cutter/core/App.h"
-#include "cutter/core/MenuBar1.h"
-#include "cutter/core/OverMainWin.h"
+#include "cutter/app/App.h"
+#include "cutter/app/MenuBar1.h"
+#include "cutter/app/OverMainWin.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "platform/core/Strings.h"
 
@@ -228,8 +228,9 @@ void MovieWin::restoreViewButton() {
   MainWin* main = MainWin::existing();
   if (main == nullptr) return;
   if (platform::equalsIgnoreCase(main->PBView->Caption().toStdString(), "Close")) {
-    main->PBView->SetCaption(App::instance().splitmode == 0 ? QStringLiteral("Preview")
-                                                            : QStringLiteral("Markers"));
+    main->PBView->SetCaption(App::instance().settings().value().splitMode == SplitMode::ByTime
+                                 ? QStringLiteral("Preview")
+                                 : QStringLiteral("Markers"));
     main->PBView->SetEnabled(true);
   }
 }
@@ -238,7 +239,7 @@ void MovieWin::restoreViewButton() {
 
 void MovieWin::Timer1_Action() {
   const double position = moviePosition();
-  if (App::instance().splitmode == 0) {
+  if (App::instance().settings().value().splitMode == SplitMode::ByTime) {
     if (Width() != 400 || Height() != 120) {
       SetWidth(400);
       SetHeight(120);

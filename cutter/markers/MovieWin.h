@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/markers/MoviePlayerControl.h"
 #include "platform/core/Timer.h"
 #include "platform/media/EditableMovie.h"

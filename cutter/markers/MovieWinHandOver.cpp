@@ -1,6 +1,6 @@
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/markers/MarkerSetFile.h"
+#include "cutter/markerdata/MarkerSetFile.h"
 #include "cutter/markers/MovieWin.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileDialogs.h"
@@ -24,7 +24,7 @@ void MovieWin::PBClose_Action() {
     }
   }
   app.markers = markerString(list);
-  if (MainWin* main = MainWin::existing()) main->UpdateSettings(app.PrefTimeUnit);
+  if (MainWin* main = MainWin::existing()) main->refreshSummary();
   Close();
 }
 

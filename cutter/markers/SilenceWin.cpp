@@ -1,6 +1,6 @@
 #include "cutter/markers/SilenceWin.h"
 
-#include "cutter/core/OverMainWin.h"
+#include "cutter/app/OverMainWin.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/markers/LevelDisplays.h"
 #include "platform/core/Strings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cutter/markerdata/SilenceDetection.h"
 #include "cutter/markers/MoviePlayerControl.h"
-#include "cutter/markers/SilenceDetection.h"
 #include "platform/core/Timer.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/media/SoundLevels.h"

@@ -1,6 +1,6 @@
 #include "cutter/mainwindow/MainWin.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/markers/LevelDisplays.h"
-#include "cutter/markers/MarkerString.h"
 #include "cutter/markers/SilenceWin.h"
 #include "platform/core/Strings.h"
 #include "platform/media/MediaError.h"

@@ -1,5 +1,5 @@
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/markers/MovieWin.h"
 #include "cutter/markers/SilenceWin.h"
 

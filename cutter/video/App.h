@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "cutter/video/MainWin.h"
 
-#include "cutter/core/App.h"
-#include "cutter/video/FileTypes.h"
+#include "cutter/app/App.h"
 #include "cutter/video/Pictures.h"
+#include "cutter/videonaming/VideoFileTypes.h"
 
 namespace cutter::video {
 namespace {
@@ -107,9 +107,8 @@ void MainWin::MainWin_Open() {
   projects = 1;
   UpdateMenus();
   const cutter::App& app = cutter::App::instance();
-  lengthunit = app.PrefTimeUnit;
-  FilePrefix = app.PrefOutputFileName;
-  UpdateSettings(app.PrefTimeUnit);
+  FilePrefix = app.settings().value().filePrefix;
+  refreshSummary();
   sendVersionRequest();
   if (const platform::FolderItem file = fileFromCommandLine()) openSource(file);
 }
@@ -118,7 +117,7 @@ void MainWin::openSource(const platform::FolderItem& file) {
   if (splitting_) return;
   load(file, Intake::Dialog);
   Refresh();
-  UpdateSettings(cutter::App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
 void MainWin::MainWin_Activate() { AcceptFileDrop(QString::fromLatin1(kVideoTypes)); }

@@ -2,7 +2,7 @@
 
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/video/SplitJob.h"
-#include "cutter/video/VideoNames.h"
+#include "cutter/videonaming/VideoNames.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/StaticText.h"
@@ -41,7 +41,7 @@ class MainWin : public cutter::MainWin {
   void MainWin_Activate();
 
   // ---- Methods in place of the shared ones ----
-  void UpdateSettings(double partLength) override;
+  void refreshSummary() override;
   void dodrop(const platform::FolderItem& file) override;
   void startMake() override;
   // A file named on the command line or by a later start of the program.

@@ -1,15 +1,15 @@
 // Taking in a source: the Open dialog and drops. A file that does not open
 // as an editable movie, or holds no picture, is refused; nothing is converted.
-#include "cutter/core/App.h"
-#include "cutter/mainwindow/SourceNames.h"
-#include "cutter/video/FileTypes.h"
+#include "cutter/app/App.h"
+#include "cutter/naming/SourceNames.h"
 #include "cutter/video/MainWin.h"
+#include "cutter/videonaming/VideoFileTypes.h"
 #include "platform/core/Strings.h"
 #include "platform/media/MovieTrack.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileDialogs.h"
 
-#include <cmath>
+#include <optional>
 
 namespace cutter::video {
 namespace {
@@ -28,13 +28,13 @@ void MainWin::PBOpen_Action() {
   dialog.Filter = QString::fromLatin1(kVideoTypes);
   if (const platform::FolderItem file = dialog.ShowModalWithin(*this)) load(file, Intake::Dialog);
   Refresh();
-  UpdateSettings(cutter::App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
 void MainWin::dodrop(const platform::FolderItem& file) {
   load(file, Intake::Drop);
   Refresh();
-  UpdateSettings(cutter::App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
 void MainWin::load(const platform::FolderItem& file, Intake way) {
@@ -59,12 +59,8 @@ void MainWin::load(const platform::FolderItem& file, Intake way) {
   if (const auto extension = extensionFor(TypeMenu->Text().toStdString())) fileHandler = *extension;
   parsedName = parsedNameFor(file.DisplayName(), fileTypeName(file), way);
 
-  const cutter::App& app = cutter::App::instance();
-  if (app.splitmode == 0) {
-    if (lengthunit != 0)
-      readyToSplit(platform::ToInt32(std::ceil(MovieIn->Duration() / lengthunit)));
-  } else if (!app.markers.empty()) {
-    readyToSplit(app.markerlistcount);
+  if (const std::optional<std::int32_t> count = partCount()) {
+    readyToSplit(*count);
   } else {
     noMarkersSet();
   }

@@ -1,7 +1,7 @@
 // From a press of Make to the start of a split thread, the progress timer,
 // and the window's reset after a split.
 #include "cutter/mainwindow/MakeMessages.h"
-#include "cutter/mainwindow/OutputNames.h"
+#include "cutter/naming/OutputNames.h"
 #include "cutter/video/App.h"
 #include "cutter/video/MainWin.h"
 #include "platform/core/Date.h"
@@ -50,20 +50,20 @@ void MainWin::startMake() {
 }
 
 platform::FolderItem MainWin::outputFolder() {
-  const cutter::App& app = cutter::App::instance();
+  const SplitSettings& settings = cutter::App::instance().settings().value();
   // A name typed in the settings must not step out of the folder it names.
   for (const std::string* typed :
-       {app.PrefOutputFileMode == 2 ? &app.PrefOutputFileName : nullptr,
-        app.PrefOutputFolderMode == 2 ? &app.PrefOutputFolderName : nullptr}) {
+       {settings.fileNaming == FileNaming::CustomPrefix ? &settings.filePrefix : nullptr,
+        settings.folderChoice == FolderChoice::CustomName ? &settings.folderName : nullptr}) {
     if (typed != nullptr && isDotName(*typed)) {
       platform::MsgBox(nameRefusedMessage(*typed));
       return {};
     }
   }
-  const int folderMode = app.PrefOutputFolderMode;
+  const int folderMode = static_cast<int>(settings.folderChoice);
   madeOutputFolder_ = false;
   if (folderMode == 3) {
-    const platform::FolderItem chosen = platform::GetFolderItem(app.PrefOutputFolderName);
+    const platform::FolderItem chosen = platform::GetFolderItem(settings.folderName);
     if (!chosen || !chosen.Directory()) {
       platform::MsgBox(folderMissingMessage());
       return {};
@@ -77,7 +77,7 @@ platform::FolderItem MainWin::outputFolder() {
   const platform::Date today;
   for (;; ++projects) {
     platform::FolderItem folder = parent.Child(SplitFolderName(
-        folderMode, parsedName, app.PrefOutputFolderName, app.PrefDateMode == 1, today, projects));
+        folderMode, parsedName, settings.folderName, settings.includeDate, today, projects));
     if (folder.Exists()) continue;
     if (folder.CreateAsFolder()) {
       ++projects;
@@ -98,14 +98,17 @@ SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
   job.source = Filein;
   job.movie = MovieIn;
   job.fileHandler = fileHandler;
-  job.exporterKey = app.splitmode == 0 ? fileHandler : TypeMenu->Text().toStdString();
-  job.partCount = FileCount;
-  job.partLength = lengthunit;
+  job.exporterKey = app.settings().value().splitMode == SplitMode::ByTime
+                        ? fileHandler
+                        : TypeMenu->Text().toStdString();
+  job.partCount = partCount().value_or(0);
+  job.partLength = app.settings().value().partLength;
   job.folder = folder;
   job.madeFolder = madeOutputFolder_;
   job.temporaryFolder = platform::TemporaryFolder();
-  job.prefix = safeNamePart(
-      partPrefix(app.PrefOutputFileMode, parsedName, app.PrefOutputFileName).value_or(FilePrefix));
+  job.prefix = safeNamePart(partPrefix(static_cast<int>(app.settings().value().fileNaming),
+                                       parsedName, app.settings().value().filePrefix)
+                                .value_or(FilePrefix));
   job.markers = app.markers;
   job.frameSizeRow = DimensionMenu->ListIndex();
   return job;
@@ -127,7 +130,8 @@ void MainWin::MakeFiles(const platform::FolderItem& folder) {
     control->SetEnabled(false);
   }
   splitting_ = true;
-  ThreadClass& thread = app.splitmode == 0 ? SplitThread : MarkerThread;
+  ThreadClass& thread =
+      app.settings().value().splitMode == SplitMode::ByTime ? SplitThread : MarkerThread;
   if (!thread.Start()) {
     endSplit();
     doResetWin();

@@ -1,7 +1,7 @@
 // The time-split and marker-split threads. Each runs on a worker over the
 // snapshot taken at Make; every step that touches the window goes through
 // thread.onMain, and message boxes there hold the worker until dismissed.
-#include "cutter/mainwindow/OutputNames.h"
+#include "cutter/naming/OutputNames.h"
 #include "cutter/video/App.h"
 #include "cutter/video/MainWin.h"
 #include "cutter/video/PartExport.h"

@@ -1,16 +1,16 @@
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/video/MainWin.h"
 
 namespace cutter::video {
 
-void MainWin::UpdateSettings(double partLength) {
-  cutter::MainWin::UpdateSettings(partLength);
+void MainWin::refreshSummary() {
+  cutter::MainWin::refreshSummary();
   // The summary is the shared one; the count is of movie files, whatever the
   // export type.
-  const cutter::App& app = cutter::App::instance();
-  const bool counted =
-      app.splitmode == 0 ? Filein && lengthunit != 0 : app.splitmode == 1 && !app.markers.empty();
-  if (MovieIn && !splitting_ && counted) readyToSplit(FileCount);
+  if (!MovieIn || splitting_) return;
+  const bool byTime = cutter::App::instance().settings().value().splitMode == SplitMode::ByTime;
+  if (byTime && !Filein) return;
+  if (const std::optional<std::int32_t> count = partCount()) readyToSplit(*count);
 }
 
 }  // namespace cutter::video

@@ -1,8 +1,8 @@
 #include "cutter/video/VideoMovieWin.h"
 
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/ui/Screens.h"
 
@@ -201,7 +201,7 @@ void MovieWin::MovieWin_Open() {
   const int band =
       std::max(0, kPlayerFrame.top + kPlayerFrame.height - (Player->Top() + Player->Height()));
   const cutter::App& app = cutter::App::instance();
-  if (app.splitmode == 0) {
+  if (app.settings().value().splitMode == SplitMode::ByTime) {
     SetWidth(400);
     SetHeight(330 - band);
     setLimits({400, 330 - band}, {32000, screenHeight});
@@ -252,7 +252,7 @@ void MovieWin::fitListColumns() {
 }
 
 void MovieWin::MovieWin_Resized() {
-  if (cutter::App::instance().splitmode != 0) return;
+  if (cutter::App::instance().settings().value().splitMode == SplitMode::ByMarkers) return;
   locks_[PBClose] = {};
   PBClose->SetTop(Player->Top() + Player->Height() + 15);
   PBClose->SetLeft(Player->Left() + Player->Width() - PBClose->Width());

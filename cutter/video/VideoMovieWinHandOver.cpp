@@ -1,6 +1,6 @@
 // Handing the markers to the split: Close, Make and the split's progress.
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/video/App.h"
 #include "cutter/video/VideoMovieWin.h"
 #include "platform/ui/Dialogs.h"
@@ -62,7 +62,7 @@ void MovieWin::PBClose_Action() {
   app.markers = markers;
   if (cutter::MainWin* main = cutter::MainWin::existing()) {
     // In time-split mode the summary keeps the user's part length.
-    main->UpdateSettings(app.splitmode == 0 ? app.PrefTimeUnit : 0);
+    main->refreshSummary();
     main->Refresh();
   }
   Close();
@@ -85,7 +85,7 @@ void MovieWin::PBMake1_Action() {
   main->ProgressBar1->SetMaximum(maximum);
   ProgressBar1->SetMaximum(maximum);
   Timer1.SetMode(platform::Timer::kModeMultiple);
-  main->UpdateSettings(app.splitmode == 0 ? app.PrefTimeUnit : 0);
+  main->refreshSummary();
   main->startMake();
   // No split started (no picture track, no folder, nothing to make): no
   // thread will ever say it is done, so the editor is given back now.

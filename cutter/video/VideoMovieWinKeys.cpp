@@ -1,5 +1,5 @@
 // The editor's key shortcuts and the time field's keys.
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/video/VideoMovieWin.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // In and Out points, editing, deleting and sorting the marker list, and the
 // marker buttons that follow the list.
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/video/VideoMovieWin.h"
 
 namespace cutter::video {

@@ -1,6 +1,6 @@
 // The About window: version line, link, closing, and a fresh window each time.
 #include "CoreTestApp.h"
-#include "cutter/core/AboutWin.h"
+#include "cutter/aboutwindow/AboutWin.h"
 #include "platform/testing/EventPump.h"
 
 #include <QCoreApplication>

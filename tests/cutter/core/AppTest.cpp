@@ -1,10 +1,10 @@
 // The application object's own duties: temporary part movies, the menu bar,
 // the file types and the last-resort error message.
 #include "CoreTestApp.h"
-#include "cutter/core/FileTypes.h"
-#include "cutter/core/MenuBar1.h"
+#include "cutter/app/MenuBar1.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/OutputNames.h"
+#include "cutter/naming/FileTypes.h"
+#include "cutter/naming/OutputNames.h"
 #include "platform/core/Timer.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/testing/DialogResponderScope.h"

@@ -1,7 +1,7 @@
 // The preferences file: what start-up writes and reads, and how it survives
 // damage and failed writes.
 #include "CoreTestApp.h"
-#include "cutter/core/PrefsFile.h"
+#include "cutter/settings/PrefsFile.h"
 #include "platform/testing/DialogResponderScope.h"
 
 #include <gtest/gtest.h>
@@ -38,15 +38,15 @@ TEST_F(PrefsFileTest, FirstRunWritesTheDefaultLinesAndLoadsThem) {
 
   const std::string path = app.prefsFilePath();
   EXPECT_EQ(readPrefs(), "\n\n\n" + path + "\n\n\n60\n1\n1\n1\n0\n0\n");
-  EXPECT_EQ(app.prefpath, path);
-  EXPECT_EQ(app.PrefTimeUnit, 60);
-  EXPECT_EQ(app.PrefOutputFileMode, 1);
-  EXPECT_EQ(app.PrefOutputFolderMode, 1);
-  EXPECT_EQ(app.PrefDateMode, 1);
-  EXPECT_EQ(app.splitmode, 0);
-  EXPECT_FALSE(app.upcheck);
-  EXPECT_TRUE(app.PrefOutputFileName.empty());
-  EXPECT_TRUE(app.PrefOutputFolderName.empty());
+  EXPECT_EQ(app.prefsFile().lines().storedPath, path);
+  EXPECT_EQ(app.settings().value().partLength, 60);
+  EXPECT_EQ(app.settings().value().fileNaming, FileNaming::SourceName);
+  EXPECT_EQ(app.settings().value().folderChoice, FolderChoice::BesideSource);
+  EXPECT_TRUE(app.settings().value().includeDate);
+  EXPECT_EQ(app.settings().value().splitMode, SplitMode::ByTime);
+  EXPECT_FALSE(app.settings().value().versionCheck);
+  EXPECT_TRUE(app.settings().value().filePrefix.empty());
+  EXPECT_TRUE(app.settings().value().folderName.empty());
   EXPECT_TRUE(dialogs.requests().empty());
 }
 
@@ -55,15 +55,15 @@ TEST_F(PrefsFileTest, AnExistingFileIsLoadedAndNotRewritten) {
   writePrefs(stored);
   testApp().Open();
   EXPECT_EQ(readPrefs(), stored);
-  EXPECT_EQ(app.prefpath, "/old/path");
-  EXPECT_EQ(app.PrefOutputFileName, "Lecture");
-  EXPECT_EQ(app.PrefOutputFolderName, "Out");
-  EXPECT_EQ(app.PrefTimeUnit, 45);
-  EXPECT_EQ(app.PrefOutputFileMode, 2);
-  EXPECT_EQ(app.PrefOutputFolderMode, 3);
-  EXPECT_EQ(app.PrefDateMode, 0);
-  EXPECT_EQ(app.splitmode, 1);
-  EXPECT_TRUE(app.upcheck);
+  EXPECT_EQ(app.prefsFile().lines().storedPath, "/old/path");
+  EXPECT_EQ(app.settings().value().filePrefix, "Lecture");
+  EXPECT_EQ(app.settings().value().folderName, "Out");
+  EXPECT_EQ(app.settings().value().partLength, 45);
+  EXPECT_EQ(app.settings().value().fileNaming, FileNaming::CustomPrefix);
+  EXPECT_EQ(app.settings().value().folderChoice, FolderChoice::Selected);
+  EXPECT_FALSE(app.settings().value().includeDate);
+  EXPECT_EQ(app.settings().value().splitMode, SplitMode::ByMarkers);
+  EXPECT_TRUE(app.settings().value().versionCheck);
 }
 
 struct Reading {
@@ -84,13 +84,13 @@ TEST_P(PrefsFileReading, LoadsByTheLineRules) {
   const Reading& reading = GetParam();
   writePrefs(reading.bytes);
   testApp().Open();
-  EXPECT_EQ(app.PrefOutputFileName, reading.prefix);
-  EXPECT_EQ(app.PrefTimeUnit, reading.partLength);
-  EXPECT_EQ(app.PrefOutputFileMode, reading.fileMode);
-  EXPECT_EQ(app.PrefOutputFolderMode, reading.folderMode);
-  EXPECT_EQ(app.PrefDateMode, reading.dateMode);
-  EXPECT_EQ(app.splitmode, reading.splitMode);
-  EXPECT_EQ(app.upcheck, reading.upcheck);
+  EXPECT_EQ(app.settings().value().filePrefix, reading.prefix);
+  EXPECT_EQ(app.settings().value().partLength, reading.partLength);
+  EXPECT_EQ(static_cast<int32_t>(app.settings().value().fileNaming), reading.fileMode);
+  EXPECT_EQ(static_cast<int32_t>(app.settings().value().folderChoice), reading.folderMode);
+  EXPECT_EQ(int32_t(app.settings().value().includeDate), reading.dateMode);
+  EXPECT_EQ(static_cast<int32_t>(app.settings().value().splitMode), reading.splitMode);
+  EXPECT_EQ(app.settings().value().versionCheck, reading.upcheck);
   EXPECT_TRUE(dialogs.requests().empty());
 }
 
@@ -145,23 +145,23 @@ TEST_F(PrefsFileTest, CarriedLinesSurviveEveryRewrite) {
   writePrefs(carried + "/p\nTake\nOut\n30\n2\n2\n1\n0\n1\n");
   testApp().Open();
   for (int rewrite = 0; rewrite < 3; ++rewrite) {
-    app.PrefTimeUnit = 30 + rewrite;
-    ASSERT_TRUE(PrefsFile::write(app).ok);
+    app.settings().setPartLength(30 + rewrite);
+    ASSERT_TRUE(app.prefsFile().write(app.settings().value()).ok);
     app.doSetting();
   }
   const std::string path = app.prefsFilePath();
   EXPECT_EQ(readPrefs(), carried + path + "\nTake\nOut\n32\n2\n2\n1\n0\n1\n");
-  EXPECT_EQ(app.PrefLine2, " beta ");
+  EXPECT_EQ(app.prefsFile().lines().line2, " beta ");
 }
 
 TEST_F(PrefsFileTest, LineBreaksInsideAValueNeverShiftTheLines) {
   testApp().Open();
-  app.PrefOutputFolderName = "/media/odd\nname\r";
-  ASSERT_TRUE(PrefsFile::write(app).ok);
+  app.settings().setFolderName("/media/odd\nname\r");
+  ASSERT_TRUE(app.prefsFile().write(app.settings().value()).ok);
   app.doSetting();
-  EXPECT_EQ(app.PrefOutputFolderName, "/media/odd name ");
-  EXPECT_EQ(app.PrefTimeUnit, 60);
-  EXPECT_EQ(app.PrefOutputFileMode, 1);
+  EXPECT_EQ(app.settings().value().folderName, "/media/odd name ");
+  EXPECT_EQ(app.settings().value().partLength, 60);
+  EXPECT_EQ(app.settings().value().fileNaming, FileNaming::SourceName);
 }
 
 std::vector<std::string> namesIn(const std::string& folder) {
@@ -176,11 +176,11 @@ TEST_F(PrefsFileTest, AFailedReplaceKeepsTheOldFileAndTellsTheUser) {
   const std::string stored = "\n\n\n/p\nOld\n\n60\n1\n1\n1\n0\n0\n";
   writePrefs(stored);
   testApp().Open();
-  app.PrefOutputFileName = "New";
+  app.settings().setFilePrefix("New");
   platform::WriteResult written;
   {
     const FileSizeLimit limit(8);
-    written = PrefsFile::write(app);
+    written = app.prefsFile().write(app.settings().value());
   }
   EXPECT_FALSE(written.ok);
   EXPECT_EQ(readPrefs(), stored);
@@ -196,9 +196,9 @@ TEST_F(PrefsFileTest, FirstRunThatCannotWriteGoesOnWithTheDefaults) {
   ASSERT_EQ(dialogs.requests().size(), 1u);
   EXPECT_TRUE(dialogs.texts().front().startsWith("Quillmark could not save its settings"));
   EXPECT_FALSE(std::filesystem::exists(app.prefsFilePath()));
-  EXPECT_EQ(app.PrefTimeUnit, 60);
-  EXPECT_EQ(app.PrefOutputFileMode, 1);
-  EXPECT_EQ(app.PrefDateMode, 1);
+  EXPECT_EQ(app.settings().value().partLength, 60);
+  EXPECT_EQ(app.settings().value().fileNaming, FileNaming::SourceName);
+  EXPECT_TRUE(app.settings().value().includeDate);
 }
 
 TEST_F(PrefsFileTest, AnUnreadableFileStartsWithTheDefaults) {
@@ -207,9 +207,9 @@ TEST_F(PrefsFileTest, AnUnreadableFileStartsWithTheDefaults) {
   std::filesystem::remove(app.prefsFilePath());
   ASSERT_EQ(dialogs.requests().size(), 1u);
   EXPECT_TRUE(dialogs.texts().front().startsWith("Quillmark could not read its settings file"));
-  EXPECT_EQ(app.PrefTimeUnit, 60);
-  EXPECT_EQ(app.PrefOutputFolderMode, 1);
-  EXPECT_EQ(app.splitmode, 0);
+  EXPECT_EQ(app.settings().value().partLength, 60);
+  EXPECT_EQ(app.settings().value().folderChoice, FolderChoice::BesideSource);
+  EXPECT_EQ(app.settings().value().splitMode, SplitMode::ByTime);
 }
 
 // Should a reader block on the FIFO after all, a writer opened after the
@@ -261,8 +261,8 @@ TEST_F(PrefsFileTest, AFifoOrDeviceInPlaceOfTheFileStartsWithTheDefaults) {
     }
     ASSERT_EQ(shown.requests().size(), 1u);
     EXPECT_TRUE(shown.texts().front().startsWith("Quillmark could not read its settings file"));
-    EXPECT_EQ(app.PrefTimeUnit, 60);
-    EXPECT_EQ(app.PrefOutputFileMode, 1);
+    EXPECT_EQ(app.settings().value().partLength, 60);
+    EXPECT_EQ(app.settings().value().fileNaming, FileNaming::SourceName);
     std::filesystem::remove(path);
   }
 }
@@ -270,17 +270,17 @@ TEST_F(PrefsFileTest, AFifoOrDeviceInPlaceOfTheFileStartsWithTheDefaults) {
 TEST_F(PrefsFileTest, SubOpenLeavesAnExistingFileAlone) {
   const std::string stored = "x\n\n\n/p\nKeep\n\n30\n3\n1\n1\n0\n0\n";
   writePrefs(stored);
-  app.PrefOutputFileName = "Other";
+  app.settings().setFilePrefix("Other");
   app.SubOpen();
   EXPECT_EQ(readPrefs(), stored);
-  EXPECT_EQ(app.PrefOutputFileName, "Other");
-  EXPECT_EQ(app.prefpath, app.prefsFilePath());
+  EXPECT_EQ(app.settings().value().filePrefix, "Other");
+  EXPECT_EQ(app.prefsFile().path(), app.prefsFilePath());
 }
 
 TEST_F(PrefsFileTest, AReplacedFileKeepsItsMode) {
   testApp().Open();
   ASSERT_EQ(::chmod(app.prefsFilePath().c_str(), 0640), 0);
-  ASSERT_TRUE(PrefsFile::write(app).ok);
+  ASSERT_TRUE(app.prefsFile().write(app.settings().value()).ok);
   struct stat info {};
   ASSERT_EQ(::stat(app.prefsFilePath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);

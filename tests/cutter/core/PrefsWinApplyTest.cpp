@@ -24,10 +24,10 @@ TEST_F(PrefsWinTest, ApplyWritesTheChoicesAsLinesFiveToTwelve) {
   win.PBOK->Push();
 
   EXPECT_EQ(storedSettings(), "Take\n" + folder.toStdString() + "/\n45\n2\n3\n0\n1\n1\n");
-  EXPECT_EQ(app.PrefOutputFileName, "Take");
-  EXPECT_EQ(app.PrefOutputFolderName, folder.toStdString() + "/");
-  EXPECT_EQ(app.PrefTimeUnit, 45);
-  EXPECT_EQ(app.splitmode, 1);
+  EXPECT_EQ(app.settings().value().filePrefix, "Take");
+  EXPECT_EQ(app.settings().value().folderName, folder.toStdString() + "/");
+  EXPECT_EQ(app.settings().value().partLength, 45);
+  EXPECT_EQ(static_cast<int32_t>(app.settings().value().splitMode), 1);
   EXPECT_TRUE(win.IsClosed());
 }
 
@@ -53,7 +53,7 @@ TEST_F(PrefsWinTest, DefaultFolderStoresNoFolderName) {
   win.RadioButton4->SetValue(true);
   win.PBOK->Push();
   EXPECT_EQ(storedSettings(), "\n\n60\n1\n1\n1\n0\n0\n");
-  EXPECT_EQ(app.PrefOutputFolderName, "");
+  EXPECT_EQ(app.settings().value().folderName, "");
 }
 
 TEST_F(PrefsWinTest, ApplyKeepsTheCarriedLines) {
@@ -77,10 +77,10 @@ TEST_F(PrefsWinTest, CancelKeepsTheFileButNotTheTwoBoxes) {
 
   EXPECT_TRUE(win.IsClosed());
   EXPECT_EQ(readPrefs(), before);
-  EXPECT_EQ(app.PrefDateMode, 0);
-  EXPECT_TRUE(app.upcheck);
-  EXPECT_EQ(app.splitmode, 0);
-  EXPECT_EQ(app.PrefOutputFileMode, 1);
+  EXPECT_EQ(int32_t(app.settings().value().includeDate), 0);
+  EXPECT_TRUE(app.settings().value().versionCheck);
+  EXPECT_EQ(static_cast<int32_t>(app.settings().value().splitMode), 0);
+  EXPECT_EQ(static_cast<int32_t>(app.settings().value().fileNaming), 1);
 }
 
 TEST_F(PrefsWinTest, ReopeningBringsTheTwoBoxesBackToTheFile) {
@@ -88,17 +88,17 @@ TEST_F(PrefsWinTest, ReopeningBringsTheTwoBoxesBackToTheFile) {
   first.Datebox->SetValue(true);
   first.CheckBox1->SetValue(false);
   first.PBCancel->Push();
-  ASSERT_EQ(app.PrefDateMode, 1);
-  ASSERT_FALSE(app.upcheck);
+  ASSERT_EQ(int32_t(app.settings().value().includeDate), 1);
+  ASSERT_FALSE(app.settings().value().versionCheck);
   platform::testing::pumpEvents(0);
 
   // The boxes open in their design states (unticked, ticked), which the file
   // confirms: App must follow the file all the same.
   PrefsWin& again = PrefsWin::instance();
   EXPECT_FALSE(again.Datebox->Value());
-  EXPECT_EQ(app.PrefDateMode, 0);
+  EXPECT_EQ(int32_t(app.settings().value().includeDate), 0);
   EXPECT_TRUE(again.CheckBox1->Value());
-  EXPECT_TRUE(app.upcheck);
+  EXPECT_TRUE(app.settings().value().versionCheck);
 }
 
 TEST_F(PrefsWinTest, ApplyThatCannotReplaceTheFileKeepsTheWindowOpen) {
@@ -114,7 +114,8 @@ TEST_F(PrefsWinTest, ApplyThatCannotReplaceTheFileKeepsTheWindowOpen) {
   ASSERT_EQ(dialogs.requests().size(), 1u);
   EXPECT_EQ(dialogs.requests().front().kind, platform::DialogKind::Message);
   EXPECT_TRUE(dialogs.texts().front().startsWith("Quillmark could not save its settings"));
-  EXPECT_EQ(app.splitmode, 1) << "App goes on with what Apply copied";
+  EXPECT_EQ(static_cast<int32_t>(app.settings().value().splitMode), 1)
+      << "App goes on with what Apply copied";
 
   win.PBOK->Push();  // the folder is writable again
   EXPECT_TRUE(win.IsClosed());
@@ -166,7 +167,7 @@ TEST_F(PrefsWinTest, ApplyRefreshesTheMainWindowsSummary) {
   win.UnitMenu->SetListIndex(3);
   win.PBOK->Push();
   EXPECT_EQ(main.TimeSetField->Text(), "Every 300 Seconds.");
-  EXPECT_EQ(main.lengthunit, 300);
+  EXPECT_EQ(testApp().settings().value().partLength, 300);
 }
 
 TEST_F(PrefsWinTest, TheWindowKeepsItsPlaceOverTheMainWindow) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreTestApp.h"
-#include "cutter/core/PrefsWin.h"
+#include "cutter/prefswindow/PrefsWin.h"
 #include "platform/core/Strings.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"

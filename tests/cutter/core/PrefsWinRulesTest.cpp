@@ -149,14 +149,17 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(w.CustomFolderField->Text(), "");
                    EXPECT_EQ(w.FolderMode, 1);
                  }},
-        RuleCase{"DateboxWritesAppAtOnce", [](PrefsWin& w) { w.Datebox->SetValue(false); }, true,
-                 [](PrefsWin&) { EXPECT_EQ(testApp().PrefDateMode, 0); }},
-        RuleCase{"DateboxWithTheFolderNameMissing",
-                 [](PrefsWin& w) {
-                   chooseCustomFolder(w);
-                   w.Datebox->SetValue(false);
-                 },
-                 false, [](PrefsWin&) { EXPECT_EQ(testApp().PrefDateMode, 0); }},
+        RuleCase{
+            "DateboxWritesAppAtOnce", [](PrefsWin& w) { w.Datebox->SetValue(false); }, true,
+            [](PrefsWin&) { EXPECT_EQ(int32_t(testApp().settings().value().includeDate), 0); }},
+        RuleCase{
+            "DateboxWithTheFolderNameMissing",
+            [](PrefsWin& w) {
+              chooseCustomFolder(w);
+              w.Datebox->SetValue(false);
+            },
+            false,
+            [](PrefsWin&) { EXPECT_EQ(int32_t(testApp().settings().value().includeDate), 0); }},
         RuleCase{"MarkerSplitHidesTheLength", [](PrefsWin& w) { w.RadioButton8->SetValue(true); },
                  true,
                  [](PrefsWin& w) {
@@ -176,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(w.Splitmode, 0);
                  }},
         RuleCase{"VersionBoxWritesAppAtOnce", [](PrefsWin& w) { w.CheckBox1->SetValue(true); },
-                 true, [](PrefsWin&) { EXPECT_TRUE(testApp().upcheck); }}),
+                 true, [](PrefsWin&) { EXPECT_TRUE(testApp().settings().value().versionCheck); }}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsWinTest, LengthFieldRefusesCharactersOtherThanDigits) {
@@ -208,7 +211,7 @@ TEST_F(PrefsWinTest, ChoosingAFolderShowsItsPathAndTheWarning) {
   EXPECT_EQ(win.FolderMode, 3);
   EXPECT_FALSE(win.Datebox->Visible());
   EXPECT_FALSE(win.Datebox->Value());
-  EXPECT_EQ(app.PrefDateMode, 0);
+  EXPECT_EQ(int32_t(app.settings().value().includeDate), 0);
   EXPECT_TRUE(win.WarningText->Visible());
   EXPECT_FALSE(win.CustomFolderField->Visible());
   EXPECT_TRUE(win.PBOK->Enabled());

@@ -23,7 +23,7 @@ TEST_F(IntakeTest, CancelledOpenLeavesTheSource) {
 
 TEST_F(IntakeTest, FailedOpenLeavesNoSourceBehind) {
   // In a marker split without markers Open stays enabled after a load.
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   writeSound(scratch / "Lecture.wav", kSecond);
   writeBytes(scratch / "broken.aif", "FORM");
   openViaDialog(scratch / "Lecture.wav");

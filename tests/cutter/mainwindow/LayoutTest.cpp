@@ -69,11 +69,11 @@ TEST_F(LayoutTest, OpensWithoutASource) {
 
 TEST_F(LayoutTest, ViewButtonReadsMarkersInEveryOtherSplitMode) {
   for (int mode : {1, 2}) {
-    app().splitmode = mode;
+    app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(mode));
     win().PBView_Open();
     EXPECT_EQ(win().PBView->Caption(), "Markers") << mode;
   }
-  app().splitmode = 0;
+  app().settings().setSplitMode(cutter::SplitMode::ByTime);
   win().PBView_Open();
   EXPECT_EQ(win().PBView->Caption(), "Preview");
 }

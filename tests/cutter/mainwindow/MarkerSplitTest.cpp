@@ -36,7 +36,7 @@ TEST_F(MarkerSplitTest, OnePartPerMarkerInStringOrder) {
        2,
        {{220500, 0}, {264600, 44100}}},
   };
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   int folderNumber = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -63,7 +63,7 @@ TEST_F(MarkerSplitTest, TwelveMarkersNameTheTenthPartWithoutAZero) {
   for (int m = 1; m <= 12; ++m) {
     markers += std::to_string(m) + "\t" + std::to_string(m - 1) + "\t" + std::to_string(m) + "\t";
   }
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   app().markers = markers;
   app().markerlistcount = 12;
   openViaDialog(scratch / "Lecture.wav");

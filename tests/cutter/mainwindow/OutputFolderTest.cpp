@@ -30,14 +30,14 @@ TEST_F(OutputFolderTest, DateAndCustomName) {
   const platform::Date today;
   const std::string date = std::to_string(today.Day()) + "-" + std::to_string(today.Month()) + "-" +
                            std::to_string(today.Year()) + "_";
-  app().PrefDateMode = 1;
+  app().settings().setIncludeDate(true);
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
-  app().PrefOutputFolderMode = 2;
-  app().PrefOutputFolderName = "Talks";
+  app().settings().setFolderChoice(cutter::FolderChoice::CustomName);
+  app().settings().setFolderName("Talks");
   makeAndWait();
-  app().PrefDateMode = 0;
-  app().PrefOutputFolderName = "Side/Talks";  // stays one folder beside the source
+  app().settings().setIncludeDate(false);
+  app().settings().setFolderName("Side/Talks");  // stays one folder beside the source
   makeAndWait();
   EXPECT_EQ(scratch.entries(),
             (std::vector<std::string>{"Lecture.wav", "Lecture_Split_" + date + "1", "Side_Talks_3",
@@ -47,8 +47,8 @@ TEST_F(OutputFolderTest, DateAndCustomName) {
 TEST_F(OutputFolderTest, ChosenFolderTakesThePartsDirectly) {
   writeSound(scratch / "Lecture.wav", kTwoSeconds);
   std::filesystem::create_directory(scratch / "Chosen");
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = (scratch / "Chosen").string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName((scratch / "Chosen").string());
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch / "Chosen"), std::vector<std::string>{"Lecture_01.AIFF"});
@@ -60,8 +60,8 @@ TEST_F(OutputFolderTest, AnExistingPartFileIsNeverReplaced) {
   writeSound(scratch / "Lecture.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 12});
   std::filesystem::create_directory(scratch / "Chosen");
   writeBytes(scratch / "Chosen" / "Lecture_01.AIFF", "keep me");
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = (scratch / "Chosen").string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName((scratch / "Chosen").string());
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch / "Chosen"),
@@ -74,8 +74,8 @@ TEST_F(OutputFolderTest, AnExistingPartFileIsNeverReplaced) {
 
 TEST_F(OutputFolderTest, WindowAfterAMakeThatStartsNoSplit) {
   writeSound(scratch / "Lecture.wav", kTwoSeconds);
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = (scratch / "gone").string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName((scratch / "gone").string());
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   // Make stays off and the bar busy until the summary is refreshed or cleared.
@@ -86,8 +86,8 @@ TEST_F(OutputFolderTest, WindowAfterAMakeThatStartsNoSplit) {
   EXPECT_TRUE(win().PBMake->Enabled());
 
   // A folder that cannot be made leaves the window ready to try again.
-  app().PrefOutputFolderMode = 2;
-  app().PrefOutputFolderName = std::string(300, 'x');
+  app().settings().setFolderChoice(cutter::FolderChoice::CustomName);
+  app().settings().setFolderName(std::string(300, 'x'));
   makeAndWait();
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_TRUE(win().PBClear->Enabled());

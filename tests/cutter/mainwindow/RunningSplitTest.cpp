@@ -16,9 +16,9 @@ class RunningSplitTest : public WindowTest {
     writeSound(scratch / "Other.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 1});
     std::filesystem::create_directory(chosen());
     writeBytes(chosen() / "Lecture_02.AIFF", "keep");
-    app().PrefTimeUnit = 1;
-    app().PrefOutputFolderMode = 3;
-    app().PrefOutputFolderName = chosen().string();
+    app().settings().setPartLength(1);
+    app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+    app().settings().setFolderName(chosen().string());
     openViaDialog(scratch / "Lecture.wav");
   }
   std::filesystem::path chosen() const { return scratch / "Chosen"; }
@@ -51,7 +51,7 @@ TEST_F(RunningSplitTest, SourceTypeAndMakeStayWithTheRunningSplit) {
     splitting = win().isSplitting();
     dropFiles({scratch / "Other.wav"});
     win().TypeMenu_Change();  // what choosing a type runs
-    win().UpdateSettings(1);
+    app().settings().setPartLength(1);
     win().startMake();  // a second Make starts nothing
     source = win().Filein.NativePath();
     count = win().FileCount;
@@ -90,7 +90,7 @@ TEST_F(RunningSplitTest, QuittingMidSplitStopsItCleanly) {
 
 TEST_F(RunningSplitTest, DeletingTheWindowDuringAnExportLeavesNoPartialFile) {
   writeSound(scratch / "Long.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 120});
-  app().PrefTimeUnit = 120;
+  app().settings().setPartLength(120);
   win().doClear();
   openViaDialog(scratch / "Long.wav");
   win().PBMake->Push();

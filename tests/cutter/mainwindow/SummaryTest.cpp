@@ -19,16 +19,15 @@ TEST_F(SummaryTest, RowsFollowTheSettings) {
       {1, 1, 1, "Export prefixed from source.", "Export to source, name from source.", "Included"},
       {2, 2, 0, "Export prefixed 'Track'.", "Export to source as 'Talks Split'.", "Not included"},
       {3, 3, 0, "Export numbered only. ", "Path: /srv/parts", "Not included"},
-      // Modes the settings never write leave the rows as they were.
-      {0, 0, 2, "Export numbered only. ", "Path: /srv/parts", "Included"},
+      // Modes the settings window has no button for read as its first one.
+      {0, 0, 2, "Export prefixed from source.", "Export to source, name from source.", "Included"},
   };
   for (const Case& c : cases) {
-    app().PrefOutputFileMode = c.fileMode;
-    app().PrefOutputFolderMode = c.folderMode;
-    app().PrefDateMode = c.dateMode;
-    app().PrefOutputFileName = "Track";
-    app().PrefOutputFolderName = c.folderMode == 2 ? "Talks" : "/srv/parts";
-    win().UpdateSettings(5);
+    app().settings().setFileNaming(cutter::SplitSettings::fileNamingOf(c.fileMode));
+    app().settings().setFolderChoice(cutter::SplitSettings::folderChoiceOf(c.folderMode));
+    app().settings().setIncludeDate(c.dateMode != 0);
+    app().settings().setFilePrefix("Track");
+    app().settings().setFolderName(c.folderMode == 2 ? "Talks" : "/srv/parts");
     EXPECT_EQ(win().FileSetField->Text(), c.files) << c.fileMode;
     EXPECT_EQ(win().FoldSetField->Text(), c.folders) << c.folderMode;
     EXPECT_EQ(win().DateSetField->Text(), c.date) << c.dateMode;
@@ -48,15 +47,14 @@ TEST_F(SummaryTest, SplitRowAndPartLength) {
       {60, "Every 60 Seconds.", 60},
   };
   for (const Case& c : cases) {
-    win().UpdateSettings(c.argument);
+    app().settings().setPartLength(c.argument);
     EXPECT_EQ(win().TimeSetField->Text(), c.row);
-    EXPECT_DOUBLE_EQ(win().lengthunit, c.lengthunit);
+    EXPECT_DOUBLE_EQ(app().settings().value().partLength, c.lengthunit);
   }
-  app().splitmode = 1;
-  win().UpdateSettings(30);
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   EXPECT_EQ(win().TimeSetField->Text(), "Split by Marker");
-  EXPECT_DOUBLE_EQ(win().lengthunit, 60);       // a marker split leaves it
-  EXPECT_EQ(win().FileCountField->Text(), "");  // no source
+  EXPECT_DOUBLE_EQ(app().settings().value().partLength, 60);  // a marker split leaves it
+  EXPECT_EQ(win().FileCountField->Text(), "");                // no source
 }
 
 TEST_F(SummaryTest, PartCountRoundsUp) {
@@ -76,7 +74,7 @@ TEST_F(SummaryTest, PartCountRoundsUp) {
   };
   for (const Case& c : cases) {
     win().doClear();
-    app().PrefTimeUnit = c.length;
+    app().settings().setPartLength(c.length);
     openViaDialog(scratch / c.file);
     EXPECT_EQ(win().FileCountField->Text(), c.text) << c.file << " " << c.length;
     EXPECT_EQ(win().FileCount, c.count);
@@ -102,7 +100,7 @@ TEST_F(SummaryTest, NamesRowsAfterTheSource) {
 
 TEST_F(SummaryTest, MarkerSplitCountsMarkers) {
   writeSound(scratch / "Talk.wav", smallMono(30));
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   openViaDialog(scratch / "Talk.wav");
   EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
   EXPECT_EQ(win().FileCount, 0);
@@ -113,18 +111,16 @@ TEST_F(SummaryTest, MarkerSplitCountsMarkers) {
 
   app().markers = "1\t0\t1\t2\t1\t2\t3\t2\t3\t4\t3\t4\t";
   app().markerlistcount = 4;
-  const double lengthBefore = win().lengthunit;
-  win().UpdateSettings(app().PrefTimeUnit);
+  win().refreshSummary();
   EXPECT_EQ(win().FileCountField->Text(), "4 AIFF files required.");
   EXPECT_EQ(win().FileCount, 4);
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_FALSE(win().PBOpen->Enabled());
-  EXPECT_DOUBLE_EQ(win().lengthunit, lengthBefore);
 }
 
 TEST_F(SummaryTest, ClearEmptiesTheMarkersAndTheSource) {
   writeSound(scratch / "Talk.wav", smallMono(3));
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   app().markers = "1\t0\t1\t";
   app().markerlistcount = 1;
   openViaDialog(scratch / "Talk.wav");

@@ -2,6 +2,8 @@
 #include "WindowFixture.h"
 #include "platform/files/SpecialFolders.h"
 
+#include <QSignalBlocker>
+
 namespace cutter_test {
 namespace {
 
@@ -57,6 +59,29 @@ TEST_F(TimeSplitTest, CutsEveryFiveSecondsSampleForSample) {
   }
 }
 
+TEST_F(TimeSplitTest, APartLengthOfZeroInThePreferencesFileSplitsEveryMinute) {
+  // The split takes the part length from the settings as the file gave
+  // them, whether or not the window's summary has been refreshed since.
+  writeSound(scratch / "Talk.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 130});
+  openViaDialog(scratch / "Talk.wav");
+  ASSERT_EQ(win().FileCount, 26);  // by the fixture's 5 seconds
+  writeBytes(app().prefsFilePath(), "\n\n\n/p\n\n\n0\n1\n1\n0\n0\n0\n");
+  {
+    const QSignalBlocker noRefresh(app().settings());
+    app().doSetting();
+  }
+  ASSERT_EQ(win().TimeSetField->Text(), "Every 5 Seconds.");  // no refresh ran
+  EXPECT_EQ(app().settings().value().partLength, 60);
+  makeAndWait();
+
+  const std::filesystem::path out = scratch / "Talk_Split_1";
+  EXPECT_EQ(entriesOf(out),
+            (std::vector<std::string>{"Talk_01.AIFF", "Talk_02.AIFF", "Talk_03.AIFF"}));
+  EXPECT_TRUE(partHolds(out / "Talk_01.AIFF", 60 * 44100));
+  EXPECT_TRUE(partHolds(out / "Talk_02.AIFF", 60 * 44100));
+  EXPECT_TRUE(partHolds(out / "Talk_03.AIFF", 10 * 44100));
+}
+
 TEST_F(TimeSplitTest, WindowDuringAndAfterTheSplit) {
   writeSound(scratch / "Lecture.wav", kCd);
   openViaDialog(scratch / "Lecture.wav");
@@ -106,7 +131,7 @@ TEST_F(TimeSplitTest, PartCountEdges) {
     ScratchFolder folder;
     writeSound(folder / "Talk.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, c.seconds});
     win().doClear();
-    app().PrefTimeUnit = c.length;
+    app().settings().setPartLength(c.length);
     openViaDialog(folder / "Talk.wav");
     makeAndWait();
     const std::filesystem::path out = folder / ("Talk_Split_" + std::to_string(folderNumber++));
@@ -136,8 +161,8 @@ TEST_F(TimeSplitTest, PrefixModes) {
   int folderNumber = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstPart);
-    app().PrefOutputFileMode = c.fileMode;
-    app().PrefOutputFileName = c.custom;
+    app().settings().setFileNaming(cutter::SplitSettings::fileNamingOf(c.fileMode));
+    app().settings().setFilePrefix(c.custom);
     win().doClear();
     win().TypeMenu->SetListIndex(c.type);
     openViaDialog(scratch / "Talk.wav");

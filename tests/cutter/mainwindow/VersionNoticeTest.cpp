@@ -51,7 +51,7 @@ TEST_F(VersionNoticeTest, NoticeWhenTheFirstLineSortsAfterTheRunningVersion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page.toStdString());
     VersionServer server(c.page);
-    cutter::App::instance().upcheck = true;
+    cutter::App::instance().settings().setVersionCheck(true);
     const qsizetype before = dialogs.texts().size();
     openWindowAgainst(server, true);
     const QStringList shown = dialogs.texts().mid(before);
@@ -65,7 +65,7 @@ TEST_F(VersionNoticeTest, NoticeWhenTheFirstLineSortsAfterTheRunningVersion) {
 
 TEST_F(VersionNoticeTest, NothingIsAskedWhileVersionCheckingIsOff) {
   VersionServer server("999");
-  cutter::App::instance().upcheck = false;
+  cutter::App::instance().settings().setVersionCheck(false);
   openWindowAgainst(server, false);
   EXPECT_TRUE(server.requests().empty());
   EXPECT_TRUE(dialogs.texts().isEmpty());

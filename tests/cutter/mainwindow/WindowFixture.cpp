@@ -8,14 +8,10 @@ namespace cutter_test {
 
 void resetSettings() {
   cutter::App& app = cutter::App::instance();
-  app.PrefTimeUnit = 5;
-  app.PrefOutputFileMode = 1;
-  app.PrefOutputFileName.clear();
-  app.PrefOutputFolderMode = 1;
-  app.PrefOutputFolderName.clear();
-  app.PrefDateMode = 0;
-  app.splitmode = 0;
-  app.upcheck = false;
+  app.settings().set({.partLength = 5,
+                      .splitMode = cutter::SplitMode::ByTime,
+                      .includeDate = false,
+                      .versionCheck = false});
   app.markers.clear();
   app.markerlistcount = 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"

@@ -9,17 +9,12 @@
 namespace markers_test {
 
 void EditorTest::SetUp() {
-  cutter::App& settings = app();
-  settings.PrefTimeUnit = 5;
-  settings.PrefOutputFileMode = 1;
-  settings.PrefOutputFileName.clear();
-  settings.PrefOutputFolderMode = 1;
-  settings.PrefOutputFolderName.clear();
-  settings.PrefDateMode = 0;
-  settings.splitmode = 1;
-  settings.upcheck = false;
-  settings.markers.clear();
-  settings.markerlistcount = 0;
+  app().settings().set({.partLength = 5,
+                        .splitMode = cutter::SplitMode::ByMarkers,
+                        .includeDate = false,
+                        .versionCheck = false});
+  app().markers.clear();
+  app().markerlistcount = 0;
   window_ = &cutter::MainWin::instance();
 }
 

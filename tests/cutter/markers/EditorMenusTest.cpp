@@ -1,6 +1,6 @@
 // The marker editor carries the program's menus: File and Edit work from it.
 #include "EditorFixture.h"
-#include "cutter/core/MenuBar1.h"
+#include "cutter/app/MenuBar1.h"
 
 #include <QAction>
 #include <QApplication>

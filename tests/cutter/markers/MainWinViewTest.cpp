@@ -10,7 +10,7 @@ using MainWinViewTest = EditorTest;
 TEST_F(MainWinViewTest, TheButtonShowsAndClosesTheEditor) {
   for (const int mode : {0, 1}) {
     SCOPED_TRACE(mode);
-    app().splitmode = mode;
+    app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(mode));
     loadSource("Lecture.wav", 10);
     const QString caption = mode == 0 ? "Preview" : "Markers";
     EXPECT_EQ(win().PBView->Caption(), caption);
@@ -37,7 +37,7 @@ TEST_F(MainWinViewTest, TheButtonShowsAndClosesTheEditor) {
 }
 
 TEST_F(MainWinViewTest, ClearStopsEmptiesAndClosesTheEditor) {
-  app().splitmode = 0;
+  app().settings().setSplitMode(cutter::SplitMode::ByTime);
   loadSource("Lecture.wav", 10);
   cutter::MovieWin& editor = openEditor();
   editor.MoviePlayer1->Play();

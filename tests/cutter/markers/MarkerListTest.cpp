@@ -142,12 +142,12 @@ TEST_F(MarkerListTest, TheLayoutFollowsTheSplitMode) {
   editor->Timer1.fireNow();
   EXPECT_EQ(editor->Width(), 400);
   EXPECT_EQ(editor->Height(), 400);
-  app().splitmode = 0;
+  app().settings().setSplitMode(cutter::SplitMode::ByTime);
   editor->Timer1.fireNow();
   EXPECT_EQ(editor->Height(), 120);
   EXPECT_EQ(editor->PBClose->Top(), 80);
   EXPECT_EQ(editor->GroupBox3->Top(), 125);
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   editor->Timer1.fireNow();
   EXPECT_EQ(editor->Height(), 400);
   EXPECT_EQ(editor->PBClose->Top(), 365);

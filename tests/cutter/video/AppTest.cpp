@@ -2,9 +2,9 @@
 // captions of the windows it shares with the sound cutter.
 #include "Clips.h"
 #include "VideoTestApp.h"
-#include "cutter/core/AboutWin.h"
-#include "cutter/core/FileTypes.h"
-#include "cutter/core/PrefsWin.h"
+#include "cutter/aboutwindow/AboutWin.h"
+#include "cutter/naming/FileTypes.h"
+#include "cutter/prefswindow/PrefsWin.h"
 #include "cutter/video/MainWin.h"
 #include "cutter/video/Pictures.h"
 #include "platform/files/FolderItem.h"
@@ -52,24 +52,25 @@ TEST_F(AppStart, WithoutTheMovieLibrariesItSaysSoAndQuits) {
 TEST_F(AppStart, FirstRunWritesTheDefaultsAndLaterRunsKeepTheFilePrivate) {
   testApp().Open();
   ASSERT_TRUE(std::filesystem::exists(prefs()));
-  EXPECT_EQ(testApp().PrefTimeUnit, 60);
-  EXPECT_EQ(testApp().PrefOutputFileMode, 1);
-  EXPECT_EQ(testApp().PrefOutputFolderMode, 1);
-  EXPECT_EQ(testApp().PrefDateMode, 1);
-  EXPECT_EQ(testApp().splitmode, 0);
-  EXPECT_FALSE(testApp().upcheck);
+  EXPECT_EQ(testApp().settings().value().partLength, 60);
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().fileNaming), 1);
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().folderChoice), 1);
+  EXPECT_EQ(int32_t(testApp().settings().value().includeDate), 1);
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().splitMode), 0);
+  EXPECT_FALSE(testApp().settings().value().versionCheck);
   EXPECT_NE(modeOf(prefs()), 0600u);  // the new file stays as any new file is
 
   writeBytes(prefs(), "\n\n\n" + prefs() + "\nClips\n\n12.5\n2\nletters\n0\n1\n1\n");
   ::chmod(prefs().c_str(), 0644);
   testApp().Open();
   EXPECT_EQ(modeOf(prefs()), 0600u);
-  EXPECT_EQ(testApp().PrefOutputFileName, "Clips");
-  EXPECT_EQ(testApp().PrefTimeUnit, 12);  // whole seconds, as the window takes them
-  EXPECT_EQ(testApp().PrefOutputFileMode, 2);
-  EXPECT_EQ(testApp().PrefOutputFolderMode, 1);
-  EXPECT_EQ(testApp().splitmode, 1);
-  EXPECT_TRUE(testApp().upcheck);
+  EXPECT_EQ(testApp().settings().value().filePrefix, "Clips");
+  EXPECT_EQ(testApp().settings().value().partLength,
+            12);  // whole seconds, as the window takes them
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().fileNaming), 2);
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().folderChoice), 1);
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().splitMode), 1);
+  EXPECT_TRUE(testApp().settings().value().versionCheck);
 }
 
 TEST_F(AppStart, RegistersTheVideoFileTypes) {

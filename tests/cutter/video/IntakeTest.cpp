@@ -47,7 +47,7 @@ TEST_F(IntakeTest, CancelledDialogChangesNothing) {
 
 TEST_F(IntakeTest, MarkerSplitCountsTheMarkers) {
   makeClip(scratch / "Talk.mp4", 1.0);
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   openViaDialog(scratch / "Talk.mp4");
   EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
   EXPECT_EQ(win().FileCount, 0);

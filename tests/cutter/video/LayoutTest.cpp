@@ -33,7 +33,6 @@ TEST_F(LayoutTest, RightAfterStart) {
   EXPECT_EQ(win().ProgressBar1->Value(), 0);
   EXPECT_EQ(win().Timer1.Mode(), platform::Timer::kModeOff);
   EXPECT_EQ(win().projects, 1);
-  EXPECT_EQ(win().lengthunit, 2);
   EXPECT_EQ(win().TimeSetField->Text(), "Every 2 Seconds.");
 
   // Places that differ from the sound cutter's window.

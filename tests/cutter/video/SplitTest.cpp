@@ -2,7 +2,7 @@
 // the messages at the end.
 #include "VideoMovieWinFixture.h"
 #include "WindowFixture.h"
-#include "cutter/mainwindow/OutputNames.h"
+#include "cutter/naming/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
 
 #include <cmath>
@@ -117,8 +117,8 @@ TEST_F(SplitTest, ProgressRunsToTheLastPartAndTheWindowComesBack) {
 
 TEST_F(SplitTest, MarkerSplitMakesOnePartPerMarkerInTheirOrder) {
   makeClip(scratch / "Talk.mp4", 5.0);
-  app().splitmode = 1;
-  app().PrefOutputFileMode = 3;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  app().settings().setFileNaming(cutter::FileNaming::NumbersOnly);
   app().markers = "1\t0003.00\t0004.50\t2\t0000.50\t0001.00\t";
   app().markerlistcount = 2;
   win().TypeMenu->SetListIndex(1);
@@ -140,8 +140,8 @@ TEST_F(SplitTest, AnExistingPartIsAnErrorAndStaysUntouched) {
   const auto chosen = scratch / "Chosen";
   std::filesystem::create_directory(chosen);
   writeBytes(chosen / "Holiday_02.mov", "an earlier part");
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = chosen.string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName(chosen.string());
   openViaDialog(scratch / "Holiday.mov");
   // While part 2's failure is told, the bar shows the one part done.
   int shown = -1;
@@ -171,8 +171,8 @@ TEST_F(EditorSplitTest, TheEditorsBarShowsThePartsDone) {
   const auto chosen = scratch / "Chosen";
   std::filesystem::create_directory(chosen);
   writeBytes(chosen / "Clip_02.mov", "an earlier part");
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = chosen.string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName(chosen.string());
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   for (const double at : {0.5, 1.5, 2.5}) {
@@ -233,17 +233,17 @@ TEST_F(SplitTest, AStoppedSplitRemovesItsFolderOnlyWhenEmpty) {
 
 TEST_F(SplitTest, NamesFromTheSettingsStayInsideTheOutputFolder) {
   makeClip(scratch / "Holiday.mov", 1.0);
-  app().PrefOutputFileMode = 2;
-  app().PrefOutputFileName = "../Out";
-  app().PrefOutputFolderMode = 2;
-  app().PrefOutputFolderName = "Clips/../x";
+  app().settings().setFileNaming(cutter::FileNaming::CustomPrefix);
+  app().settings().setFilePrefix("../Out");
+  app().settings().setFolderChoice(cutter::FolderChoice::CustomName);
+  app().settings().setFolderName("Clips/../x");
   openViaDialog(scratch / "Holiday.mov");
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch.path()), (std::vector<std::string>{"Clips_.._x_1", "Holiday.mov"}));
   EXPECT_EQ(entriesOf(scratch / "Clips_.._x_1"), std::vector<std::string>{".._Out_01.mov"});
 
   // A folder name that is a step up is refused before anything is made.
-  app().PrefOutputFolderName = "..";
+  app().settings().setFolderName("..");
   win().PBMake->Push();
   EXPECT_EQ(messages().back(),
             "The name \"..\" cannot be used for files or folders, please change it in your "
@@ -254,8 +254,8 @@ TEST_F(SplitTest, NamesFromTheSettingsStayInsideTheOutputFolder) {
 TEST_F(SplitTest, MakeStartsNothingWithoutItsFolder) {
   makeClip(scratch / "Holiday.mov", 1.0);
   openViaDialog(scratch / "Holiday.mov");
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = (scratch / "gone").string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName((scratch / "gone").string());
   win().PBMake->Push();
   EXPECT_EQ(messages().back(),
             "Your selected folder has been moved, changed or deleted, you need to update your "

@@ -22,8 +22,8 @@ void EditorTest::TearDown() {
 }
 
 void EditorTest::openEditor(int splitmode) {
-  app().splitmode = splitmode;
-  win().UpdateSettings(app().PrefTimeUnit);
+  app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(splitmode));
+  win().refreshSummary();
   win().PBView->Push();
   ASSERT_TRUE(cutter::MovieWin::exists());
   editor_ = &cutter::video::MovieWin::instance();

@@ -60,7 +60,7 @@ TEST_F(HandOverTest, CloseHandsTheMarkerStringOverAndUpdatesTheMainWindow) {
   editor().PBClose->Push();
   EXPECT_EQ(app().markers, "");
   EXPECT_EQ(app().markerlistcount, 0);
-  EXPECT_DOUBLE_EQ(win().lengthunit, app().PrefTimeUnit);
+  EXPECT_EQ(win().TimeSetField->Text(), "Every 2 Seconds.");
 }
 
 TEST_F(HandOverTest, MakeRefusedKeepsMakeDisabledAndThePlayerStopped) {
@@ -161,8 +161,8 @@ TEST_F(HandOverTest, OpenSetOffersMakeOnlyForASetThatPassesTheHandOver) {
 }
 
 TEST_F(HandOverTest, MakeThatStartsNoSplitGivesTheEditorBackAtOnce) {
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = (scratch / "gone").string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName((scratch / "gone").string());
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   addRows(e, {{"1", "0000.50", "0001.50"}});

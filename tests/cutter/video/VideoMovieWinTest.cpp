@@ -2,7 +2,7 @@
 // from the last hand-over, the picture and the position display following
 // the player, resizing and closing.
 #include "VideoMovieWinFixture.h"
-#include "cutter/core/MenuBar1.h"
+#include "cutter/app/MenuBar1.h"
 #include "platform/ui/Screens.h"
 
 #include <QAction>

@@ -8,14 +8,10 @@ namespace video_test {
 
 void resetSettings() {
   VideoTestApp& app = testApp();
-  app.PrefTimeUnit = 2;
-  app.PrefOutputFileMode = 1;
-  app.PrefOutputFileName.clear();
-  app.PrefOutputFolderMode = 1;
-  app.PrefOutputFolderName.clear();
-  app.PrefDateMode = 0;
-  app.splitmode = 0;
-  app.upcheck = false;
+  app.settings().set({.partLength = 2,
+                      .splitMode = cutter::SplitMode::ByTime,
+                      .includeDate = false,
+                      .versionCheck = false});
   app.markers.clear();
   app.markerlistcount = 0;
   app.makeprogress = 0;

@@ -1,0 +1,128 @@
+#include "cutter/app/App.h"
+
+#include "cutter/app/MenuBar1.h"
+#include "cutter/app/OpenMainWin.h"
+#include "cutter/app/Pictures.h"
+#include "cutter/app/PrefsMessages.h"
+#include "cutter/naming/OutputNames.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/core/Strings.h"
+#include "platform/files/Leftovers.h"
+#include "platform/files/SpecialFolders.h"
+#include "platform/media/AppleDoubleFork.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <stdexcept>
+
+namespace cutter {
+
+App::App(int& argc, char** argv, platform::VersionInfo version)
+    : platform::Application(argc, argv, std::move(version)),
+      prefsFile_(prefsFilePath()),
+      menuBar1_(std::make_unique<MenuBar1>()) {
+  // Every window, dialog and message box shows the program's icon.
+  QApplication::setWindowIcon(QIcon(Quillmarkicon().pixmap()));
+}
+
+App::~App() = default;
+
+App& App::instance() {
+  auto* app = dynamic_cast<App*>(platform::Application::instance());
+  if (app == nullptr) throw std::logic_error("The cutter's App does not exist");
+  return *app;
+}
+
+std::string App::prefsFilePath() const {
+  return platform::PreferencesFolder().AbsolutePath() + ShortVersion() + " Prefs";
+}
+
+void App::Open() {
+  // First-run values; a readable file replaces every one of them.
+  settings_.set(SplitSettings{});
+
+  removeLeftoversOfEndedRuns();
+  platform::FolderItem file(prefsFilePath());
+  if (file.Exists()) {
+    file.SetVisible(true);
+    doSetting();
+  } else {
+    SubOpen();
+  }
+}
+
+void App::removeLeftoversOfEndedRuns() const {
+  const std::string temporary = platform::TemporaryBase();
+  platform::removeFoldersOfEndedRuns(temporary, platform::RunFolderPrefix());
+  platform::removeFoldersOfEndedRuns(temporary, platform::AppleDoubleFork::kFolderPrefix);
+  platform::removeFileLeftovers(prefsFilePath());
+}
+
+void App::SubOpen() {
+  if (prefsFile_.exists()) return;
+  if (saveSettings()) doSetting();
+}
+
+void App::doSetting() {
+  if (const std::optional<SplitSettings> stored = prefsFile_.read()) {
+    settings_.set(*stored);
+  } else if (prefsFile_.lastError() != 0) {
+    reportPrefsReadFailure(prefsFile_.path(), prefsFile_.lastError());
+  }
+}
+
+bool App::saveSettings() {
+  const platform::WriteResult written = prefsFile_.write(settings_.value());
+  if (!written) reportPrefsWriteFailure(written);
+  return written.ok;
+}
+
+void App::deltemp(const platform::FolderItem& folder) {
+  const MainWin* main = openMainWin();
+  if (main == nullptr) return;
+  deltemp(folder, main->FilePrefix, main->FileCount);
+}
+
+void App::deltemp(const platform::FolderItem& folder, const std::string& filePrefix,
+                  int32_t fileCount) {
+  for (int32_t n = 1; n <= fileCount; ++n) deltempPart(folder, filePrefix, n);
+}
+
+void App::deltempPart(const platform::FolderItem& folder, const std::string& filePrefix,
+                      int32_t part) {
+  if (!folder.IsValid()) return;
+  platform::FolderItem movie = folder.Child(TempMovieName(filePrefix, part));
+  if (movie.IsValid() && movie.Exists()) movie.Delete();
+}
+
+bool App::UnhandledException(const std::exception& error) {
+  (void)error;
+  platform::MsgBox(
+      "Sorry, an error has occured, please contact Talvenor Ltd if this problem persists.");
+  // Not handled: the platform writes the error to stderr and ends the run.
+  return false;
+}
+
+void App::OpenDefaultWindow() {
+  MainWin::instance();
+  // Later starts are taken once there is a window to bring them to.
+  if (session_) {
+    session_->HandedOver = [this](const std::vector<std::string>& files) { LaterStart(files); };
+    session_->listen();
+  }
+}
+
+std::optional<int> App::handOverToRunningCopy() {
+  session_ = std::make_unique<platform::SingleInstance>(ShortVersion());
+  return session_->claimOrHandOver(commandLineFiles);
+}
+
+void App::LaterStart(const std::vector<std::string>& files) {
+  MainWin& main = MainWin::instance();
+  main.Show();
+  if (!files.empty() && !main.isSplitting()) main.openSource(platform::FolderItem(files.front()));
+}
+
+}  // namespace cutter

@@ -1,0 +1,28 @@
+#include "cutter/app/OverMainWin.h"
+
+#include "cutter/mainwindow/MainWin.h"
+
+#include <QApplication>
+
+namespace cutter {
+
+void placeOverMainWin(platform::Window& window, int dx, int dy, bool& placing) {
+  const MainWin* main = MainWin::existing();
+  if (main == nullptr) return;
+  const int left = main->Left() + dx;
+  const int top = main->Top() + dy;
+  if (window.Left() == left && window.Top() == top) return;
+  placing = true;
+  window.SetLeft(left);
+  window.SetTop(top);
+  placing = false;
+}
+
+bool mayComeOverMainWin(const platform::Window& window) {
+  if (!window.Visible() || window.isActiveWindow()) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal != &window) return false;
+  return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+}  // namespace cutter
