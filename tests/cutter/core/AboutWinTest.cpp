@@ -2,6 +2,7 @@
 #include "CoreTestApp.h"
 #include "cutter/aboutwindow/AboutWin.h"
 #include "platform/testing/EventPump.h"
+#include "platform/testing/UserClick.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace cutter::test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 // Takes the browser's place: records the addresses the program asks to open.
@@ -52,7 +55,7 @@ TEST_F(AboutWinTest, ShowsTheVersionAndTheProgramsName) {
 TEST_F(AboutWinTest, ReopeningGivesANewWindowWithItsVersionLineFilledAgain) {
   QPointer<AboutWin> first = &AboutWin::instance();
   first->VersionText->SetText("stale");
-  first->PushButton1->Push();
+  clickLikeUser(*first->PushButton1);
   EXPECT_TRUE(first->IsClosed());
   EXPECT_TRUE(platform::testing::pumpUntil([&] { return first.isNull(); }));
 

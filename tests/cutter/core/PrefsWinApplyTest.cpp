@@ -1,10 +1,13 @@
 // Apply and Cancel: what reaches App, the preferences file and the main window.
 #include "PrefsWinFixture.h"
 #include "cutter/mainwindow/MainWin.h"
+#include "platform/testing/UserClick.h"
 
 #include <QDir>
 
 namespace cutter::test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 TEST_F(PrefsWinTest, ApplyWritesTheChoicesAsLinesFiveToTwelve) {
@@ -21,7 +24,7 @@ TEST_F(PrefsWinTest, ApplyWritesTheChoicesAsLinesFiveToTwelve) {
   win.RadioButton8->SetValue(true);
   win.CheckBox1->SetValue(true);
   ASSERT_TRUE(win.PBOK->Enabled());
-  win.PBOK->Push();
+  clickLikeUser(*win.PBOK);
 
   EXPECT_EQ(storedSettings(), "Take\n" + folder.toStdString() + "/\n45\n2\n3\n0\n1\n1\n");
   EXPECT_EQ(app.settings().value().filePrefix, "Take");
@@ -34,7 +37,7 @@ TEST_F(PrefsWinTest, ApplyWritesTheChoicesAsLinesFiveToTwelve) {
 TEST_F(PrefsWinTest, ApplyRightAfterChoosingCustomSecondsKeepsTheLength) {
   PrefsWin& win = openWith(Stored{"", "", "120"});
   win.UnitMenu->SetListIndex(5);
-  win.PBOK->Push();
+  clickLikeUser(*win.PBOK);
   EXPECT_EQ(storedSettings(), "\n\n120\n1\n1\n1\n0\n0\n");
 }
 
@@ -43,7 +46,7 @@ TEST_F(PrefsWinTest, NumbersOnlyStillStoresThePrefix) {
   win.RadioButton2->SetValue(true);
   win.PrefixField->SetText("Take");
   win.RadioButton3->SetValue(true);
-  win.PBOK->Push();
+  clickLikeUser(*win.PBOK);
   EXPECT_EQ(storedSettings(), "Take\n\n60\n3\n1\n1\n0\n0\n");
 }
 
@@ -51,7 +54,7 @@ TEST_F(PrefsWinTest, DefaultFolderStoresNoFolderName) {
   PrefsWin& win = openWith(Stored{"", "Old", "60", "1", "2"});
   win.CustomFolderField->SetText("Typed");
   win.RadioButton4->SetValue(true);
-  win.PBOK->Push();
+  clickLikeUser(*win.PBOK);
   EXPECT_EQ(storedSettings(), "\n\n60\n1\n1\n1\n0\n0\n");
   EXPECT_EQ(app.settings().value().folderName, "");
 }
@@ -59,9 +62,9 @@ TEST_F(PrefsWinTest, DefaultFolderStoresNoFolderName) {
 TEST_F(PrefsWinTest, ApplyKeepsTheCarriedLines) {
   writePrefs("first\nsecond\nthird\n/elsewhere\nTake\n\n60\n2\n1\n1\n0\n0\n");
   testApp().Open();
-  PrefsWin& win = PrefsWin::instance();
+  PrefsWin& win = shown();
   win.RadioButton8->SetValue(true);
-  win.PBOK->Push();
+  clickLikeUser(*win.PBOK);
   EXPECT_EQ(readPrefs(),
             "first\nsecond\nthird\n" + app.prefsFilePath() + "\nTake\n\n60\n2\n1\n1\n1\n0\n");
 }
@@ -73,7 +76,7 @@ TEST_F(PrefsWinTest, CancelKeepsTheFileButNotTheTwoBoxes) {
   win.CheckBox1->SetValue(true);
   win.RadioButton8->SetValue(true);
   win.RadioButton2->SetValue(true);
-  win.PBCancel->Push();
+  clickLikeUser(*win.PBCancel);
 
   EXPECT_TRUE(win.IsClosed());
   EXPECT_EQ(readPrefs(), before);
@@ -87,14 +90,14 @@ TEST_F(PrefsWinTest, ReopeningBringsTheTwoBoxesBackToTheFile) {
   PrefsWin& first = openWith(Stored{"", "", "60", "1", "1", "0", "0", "1"});
   first.Datebox->SetValue(true);
   first.CheckBox1->SetValue(false);
-  first.PBCancel->Push();
+  clickLikeUser(*first.PBCancel);
   ASSERT_EQ(int32_t(app.settings().value().includeDate), 1);
   ASSERT_FALSE(app.settings().value().versionCheck);
   platform::testing::pumpEvents(0);
 
   // The boxes open in their design states (unticked, ticked), which the file
   // confirms: App must follow the file all the same.
-  PrefsWin& again = PrefsWin::instance();
+  PrefsWin& again = shown();
   EXPECT_FALSE(again.Datebox->Value());
   EXPECT_EQ(int32_t(app.settings().value().includeDate), 0);
   EXPECT_TRUE(again.CheckBox1->Value());
@@ -107,7 +110,7 @@ TEST_F(PrefsWinTest, ApplyThatCannotReplaceTheFileKeepsTheWindowOpen) {
   win.RadioButton8->SetValue(true);
   {
     const FileSizeLimit limit(8);
-    win.PBOK->Push();
+    clickLikeUser(*win.PBOK);
   }
   EXPECT_FALSE(win.IsClosed());
   EXPECT_EQ(readPrefs(), before);
@@ -117,7 +120,7 @@ TEST_F(PrefsWinTest, ApplyThatCannotReplaceTheFileKeepsTheWindowOpen) {
   EXPECT_EQ(static_cast<int32_t>(app.settings().value().splitMode), 1)
       << "App goes on with what Apply copied";
 
-  win.PBOK->Push();  // the folder is writable again
+  clickLikeUser(*win.PBOK);  // the folder is writable again
   EXPECT_TRUE(win.IsClosed());
   EXPECT_EQ(storedSettings(), "\n\n60\n1\n1\n1\n1\n0\n");
 }
@@ -128,11 +131,11 @@ TEST_F(PrefsWinTest, ReopeningAfterAChosenFolderAsksNothing) {
   dialogs.answerPath(folder);
   PrefsWin& first = openWith(Stored{});
   first.RadioButton6->SetValue(true);
-  first.PBOK->Push();
+  clickLikeUser(*first.PBOK);
   ASSERT_EQ(dialogs.requests().size(), 1u);
   platform::testing::pumpEvents(0);
 
-  PrefsWin& again = PrefsWin::instance();
+  PrefsWin& again = shown();
   EXPECT_EQ(dialogs.requests().size(), 1u) << "no second folder dialog";
   EXPECT_TRUE(again.RadioButton6->Value());
   EXPECT_EQ(again.SelectFolderField->Text(), folder + "/");
@@ -147,25 +150,25 @@ TEST_F(PrefsWinTest, ClosingSetsTheMainWindowsPreviewCaption) {
   testApp().Open();
   MainWin& main = MainWin::instance();
 
-  PrefsWin& cancelled = PrefsWin::instance();
+  PrefsWin& cancelled = shown();
   cancelled.RadioButton8->SetValue(true);
   main.PBView->SetCaption("Close");
-  cancelled.PBCancel->Push();
+  clickLikeUser(*cancelled.PBCancel);
   EXPECT_EQ(main.PBView->Caption(), "Preview");
   platform::testing::pumpEvents(0);
 
-  PrefsWin& applied = PrefsWin::instance();
+  PrefsWin& applied = shown();
   applied.RadioButton8->SetValue(true);
-  applied.PBOK->Push();
+  clickLikeUser(*applied.PBOK);
   EXPECT_EQ(main.PBView->Caption(), "Markers");
 }
 
 TEST_F(PrefsWinTest, ApplyRefreshesTheMainWindowsSummary) {
   testApp().Open();
   MainWin& main = MainWin::instance();
-  PrefsWin& win = PrefsWin::instance();
+  PrefsWin& win = shown();
   win.UnitMenu->SetListIndex(3);
-  win.PBOK->Push();
+  clickLikeUser(*win.PBOK);
   EXPECT_EQ(main.TimeSetField->Text(), "Every 300 Seconds.");
   EXPECT_EQ(testApp().settings().value().partLength, 300);
 }
@@ -174,7 +177,7 @@ TEST_F(PrefsWinTest, TheWindowKeepsItsPlaceOverTheMainWindow) {
   testApp().Open();
   MainWin& main = MainWin::instance();
   main.Show();
-  PrefsWin& win = PrefsWin::instance();
+  PrefsWin& win = shown();
   win.Show();
   EXPECT_EQ(win.Left(), main.Left());
   EXPECT_EQ(win.Top(), main.Top() + 20);

@@ -46,7 +46,15 @@ class PrefsWinTest : public ::testing::Test {
   PrefsWin& openWith(const Stored& stored) {
     writePrefs(prefsText(stored));
     testApp().Open();
-    return PrefsWin::instance();
+    return shown();
+  }
+
+  // The settings window on the screen, as the Settings button shows it
+  // (without its modal loop, so the test can go on).
+  static PrefsWin& shown() {
+    PrefsWin& win = PrefsWin::instance();
+    win.Show();
+    return win;
   }
 
   // Lines 5 to 12 of the file as it is now, one string.

@@ -1,6 +1,9 @@
 #include "WindowFixture.h"
+#include "platform/testing/UserClick.h"
 
 namespace cutter_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using IntakeTest = WindowTest;
@@ -8,14 +11,16 @@ using IntakeTest = WindowTest;
 const SoundSpec kSecond{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 1};
 
 TEST_F(IntakeTest, CancelledOpenLeavesTheSource) {
+  // In a marker split without markers Open stays enabled after a load.
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   writeSound(scratch / "Lecture.wav", kSecond);
   openViaDialog(scratch / "Lecture.wav");
   dialogs.answerCancel();
-  win().PBOpen->Push();
+  clickLikeUser(*win().PBOpen);
   EXPECT_EQ(win().Filein.NativePath(), (scratch / "Lecture.wav").string());
   EXPECT_NE(win().MovieIn, nullptr);
   EXPECT_EQ(win().FilenameField->Text(), "Lecture.wav");
-  EXPECT_EQ(win().FileCountField->Text(), "1 AIFF files required.");
+  EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
   ASSERT_EQ(dialogs.requests().size(), 2u);
   EXPECT_EQ(dialogs.requests()[0].kind, platform::DialogKind::OpenFile);
   EXPECT_EQ(dialogs.requests()[0].fileTypes, "audio/aiff;audio/wav;audio/x-sd2");

@@ -1,8 +1,11 @@
 #include "PartChecks.h"
 #include "WindowFixture.h"
 #include "platform/files/SpecialFolders.h"
+#include "platform/testing/UserClick.h"
 
 namespace cutter_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 // A split of six one-second parts into a chosen folder that already holds
@@ -93,7 +96,7 @@ TEST_F(RunningSplitTest, DeletingTheWindowDuringAnExportLeavesNoPartialFile) {
   app().settings().setPartLength(120);
   win().doClear();
   openViaDialog(scratch / "Long.wav");
-  win().PBMake->Push();
+  clickLikeUser(*win().PBMake);
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return win().ProgressBar1->Value() == 1; }));
   delete &win();
   WindowTest::SetUp();  // the fixture's next window

@@ -1,6 +1,9 @@
 #include "WindowFixture.h"
+#include "platform/testing/UserClick.h"
 
 namespace cutter_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using SummaryTest = WindowTest;
@@ -125,7 +128,7 @@ TEST_F(SummaryTest, ClearEmptiesTheMarkersAndTheSource) {
   app().markerlistcount = 1;
   openViaDialog(scratch / "Talk.wav");
   ASSERT_EQ(win().FileCount, 1);
-  win().PBClear->Push();
+  clickLikeUser(*win().PBClear);
   EXPECT_TRUE(app().markers.empty());
   EXPECT_EQ(win().FileCount, 0);
   EXPECT_FALSE(win().Filein);

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "platform/testing/UserClick.h"
 #include "tests/support/WindowEvents.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 
 namespace markers_test {
+
+using platform::testing::clickLikeUser;
 
 void EditorTest::SetUp() {
   app().settings().set({.partLength = 5,
@@ -32,19 +35,19 @@ void EditorTest::loadSource(const std::string& name, double seconds) {
 
 void EditorTest::openSourceFile(const std::filesystem::path& file) {
   dialogs.answerPath(QString::fromStdString(file.string()));
-  win().PBOpen->Push();
+  clickLikeUser(*win().PBOpen);
   ASSERT_TRUE(win().MovieIn);
 }
 
 cutter::MovieWin& EditorTest::openEditor() {
-  win().PBView->Push();
+  clickLikeUser(*win().PBView);
   EXPECT_TRUE(cutter::MovieWin::exists());
   return cutter::MovieWin::instance();
 }
 
 void EditorTest::pressAt(platform::PushButton* button, double seconds) {
   cutter::MovieWin::instance().setMoviePosition(seconds);
-  button->Push();
+  clickLikeUser(*button);
 }
 
 QStringList EditorTest::messages() const { return test_support::messageTexts(dialogs); }

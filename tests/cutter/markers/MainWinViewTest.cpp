@@ -1,8 +1,11 @@
 #include "EditorFixture.h"
+#include "platform/testing/UserClick.h"
 
 #include <QPointer>
 
 namespace markers_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using MainWinViewTest = EditorTest;
@@ -26,7 +29,7 @@ TEST_F(MainWinViewTest, TheButtonShowsAndClosesTheEditor) {
     editor.addRows({{"1", "0001.00", "0002.00"}});
     editor.MoviePlayer1->Play();
     QPointer<cutter::MovieWin> shown(&editor);
-    win().PBView->Push();
+    clickLikeUser(*win().PBView);
     EXPECT_FALSE(cutter::MovieWin::exists());
     ASSERT_FALSE(shown.isNull());  // goes once the event loop is back
     EXPECT_EQ(shown->MoviePlayer1->Rate(), 0);
@@ -42,7 +45,7 @@ TEST_F(MainWinViewTest, ClearStopsEmptiesAndClosesTheEditor) {
   cutter::MovieWin& editor = openEditor();
   editor.MoviePlayer1->Play();
   QPointer<cutter::MovieWin> shown(&editor);
-  win().PBClear->Push();
+  clickLikeUser(*win().PBClear);
   EXPECT_FALSE(cutter::MovieWin::exists());
   ASSERT_FALSE(shown.isNull());
   EXPECT_EQ(shown->MoviePlayer1->Rate(), 0);
@@ -91,11 +94,11 @@ TEST_F(MainWinViewTest, AMarkerSplitCutsTheMarkersTheEditorHandedOver) {
   pressAt(editor.PBEnd, 5.5);
   pressAt(editor.PBMarkerIn, 10.0);
   pressAt(editor.PBEnd, 12.5);
-  editor.PBClose->Push();
+  clickLikeUser(*editor.PBClose);
   ASSERT_EQ(app().markers, "1\t0002.00\t0005.50\t2\t0010.00\t0012.50\t");
   EXPECT_EQ(win().FileCountField->Text(), "2 AIFF files required.");
 
-  win().PBMake->Push();
+  clickLikeUser(*win().PBMake);
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 120000));
   const auto out = scratch / "Lecture_Split_1";
   EXPECT_EQ(entriesOf(out), (std::vector<std::string>{"Lecture_01.AIFF", "Lecture_02.AIFF"}));

@@ -1,10 +1,14 @@
 #include "EditorFixture.h"
+#include "platform/testing/UserClick.h"
+#include "tests/support/ListClicks.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace markers_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 class MarkerListTest : public EditorTest {
@@ -83,13 +87,11 @@ TEST_F(MarkerListTest, ACellNeverHoldsATab) {
 
 TEST_F(MarkerListTest, DeleteRenumbersAndClearAllEmpties) {
   editor->addRows({{"1", "0001.00", ""}, {"2", "0002.00", ""}, {"3", "0003.00", ""}});
-  editor->PBMarkerDel->Push();  // nothing selected
-  EXPECT_EQ(editor->MarkerList->ListCount(), 3);
+  EXPECT_FALSE(editor->PBMarkerDel->Enabled());  // nothing selected
 
   editor->freshset = true;
-  editor->MarkerList->SetListIndex(1);
-  editor->PBMarkerDel->SetEnabled(true);
-  editor->PBMarkerDel->Push();
+  test_support::clickListRow(*editor->MarkerList, 1);
+  clickLikeUser(*editor->PBMarkerDel);
   EXPECT_EQ(listRows(*editor),
             (std::vector<MarkerRow>{{"1", "0001.00", ""}, {"2", "0003.00", ""}}));
   EXPECT_FALSE(editor->PBMarkerDel->Enabled());
@@ -97,7 +99,7 @@ TEST_F(MarkerListTest, DeleteRenumbersAndClearAllEmpties) {
 
   pressAt(editor->PBMarkerIn, 4);
   editor->freshset = true;
-  editor->PBClearAll->Push();
+  clickLikeUser(*editor->PBClearAll);
   EXPECT_EQ(editor->MarkerList->ListCount(), 0);
   EXPECT_TRUE(editor->freshset);          // kept
   EXPECT_TRUE(editor->PBEnd->Enabled());  // kept
@@ -189,7 +191,7 @@ TEST_F(MarkerListTest, MovingTheEditorPutsItBackAtTheMainWindow) {
 
 TEST_F(MarkerListTest, ReopeningRefillsTheListFromTheHandOver) {
   app().markers = "1\t0000.00\t0010.00\t2\t0015.5\t\t";
-  win().PBView->Push();  // closes without handing over
+  clickLikeUser(*win().PBView);  // closes without handing over
   EXPECT_FALSE(cutter::MovieWin::exists());
   cutter::MovieWin& reopened = openEditor();
   EXPECT_EQ(listRows(reopened),

@@ -1,11 +1,14 @@
 #include "EditorFixture.h"
 
 #include "cutter/markers/SilenceWin.h"
+#include "platform/testing/UserClick.h"
 #include "tests/support/ToneFiles.h"
 
 #include <QPointer>
 
 namespace markers_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using cutter::SilenceIndicator;
@@ -30,7 +33,7 @@ class SilenceWinTest : public EditorTest {
   }
 
   SilenceWin& openFinder() {
-    editor->PBDS->Push();
+    clickLikeUser(*editor->PBDS);
     EXPECT_TRUE(SilenceWin::exists());
     finder = &SilenceWin::instance();
     finder->MoviePlayer1->player().SetClock([this] { return clock; });
@@ -103,7 +106,7 @@ TEST_F(SilenceWinTest, RatesAboveOneMute) {
 
 TEST_F(SilenceWinTest, ListsEachSilenceThatFollowsSound) {
   SilenceWin& w = openFinder();
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   EXPECT_TRUE(w.PBStop->Enabled());
   for (platform::Control* control : std::initializer_list<platform::Control*>{
            w.PBStart, w.PBClose, w.Slider1, w.Slider2, w.Slider3, w.Slider4, w.PopupMenu1})
@@ -139,16 +142,16 @@ TEST_F(SilenceWinTest, ListsEachSilenceThatFollowsSound) {
 
 TEST_F(SilenceWinTest, StopKeepsTheListAndStartGoesOnFromThere) {
   SilenceWin& w = openFinder();
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   playTo(6);
   ASSERT_EQ(w.ListBox1->ListCount(), 1);
-  w.PBStop->Push();
+  clickLikeUser(*w.PBStop);
   EXPECT_FALSE(w.PBStop->Enabled());
   EXPECT_TRUE(w.PBStart->Enabled());
   EXPECT_TRUE(w.PBClose->Enabled());
   EXPECT_NEAR(w.MoviePlayer1->Position(), 6, 1e-6);
 
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   playToTheEnd();
   EXPECT_EQ(w.ListBox1->ListCount(), 2);
   EXPECT_NEAR(cellValue(*w.ListBox1, 1, 0), 8, 0.05);
@@ -158,15 +161,15 @@ TEST_F(SilenceWinTest, StopClearAndStartForgetTheSilenceBeforeASeek) {
   SilenceWin& w = openFinder();
   for (const bool clear : {false, true}) {
     SCOPED_TRACE(clear ? "Clear" : "Stop");
-    w.PBStart->Push();
+    clickLikeUser(*w.PBStart);
     playTo(3);  // inside the silence from 2 s
     EXPECT_EQ(w.indicator(), SilenceIndicator::Silence);
-    w.PBStop->Push();
+    clickLikeUser(*w.PBStop);
     EXPECT_EQ(w.Oval1->FillColor(), QColor(255, 5, 0));
-    if (clear) w.PBClear->Push();
+    if (clear) clickLikeUser(*w.PBClear);
     // On into the silence after the sound at 5-8 s: no silence spans that sound.
     w.Slider1->SetValue(9);
-    w.PBStart->Push();
+    clickLikeUser(*w.PBStart);
     playToTheEnd();
     EXPECT_EQ(w.ListBox1->ListCount(), 0);
     w.Slider1->SetValue(0);
@@ -175,7 +178,7 @@ TEST_F(SilenceWinTest, StopClearAndStartForgetTheSilenceBeforeASeek) {
 
 TEST_F(SilenceWinTest, ThePlayerStoppingAtTheEndEndsTheDetection) {
   SilenceWin& w = openFinder();
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   clock += 60;         // past the end before the next detection step
   w.Timer2.fireNow();  // the player's poll finds the end and stops
   EXPECT_EQ(w.MoviePlayer1->Rate(), 0);
@@ -189,17 +192,17 @@ TEST_F(SilenceWinTest, ThePositionSliderSeeksOnlyWhileStopped) {
   SilenceWin& w = openFinder();
   w.Slider1->SetValue(4);
   EXPECT_EQ(w.MoviePlayer1->Position(), 4);
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   w.Slider1->SetValue(9);
   EXPECT_EQ(w.MoviePlayer1->Position(), 4);
 }
 
 TEST_F(SilenceWinTest, ClearEmptiesTheListAndRewinds) {
   SilenceWin& w = openFinder();
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   playTo(6);
-  w.PBStop->Push();
-  w.PBClear->Push();
+  clickLikeUser(*w.PBStop);
+  clickLikeUser(*w.PBClear);
   EXPECT_EQ(w.ListBox1->ListCount(), 0);
   EXPECT_EQ(w.MoviePlayer1->Position(), 0);
   EXPECT_EQ(w.ProgressBar1->Value(), 0);
@@ -208,7 +211,7 @@ TEST_F(SilenceWinTest, ClearEmptiesTheListAndRewinds) {
 
 TEST_F(SilenceWinTest, CloseTurnsTheSilencesIntoMarkers) {
   SilenceWin& w = openFinder();
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   playToTheEnd();
   ASSERT_EQ(w.ListBox1->ListCount(), 2);
   const double end1 = cellValue(*w.ListBox1, 0, 1);
@@ -219,7 +222,7 @@ TEST_F(SilenceWinTest, CloseTurnsTheSilencesIntoMarkers) {
   const auto movie = w.detectmovie;
   QPointer<SilenceWin> closing(&w);
 
-  w.PBClose->Push();
+  clickLikeUser(*w.PBClose);
   EXPECT_FALSE(SilenceWin::exists());
   ASSERT_FALSE(closing.isNull());
   EXPECT_FALSE(closing->CheckBox1->Value());
@@ -241,7 +244,7 @@ TEST_F(SilenceWinTest, CloseTurnsTheSilencesIntoMarkers) {
   EXPECT_EQ(markers.parentWidget(), &win());
 
   // Handed over from the editor, they make the main window's parts.
-  markers.PBClose->Push();
+  clickLikeUser(*markers.PBClose);
   EXPECT_EQ(app().markerlistcount, 3);
   EXPECT_EQ(win().FileCountField->Text(), "3 AIFF files required.");
 }
@@ -252,7 +255,7 @@ TEST_F(SilenceWinTest, WithoutSilencesOrASourceCloseKeepsTheEditorsMarkers) {
   SilenceWin& w = openFinder();
   EXPECT_FALSE(w.PBStart->Enabled());
   EXPECT_EQ(w.detectmovie, nullptr);
-  w.PBClose->Push();
+  clickLikeUser(*w.PBClose);
   ASSERT_TRUE(cutter::MovieWin::exists());
   EXPECT_EQ(listRows(cutter::MovieWin::instance()),
             (std::vector<MarkerRow>{{"1", "0001.00", "0002.00"}}));
@@ -269,11 +272,11 @@ TEST_P(SilenceEdgesTest, EdgesLieWithinTenMilliseconds) {
              {ToneStretch{0.5}, ToneStretch{1.0, 0}, ToneStretch{0.5}, ToneStretch{0.99, 0},
               ToneStretch{0.5}, ToneStretch{1.5, 0}, ToneStretch{0.3}});
   openSourceFile(scratch / "Edges.wav");
-  openEditor().PBDS->Push();
+  clickLikeUser(*openEditor().PBDS);
   SilenceWin& w = SilenceWin::instance();
   w.Slider3->SetValue(1);
   w.Slider4->SetValue(GetParam());
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   ASSERT_TRUE(platform::testing::pumpUntil([&w] { return w.PBStart->Enabled(); }, 30000));
   ASSERT_EQ(w.ListBox1->ListCount(), 2);
   const double expected[2][2] = {{0.5, 1.5}, {3.49, 4.99}};

@@ -1,8 +1,11 @@
 // Opening and dropping sources on the video main window.
 #include "WindowFixture.h"
 #include "platform/core/Strings.h"
+#include "platform/testing/UserClick.h"
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using IntakeTest = WindowTest;
@@ -39,7 +42,7 @@ TEST_F(IntakeTest, CancelledDialogChangesNothing) {
   openViaDialog(scratch / "Holiday.mov");
   win().PBOpen->SetEnabled(true);
   dialogs.answerCancel();
-  win().PBOpen->Push();
+  clickLikeUser(*win().PBOpen);
   EXPECT_EQ(win().FilenameField->Text(), "Holiday.mov");
   EXPECT_EQ(win().FileCountField->Text(), "1 movie files required.");
   EXPECT_TRUE(win().MovieIn);

@@ -1,12 +1,15 @@
 #include "VideoMovieWinFixture.h"
 
 #include "platform/testing/EventPump.h"
+#include "platform/testing/UserClick.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 
 void EditorTest::SetUp() {
   WindowTest::SetUp();
@@ -24,7 +27,7 @@ void EditorTest::TearDown() {
 void EditorTest::openEditor(int splitmode) {
   app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(splitmode));
   win().refreshSummary();
-  win().PBView->Push();
+  clickLikeUser(*win().PBView);
   ASSERT_TRUE(cutter::MovieWin::exists());
   editor_ = &cutter::video::MovieWin::instance();
   editor_->Player->player().SetClock([this] { return clock_; });

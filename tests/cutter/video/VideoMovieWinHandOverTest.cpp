@@ -1,8 +1,11 @@
 // Close and Make hand the markers over; Make splits at once and the editor
 // follows the split in its own progress bar.
 #include "VideoMovieWinFixture.h"
+#include "platform/testing/UserClick.h"
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using HandOverTest = EditorTest;
@@ -30,7 +33,7 @@ TEST_F(HandOverTest, CloseRefusesAMarkerThatDoesNotEndAfterItStarts) {
     editor().MarkerList->DeleteAllRows();
     addRows(editor(), c.rows);
     const size_t shown = messages().size();
-    editor().PBClose->Push();
+    clickLikeUser(*editor().PBClose);
     ASSERT_EQ(messages().size(), shown + 1);
     EXPECT_EQ(messages().back(), c.message);
     EXPECT_EQ(app().markers, "kept");
@@ -44,7 +47,7 @@ TEST_F(HandOverTest, CloseRefusesAMarkerThatDoesNotEndAfterItStarts) {
 TEST_F(HandOverTest, CloseHandsTheMarkerStringOverAndUpdatesTheMainWindow) {
   openEditor(1);
   addRows(editor(), {{"1", "0000.50", "0001.50"}, {"2", "0002.00", "0003.00"}});
-  editor().PBClose->Push();
+  clickLikeUser(*editor().PBClose);
   EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t2\t0002.00\t0003.00\t");
   EXPECT_EQ(app().markerlistcount, 2);
   EXPECT_FALSE(editorOpen());
@@ -57,7 +60,7 @@ TEST_F(HandOverTest, CloseHandsTheMarkerStringOverAndUpdatesTheMainWindow) {
   // stays the user's.
   openEditor(0);
   editor().MarkerList->DeleteAllRows();
-  editor().PBClose->Push();
+  clickLikeUser(*editor().PBClose);
   EXPECT_EQ(app().markers, "");
   EXPECT_EQ(app().markerlistcount, 0);
   EXPECT_EQ(win().TimeSetField->Text(), "Every 2 Seconds.");
@@ -68,7 +71,7 @@ TEST_F(HandOverTest, MakeRefusedKeepsMakeDisabledAndThePlayerStopped) {
   addRows(editor(), {{"1", "0003.00", "0001.00"}});
   editor().PBMake1->SetEnabled(true);
   editor().Player->Play();
-  editor().PBMake1->Push();
+  clickLikeUser(*editor().PBMake1);
   EXPECT_EQ(messages().back(), "Sorry, marker 1 ends before it starts!");
   EXPECT_FALSE(editor().PBMake1->Enabled());
   EXPECT_EQ(editor().Player->Rate(), 0);
@@ -80,13 +83,13 @@ TEST_F(HandOverTest, MakeSplitsOnePartPerMarkerAndGivesTheEditorBack) {
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   moveTo(0.5);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   moveTo(1.5);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   moveTo(2.5);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   moveTo(3.5);
-  e.PBEnd->Push();
+  clickLikeUser(*e.PBEnd);
   ASSERT_TRUE(e.PBMake1->Enabled());
 
   pressKey(Qt::Key_M, Qt::ControlModifier);
@@ -143,7 +146,7 @@ TEST_F(HandOverTest, OpenSetOffersMakeOnlyForASetThatPassesTheHandOver) {
     } else {
       dialogs.answerCancel();
     }
-    e.PBOpenSet->Push();
+    clickLikeUser(*e.PBOpenSet);
     EXPECT_EQ(e.PBMake1->Enabled(), c.makeAfter);
     editor().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -153,8 +156,8 @@ TEST_F(HandOverTest, OpenSetOffersMakeOnlyForASetThatPassesTheHandOver) {
   openEditor(1);
   writeBytes(scratch / "Set.qmr", "1\t0000.50\t0001.50\t");
   dialogs.answerPath(QString::fromStdString((scratch / "Set.qmr").string()));
-  editor().PBOpenSet->Push();
-  editor().PBMake1->Push();
+  clickLikeUser(*editor().PBOpenSet);
+  clickLikeUser(*editor().PBMake1);
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
   EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t");
   EXPECT_EQ(entriesOf(scratch / "Clip_Split_1"), std::vector<std::string>{"Clip_01.mov"});
@@ -167,7 +170,7 @@ TEST_F(HandOverTest, MakeThatStartsNoSplitGivesTheEditorBackAtOnce) {
   cutter::video::MovieWin& e = editor();
   addRows(e, {{"1", "0000.50", "0001.50"}});
   e.PBMake1->SetEnabled(true);
-  e.PBMake1->Push();
+  clickLikeUser(*e.PBMake1);
   EXPECT_FALSE(win().isSplitting());
   for (platform::Control* back : std::initializer_list<platform::Control*>{
            e.PBMake1, e.PBClose, e.GroupBox3, e.MarkerSlider, e.Slidertimefield})

@@ -1,8 +1,12 @@
 // In and Out points, cell editing, deleting and the buttons that follow the
 // list; the editor's key shortcuts and its time field.
 #include "VideoMovieWinFixture.h"
+#include "platform/testing/UserClick.h"
+#include "tests/support/ListClicks.h"
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using MarkersTest = EditorTest;
@@ -11,7 +15,7 @@ TEST_F(MarkersTest, InOpensAMarkerAndTheNextInClosesItOnlyWhenLater) {
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   moveTo(1.25);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   EXPECT_EQ(listRows(), QStringList({"1|0001.25|"}));
   EXPECT_TRUE(e.PBEnd->Enabled());
   EXPECT_EQ(e.MarkerList->ListIndex(), 0);
@@ -20,7 +24,7 @@ TEST_F(MarkersTest, InOpensAMarkerAndTheNextInClosesItOnlyWhenLater) {
   EXPECT_FALSE(e.PBMake1->Enabled());
 
   moveTo(2.5);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   EXPECT_EQ(listRows(), QStringList({"1|0001.25|0002.50", "2|0002.50|"}));
   EXPECT_TRUE(e.PBMake1->Enabled());
   EXPECT_EQ(e.MarkerList->ListIndex(), 1);
@@ -28,9 +32,9 @@ TEST_F(MarkersTest, InOpensAMarkerAndTheNextInClosesItOnlyWhenLater) {
   // Not later than the open marker above: that one stays open, the new one
   // is appended unsorted.
   moveTo(2.0);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   moveTo(2.0);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   EXPECT_EQ(listRows(),
             QStringList({"1|0001.25|0002.50", "2|0002.50|", "3|0002.00|", "4|0002.00|"}));
 }
@@ -39,33 +43,38 @@ TEST_F(MarkersTest, OutClosesTheSelectedMarkerThenSorts) {
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   moveTo(3.0);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   moveTo(1.0);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   ASSERT_EQ(e.MarkerList->ListIndex(), 1);
 
   moveTo(0.0);
-  e.PBEnd->Push();  // at the start: nothing
+  clickLikeUser(*e.PBEnd);  // at the start: nothing
   moveTo(0.5);
-  e.PBEnd->Push();  // before the marker's in point: nothing
+  clickLikeUser(*e.PBEnd);  // before the marker's in point: nothing
   EXPECT_EQ(listRows(), QStringList({"1|0003.00|", "2|0001.00|"}));
 
   moveTo(1.5);
-  e.PBEnd->Push();
+  clickLikeUser(*e.PBEnd);
   EXPECT_EQ(listRows(), QStringList({"1|0001.00|0001.50", "2|0003.00|"}));
   EXPECT_FALSE(e.PBEnd->Enabled());
   EXPECT_TRUE(e.PBMake1->Enabled());
 
-  // Out on a closed marker replaces its out point.
-  e.MarkerList->SetListIndex(0);
+  // Out on a closed marker replaces its out point: the open marker's row
+  // gives Out back, then the closed one is chosen.
+  test_support::clickListRow(*e.MarkerList, 1);
+  test_support::clickListRow(*e.MarkerList, 0);
+  ASSERT_EQ(e.MarkerList->ListIndex(), 0);
   moveTo(2.0);
-  e.PBEnd->Push();
+  clickLikeUser(*e.PBEnd);
   EXPECT_EQ(listRows(), QStringList({"1|0001.00|0002.00", "2|0003.00|"}));
 
   // Nothing selected: nothing changes.
-  e.MarkerList->SetListIndex(-1);
+  test_support::clickListRow(*e.MarkerList, 1);
+  test_support::clickListRow(*e.MarkerList, 1, Qt::ControlModifier);  // unselects it
+  ASSERT_EQ(e.MarkerList->ListIndex(), -1);
   moveTo(3.5);
-  e.PBEnd->Push();
+  clickLikeUser(*e.PBEnd);
   EXPECT_EQ(listRows(), QStringList({"1|0001.00|0002.00", "2|0003.00|"}));
 }
 
@@ -119,14 +128,14 @@ TEST_F(MarkersTest, DeleteClearAllAndClicksSetTheButtons) {
   EXPECT_TRUE(e.PBEnd->Enabled());  // out time 0000.00 counts as open
 
   list.SetListIndex(1);
-  e.PBMarkerDel->Push();
+  clickLikeUser(*e.PBMarkerDel);
   EXPECT_EQ(listRows(), QStringList({"1|0001.00|0002.00", "2|0004.00|0005.00"}));
   EXPECT_FALSE(e.PBMarkerDel->Enabled());
   EXPECT_TRUE(e.PBSaveSet->Enabled());
 
   e.freshset = true;
   e.PBMake1->SetEnabled(true);
-  e.PBClearAll->Push();
+  clickLikeUser(*e.PBClearAll);
   EXPECT_TRUE(listRows().isEmpty());
   EXPECT_FALSE(e.PBSaveSet->Enabled());
   EXPECT_FALSE(e.PBMake1->Enabled());
@@ -134,8 +143,8 @@ TEST_F(MarkersTest, DeleteClearAllAndClicksSetTheButtons) {
 
   list.AddRow(QStringList({"1", "0001.00", "0002.00"}));
   e.PBMake1->SetEnabled(true);
-  list.SetListIndex(0);
-  e.PBMarkerDel->Push();
+  test_support::clickListRow(list, 0);
+  clickLikeUser(*e.PBMarkerDel);
   EXPECT_FALSE(e.PBSaveSet->Enabled());
   EXPECT_FALSE(e.PBMake1->Enabled());
 }

@@ -3,6 +3,7 @@
 // the player, resizing and closing.
 #include "VideoMovieWinFixture.h"
 #include "cutter/app/MenuBar1.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/Screens.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 #include <cmath>
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 constexpr char kTwoMarkers[] = "1\t0005.00\t0010.50\t2\t0020.00\t0030.00\t";
@@ -57,7 +60,7 @@ TEST_F(EditorTest, OpensSizedBySplitModeWithTheMarkersLastHandedOver) {
       EXPECT_FALSE(e.PBMake1->Enabled());
     }
     // Closed from the main window: nothing handed over, the caption back.
-    win().PBView->Push();
+    clickLikeUser(*win().PBView);
     EXPECT_FALSE(editorOpen());
     EXPECT_EQ(win().PBView->Caption(), mode == 0 ? "Preview" : "Markers");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -96,9 +99,9 @@ TEST_F(EditorTest, EditsClosedAwayAreDroppedAndAnEmptyHandOverOpensEmpty) {
   openEditor(1);
   EXPECT_TRUE(listRows().isEmpty());
   moveTo(1.0);
-  editor().PBMarkerIn->Push();
+  clickLikeUser(*editor().PBMarkerIn);
   ASSERT_EQ(listRows().size(), 1);
-  win().PBView->Push();  // closes without handing over
+  clickLikeUser(*win().PBView);  // closes without handing over
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   openEditor(1);
   EXPECT_TRUE(listRows().isEmpty());

@@ -1,10 +1,13 @@
 #include "WindowFixture.h"
 
+#include "platform/testing/UserClick.h"
 #include "tests/support/WindowEvents.h"
 
 #include <QCoreApplication>
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 
 void resetSettings() {
   VideoTestApp& app = testApp();
@@ -33,11 +36,11 @@ void WindowTest::TearDown() {
 
 void WindowTest::openViaDialog(const std::filesystem::path& file) {
   dialogs.answerPath(QString::fromStdString(file.string()));
-  win().PBOpen->Push();
+  clickLikeUser(*win().PBOpen);
 }
 
 void WindowTest::makeAndWait() {
-  win().PBMake->Push();
+  clickLikeUser(*win().PBMake);
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
 }
 
