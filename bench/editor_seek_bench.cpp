@@ -60,9 +60,9 @@ class Heartbeat {
 };
 
 void typeTime(cutter::video::MovieWin& editor, double seconds) {
-  auto* line = editor.Slidertimefield->findChild<QLineEdit*>();
+  auto* line = editor.ShuttleTimeField->findChild<QLineEdit*>();
   line->setFocus();
-  editor.Slidertimefield->SetText(QString::number(seconds, 'f', 2));
+  editor.ShuttleTimeField->SetText(QString::number(seconds, 'f', 2));
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   QCoreApplication::sendEvent(line, &enter);
 }

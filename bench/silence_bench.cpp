@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
       return;
     }
     main.PBView->Push();
-    cutter::MovieWin::instance().PBDS->Push();
+    cutter::MovieWin::instance().PBDetectSilence->Push();
     cutter::SilenceWin& finder = cutter::SilenceWin::instance();
-    finder.Slider4->SetValue(rate);
+    finder.RateSlider->SetValue(rate);
     cpuAtStart = cpuSeconds();
     started = Clock::now();
     finder.PBStart->Push();
@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
       const double cpu = cpuSeconds() - cpuAtStart;
       cutter::SilenceWin& running = cutter::SilenceWin::instance();
       std::printf("cpu_percent %.1f\n", 100.0 * cpu / wall);
-      std::printf("position %.3f\n", running.MoviePlayer1->Position());
+      std::printf("position %.3f\n", running.SoundPlayer->Position());
       std::printf("expected %.3f\n", rate * wall);
-      std::printf("silences %d\n", running.ListBox1->ListCount());
+      std::printf("silences %d\n", running.SilenceList->ListCount());
       running.PBStop->Push();
       app.Quit();
     });

@@ -39,9 +39,9 @@ platform::StaticText* title(platform::Container& in, const QString& name, platfo
 
 AboutWin::AboutWin() : platform::Window(aboutDesign()) {
   _CreateControls0();
-  PushButton1->Action = [this] { PushButton1_Action(); };
-  StaticText6->MouseDown = [this](int x, int y) { return StaticText6_MouseDown(x, y); };
-  Timer1.Action = [this] { Timer1_Action(); };
+  CloseButton->Action = [this] { CloseButton_Action(); };
+  MakerAddressLink->MouseDown = [this](int x, int y) { return MakerAddressLink_MouseDown(x, y); };
+  KeepInFrontTimer.Action = [this] { KeepInFrontTimer_Action(); };
   Open = [this] { AboutWin_Open(); };
   MouseDown = [this](int x, int y) { return AboutWin_MouseDown(x, y); };
 }
@@ -49,52 +49,53 @@ AboutWin::AboutWin() : platform::Window(aboutDesign()) {
 AboutWin::~AboutWin() = default;
 
 void AboutWin::_CreateControls0() {
-  RoundRectangle2 = new platform::RoundRectangle(*this, "RoundRectangle2", {10, 127, 260, 130});
-  RoundRectangle2->SetFillColor(Qt::white);
-  RoundRectangle2->SetBorderColor(QColor(0xA6, 0xA6, 0xA6));
-  RoundRectangle2->SetBorderWidth(2);
-  RoundRectangle2->SetOval(16, 16);
+  MakerPanel = new platform::RoundRectangle(*this, "MakerPanel", {10, 127, 260, 130});
+  MakerPanel->SetFillColor(Qt::white);
+  MakerPanel->SetBorderColor(QColor(0xA6, 0xA6, 0xA6));
+  MakerPanel->SetBorderWidth(2);
+  MakerPanel->SetOval(16, 16);
 
-  Canvas1 = new platform::Canvas(*RoundRectangle2, "Canvas1", {110, 134, 60, 60});
-  Canvas1->SetBackdrop(talvenor60());
+  MakerLogo = new platform::Canvas(*MakerPanel, "MakerLogo", {110, 134, 60, 60});
+  MakerLogo->SetBackdrop(makerLogo());
 
-  StaticText1 = new platform::StaticText(*RoundRectangle2, "StaticText1", {40, 190, 200, 30},
-                                         "Talvenor Limited");
-  StaticText1->SetFont(kTimes, 24);
-  StaticText1->SetAlignment(platform::TextAlign::Center);
-  StaticText1->SetTextColor(QColor(0xA9, 0xA9, 0xA9));
+  MakerName =
+      new platform::StaticText(*MakerPanel, "MakerName", {40, 190, 200, 30}, "Talvenor Limited");
+  MakerName->SetFont(kTimes, 24);
+  MakerName->SetAlignment(platform::TextAlign::Center);
+  MakerName->SetTextColor(QColor(0xA9, 0xA9, 0xA9));
 
-  StaticText2 = title(*this, "StaticText2", {41, 14, 200, 30}, QColor(0x3F, 0x3F, 0x3F));
+  TitleShadow = title(*this, "TitleShadow", {41, 14, 200, 30}, QColor(0x3F, 0x3F, 0x3F));
 
-  StaticText4 = new platform::StaticText(*RoundRectangle2, "StaticText4", {15, 233, 250, 20},
-                                         QString::fromUtf8(kNotice));
-  StaticText4->SetFont(kTimes, 10);
-  StaticText4->SetAlignment(platform::TextAlign::Center);
-  StaticText4->SetTextColor(QColor(0x7F, 0x7F, 0x7F));
+  NoticeText = new platform::StaticText(*MakerPanel, "NoticeText", {15, 233, 250, 20},
+                                        QString::fromUtf8(kNotice));
+  NoticeText->SetFont(kTimes, 10);
+  NoticeText->SetAlignment(platform::TextAlign::Center);
+  NoticeText->SetTextColor(QColor(0x7F, 0x7F, 0x7F));
 
   // Made after its dark twin, one point up and left: the title casts a shadow.
-  StaticText5 = title(*this, "StaticText5", {40, 13, 200, 30}, Qt::white);
+  TitleText = title(*this, "TitleText", {40, 13, 200, 30}, Qt::white);
 
   VersionText = new platform::StaticText(*this, "VersionText", {20, 50, 240, 20}, "Version: ");
   VersionText->SetFont(kTimesNewRoman, 10);
   VersionText->SetTextColor(Qt::black);
 
-  PushButton1 = new platform::PushButton(*this, "PushButton1", {106, 265, 69, 22}, "Close");
-  PushButton1->SetFont(kTimesNewRoman, 12);
-  PushButton1->SetDefault(true);
+  CloseButton = new platform::PushButton(*this, "CloseButton", {106, 265, 69, 22}, "Close");
+  CloseButton->SetFont(kTimesNewRoman, 12);
+  CloseButton->SetDefault(true);
 
-  StaticText6 = new platform::StaticText(*RoundRectangle2, "StaticText6", {50, 215, 180, 20},
-                                         QString::fromUtf8(kMakerAddress));
-  StaticText6->SetFont(kTimes, 12, false, false, true);
-  StaticText6->SetAlignment(platform::TextAlign::Center);
-  StaticText6->SetTextColor(QColor(0x00, 0x00, 0xFF));
-  StaticText6->SetHelpTag("Click to visit Talvenor Ltd's web site. Requires internet connection.");
+  MakerAddressLink = new platform::StaticText(*MakerPanel, "MakerAddressLink", {50, 215, 180, 20},
+                                              QString::fromUtf8(kMakerAddress));
+  MakerAddressLink->SetFont(kTimes, 12, false, false, true);
+  MakerAddressLink->SetAlignment(platform::TextAlign::Center);
+  MakerAddressLink->SetTextColor(QColor(0x00, 0x00, 0xFF));
+  MakerAddressLink->SetHelpTag(
+      "Click to visit Talvenor Ltd's web site. Requires internet connection.");
 
-  GroupBox2 = new platform::GroupBox(*this, "GroupBox2", {10, 45, 260, 70});
-  GroupBox2->SetFont(kTimesNewRoman, 12);
+  VersionGroup = new platform::GroupBox(*this, "VersionGroup", {10, 45, 260, 70});
+  VersionGroup->SetFont(kTimesNewRoman, 12);
 
-  Timer1.SetPeriod(100);
-  Timer1.SetMode(platform::Timer::kModeMultiple);
+  KeepInFrontTimer.SetPeriod(100);
+  KeepInFrontTimer.SetMode(platform::Timer::kModeMultiple);
 }
 
 void AboutWin::AboutWin_Open() {
@@ -111,7 +112,7 @@ void AboutWin::AboutWin_Open() {
                            .arg(app.BugVersion()));
 }
 
-void AboutWin::PushButton1_Action() { Close(); }
+void AboutWin::CloseButton_Action() { Close(); }
 
 bool AboutWin::AboutWin_MouseDown(int x, int y) {
   (void)x;
@@ -120,14 +121,14 @@ bool AboutWin::AboutWin_MouseDown(int x, int y) {
   return false;
 }
 
-bool AboutWin::StaticText6_MouseDown(int x, int y) {
+bool AboutWin::MakerAddressLink_MouseDown(int x, int y) {
   (void)x;
   (void)y;
-  platform::ShowURL(StaticText6->Text());
+  platform::ShowURL(MakerAddressLink->Text());
   return false;
 }
 
-void AboutWin::Timer1_Action() {
+void AboutWin::KeepInFrontTimer_Action() {
   if (!Visible()) return;
   // Kept in front of the program's own windows without taking the keyboard,
   // and never over a dialog or while another program is in front.

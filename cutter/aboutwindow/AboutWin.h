@@ -26,22 +26,22 @@ class AboutWin : public platform::Window, public platform::SingleWindow<AboutWin
   ~AboutWin() override;
 
   // ---- Controls (owned by the window) ----
-  platform::RoundRectangle* RoundRectangle2 = nullptr;
-  platform::Canvas* Canvas1 = nullptr;
-  platform::StaticText* StaticText1 = nullptr;
-  platform::StaticText* StaticText2 = nullptr;
-  platform::StaticText* StaticText4 = nullptr;
-  platform::StaticText* StaticText5 = nullptr;
+  platform::RoundRectangle* MakerPanel = nullptr;
+  platform::Canvas* MakerLogo = nullptr;
+  platform::StaticText* MakerName = nullptr;
+  platform::StaticText* TitleShadow = nullptr;
+  platform::StaticText* NoticeText = nullptr;
+  platform::StaticText* TitleText = nullptr;
   platform::StaticText* VersionText = nullptr;
-  platform::PushButton* PushButton1 = nullptr;
-  platform::StaticText* StaticText6 = nullptr;
-  platform::GroupBox* GroupBox2 = nullptr;
-  platform::Timer Timer1;
+  platform::PushButton* CloseButton = nullptr;
+  platform::StaticText* MakerAddressLink = nullptr;
+  platform::GroupBox* VersionGroup = nullptr;
+  platform::Timer KeepInFrontTimer;
 
   // ---- Handlers ----
-  void PushButton1_Action();
-  bool StaticText6_MouseDown(int x, int y);
-  void Timer1_Action();
+  void CloseButton_Action();
+  bool MakerAddressLink_MouseDown(int x, int y);
+  void KeepInFrontTimer_Action();
   bool AboutWin_MouseDown(int x, int y);
   void AboutWin_Open();
 

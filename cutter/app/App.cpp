@@ -1,6 +1,6 @@
 #include "cutter/app/App.h"
 
-#include "cutter/app/MenuBar1.h"
+#include "cutter/app/CutterMenuBar.h"
 #include "cutter/app/OpenMainWin.h"
 #include "cutter/app/Pictures.h"
 #include "cutter/app/PrefsMessages.h"
@@ -22,9 +22,9 @@ namespace cutter {
 App::App(int& argc, char** argv, platform::VersionInfo version)
     : platform::Application(argc, argv, std::move(version)),
       prefsFile_(prefsFilePath()),
-      menuBar1_(std::make_unique<MenuBar1>()) {
+      menuBar1_(std::make_unique<CutterMenuBar>()) {
   // Every window, dialog and message box shows the program's icon.
-  QApplication::setWindowIcon(QIcon(Quillmarkicon().pixmap()));
+  QApplication::setWindowIcon(QIcon(audioCutterIcon().pixmap()));
 }
 
 App::~App() = default;
@@ -47,9 +47,9 @@ void App::Open() {
   platform::FolderItem file(prefsFilePath());
   if (file.Exists()) {
     file.SetVisible(true);
-    doSetting();
+    loadSettings();
   } else {
-    SubOpen();
+    createPrefsFile();
   }
 }
 
@@ -60,12 +60,12 @@ void App::removeLeftoversOfEndedRuns() const {
   platform::removeFileLeftovers(prefsFilePath());
 }
 
-void App::SubOpen() {
+void App::createPrefsFile() {
   if (prefsFile_.exists()) return;
-  if (saveSettings()) doSetting();
+  if (saveSettings()) loadSettings();
 }
 
-void App::doSetting() {
+void App::loadSettings() {
   if (const std::optional<SplitSettings> stored = prefsFile_.read()) {
     settings_.set(*stored);
   } else if (prefsFile_.lastError() != 0) {

@@ -18,7 +18,7 @@ class SingleInstance;
 
 namespace cutter {
 
-class MenuBar1;
+class CutterMenuBar;
 
 // The cutter's one application object: it loads the split settings from the
 // preferences file at start-up and holds them, and it holds the marker
@@ -55,10 +55,10 @@ class App : public platform::Application {
 
   // Creates the preferences file from the settings held when there is none,
   // then loads it back.
-  void SubOpen();
+  void createPrefsFile();
   // Loads the preferences file into the settings; nothing happens when there
   // is none, and the user is told when it cannot be read.
-  void doSetting();
+  void loadSettings();
   // Writes the settings held into the preferences file; false, after
   // telling the user, when it could not be replaced.
   bool saveSettings();
@@ -77,9 +77,9 @@ class App : public platform::Application {
   // The preferences file's path: the Preferences folder, ShortVersion, " Prefs".
   std::string prefsFilePath() const;
 
-  // The program's menu bar (MenuBar1::instance()), made with App and gone
+  // The program's menu bar (CutterMenuBar::instance()), made with App and gone
   // with it, before the toolkit it is made of.
-  MenuBar1& menuBar() { return *menuBar1_; }
+  CutterMenuBar& menuBar() { return *menuBar1_; }
 
  protected:
   void Open() override;
@@ -95,7 +95,7 @@ class App : public platform::Application {
 
   Settings settings_;
   PrefsFile prefsFile_;
-  std::unique_ptr<MenuBar1> menuBar1_;
+  std::unique_ptr<CutterMenuBar> menuBar1_;
   std::unique_ptr<platform::SingleInstance> session_;
 };
 

@@ -48,12 +48,12 @@ void paintIcon(QPainter& painter) {
 
 }  // namespace
 
-platform::Picture talvenor60() {
+platform::Picture makerLogo() {
   static const platform::Picture logo = draw(60, paintLogo);
   return logo;
 }
 
-platform::Picture Quillmarkicon() {
+platform::Picture audioCutterIcon() {
   static const platform::Picture icon = draw(64, paintIcon);
   return icon;
 }

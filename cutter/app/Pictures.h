@@ -6,9 +6,9 @@ namespace cutter {
 
 // The maker's logo, 60 x 60: the About window's backdrop. Made on first use and
 // kept for the run.
-platform::Picture talvenor60();
+platform::Picture makerLogo();
 
 // The program's icon, 64 x 64: the main window's backdrop.
-platform::Picture Quillmarkicon();
+platform::Picture audioCutterIcon();
 
 }  // namespace cutter

@@ -60,34 +60,34 @@ class MainWin : public platform::Window {
   std::string parsedName;
 
   // ---- Controls (owned by the window) ----
-  platform::GroupBox* GroupBox1 = nullptr;
-  platform::StaticText* StaticText1 = nullptr;
+  platform::GroupBox* SourceGroup = nullptr;
+  platform::StaticText* FileNameLabel = nullptr;
   platform::EditField* FilenameField = nullptr;
-  platform::StaticText* StaticText2 = nullptr;
+  platform::StaticText* LengthLabel = nullptr;
   platform::EditField* DurationField = nullptr;
-  platform::StaticText* StaticText3 = nullptr;
+  platform::StaticText* MakeFilesLabel = nullptr;
   platform::EditField* FileCountField = nullptr;
-  platform::GroupBox* GroupBox3 = nullptr;
+  platform::GroupBox* SourceButtonsGroup = nullptr;
   platform::PushButton* PBOpen = nullptr;
   platform::PushButton* PBMake = nullptr;
   platform::PushButton* PBClear = nullptr;
   platform::PushButton* PBView = nullptr;
-  platform::GroupBox* GroupBox2 = nullptr;
-  platform::StaticText* StaticText7 = nullptr;
+  platform::GroupBox* OutputSettingsGroup = nullptr;
+  platform::StaticText* SplitLabel = nullptr;
   platform::StaticText* TimeSetField = nullptr;
-  platform::StaticText* StaticText4 = nullptr;
+  platform::StaticText* FilesLabel = nullptr;
   platform::StaticText* FileSetField = nullptr;
-  platform::StaticText* StaticText6 = nullptr;
+  platform::StaticText* FoldersLabel = nullptr;
   platform::StaticText* FoldSetField = nullptr;
-  platform::StaticText* StaticText8 = nullptr;
+  platform::StaticText* DateLabel = nullptr;
   platform::StaticText* DateSetField = nullptr;
-  platform::StaticText* StaticText9 = nullptr;
+  platform::StaticText* FileTypeLabel = nullptr;
   platform::PopupMenu* TypeMenu = nullptr;
-  platform::GroupBox* GroupBox4 = nullptr;
+  platform::GroupBox* ProgressGroup = nullptr;
   platform::ProgressBar* ProgressBar1 = nullptr;
-  platform::Canvas* Canvas1 = nullptr;
-  platform::StaticText* StaticText5 = nullptr;
-  platform::GroupBox* GroupBox5 = nullptr;
+  platform::Canvas* AboutIcon = nullptr;
+  platform::StaticText* NoticeText = nullptr;
+  platform::GroupBox* ProgramButtonsGroup = nullptr;
   platform::PushButton* PBAbout = nullptr;
   platform::PushButton* PBSet = nullptr;
   platform::PushButton* PBQuit = nullptr;
@@ -95,7 +95,7 @@ class MainWin : public platform::Window {
   // ---- Non-visual controls ----
   ThreadClass SplitThread;
   ThreadClass MarkerThread;
-  platform::HTTPSocket TCPSocket1;
+  platform::HTTPSocket VersionSocket;
 
   // ---- Control handlers ----
   void PBOpen_Action();
@@ -105,15 +105,16 @@ class MainWin : public platform::Window {
   virtual void PBView_Action();
   void PBClear_Action();
   virtual void SplitThread_Run();  // on the split's worker thread
-  bool Canvas1_MouseDown(int x, int y);
+  bool AboutIcon_MouseDown(int x, int y);
   void PBSet_Action();
   virtual void MarkerThread_Run();  // on the split's worker thread
   void TypeMenu_Change();
   void TypeMenu_Open();
-  void TCPSocket1_PageReceived(const std::string& url, int httpStatus, const std::string& content);
+  void VersionSocket_PageReceived(const std::string& url, int httpStatus,
+                                  const std::string& content);
   void PBAbout_Action();
 
-  // ---- Menu items of MenuBar1, by name; nullptr when the bar lacks one ----
+  // ---- Menu items of CutterMenuBar, by name; nullptr when the bar lacks one ----
   platform::MenuItem* EditMenu() const;
   platform::MenuItem* AboutMenu() const;
   platform::MenuItem* EditClear() const;

@@ -40,14 +40,14 @@ void MainWin::sendVersionRequest() {
   if (!app.settings().value().versionCheck) return;
   const std::string url = versionPageURL();
   if (needsNetwork(url) && !platform::NetworkState::isConnected()) return;
-  TCPSocket1.SetRequestHeader(
+  VersionSocket.SetRequestHeader(
       "User-Agent",
       app.ShortVersion() + versionText(app.MajorVersion(), app.MinorVersion(), app.BugVersion()));
-  TCPSocket1.MaximumBytes = kMostBytesRead;
-  TCPSocket1.Get(url);
+  VersionSocket.MaximumBytes = kMostBytesRead;
+  VersionSocket.Get(url);
 }
 
-void MainWin::TCPSocket1_PageReceived(const std::string& url, int, const std::string& content) {
+void MainWin::VersionSocket_PageReceived(const std::string& url, int, const std::string& content) {
   if (url != versionPageURL() || content.empty()) return;
   const std::string line = firstLine(content);
   if (line.empty()) return;

@@ -1,7 +1,7 @@
 #include "cutter/markers/MovieWin.h"
 
 #include "cutter/app/App.h"
-#include "cutter/app/MenuBar1.h"
+#include "cutter/app/CutterMenuBar.h"
 #include "cutter/app/OverMainWin.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "platform/core/Strings.h"
@@ -60,66 +60,67 @@ MovieWin::MovieWin() : MovieWin(design()) {
 
 MovieWin::MovieWin(const platform::WindowDesign& windowDesign) : platform::Window(windowDesign) {
   // Each window carries the program's menus, so File and Edit work here too.
-  SetMenuBar(&MenuBar1::instance());
+  SetMenuBar(&CutterMenuBar::instance());
 }
 
 MovieWin::~MovieWin() = default;
 
 void MovieWin::_CreateControls0() {
   platform::Container& window = *this;
-  GroupBox2 = new platform::GroupBox(window, "GroupBox2", {10, 15, 380, 50}, "File");
-  Timer1.SetPeriod(10);
-  Timer1.SetMode(platform::Timer::kModeMultiple);
-  Timer2.SetPeriod(1000);
-  Timer2.SetMode(platform::Timer::kModeMultiple);
-  Movietimefield = new platform::StaticText(*GroupBox2, "Movietimefield", {330, 40, 50, 20});
-  Movietimefield->SetAlignment(platform::TextAlign::Right);
-  GroupBox1 = new platform::GroupBox(window, "GroupBox1", {11, 295, 380, 60}, "Shuttle");
-  MoviePlayer1 = new MoviePlayerControl(*GroupBox2, "MoviePlayer1", {25, 42, 300, 15});
-  GroupBox3 = new platform::GroupBox(window, "GroupBox3", {10, 80, 380, 210}, "Markers");
+  PlayerGroup = new platform::GroupBox(window, "PlayerGroup", {10, 15, 380, 50}, "File");
+  RefreshTimer.SetPeriod(10);
+  RefreshTimer.SetMode(platform::Timer::kModeMultiple);
+  KeepInFrontTimer.SetPeriod(1000);
+  KeepInFrontTimer.SetMode(platform::Timer::kModeMultiple);
+  PositionText = new platform::StaticText(*PlayerGroup, "PositionText", {330, 40, 50, 20});
+  PositionText->SetAlignment(platform::TextAlign::Right);
+  ShuttleGroup = new platform::GroupBox(window, "ShuttleGroup", {11, 295, 380, 60}, "Shuttle");
+  PreviewPlayer = new MoviePlayerControl(*PlayerGroup, "PreviewPlayer", {25, 42, 300, 15});
+  MarkersGroup = new platform::GroupBox(window, "MarkersGroup", {10, 80, 380, 210}, "Markers");
 
-  MarkerList = makeMarkerList(*GroupBox3, {25, 110, 270, 170}, QStringLiteral("Start Time"),
+  MarkerList = makeMarkerList(*MarkersGroup, {25, 110, 270, 170}, QStringLiteral("Start Time"),
                               QStringLiteral("End Time"));
   MarkerList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-  PBMarkerIn = makeButton(*GroupBox3, "PBMarkerIn", {310, 110, 69, 20}, "Start",
+  PBMarkerIn = makeButton(*MarkersGroup, "PBMarkerIn", {310, 110, 69, 20}, "Start",
                           "Insert a marker at the current position");
-  PBMarkerDel = makeButton(*GroupBox3, "PBMarkerDel", {311, 170, 69, 20}, "Delete",
+  PBMarkerDel = makeButton(*MarkersGroup, "PBMarkerDel", {311, 170, 69, 20}, "Delete",
                            "Delete the selected marker");
   PBMarkerDel->SetEnabled(false);
-  PBOpenSet = makeButton(*GroupBox3, "PBOpenSet", {310, 230, 69, 20}, "Open Set",
+  PBOpenSet = makeButton(*MarkersGroup, "PBOpenSet", {310, 230, 69, 20}, "Open Set",
                          "Open a previously saved marker set");
-  PBSaveSet = makeButton(*GroupBox3, "PBSaveSet", {310, 260, 69, 20}, "Save Set",
+  PBSaveSet = makeButton(*MarkersGroup, "PBSaveSet", {310, 260, 69, 20}, "Save Set",
                          "Save the currently listed markers as a set");
 
-  MarkerSlider = makeShuttle(*GroupBox1, {25, 325, 228, 16});
-  Slidertimefield = new platform::EditField(*GroupBox1, "Slidertimefield", {319, 321, 50, 22});
-  Slidertimefield->SetHelpTag(QStringLiteral("Enter a custom position to move the playback head"));
-  Slidertimefield->SetBorder(true);
+  MarkerSlider = makeShuttle(*ShuttleGroup, {25, 325, 228, 16});
+  ShuttleTimeField = new platform::EditField(*ShuttleGroup, "ShuttleTimeField", {319, 321, 50, 22});
+  ShuttleTimeField->SetHelpTag(QStringLiteral("Enter a custom position to move the playback head"));
+  ShuttleTimeField->SetBorder(true);
 
-  PBClearAll = makeButton(*GroupBox3, "PBClearAll", {310, 200, 69, 20}, "Clear All",
+  PBClearAll = makeButton(*MarkersGroup, "PBClearAll", {310, 200, 69, 20}, "Clear All",
                           "Clear all markers from list");
   PBClose = makeButton(window, "PBClose", {310, 365, 69, 20}, "Close",
                        "Close window and return to make the files...");
-  PBDS = makeButton(window, "PBDS", {25, 365, 120, 20}, "Detect Silence",
-                    "Opens the detect silence window, any markers set here will be deleted.");
-  PBEnd = makeButton(*GroupBox3, "PBEnd", {310, 140, 70, 20}, "End", {});
+  PBDetectSilence =
+      makeButton(window, "PBDetectSilence", {25, 365, 120, 20}, "Detect Silence",
+                 "Opens the detect silence window, any markers set here will be deleted.");
+  PBEnd = makeButton(*MarkersGroup, "PBEnd", {310, 140, 70, 20}, "End", {});
   PBEnd->SetEnabled(false);
 }
 
 void MovieWin::bindHandlers() {
   bindMarkerHandlers();
-  Timer2.Action = [this] { Timer2_Action(); };
-  MoviePlayer1->Open = [this] { MoviePlayer1_Open(); };
+  KeepInFrontTimer.Action = [this] { KeepInFrontTimer_Action(); };
+  PreviewPlayer->Open = [this] { PreviewPlayer_Open(); };
   MarkerList->CellTextChange = [this](int row, int column) {
     MarkerList_CellTextChange(row, column);
   };
-  PBDS->Action = [this] { PBDS_Action(); };
+  PBDetectSilence->Action = [this] { PBDetectSilence_Action(); };
   Moved = [this] { MovieWin_Moved(); };
 }
 
 void MovieWin::bindMarkerHandlers() {
-  Timer1.Action = [this] { Timer1_Action(); };
+  RefreshTimer.Action = [this] { RefreshTimer_Action(); };
   MarkerList->CellAction = [this](int row, int column) { MarkerList_CellAction(row, column); };
   MarkerList->CellKeyDown = [this](int row, int column, int key, const QString& text) {
     return MarkerList_CellKeyDown(row, column, key, text);
@@ -136,9 +137,9 @@ void MovieWin::bindMarkerHandlers() {
   PBSaveSet->Action = [this] { PBSaveSet_Action(); };
   PBSaveSet->Open = [this] { PBSaveSet_Open(); };
   MarkerSlider->ValueChanged = [this] { MarkerSlider_ValueChanged(); };
-  Slidertimefield->TextChange = [this] { Slidertimefield_TextChange(); };
-  Slidertimefield->KeyDown = [this](int key, const QString& text) {
-    return Slidertimefield_KeyDown(key, text);
+  ShuttleTimeField->TextChange = [this] { ShuttleTimeField_TextChange(); };
+  ShuttleTimeField->KeyDown = [this](int key, const QString& text) {
+    return ShuttleTimeField_KeyDown(key, text);
   };
   PBClearAll->Action = [this] { PBClearAll_Action(); };
   PBClose->Action = [this] { PBClose_Action(); };
@@ -181,19 +182,19 @@ platform::ListBox* MovieWin::makeMarkerList(platform::Container& in, platform::R
   return list;
 }
 
-double MovieWin::moviePosition() const { return markerMovie ? MoviePlayer1->Position() : 0.0; }
+double MovieWin::moviePosition() const { return markerMovie ? PreviewPlayer->Position() : 0.0; }
 
 void MovieWin::setMoviePosition(double seconds) {
-  if (markerMovie) MoviePlayer1->SetPosition(seconds);
+  if (markerMovie) PreviewPlayer->SetPosition(seconds);
 }
 
 // ---- Window events ----
 
-void MovieWin::MoviePlayer1_Open() {
+void MovieWin::PreviewPlayer_Open() {
   markerMovie.reset();
   if (const MainWin* main = MainWin::existing(); main != nullptr && main->Filein)
     markerMovie = platform::EditableMovie::openEditable(main->Filein.NativePath());
-  MoviePlayer1->SetMovie(markerMovie);
+  PreviewPlayer->SetMovie(markerMovie);
 }
 
 void MovieWin::MovieWin_Open() {
@@ -217,10 +218,10 @@ void MovieWin::MovieWin_Moved() {
 void MovieWin::placeAtMainWindow() { placeOverMainWin(*this, 0, 20, placing_); }
 
 void MovieWin::MovieWin_Close() {
-  Timer1.SetMode(platform::Timer::kModeOff);
-  Timer2.SetMode(platform::Timer::kModeOff);
+  RefreshTimer.SetMode(platform::Timer::kModeOff);
+  KeepInFrontTimer.SetMode(platform::Timer::kModeOff);
   // The window goes once the event loop is back; its sound stops now.
-  MoviePlayer1->Stop();
+  PreviewPlayer->Stop();
   restoreViewButton();
 }
 
@@ -237,7 +238,7 @@ void MovieWin::restoreViewButton() {
 
 // ---- Timers ----
 
-void MovieWin::Timer1_Action() {
+void MovieWin::RefreshTimer_Action() {
   const double position = moviePosition();
   if (App::instance().settings().value().splitMode == SplitMode::ByTime) {
     if (Width() != 400 || Height() != 120) {
@@ -245,22 +246,22 @@ void MovieWin::Timer1_Action() {
       SetHeight(120);
     }
     PBClose->SetTop(80);
-    GroupBox3->SetTop(125);
+    MarkersGroup->SetTop(125);
   } else {
     PBClose->SetTop(365);
-    GroupBox3->SetTop(80);
+    MarkersGroup->SetTop(80);
     if (Width() != 400 || Height() != 400) {
       SetWidth(400);
       SetHeight(400);
     }
   }
-  Movietimefield->SetText(QString::fromStdString(timeText(position)));
+  PositionText->SetText(QString::fromStdString(timeText(position)));
   if (MarkerList->ListIndex() < 0) PBMarkerDel->SetEnabled(false);
   PBClearAll->SetEnabled(MarkerList->ListCount() > 0);
   PBSaveSet->SetEnabled(MarkerList->ListCount() > 0 && !freshset);
 }
 
-void MovieWin::Timer2_Action() {
+void MovieWin::KeepInFrontTimer_Action() {
   // Kept in front of the main window without taking the keyboard, and never
   // over a dialog or while another program is in front.
   if (!mayComeOverMainWin(*this)) return;
@@ -274,23 +275,23 @@ void MovieWin::Timer2_Action() {
 void MovieWin::MarkerSlider_ValueChanged() {
   const int seconds = MarkerSlider->Value();
   setMoviePosition(seconds);
-  Slidertimefield->SetText(QString::fromStdString(platform::Str(seconds)));
-  MoviePlayer1->Refresh();
+  ShuttleTimeField->SetText(QString::fromStdString(platform::Str(seconds)));
+  PreviewPlayer->Refresh();
 }
 
-void MovieWin::Slidertimefield_TextChange() {
-  if (Slidertimefield->Text().isEmpty()) Slidertimefield->SetText(QStringLiteral("0"));
+void MovieWin::ShuttleTimeField_TextChange() {
+  if (ShuttleTimeField->Text().isEmpty()) ShuttleTimeField->SetText(QStringLiteral("0"));
 }
 
-bool MovieWin::Slidertimefield_KeyDown(int key, const QString& text) {
+bool MovieWin::ShuttleTimeField_KeyDown(int key, const QString& text) {
   if (text.size() == 1 &&
       ((text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) || text[0] == QLatin1Char('.')))
     return false;
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    const QString typed = Slidertimefield->Text();
+    const QString typed = ShuttleTimeField->Text();
     if (!typed.isEmpty()) {
-      MoviePlayer1->SetPosition(timeValue(typed.toStdString()));
-      MoviePlayer1->Refresh();
+      PreviewPlayer->SetPosition(timeValue(typed.toStdString()));
+      PreviewPlayer->Refresh();
     }
     return false;
   }

@@ -53,29 +53,29 @@ class MovieWin : public platform::Window {
   void setMoviePosition(double seconds);
 
   // ---- Controls (owned by the window) ----
-  platform::GroupBox* GroupBox2 = nullptr;
-  platform::Timer Timer1;
-  platform::Timer Timer2;
-  platform::StaticText* Movietimefield = nullptr;
-  platform::GroupBox* GroupBox1 = nullptr;
-  MoviePlayerControl* MoviePlayer1 = nullptr;
-  platform::GroupBox* GroupBox3 = nullptr;
+  platform::GroupBox* PlayerGroup = nullptr;
+  platform::Timer RefreshTimer;
+  platform::Timer KeepInFrontTimer;
+  platform::StaticText* PositionText = nullptr;
+  platform::GroupBox* ShuttleGroup = nullptr;
+  MoviePlayerControl* PreviewPlayer = nullptr;
+  platform::GroupBox* MarkersGroup = nullptr;
   platform::ListBox* MarkerList = nullptr;
   platform::PushButton* PBMarkerIn = nullptr;
   platform::PushButton* PBMarkerDel = nullptr;
   platform::PushButton* PBOpenSet = nullptr;
   platform::PushButton* PBSaveSet = nullptr;
   platform::Slider* MarkerSlider = nullptr;
-  platform::EditField* Slidertimefield = nullptr;
+  platform::EditField* ShuttleTimeField = nullptr;
   platform::PushButton* PBClearAll = nullptr;
   platform::PushButton* PBClose = nullptr;
-  platform::PushButton* PBDS = nullptr;
+  platform::PushButton* PBDetectSilence = nullptr;
   platform::PushButton* PBEnd = nullptr;
 
   // ---- Control handlers ----
-  virtual void Timer1_Action();
-  void Timer2_Action();
-  virtual void MoviePlayer1_Open();
+  virtual void RefreshTimer_Action();
+  void KeepInFrontTimer_Action();
+  virtual void PreviewPlayer_Open();
   virtual void MarkerList_CellAction(int row, int column);
   bool MarkerList_CellKeyDown(int row, int column, int key, const QString& text);
   void MarkerList_Open();
@@ -89,11 +89,11 @@ class MovieWin : public platform::Window {
   void PBSaveSet_Action();
   void PBSaveSet_Open();
   void MarkerSlider_ValueChanged();
-  void Slidertimefield_TextChange();
-  virtual bool Slidertimefield_KeyDown(int key, const QString& text);
+  void ShuttleTimeField_TextChange();
+  virtual bool ShuttleTimeField_KeyDown(int key, const QString& text);
   virtual void PBClearAll_Action();
   virtual void PBClose_Action();
-  void PBDS_Action();
+  void PBDetectSilence_Action();
   virtual void PBEnd_Action();
 
   // ---- Window events ----

@@ -75,7 +75,7 @@ void MovieWin::MarkerList_CellTextChange(int, int) {}
 void MovieWin::MarkerList_DoubleClick() {
   const int row = MarkerList->ListIndex();
   if (row < 0) return;
-  MoviePlayer1->SetPosition(timeValue(MarkerList->Cell(row, 1).toStdString()));
+  PreviewPlayer->SetPosition(timeValue(MarkerList->Cell(row, 1).toStdString()));
 }
 
 void MovieWin::PBMarkerIn_Action() {
@@ -128,7 +128,7 @@ void MovieWin::SortList() {
   if (MarkerList->ListCount() > 0) MarkerList->SetScrollPosition(0);
 }
 
-void MovieWin::PBDS_Action() {
+void MovieWin::PBDetectSilence_Action() {
   MarkerList->DeleteAllRows();
   SilenceWin& finder = SilenceWin::instance();
   finder.SetTitle(Title());

@@ -41,121 +41,131 @@ void PrefsWin::_CreateControls0() {
     control.SetFont(kCaptionFont, points);
   };
 
-  PBOK = new platform::PushButton(*this, "PBOK", {311, 400, 69, 22}, "Apply");
-  caption(*PBOK);
+  PBApply = new platform::PushButton(*this, "PBApply", {311, 400, 69, 22}, "Apply");
+  caption(*PBApply);
   PBCancel = new platform::PushButton(*this, "PBCancel", {230, 400, 69, 22}, "Cancel");
   caption(*PBCancel);
   PBCancel->SetCancel(true);
 
   const int splitTop = edition.splitGroupTop;
-  GroupBox1 = new platform::GroupBox(*this, "GroupBox1", {20, splitTop, 360, 90}, "Split Settings");
-  caption(*GroupBox1);
-  UnitMenu = new platform::PopupMenu(*GroupBox1, "UnitMenu", {140, 41, 140, 22});
-  caption(*UnitMenu);
-  UnitMenu->AddRows(
+  SplitGroup =
+      new platform::GroupBox(*this, "SplitGroup", {20, splitTop, 360, 90}, "Split Settings");
+  caption(*SplitGroup);
+  PartLengthMenu = new platform::PopupMenu(*SplitGroup, "PartLengthMenu", {140, 41, 140, 22});
+  caption(*PartLengthMenu);
+  PartLengthMenu->AddRows(
       {"30 Seconds", "1 Minute", "2 Minutes", "5 Minutes", "10 Minutes", "Custom (Seconds)"});
-  UnitMenu->SetListIndex(1);
-  UnitMenu->SetHelpTag("The length of each file before next split.");
-  LengthField = new platform::EditField(*GroupBox1, "LengthField", {290, 40, 70, 22}, "60");
+  PartLengthMenu->SetListIndex(1);
+  PartLengthMenu->SetHelpTag("The length of each file before next split.");
+  LengthField = new platform::EditField(*SplitGroup, "LengthField", {290, 40, 70, 22}, "60");
   caption(*LengthField);
   LengthField->SetHelpTag("Custom length of each file before next split.");
   LengthField->SetReadOnly(true);
   LengthField->SetLimitText(5);
   LengthField->SetAlignment(platform::TextAlign::Center);
 
-  GroupBox2 =
-      new platform::GroupBox(*this, "GroupBox2", {20, 110, 360, 120}, "Output File Settings");
-  caption(*GroupBox2);
-  RadioButton1 =
-      new platform::RadioButton(*GroupBox2, "RadioButton1", {40, 140, 70, 20}, "Default");
-  caption(*RadioButton1);
-  RadioButton1->SetHelpTag("Set export prefix to name of original...");
-  RadioButton1->SetValue(true);
-  RadioButton2 = new platform::RadioButton(*GroupBox2, "RadioButton2", {40, 170, 70, 20}, "Custom");
-  caption(*RadioButton2);
-  RadioButton2->SetHelpTag("Create custom export prefix...");
-  RadioButton3 = new platform::RadioButton(*GroupBox2, "RadioButton3", {40, 200, 70, 20}, "None");
-  caption(*RadioButton3);
-  RadioButton3->SetHelpTag("Use no export prefix. Files numbered only...");
-  PrefixField = new platform::EditField(*GroupBox2, "PrefixField", {120, 170, 250, 22});
+  OutputFileGroup =
+      new platform::GroupBox(*this, "OutputFileGroup", {20, 110, 360, 120}, "Output File Settings");
+  caption(*OutputFileGroup);
+  PrefixFromSourceButton = new platform::RadioButton(*OutputFileGroup, "PrefixFromSourceButton",
+                                                     {40, 140, 70, 20}, "Default");
+  caption(*PrefixFromSourceButton);
+  PrefixFromSourceButton->SetHelpTag("Set export prefix to name of original...");
+  PrefixFromSourceButton->SetValue(true);
+  CustomPrefixButton = new platform::RadioButton(*OutputFileGroup, "CustomPrefixButton",
+                                                 {40, 170, 70, 20}, "Custom");
+  caption(*CustomPrefixButton);
+  CustomPrefixButton->SetHelpTag("Create custom export prefix...");
+  NoPrefixButton =
+      new platform::RadioButton(*OutputFileGroup, "NoPrefixButton", {40, 200, 70, 20}, "None");
+  caption(*NoPrefixButton);
+  NoPrefixButton->SetHelpTag("Use no export prefix. Files numbered only...");
+  PrefixField = new platform::EditField(*OutputFileGroup, "PrefixField", {120, 170, 250, 22});
   caption(*PrefixField, 10);
   PrefixField->SetHelpTag("The selected prefix of the numbered output file.");
   PrefixField->SetReadOnly(true);
 
-  GroupBox3 =
-      new platform::GroupBox(*this, "GroupBox3", {20, 235, 360, 150}, "Output Folder Settings");
-  caption(*GroupBox3);
-  RadioButton4 =
-      new platform::RadioButton(*GroupBox3, "RadioButton4", {40, 265, 70, 20}, "Default");
-  caption(*RadioButton4);
-  RadioButton4->SetHelpTag("Set folder name to name of source folder followed by \"Split\"...");
-  RadioButton4->SetValue(true);
-  RadioButton5 = new platform::RadioButton(*GroupBox3, "RadioButton5", {40, 295, 70, 20}, "Custom");
-  caption(*RadioButton5);
-  RadioButton5->SetHelpTag("Create custom export folder name...");
-  RadioButton6 = new platform::RadioButton(*GroupBox3, "RadioButton6", {40, 325, 70, 20}, "Select");
-  caption(*RadioButton6);
-  RadioButton6->SetHelpTag("Select existing folder...");
-  CustomFolderField = new platform::EditField(*GroupBox3, "CustomFolderField", {120, 295, 250, 22});
+  OutputFolderGroup = new platform::GroupBox(*this, "OutputFolderGroup", {20, 235, 360, 150},
+                                             "Output Folder Settings");
+  caption(*OutputFolderGroup);
+  FolderFromSourceButton = new platform::RadioButton(*OutputFolderGroup, "FolderFromSourceButton",
+                                                     {40, 265, 70, 20}, "Default");
+  caption(*FolderFromSourceButton);
+  FolderFromSourceButton->SetHelpTag(
+      "Set folder name to name of source folder followed by \"Split\"...");
+  FolderFromSourceButton->SetValue(true);
+  CustomFolderButton = new platform::RadioButton(*OutputFolderGroup, "CustomFolderButton",
+                                                 {40, 295, 70, 20}, "Custom");
+  caption(*CustomFolderButton);
+  CustomFolderButton->SetHelpTag("Create custom export folder name...");
+  SelectFolderButton = new platform::RadioButton(*OutputFolderGroup, "SelectFolderButton",
+                                                 {40, 325, 70, 20}, "Select");
+  caption(*SelectFolderButton);
+  SelectFolderButton->SetHelpTag("Select existing folder...");
+  CustomFolderField =
+      new platform::EditField(*OutputFolderGroup, "CustomFolderField", {120, 295, 250, 22});
   caption(*CustomFolderField, 10);
   CustomFolderField->SetHelpTag("The selected custom prefix.");
   CustomFolderField->SetReadOnly(true);
-  SelectFolderField = new platform::EditField(*GroupBox3, "SelectFolderField", {120, 325, 250, 22});
+  SelectFolderField =
+      new platform::EditField(*OutputFolderGroup, "SelectFolderField", {120, 325, 250, 22});
   caption(*SelectFolderField, 10);
   SelectFolderField->SetHelpTag("The selected destination folder.");
   SelectFolderField->SetReadOnly(true);
-  Datebox = new platform::CheckBox(*GroupBox3, "Datebox", {40, 357, 150, 20}, " Include date");
-  caption(*Datebox);
+  IncludeDateBox = new platform::CheckBox(*OutputFolderGroup, "IncludeDateBox", {40, 357, 150, 20},
+                                          " Include date");
+  caption(*IncludeDateBox);
   WarningText =
-      new platform::StaticText(*GroupBox3, "WarningText", {40, 357, 330, 20},
+      new platform::StaticText(*OutputFolderGroup, "WarningText", {40, 357, 330, 20},
                                "Care! The split files will save to the selected folder. ");
   caption(*WarningText);
   WarningText->SetTextColor(QColor(0xFF, 0x00, 0x00));
   WarningText->SetAlignment(platform::TextAlign::Center);
   WarningText->SetVisible(edition.warningShownInLayout);
 
-  Timer1.SetPeriod(100);
-  Timer1.SetMode(platform::Timer::kModeMultiple);
+  KeepInFrontTimer.SetPeriod(100);
+  KeepInFrontTimer.SetMode(platform::Timer::kModeMultiple);
 
-  RadioButton7 =
-      new platform::RadioButton(*GroupBox1, "RadioButton7", {40, 40, 100, 20}, "Time Split");
-  caption(*RadioButton7);
-  RadioButton7->SetValue(true);
-  RadioButton8 =
-      new platform::RadioButton(*GroupBox1, "RadioButton8", {40, 70, 100, 20}, "Marker Split");
-  caption(*RadioButton8);
+  TimeSplitButton =
+      new platform::RadioButton(*SplitGroup, "TimeSplitButton", {40, 40, 100, 20}, "Time Split");
+  caption(*TimeSplitButton);
+  TimeSplitButton->SetValue(true);
+  MarkerSplitButton = new platform::RadioButton(*SplitGroup, "MarkerSplitButton", {40, 70, 100, 20},
+                                                "Marker Split");
+  caption(*MarkerSplitButton);
   if (edition.splitModeHelpTags) {
-    RadioButton7->SetHelpTag("Select to split at timed intervals");
-    RadioButton8->SetHelpTag("Select to split by marker and silence");
+    TimeSplitButton->SetHelpTag("Select to split at timed intervals");
+    MarkerSplitButton->SetHelpTag("Select to split by marker and silence");
   }
 
-  CheckBox1 = new platform::CheckBox(*this, "CheckBox1", {40, 400, 147, 20}, "Version checking");
-  CheckBox1->SetFont("System");
-  CheckBox1->SetHelpTag("Select to be notified when new versions are available");
-  CheckBox1->SetValue(true);
+  VersionCheckBox =
+      new platform::CheckBox(*this, "VersionCheckBox", {40, 400, 147, 20}, "Version checking");
+  VersionCheckBox->SetFont("System");
+  VersionCheckBox->SetHelpTag("Select to be notified when new versions are available");
+  VersionCheckBox->SetValue(true);
 }
 
 void PrefsWin::bindHandlers() {
-  PBOK->Action = [this] { PBOK_Action(); };
+  PBApply->Action = [this] { PBApply_Action(); };
   PBCancel->Action = [this] { PBCancel_Action(); };
-  UnitMenu->Open = [this] { UnitMenu_Open(); };
-  UnitMenu->Change = [this] { UnitMenu_Change(); };
+  PartLengthMenu->Open = [this] { PartLengthMenu_Open(); };
+  PartLengthMenu->Change = [this] { PartLengthMenu_Change(); };
   LengthField->Open = [this] { LengthField_Open(); };
   LengthField->TextChange = [this] { LengthField_TextChange(); };
   LengthField->KeyDown = [this](int key, QString text) { return LengthField_KeyDown(key, text); };
-  RadioButton1->Action = [this] { RadioButton1_Action(); };
-  RadioButton2->Action = [this] { RadioButton2_Action(); };
-  RadioButton3->Action = [this] { RadioButton3_Action(); };
+  PrefixFromSourceButton->Action = [this] { PrefixFromSourceButton_Action(); };
+  CustomPrefixButton->Action = [this] { CustomPrefixButton_Action(); };
+  NoPrefixButton->Action = [this] { NoPrefixButton_Action(); };
   PrefixField->TextChange = [this] { PrefixField_TextChange(); };
-  RadioButton4->Action = [this] { RadioButton4_Action(); };
-  RadioButton5->Action = [this] { RadioButton5_Action(); };
-  RadioButton6->Action = [this] { RadioButton6_Action(); };
+  FolderFromSourceButton->Action = [this] { FolderFromSourceButton_Action(); };
+  CustomFolderButton->Action = [this] { CustomFolderButton_Action(); };
+  SelectFolderButton->Action = [this] { SelectFolderButton_Action(); };
   CustomFolderField->TextChange = [this] { CustomFolderField_TextChange(); };
-  Datebox->Action = [this] { Datebox_Action(); };
-  Timer1.Action = [this] { Timer1_Action(); };
-  RadioButton7->Action = [this] { RadioButton7_Action(); };
-  RadioButton8->Action = [this] { RadioButton8_Action(); };
-  CheckBox1->Action = [this] { CheckBox1_Action(); };
+  IncludeDateBox->Action = [this] { IncludeDateBox_Action(); };
+  KeepInFrontTimer.Action = [this] { KeepInFrontTimer_Action(); };
+  TimeSplitButton->Action = [this] { TimeSplitButton_Action(); };
+  MarkerSplitButton->Action = [this] { MarkerSplitButton_Action(); };
+  VersionCheckBox->Action = [this] { VersionCheckBox_Action(); };
   Open = [this] { PrefsWin_Open(); };
   Closing = [this] { PrefsWin_Close(); };
   Moved = [this] { PrefsWin_Moved(); };
@@ -166,12 +176,12 @@ void PrefsWin::bindHandlers() {
 void PrefsWin::PrefsWin_Open() {
   placeOverMainWindow();
   // Textured (metal) frames have no counterpart here: nothing to set.
-  PBOK->SetEnabled(false);
-  GetSetting();
+  PBApply->SetEnabled(false);
+  showStoredSettings();
 }
 
 void PrefsWin::PrefsWin_Close() {
-  Timer1.SetMode(platform::Timer::kModeOff);
+  KeepInFrontTimer.SetMode(platform::Timer::kModeOff);
   MainWin* main = openMainWin();
   if (main == nullptr) return;
   main->PBView->SetCaption(
@@ -186,7 +196,7 @@ void PrefsWin::PrefsWin_Moved() {
 
 void PrefsWin::placeOverMainWindow() { placeOverMainWin(*this, 0, 20, placing_); }
 
-void PrefsWin::Timer1_Action() {
+void PrefsWin::KeepInFrontTimer_Action() {
   // Never over a dialog this window opened, nor while another program is in front.
   if (!mayComeOverMainWin(*this)) return;
   if (MainWin* main = openMainWin()) ShowWithin(*main);

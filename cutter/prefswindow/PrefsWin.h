@@ -28,58 +28,58 @@ class PrefsWin : public platform::Window, public platform::SingleWindow<PrefsWin
   ~PrefsWin() override;
 
   // ---- Pending choices ----
-  std::string FilePrefix;
-  std::string FolderPath;
-  int32_t FileMode = 0;
-  int32_t FolderMode = 0;
-  int32_t TimeUnit = 0;
-  int32_t Splitmode = 0;
+  std::string pendingPrefix;
+  std::string pendingFolder;
+  int32_t pendingFileMode = 0;
+  int32_t pendingFolderMode = 0;
+  int32_t pendingPartLength = 0;
+  int32_t pendingSplitMode = 0;
 
   // ---- Controls (owned by the window) ----
-  platform::PushButton* PBOK = nullptr;
+  platform::PushButton* PBApply = nullptr;
   platform::PushButton* PBCancel = nullptr;
-  platform::GroupBox* GroupBox1 = nullptr;
-  platform::PopupMenu* UnitMenu = nullptr;
+  platform::GroupBox* SplitGroup = nullptr;
+  platform::PopupMenu* PartLengthMenu = nullptr;
   platform::EditField* LengthField = nullptr;
-  platform::GroupBox* GroupBox2 = nullptr;
-  platform::RadioButton* RadioButton1 = nullptr;
-  platform::RadioButton* RadioButton2 = nullptr;
-  platform::RadioButton* RadioButton3 = nullptr;
+  platform::GroupBox* OutputFileGroup = nullptr;
+  platform::RadioButton* PrefixFromSourceButton = nullptr;
+  platform::RadioButton* CustomPrefixButton = nullptr;
+  platform::RadioButton* NoPrefixButton = nullptr;
   platform::EditField* PrefixField = nullptr;
-  platform::GroupBox* GroupBox3 = nullptr;
-  platform::RadioButton* RadioButton4 = nullptr;
-  platform::RadioButton* RadioButton5 = nullptr;
-  platform::RadioButton* RadioButton6 = nullptr;
+  platform::GroupBox* OutputFolderGroup = nullptr;
+  platform::RadioButton* FolderFromSourceButton = nullptr;
+  platform::RadioButton* CustomFolderButton = nullptr;
+  platform::RadioButton* SelectFolderButton = nullptr;
   platform::EditField* CustomFolderField = nullptr;
   platform::EditField* SelectFolderField = nullptr;
-  platform::CheckBox* Datebox = nullptr;
+  platform::CheckBox* IncludeDateBox = nullptr;
   platform::StaticText* WarningText = nullptr;
-  platform::Timer Timer1;
-  platform::RadioButton* RadioButton7 = nullptr;
-  platform::RadioButton* RadioButton8 = nullptr;
-  platform::CheckBox* CheckBox1 = nullptr;
+  platform::Timer KeepInFrontTimer;
+  platform::RadioButton* TimeSplitButton = nullptr;
+  platform::RadioButton* MarkerSplitButton = nullptr;
+  platform::CheckBox* VersionCheckBox = nullptr;
 
   // ---- Control handlers ----
-  void PBOK_Action();
+  void PBApply_Action();
   void PBCancel_Action();
-  void UnitMenu_Open();
-  void UnitMenu_Change();
+  void PartLengthMenu_Open();
+  void PartLengthMenu_Change();
   void LengthField_Open();
   void LengthField_TextChange();
   bool LengthField_KeyDown(int key, const QString& text);
-  void RadioButton1_Action();
-  void RadioButton2_Action();
-  void RadioButton3_Action();
+  void PrefixFromSourceButton_Action();
+  void CustomPrefixButton_Action();
+  void NoPrefixButton_Action();
   void PrefixField_TextChange();
-  void RadioButton4_Action();
-  void RadioButton5_Action();
-  void RadioButton6_Action();
+  void FolderFromSourceButton_Action();
+  void CustomFolderButton_Action();
+  void SelectFolderButton_Action();
   void CustomFolderField_TextChange();
-  void Datebox_Action();
-  void Timer1_Action();
-  void RadioButton7_Action();
-  void RadioButton8_Action();
-  void CheckBox1_Action();
+  void IncludeDateBox_Action();
+  void KeepInFrontTimer_Action();
+  void TimeSplitButton_Action();
+  void MarkerSplitButton_Action();
+  void VersionCheckBox_Action();
 
   // ---- Window events ----
   void PrefsWin_Open();
@@ -88,13 +88,13 @@ class PrefsWin : public platform::Window, public platform::SingleWindow<PrefsWin
 
   // ---- Methods ----
   // Loads the stored settings into App and into the controls.
-  void GetSetting();
-  // Copies the pending choices into App, then DoSetting.
-  void Applied();
+  void showStoredSettings();
+  // Copies the pending choices into App, then saveAndClose.
+  void applyChoices();
   // Replaces the preferences file with App's settings, closes the window and
   // refreshes the main window's summary. When the file cannot be replaced the
   // user is told, nothing is written and the window stays open.
-  void DoSetting();
+  void saveAndClose();
 
  private:
   void _CreateControls0();

@@ -12,7 +12,7 @@
 namespace cutter {
 namespace {
 
-// Part lengths of UnitMenu's fixed rows; the last row is "Custom (Seconds)".
+// Part lengths of PartLengthMenu's fixed rows; the last row is "Custom (Seconds)".
 constexpr std::array<int, 5> kRowSeconds = {30, 60, 120, 300, 600};
 constexpr int kCustomRow = 5;
 
@@ -33,14 +33,14 @@ bool onlyZeros(const QString& text) {
 }  // namespace
 
 bool PrefsWin::folderNameMissing() const {
-  return RadioButton5->Value() && CustomFolderField->Text().isEmpty();
+  return CustomFolderButton->Value() && CustomFolderField->Text().isEmpty();
 }
 
 bool PrefsWin::prefixMissing() const {
-  return RadioButton2->Value() && PrefixField->Text().isEmpty();
+  return CustomPrefixButton->Value() && PrefixField->Text().isEmpty();
 }
 
-void PrefsWin::enableApplyUnlessFolderNameMissing() { PBOK->SetEnabled(!folderNameMissing()); }
+void PrefsWin::enableApplyUnlessFolderNameMissing() { PBApply->SetEnabled(!folderNameMissing()); }
 
 void PrefsWin::setBox(platform::CheckBox& box, bool ticked, void (PrefsWin::*rule)()) {
   if (box.Value() == ticked) {
@@ -58,28 +58,28 @@ void PrefsWin::retire(platform::EditField* field) {
 
 // ---- Apply and Cancel ----
 
-void PrefsWin::PBOK_Action() { Applied(); }
+void PrefsWin::PBApply_Action() { applyChoices(); }
 
 void PrefsWin::PBCancel_Action() { Close(); }
 
 // ---- Length controls ----
 
-void PrefsWin::UnitMenu_Open() {
+void PrefsWin::PartLengthMenu_Open() {
   const double stored = App::instance().settings().value().partLength;
   for (int row = 0; row < static_cast<int>(kRowSeconds.size()); ++row) {
     if (stored == kRowSeconds[row]) {
-      UnitMenu->SetListIndex(row);
+      PartLengthMenu->SetListIndex(row);
       LengthField->SetReadOnly(true);
       return;
     }
   }
-  UnitMenu->SetListIndex(kCustomRow);
+  PartLengthMenu->SetListIndex(kCustomRow);
   LengthField->SetReadOnly(false);
   LengthField->SetFocus();
 }
 
-void PrefsWin::UnitMenu_Change() {
-  const int row = UnitMenu->ListIndex();
+void PrefsWin::PartLengthMenu_Change() {
+  const int row = PartLengthMenu->ListIndex();
   if (row >= 0 && row < kCustomRow) {
     LengthField->SetReadOnly(true);
     LengthField->SetText(QString::number(kRowSeconds[row]));
@@ -88,7 +88,7 @@ void PrefsWin::UnitMenu_Change() {
     LengthField->SetText({});
     LengthField->SetFocus();
   }
-  PBOK->SetEnabled(true);
+  PBApply->SetEnabled(true);
 }
 
 void PrefsWin::LengthField_Open() {
@@ -104,11 +104,11 @@ void PrefsWin::LengthField_Open() {
 void PrefsWin::LengthField_TextChange() {
   const QString text = LengthField->Text();
   if (onlyZeros(text)) {  // empty, or one to five zeros
-    PBOK->SetEnabled(false);
+    PBApply->SetEnabled(false);
     return;
   }
-  PBOK->SetEnabled(true);
-  TimeUnit = platform::ToInt32(platform::Val(text.toStdString()));
+  PBApply->SetEnabled(true);
+  pendingPartLength = platform::ToInt32(platform::Val(text.toStdString()));
 }
 
 bool PrefsWin::LengthField_KeyDown(int key, const QString& text) {
@@ -121,31 +121,31 @@ bool PrefsWin::LengthField_KeyDown(int key, const QString& text) {
 
 // ---- File naming ----
 
-void PrefsWin::RadioButton1_Action() {
-  if (!RadioButton1->Value()) return;
-  FileMode = 1;
+void PrefsWin::PrefixFromSourceButton_Action() {
+  if (!PrefixFromSourceButton->Value()) return;
+  pendingFileMode = 1;
   retire(PrefixField);
   enableApplyUnlessFolderNameMissing();
 }
 
-void PrefsWin::RadioButton2_Action() {
-  if (!RadioButton2->Value()) return;
-  FileMode = 2;
+void PrefsWin::CustomPrefixButton_Action() {
+  if (!CustomPrefixButton->Value()) return;
+  pendingFileMode = 2;
   PrefixField->SetVisible(true);
   PrefixField->SetText(QStringLiteral("Track"));
   PrefixField->SetReadOnly(false);
   PrefixField->SetFocus();
   if (folderNameMissing()) {
     CustomFolderField->SetFocus();
-    PBOK->SetEnabled(false);
+    PBApply->SetEnabled(false);
   } else {
-    PBOK->SetEnabled(true);
+    PBApply->SetEnabled(true);
   }
 }
 
-void PrefsWin::RadioButton3_Action() {
-  if (!RadioButton3->Value()) return;
-  FileMode = 3;
+void PrefsWin::NoPrefixButton_Action() {
+  if (!NoPrefixButton->Value()) return;
+  pendingFileMode = 3;
   retire(PrefixField);
   enableApplyUnlessFolderNameMissing();
 }
@@ -153,45 +153,45 @@ void PrefsWin::RadioButton3_Action() {
 void PrefsWin::PrefixField_TextChange() {
   const QString text = PrefixField->Text();
   if (text.isEmpty()) {
-    PBOK->SetEnabled(false);
+    PBApply->SetEnabled(false);
     return;
   }
   if (onlySpaces(text)) {
-    PBOK->SetEnabled(false);
+    PBApply->SetEnabled(false);
     PrefixField->SetText({});
     return;
   }
-  FilePrefix = text.toStdString();
+  pendingPrefix = text.toStdString();
   enableApplyUnlessFolderNameMissing();
 }
 
 // ---- Output folder ----
 
-void PrefsWin::RadioButton4_Action() {
-  if (!RadioButton4->Value()) return;
-  FolderMode = 1;
+void PrefsWin::FolderFromSourceButton_Action() {
+  if (!FolderFromSourceButton->Value()) return;
+  pendingFolderMode = 1;
   retire(CustomFolderField);
   retire(SelectFolderField);
   WarningText->SetVisible(false);
-  Datebox->SetVisible(true);
-  PBOK->SetEnabled(true);
+  IncludeDateBox->SetVisible(true);
+  PBApply->SetEnabled(true);
 }
 
-void PrefsWin::RadioButton5_Action() {
-  if (!RadioButton5->Value()) return;
-  FolderMode = 2;
+void PrefsWin::CustomFolderButton_Action() {
+  if (!CustomFolderButton->Value()) return;
+  pendingFolderMode = 2;
   CustomFolderField->SetVisible(true);
   CustomFolderField->SetFocus();
   CustomFolderField->SetReadOnly(false);
   retire(SelectFolderField);
   WarningText->SetVisible(false);
-  Datebox->SetVisible(true);
-  PBOK->SetEnabled(!CustomFolderField->Text().isEmpty());
+  IncludeDateBox->SetVisible(true);
+  PBApply->SetEnabled(!CustomFolderField->Text().isEmpty());
 }
 
-void PrefsWin::RadioButton6_Action() {
-  if (!RadioButton6->Value()) return;
-  FolderMode = 3;
+void PrefsWin::SelectFolderButton_Action() {
+  if (!SelectFolderButton->Value()) return;
+  pendingFolderMode = 3;
   if (!SelectFolderField->Text().isEmpty()) return;
 
   platform::SelectFolderDialog dialog;
@@ -202,62 +202,62 @@ void PrefsWin::RadioButton6_Action() {
     const QString path = QString::fromStdString(chosen.AbsolutePath());
     SelectFolderField->SetVisible(true);
     SelectFolderField->SetText(path);
-    FolderPath = path.toStdString();
+    pendingFolder = path.toStdString();
     retire(CustomFolderField);
-    setBox(*Datebox, false, &PrefsWin::Datebox_Action);
-    Datebox->SetVisible(false);
+    setBox(*IncludeDateBox, false, &PrefsWin::IncludeDateBox_Action);
+    IncludeDateBox->SetVisible(false);
     WarningText->SetVisible(true);
   } else {
-    RadioButton4->SetValue(true);
+    FolderFromSourceButton->SetValue(true);
   }
-  PBOK->SetEnabled(true);
+  PBApply->SetEnabled(true);
 }
 
 void PrefsWin::CustomFolderField_TextChange() {
   const QString text = CustomFolderField->Text();
   if (text.isEmpty()) {
-    PBOK->SetEnabled(false);
+    PBApply->SetEnabled(false);
     return;
   }
   if (onlySpaces(text)) {
-    PBOK->SetEnabled(false);
+    PBApply->SetEnabled(false);
     CustomFolderField->SetText({});
     return;
   }
   if (prefixMissing()) {
-    PBOK->SetEnabled(false);
+    PBApply->SetEnabled(false);
     return;
   }
-  FolderPath = text.toStdString();
-  PBOK->SetEnabled(true);
+  pendingFolder = text.toStdString();
+  PBApply->SetEnabled(true);
 }
 
-void PrefsWin::Datebox_Action() {
-  App::instance().settings().setIncludeDate(Datebox->Value());
+void PrefsWin::IncludeDateBox_Action() {
+  App::instance().settings().setIncludeDate(IncludeDateBox->Value());
   enableApplyUnlessFolderNameMissing();
 }
 
 // ---- Split mode and version checking ----
 
-void PrefsWin::RadioButton7_Action() {
-  if (!RadioButton7->Value()) return;
-  Splitmode = 0;
-  UnitMenu->SetVisible(true);
+void PrefsWin::TimeSplitButton_Action() {
+  if (!TimeSplitButton->Value()) return;
+  pendingSplitMode = 0;
+  PartLengthMenu->SetVisible(true);
   LengthField->SetVisible(true);
-  PBOK->SetEnabled(true);
+  PBApply->SetEnabled(true);
 }
 
-void PrefsWin::RadioButton8_Action() {
-  if (!RadioButton8->Value()) return;
-  Splitmode = 1;
-  UnitMenu->SetVisible(false);
+void PrefsWin::MarkerSplitButton_Action() {
+  if (!MarkerSplitButton->Value()) return;
+  pendingSplitMode = 1;
+  PartLengthMenu->SetVisible(false);
   LengthField->SetVisible(false);
-  PBOK->SetEnabled(true);
+  PBApply->SetEnabled(true);
 }
 
-void PrefsWin::CheckBox1_Action() {
-  App::instance().settings().setVersionCheck(CheckBox1->Value());
-  PBOK->SetEnabled(true);
+void PrefsWin::VersionCheckBox_Action() {
+  App::instance().settings().setVersionCheck(VersionCheckBox->Value());
+  PBApply->SetEnabled(true);
 }
 
 }  // namespace cutter

@@ -5,7 +5,7 @@
 
 namespace cutter {
 
-void PrefsWin::GetSetting() {
+void PrefsWin::showStoredSettings() {
   App& app = App::instance();
   // Without a readable file the settings stay as they are, and the controls
   // show them: they are what the program works with.
@@ -21,14 +21,14 @@ void PrefsWin::GetSetting() {
 
   switch (settings.fileNaming) {
     case FileNaming::CustomPrefix:
-      RadioButton2->SetValue(true);
+      CustomPrefixButton->SetValue(true);
       PrefixField->SetText(QString::fromStdString(settings.filePrefix));
       break;
     case FileNaming::NumbersOnly:
-      RadioButton3->SetValue(true);
+      NoPrefixButton->SetValue(true);
       break;
     case FileNaming::SourceName:
-      RadioButton1->SetValue(true);
+      PrefixFromSourceButton->SetValue(true);
       break;
   }
 
@@ -38,64 +38,64 @@ void PrefsWin::GetSetting() {
     case FolderChoice::CustomName:
       CustomFolderField->SetVisible(true);
       CustomFolderField->SetText(folderName);
-      RadioButton5->SetValue(true);
-      Datebox->SetVisible(true);
+      CustomFolderButton->SetValue(true);
+      IncludeDateBox->SetVisible(true);
       break;
     case FolderChoice::Selected:
       // The path goes in first, so that selecting the button asks for no folder.
       SelectFolderField->SetText(folderName);
-      Datebox->SetVisible(false);
+      IncludeDateBox->SetVisible(false);
       CustomFolderField->SetVisible(false);
-      RadioButton6->SetValue(true);
+      SelectFolderButton->SetValue(true);
       break;
     case FolderChoice::BesideSource:
-      RadioButton4->SetValue(true);
+      FolderFromSourceButton->SetValue(true);
       CustomFolderField->SetVisible(false);
-      Datebox->SetVisible(true);
+      IncludeDateBox->SetVisible(true);
       break;
   }
 
-  setBox(*Datebox, includeDate, &PrefsWin::Datebox_Action);
+  setBox(*IncludeDateBox, includeDate, &PrefsWin::IncludeDateBox_Action);
 
   if (settings.splitMode == SplitMode::ByTime) {
-    RadioButton7->SetValue(true);
-    UnitMenu->SetVisible(true);
+    TimeSplitButton->SetValue(true);
+    PartLengthMenu->SetVisible(true);
     LengthField->SetVisible(true);
   } else {
-    RadioButton8->SetValue(true);
-    UnitMenu->SetVisible(false);
+    MarkerSplitButton->SetValue(true);
+    PartLengthMenu->SetVisible(false);
     LengthField->SetVisible(false);
   }
 
-  setBox(*CheckBox1, versionCheck, &PrefsWin::CheckBox1_Action);
-  PBOK->SetEnabled(false);
+  setBox(*VersionCheckBox, versionCheck, &PrefsWin::VersionCheckBox_Action);
+  PBApply->SetEnabled(false);
 }
 
-void PrefsWin::Applied() {
+void PrefsWin::applyChoices() {
   App& app = App::instance();
   // The date box and the version box wrote the settings the moment they changed.
   SplitSettings chosen = app.settings().value();
-  chosen.fileNaming = SplitSettings::fileNamingOf(FileMode);
-  chosen.folderChoice = SplitSettings::folderChoiceOf(FolderMode);
-  chosen.partLength = TimeUnit;
-  chosen.splitMode = SplitSettings::splitModeOf(Splitmode);
-  chosen.filePrefix = chosen.fileNaming == FileNaming::SourceName ? std::string() : FilePrefix;
+  chosen.fileNaming = SplitSettings::fileNamingOf(pendingFileMode);
+  chosen.folderChoice = SplitSettings::folderChoiceOf(pendingFolderMode);
+  chosen.partLength = pendingPartLength;
+  chosen.splitMode = SplitSettings::splitModeOf(pendingSplitMode);
+  chosen.filePrefix = chosen.fileNaming == FileNaming::SourceName ? std::string() : pendingPrefix;
   switch (chosen.folderChoice) {
     case FolderChoice::BesideSource:
       chosen.folderName.clear();
       break;
     case FolderChoice::CustomName:
-      chosen.folderName = FolderPath;
+      chosen.folderName = pendingFolder;
       break;
     case FolderChoice::Selected:
       chosen.folderName = SelectFolderField->Text().toStdString();
       break;
   }
   app.settings().set(chosen);
-  DoSetting();
+  saveAndClose();
 }
 
-void PrefsWin::DoSetting() {
+void PrefsWin::saveAndClose() {
   // The main window follows the settings' change signal.
   if (App::instance().saveSettings()) Close();
 }

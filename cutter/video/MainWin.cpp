@@ -30,55 +30,56 @@ void MainWin::layOut() {
   SetTitle(QStringLiteral("Quillmark Video"));
   SetHeight(480);
 
-  GroupBox1->SetBounds({20, 10, 360, 110});
-  StaticText1->SetBounds({30, 20, 120, 20});
+  SourceGroup->SetBounds({20, 10, 360, 110});
+  FileNameLabel->SetBounds({30, 20, 120, 20});
   FilenameField->SetBounds({150, 19, 220, 22});
-  StaticText2->SetBounds({30, 55, 120, 20});
+  LengthLabel->SetBounds({30, 55, 120, 20});
   DurationField->SetBounds({150, 54, 220, 22});
-  StaticText3->SetBounds({30, 90, 120, 20});
+  MakeFilesLabel->SetBounds({30, 90, 120, 20});
   FileCountField->SetBounds({150, 89, 220, 22});
 
-  GroupBox3->SetBounds({20, 129, 360, 40});
+  SourceButtonsGroup->SetBounds({20, 129, 360, 40});
   PBOpen->SetBounds({30, 137, 69, 22});
   PBMake->SetBounds({121, 137, 69, 22});
   PBClear->SetBounds({211, 137, 69, 22});
   PBView->SetBounds({301, 137, 69, 22});
   PBView->SetHelpTag(QStringLiteral("Display/hide preview"));
 
-  GroupBox2->SetBounds({20, 175, 360, 183});
-  GroupBox2->SetCaption(QStringLiteral("Output File Settings"));
-  StaticText7->SetBounds({30, 200, 60, 20});
+  OutputSettingsGroup->SetBounds({20, 175, 360, 183});
+  OutputSettingsGroup->SetCaption(QStringLiteral("Output File Settings"));
+  SplitLabel->SetBounds({30, 200, 60, 20});
   TimeSetField->SetBounds({100, 200, 270, 20});
-  StaticText4->SetBounds({30, 225, 60, 20});
+  FilesLabel->SetBounds({30, 225, 60, 20});
   FileSetField->SetBounds({100, 225, 270, 20});
-  StaticText6->SetBounds({30, 250, 60, 20});
+  FoldersLabel->SetBounds({30, 250, 60, 20});
   FoldSetField->SetBounds({100, 250, 270, 20});
-  StaticText8->SetBounds({30, 275, 60, 20});
+  DateLabel->SetBounds({30, 275, 60, 20});
   DateSetField->SetBounds({100, 275, 270, 20});
-  StaticText9->SetBounds({30, 300, 78, 20});
-  StaticText9->SetText(QStringLiteral("Output Type:"));
+  FileTypeLabel->SetBounds({30, 300, 78, 20});
+  FileTypeLabel->SetText(QStringLiteral("Output Type:"));
   TypeMenu->SetBounds({137, 298, 215, 20});
   TypeMenu->SetHelpTag({});
   TypeMenu->RemoveAllRows();
   for (const QString& type : kExportTypes) TypeMenu->AddRow(type);
   TypeMenu->SetListIndex(0);
   TypeMenu->SetEnabled(true);
-  StaticText11 = new platform::StaticText(*GroupBox2, "StaticText11", {30, 325, 65, 20},
-                                          QStringLiteral("Dimensions:"));
-  StaticText11->SetFont(QStringLiteral("Arial"), 12);
-  DimensionMenu = new platform::PopupMenu(*GroupBox2, "DimensionMenu", {137, 323, 215, 20});
+  DimensionsLabel = new platform::StaticText(*OutputSettingsGroup, "DimensionsLabel",
+                                             {30, 325, 65, 20}, QStringLiteral("Dimensions:"));
+  DimensionsLabel->SetFont(QStringLiteral("Arial"), 12);
+  DimensionMenu =
+      new platform::PopupMenu(*OutputSettingsGroup, "DimensionMenu", {137, 323, 215, 20});
   DimensionMenu->SetFont(QStringLiteral("System"), 12);
   for (const QString& size : kFrameSizes) DimensionMenu->AddRow(size);
   DimensionMenu->SetListIndex(0);
 
-  GroupBox4->SetBounds({20, 370, 360, 30});
+  ProgressGroup->SetBounds({20, 370, 360, 30});
   ProgressBar1->SetBounds({30, 379, 339, 12});
-  Canvas1->SetBounds({30, 405, 64, 64});
-  Canvas1->SetBackdrop(kmwicon64());
-  Canvas1->SetHelpTag({});
-  StaticText5->SetBounds({110, 405, 270, 20});
+  AboutIcon->SetBounds({30, 405, 64, 64});
+  AboutIcon->SetBackdrop(videoCutterIcon());
+  AboutIcon->SetHelpTag({});
+  NoticeText->SetBounds({110, 405, 270, 20});
 
-  GroupBox5->SetBounds({110, 429, 270, 40});
+  ProgramButtonsGroup->SetBounds({110, 429, 270, 40});
   PBAbout->SetBounds({122, 437, 69, 22});
   PBAbout->SetHelpTag(QStringLiteral("About Quillmark..."));
   PBAbout->SetVisible(true);

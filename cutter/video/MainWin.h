@@ -27,7 +27,7 @@ class MainWin : public cutter::MainWin {
   static MainWin& instance();
 
   // ---- Controls added to the shared window ----
-  platform::StaticText* StaticText11 = nullptr;
+  platform::StaticText* DimensionsLabel = nullptr;
   platform::PopupMenu* DimensionMenu = nullptr;
   platform::Timer Timer1;
 

@@ -51,7 +51,7 @@ void MovieWin::PBOpenSet_Action() {
   }
   // A set that would pass the hand-over can be split at once.
   const std::vector<MarkerRow> list = rows();
-  PBMake1->SetEnabled(!list.empty() && !refusal(list));
+  PBMakeFromEditor->SetEnabled(!list.empty() && !refusal(list));
 }
 
 void MovieWin::PBClose_Action() {
@@ -68,8 +68,8 @@ void MovieWin::PBClose_Action() {
   Close();
 }
 
-void MovieWin::PBMake1_Action() {
-  PBMake1->SetEnabled(false);
+void MovieWin::PBMakeFromEditor_Action() {
+  PBMakeFromEditor->SetEnabled(false);
   App& app = App::instance();
   app.markerlistcount = MarkerList->ListCount();
   Player->Stop();
@@ -78,13 +78,13 @@ void MovieWin::PBMake1_Action() {
   app.markers = markers;
   cutter::MainWin* main = cutter::MainWin::existing();
   if (main == nullptr) return;
-  for (platform::Control* control :
-       std::initializer_list<platform::Control*>{GroupBox3, MarkerSlider, Slidertimefield, PBClose})
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           MarkersGroup, MarkerSlider, ShuttleTimeField, PBClose})
     control->SetEnabled(false);
   const int maximum = MarkerList->ListCount() * 100;
   main->ProgressBar1->SetMaximum(maximum);
-  ProgressBar1->SetMaximum(maximum);
-  Timer1.SetMode(platform::Timer::kModeMultiple);
+  SplitProgressBar->SetMaximum(maximum);
+  RefreshTimer.SetMode(platform::Timer::kModeMultiple);
   main->refreshSummary();
   main->startMake();
   // No split started (no picture track, no folder, nothing to make): no
@@ -92,18 +92,18 @@ void MovieWin::PBMake1_Action() {
   if (!main->isSplitting()) endOfSplit();
 }
 
-void MovieWin::Timer1_Action() {
+void MovieWin::RefreshTimer_Action() {
   const App& app = App::instance();
-  ProgressBar1->SetValue(app.makeprogress);
+  SplitProgressBar->SetValue(app.makeprogress);
   if (app.alldone) endOfSplit();
 }
 
 void MovieWin::endOfSplit() {
   for (platform::Control* control : std::initializer_list<platform::Control*>{
-           PBMake1, PBClose, GroupBox3, MarkerSlider, Slidertimefield})
+           PBMakeFromEditor, PBClose, MarkersGroup, MarkerSlider, ShuttleTimeField})
     control->SetEnabled(true);
-  ProgressBar1->SetValue(0);
-  Timer1.SetMode(platform::Timer::kModeOff);
+  SplitProgressBar->SetValue(0);
+  RefreshTimer.SetMode(platform::Timer::kModeOff);
 }
 
 }  // namespace cutter::video

@@ -23,7 +23,7 @@ void MovieWin::PBMarkerIn_Action() {
     const int above = added - 1;
     if (MarkerList->Cell(above, 2).isEmpty() && cellValue(MarkerList->Cell(above, 1)) < position) {
       MarkerList->SetCell(above, 2, timeCell(position));
-      PBMake1->SetEnabled(true);
+      PBMakeFromEditor->SetEnabled(true);
     }
   }
   freshset = false;
@@ -39,7 +39,7 @@ void MovieWin::PBEnd_Action() {
   MarkerList->SetCell(row, 2, timeCell(position));
   freshset = false;
   PBEnd->SetEnabled(false);
-  PBMake1->SetEnabled(true);
+  PBMakeFromEditor->SetEnabled(true);
   SortList();
 }
 
@@ -53,14 +53,14 @@ void MovieWin::PBMarkerDel_Action() {
   }
   if (MarkerList->ListCount() == 0) {
     PBSaveSet->SetEnabled(false);
-    PBMake1->SetEnabled(false);
+    PBMakeFromEditor->SetEnabled(false);
   }
 }
 
 void MovieWin::PBClearAll_Action() {
   MarkerList->DeleteAllRows();
   PBSaveSet->SetEnabled(false);
-  PBMake1->SetEnabled(false);
+  PBMakeFromEditor->SetEnabled(false);
 }
 
 void MovieWin::MarkerList_CellAction(int row, int column) {

@@ -43,19 +43,19 @@ class AboutWinTest : public ::testing::Test {
 TEST_F(AboutWinTest, ShowsTheVersionAndTheProgramsName) {
   AboutWin& about = AboutWin::instance();
   EXPECT_EQ(about.VersionText->Text(), QStringLiteral("Version: 2.0.12"));
-  EXPECT_EQ(about.StaticText2->Text(), QStringLiteral("Quillmark (Audio)"));
-  EXPECT_EQ(about.StaticText5->Text(), QStringLiteral("Quillmark (Audio)"));
-  EXPECT_EQ(about.StaticText5->Left() + 1, about.StaticText2->Left());
-  EXPECT_EQ(about.StaticText5->Top() + 1, about.StaticText2->Top());
+  EXPECT_EQ(about.TitleShadow->Text(), QStringLiteral("Quillmark (Audio)"));
+  EXPECT_EQ(about.TitleText->Text(), QStringLiteral("Quillmark (Audio)"));
+  EXPECT_EQ(about.TitleText->Left() + 1, about.TitleShadow->Left());
+  EXPECT_EQ(about.TitleText->Top() + 1, about.TitleShadow->Top());
   EXPECT_EQ(about.Title(), QStringLiteral("About"));
-  EXPECT_FALSE(about.Canvas1->Backdrop().IsNull());
-  EXPECT_TRUE(about.PushButton1->Default());
+  EXPECT_FALSE(about.MakerLogo->Backdrop().IsNull());
+  EXPECT_TRUE(about.CloseButton->Default());
 }
 
 TEST_F(AboutWinTest, ReopeningGivesANewWindowWithItsVersionLineFilledAgain) {
   QPointer<AboutWin> first = &AboutWin::instance();
   first->VersionText->SetText("stale");
-  clickLikeUser(*first->PushButton1);
+  clickLikeUser(*first->CloseButton);
   EXPECT_TRUE(first->IsClosed());
   EXPECT_TRUE(platform::testing::pumpUntil([&] { return first.isNull(); }));
 
@@ -72,7 +72,7 @@ TEST_F(AboutWinTest, ABackgroundClickCloses) {
 TEST_F(AboutWinTest, TheLinkOpensTheMakersSiteAndLeavesTheWindowOpen) {
   const UrlRecorder browser;
   AboutWin& about = AboutWin::instance();
-  click(about.StaticText6, QPoint(10, 5));
+  click(about.MakerAddressLink, QPoint(10, 5));
   ASSERT_EQ(browser.opened.size(), 1);
   EXPECT_EQ(browser.opened.front(), QUrl(AboutWin::kMakerAddress));
   EXPECT_FALSE(about.IsClosed());
@@ -80,7 +80,7 @@ TEST_F(AboutWinTest, TheLinkOpensTheMakersSiteAndLeavesTheWindowOpen) {
 
 TEST_F(AboutWinTest, AClickOnTheMakersPanelDoesNotClose) {
   AboutWin& about = AboutWin::instance();
-  click(about.RoundRectangle2, QPoint(5, 100));
+  click(about.MakerPanel, QPoint(5, 100));
   EXPECT_FALSE(about.IsClosed());
 }
 

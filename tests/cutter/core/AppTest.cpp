@@ -1,7 +1,7 @@
 // The application object's own duties: temporary part movies, the menu bar,
 // the file types and the last-resort error message.
 #include "CoreTestApp.h"
-#include "cutter/app/MenuBar1.h"
+#include "cutter/app/CutterMenuBar.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/naming/FileTypes.h"
 #include "cutter/naming/OutputNames.h"
@@ -83,7 +83,7 @@ TEST_F(AppTest, DeltempFollowsTheMainWindowsPrefixAndCount) {
 }
 
 TEST_F(AppTest, MenuBarHoldsTheNamedItemsWithTheirShortcuts) {
-  MenuBar1& bar = MenuBar1::instance();
+  CutterMenuBar& bar = CutterMenuBar::instance();
   ASSERT_EQ(bar.Count(), 2);
   EXPECT_EQ(bar.Item(0).Name(), "FileMenu");
   EXPECT_EQ(bar.Item(0).Caption(), "&File");

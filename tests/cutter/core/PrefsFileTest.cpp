@@ -147,7 +147,7 @@ TEST_F(PrefsFileTest, CarriedLinesSurviveEveryRewrite) {
   for (int rewrite = 0; rewrite < 3; ++rewrite) {
     app.settings().setPartLength(30 + rewrite);
     ASSERT_TRUE(app.prefsFile().write(app.settings().value()).ok);
-    app.doSetting();
+    app.loadSettings();
   }
   const std::string path = app.prefsFilePath();
   EXPECT_EQ(readPrefs(), carried + path + "\nTake\nOut\n32\n2\n2\n1\n0\n1\n");
@@ -158,7 +158,7 @@ TEST_F(PrefsFileTest, LineBreaksInsideAValueNeverShiftTheLines) {
   testApp().Open();
   app.settings().setFolderName("/media/odd\nname\r");
   ASSERT_TRUE(app.prefsFile().write(app.settings().value()).ok);
-  app.doSetting();
+  app.loadSettings();
   EXPECT_EQ(app.settings().value().folderName, "/media/odd name ");
   EXPECT_EQ(app.settings().value().partLength, 60);
   EXPECT_EQ(app.settings().value().fileNaming, FileNaming::SourceName);
@@ -271,7 +271,7 @@ TEST_F(PrefsFileTest, SubOpenLeavesAnExistingFileAlone) {
   const std::string stored = "x\n\n\n/p\nKeep\n\n30\n3\n1\n1\n0\n0\n";
   writePrefs(stored);
   app.settings().setFilePrefix("Other");
-  app.SubOpen();
+  app.createPrefsFile();
   EXPECT_EQ(readPrefs(), stored);
   EXPECT_EQ(app.settings().value().filePrefix, "Other");
   EXPECT_EQ(app.prefsFile().path(), app.prefsFilePath());

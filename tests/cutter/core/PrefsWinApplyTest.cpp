@@ -16,15 +16,15 @@ TEST_F(PrefsWinTest, ApplyWritesTheChoicesAsLinesFiveToTwelve) {
   dialogs.answerPath(folder);
   PrefsWin& win = openWith(Stored{});
 
-  win.RadioButton2->SetValue(true);
+  win.CustomPrefixButton->SetValue(true);
   win.PrefixField->SetText("Take");
-  win.RadioButton6->SetValue(true);
-  win.UnitMenu->SetListIndex(5);
+  win.SelectFolderButton->SetValue(true);
+  win.PartLengthMenu->SetListIndex(5);
   win.LengthField->SetText("45");
-  win.RadioButton8->SetValue(true);
-  win.CheckBox1->SetValue(true);
-  ASSERT_TRUE(win.PBOK->Enabled());
-  clickLikeUser(*win.PBOK);
+  win.MarkerSplitButton->SetValue(true);
+  win.VersionCheckBox->SetValue(true);
+  ASSERT_TRUE(win.PBApply->Enabled());
+  clickLikeUser(*win.PBApply);
 
   EXPECT_EQ(storedSettings(), "Take\n" + folder.toStdString() + "/\n45\n2\n3\n0\n1\n1\n");
   EXPECT_EQ(app.settings().value().filePrefix, "Take");
@@ -36,25 +36,25 @@ TEST_F(PrefsWinTest, ApplyWritesTheChoicesAsLinesFiveToTwelve) {
 
 TEST_F(PrefsWinTest, ApplyRightAfterChoosingCustomSecondsKeepsTheLength) {
   PrefsWin& win = openWith(Stored{"", "", "120"});
-  win.UnitMenu->SetListIndex(5);
-  clickLikeUser(*win.PBOK);
+  win.PartLengthMenu->SetListIndex(5);
+  clickLikeUser(*win.PBApply);
   EXPECT_EQ(storedSettings(), "\n\n120\n1\n1\n1\n0\n0\n");
 }
 
 TEST_F(PrefsWinTest, NumbersOnlyStillStoresThePrefix) {
   PrefsWin& win = openWith(Stored{});
-  win.RadioButton2->SetValue(true);
+  win.CustomPrefixButton->SetValue(true);
   win.PrefixField->SetText("Take");
-  win.RadioButton3->SetValue(true);
-  clickLikeUser(*win.PBOK);
+  win.NoPrefixButton->SetValue(true);
+  clickLikeUser(*win.PBApply);
   EXPECT_EQ(storedSettings(), "Take\n\n60\n3\n1\n1\n0\n0\n");
 }
 
 TEST_F(PrefsWinTest, DefaultFolderStoresNoFolderName) {
   PrefsWin& win = openWith(Stored{"", "Old", "60", "1", "2"});
   win.CustomFolderField->SetText("Typed");
-  win.RadioButton4->SetValue(true);
-  clickLikeUser(*win.PBOK);
+  win.FolderFromSourceButton->SetValue(true);
+  clickLikeUser(*win.PBApply);
   EXPECT_EQ(storedSettings(), "\n\n60\n1\n1\n1\n0\n0\n");
   EXPECT_EQ(app.settings().value().folderName, "");
 }
@@ -63,8 +63,8 @@ TEST_F(PrefsWinTest, ApplyKeepsTheCarriedLines) {
   writePrefs("first\nsecond\nthird\n/elsewhere\nTake\n\n60\n2\n1\n1\n0\n0\n");
   testApp().Open();
   PrefsWin& win = shown();
-  win.RadioButton8->SetValue(true);
-  clickLikeUser(*win.PBOK);
+  win.MarkerSplitButton->SetValue(true);
+  clickLikeUser(*win.PBApply);
   EXPECT_EQ(readPrefs(),
             "first\nsecond\nthird\n" + app.prefsFilePath() + "\nTake\n\n60\n2\n1\n1\n1\n0\n");
 }
@@ -72,10 +72,10 @@ TEST_F(PrefsWinTest, ApplyKeepsTheCarriedLines) {
 TEST_F(PrefsWinTest, CancelKeepsTheFileButNotTheTwoBoxes) {
   PrefsWin& win = openWith(Stored{"", "", "60", "1", "1", "1", "0", "0"});
   const std::string before = readPrefs();
-  win.Datebox->SetValue(false);
-  win.CheckBox1->SetValue(true);
-  win.RadioButton8->SetValue(true);
-  win.RadioButton2->SetValue(true);
+  win.IncludeDateBox->SetValue(false);
+  win.VersionCheckBox->SetValue(true);
+  win.MarkerSplitButton->SetValue(true);
+  win.CustomPrefixButton->SetValue(true);
   clickLikeUser(*win.PBCancel);
 
   EXPECT_TRUE(win.IsClosed());
@@ -88,8 +88,8 @@ TEST_F(PrefsWinTest, CancelKeepsTheFileButNotTheTwoBoxes) {
 
 TEST_F(PrefsWinTest, ReopeningBringsTheTwoBoxesBackToTheFile) {
   PrefsWin& first = openWith(Stored{"", "", "60", "1", "1", "0", "0", "1"});
-  first.Datebox->SetValue(true);
-  first.CheckBox1->SetValue(false);
+  first.IncludeDateBox->SetValue(true);
+  first.VersionCheckBox->SetValue(false);
   clickLikeUser(*first.PBCancel);
   ASSERT_EQ(int32_t(app.settings().value().includeDate), 1);
   ASSERT_FALSE(app.settings().value().versionCheck);
@@ -98,19 +98,19 @@ TEST_F(PrefsWinTest, ReopeningBringsTheTwoBoxesBackToTheFile) {
   // The boxes open in their design states (unticked, ticked), which the file
   // confirms: App must follow the file all the same.
   PrefsWin& again = shown();
-  EXPECT_FALSE(again.Datebox->Value());
+  EXPECT_FALSE(again.IncludeDateBox->Value());
   EXPECT_EQ(int32_t(app.settings().value().includeDate), 0);
-  EXPECT_TRUE(again.CheckBox1->Value());
+  EXPECT_TRUE(again.VersionCheckBox->Value());
   EXPECT_TRUE(app.settings().value().versionCheck);
 }
 
 TEST_F(PrefsWinTest, ApplyThatCannotReplaceTheFileKeepsTheWindowOpen) {
   PrefsWin& win = openWith(Stored{});
   const std::string before = readPrefs();
-  win.RadioButton8->SetValue(true);
+  win.MarkerSplitButton->SetValue(true);
   {
     const FileSizeLimit limit(8);
-    clickLikeUser(*win.PBOK);
+    clickLikeUser(*win.PBApply);
   }
   EXPECT_FALSE(win.IsClosed());
   EXPECT_EQ(readPrefs(), before);
@@ -120,7 +120,7 @@ TEST_F(PrefsWinTest, ApplyThatCannotReplaceTheFileKeepsTheWindowOpen) {
   EXPECT_EQ(static_cast<int32_t>(app.settings().value().splitMode), 1)
       << "App goes on with what Apply copied";
 
-  clickLikeUser(*win.PBOK);  // the folder is writable again
+  clickLikeUser(*win.PBApply);  // the folder is writable again
   EXPECT_TRUE(win.IsClosed());
   EXPECT_EQ(storedSettings(), "\n\n60\n1\n1\n1\n1\n0\n");
 }
@@ -130,17 +130,17 @@ TEST_F(PrefsWinTest, ReopeningAfterAChosenFolderAsksNothing) {
   QDir().mkpath(folder);
   dialogs.answerPath(folder);
   PrefsWin& first = openWith(Stored{});
-  first.RadioButton6->SetValue(true);
-  clickLikeUser(*first.PBOK);
+  first.SelectFolderButton->SetValue(true);
+  clickLikeUser(*first.PBApply);
   ASSERT_EQ(dialogs.requests().size(), 1u);
   platform::testing::pumpEvents(0);
 
   PrefsWin& again = shown();
   EXPECT_EQ(dialogs.requests().size(), 1u) << "no second folder dialog";
-  EXPECT_TRUE(again.RadioButton6->Value());
+  EXPECT_TRUE(again.SelectFolderButton->Value());
   EXPECT_EQ(again.SelectFolderField->Text(), folder + "/");
   EXPECT_TRUE(again.SelectFolderField->Visible());
-  EXPECT_FALSE(again.Datebox->Visible());
+  EXPECT_FALSE(again.IncludeDateBox->Visible());
   EXPECT_FALSE(again.WarningText->Visible());
 }
 
@@ -151,15 +151,15 @@ TEST_F(PrefsWinTest, ClosingSetsTheMainWindowsPreviewCaption) {
   MainWin& main = MainWin::instance();
 
   PrefsWin& cancelled = shown();
-  cancelled.RadioButton8->SetValue(true);
+  cancelled.MarkerSplitButton->SetValue(true);
   main.PBView->SetCaption("Close");
   clickLikeUser(*cancelled.PBCancel);
   EXPECT_EQ(main.PBView->Caption(), "Preview");
   platform::testing::pumpEvents(0);
 
   PrefsWin& applied = shown();
-  applied.RadioButton8->SetValue(true);
-  clickLikeUser(*applied.PBOK);
+  applied.MarkerSplitButton->SetValue(true);
+  clickLikeUser(*applied.PBApply);
   EXPECT_EQ(main.PBView->Caption(), "Markers");
 }
 
@@ -167,8 +167,8 @@ TEST_F(PrefsWinTest, ApplyRefreshesTheMainWindowsSummary) {
   testApp().Open();
   MainWin& main = MainWin::instance();
   PrefsWin& win = shown();
-  win.UnitMenu->SetListIndex(3);
-  clickLikeUser(*win.PBOK);
+  win.PartLengthMenu->SetListIndex(3);
+  clickLikeUser(*win.PBApply);
   EXPECT_EQ(main.TimeSetField->Text(), "Every 300 Seconds.");
   EXPECT_EQ(testApp().settings().value().partLength, 300);
 }

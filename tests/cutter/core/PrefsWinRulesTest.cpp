@@ -21,60 +21,61 @@ class PrefsWinRules : public PrefsWinTest, public ::testing::WithParamInterface<
 
 TEST_P(PrefsWinRules, LeaveApplyAsTheirOwnTestSays) {
   PrefsWin& win = openWith(Stored{});
-  ASSERT_FALSE(win.PBOK->Enabled());
+  ASSERT_FALSE(win.PBApply->Enabled());
   GetParam().act(win);
-  EXPECT_EQ(win.PBOK->Enabled(), GetParam().applyEnabled);
+  EXPECT_EQ(win.PBApply->Enabled(), GetParam().applyEnabled);
   if (GetParam().check) GetParam().check(win);
 }
 
-void chooseCustomPrefix(PrefsWin& win) { win.RadioButton2->SetValue(true); }
-void chooseCustomFolder(PrefsWin& win) { win.RadioButton5->SetValue(true); }
+void chooseCustomPrefix(PrefsWin& win) { win.CustomPrefixButton->SetValue(true); }
+void chooseCustomFolder(PrefsWin& win) { win.CustomFolderButton->SetValue(true); }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, PrefsWinRules,
     ::testing::Values(
-        RuleCase{"FixedRowSetsTheLength", [](PrefsWin& w) { w.UnitMenu->SetListIndex(4); }, true,
+        RuleCase{"FixedRowSetsTheLength", [](PrefsWin& w) { w.PartLengthMenu->SetListIndex(4); },
+                 true,
                  [](PrefsWin& w) {
                    EXPECT_EQ(w.LengthField->Text(), "600");
                    EXPECT_TRUE(w.LengthField->ReadOnly());
-                   EXPECT_EQ(w.TimeUnit, 600);
+                   EXPECT_EQ(w.pendingPartLength, 600);
                  }},
         RuleCase{"CustomRowEmptiesTheFieldYetEnables",
-                 [](PrefsWin& w) { w.UnitMenu->SetListIndex(5); }, true,
+                 [](PrefsWin& w) { w.PartLengthMenu->SetListIndex(5); }, true,
                  [](PrefsWin& w) {
                    EXPECT_EQ(w.LengthField->Text(), "");
                    EXPECT_FALSE(w.LengthField->ReadOnly());
-                   EXPECT_EQ(w.TimeUnit, 60) << "the last length stays";
+                   EXPECT_EQ(w.pendingPartLength, 60) << "the last length stays";
                  }},
         RuleCase{"AllZeroLengthDisables",
                  [](PrefsWin& w) {
-                   w.UnitMenu->SetListIndex(5);
+                   w.PartLengthMenu->SetListIndex(5);
                    w.LengthField->SetText("00000");
                  },
-                 false, [](PrefsWin& w) { EXPECT_EQ(w.TimeUnit, 60); }},
+                 false, [](PrefsWin& w) { EXPECT_EQ(w.pendingPartLength, 60); }},
         RuleCase{"LeadingZerosReadAsTheNumber",
                  [](PrefsWin& w) {
-                   w.UnitMenu->SetListIndex(5);
+                   w.PartLengthMenu->SetListIndex(5);
                    w.LengthField->SetText("00010");
                  },
-                 true, [](PrefsWin& w) { EXPECT_EQ(w.TimeUnit, 10); }},
+                 true, [](PrefsWin& w) { EXPECT_EQ(w.pendingPartLength, 10); }},
         RuleCase{"LengthTakesFiveCharacters",
                  [](PrefsWin& w) {
-                   w.UnitMenu->SetListIndex(5);
+                   w.PartLengthMenu->SetListIndex(5);
                    w.LengthField->SetText("123456");
                  },
                  true,
                  [](PrefsWin& w) {
                    EXPECT_EQ(w.LengthField->Text(), "12345");
-                   EXPECT_EQ(w.TimeUnit, 12345);
+                   EXPECT_EQ(w.pendingPartLength, 12345);
                  }},
         RuleCase{"CustomPrefixPutsTrack", chooseCustomPrefix, true,
                  [](PrefsWin& w) {
                    EXPECT_EQ(w.PrefixField->Text(), "Track");
                    EXPECT_TRUE(w.PrefixField->Visible());
                    EXPECT_FALSE(w.PrefixField->ReadOnly());
-                   EXPECT_EQ(w.FilePrefix, "Track");
-                   EXPECT_EQ(w.FileMode, 2);
+                   EXPECT_EQ(w.pendingPrefix, "Track");
+                   EXPECT_EQ(w.pendingFileMode, 2);
                  }},
         RuleCase{"CustomPrefixWithTheFolderNameMissing",
                  [](PrefsWin& w) {
@@ -90,39 +91,39 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  [](PrefsWin& w) {
                    EXPECT_EQ(w.PrefixField->Text(), "");
-                   EXPECT_EQ(w.FilePrefix, "Track");
+                   EXPECT_EQ(w.pendingPrefix, "Track");
                  }},
         RuleCase{"PrefixKeepsItsSpaces",
                  [](PrefsWin& w) {
                    chooseCustomPrefix(w);
                    w.PrefixField->SetText(" a ");
                  },
-                 true, [](PrefsWin& w) { EXPECT_EQ(w.FilePrefix, " a "); }},
+                 true, [](PrefsWin& w) { EXPECT_EQ(w.pendingPrefix, " a "); }},
         RuleCase{"NumbersOnlyHidesThePrefixButKeepsIt",
                  [](PrefsWin& w) {
                    chooseCustomPrefix(w);
-                   w.RadioButton3->SetValue(true);
+                   w.NoPrefixButton->SetValue(true);
                  },
                  true,
                  [](PrefsWin& w) {
                    EXPECT_FALSE(w.PrefixField->Visible());
                    EXPECT_EQ(w.PrefixField->Text(), "");
-                   EXPECT_EQ(w.FileMode, 3);
-                   EXPECT_EQ(w.FilePrefix, "Track");
+                   EXPECT_EQ(w.pendingFileMode, 3);
+                   EXPECT_EQ(w.pendingPrefix, "Track");
                  }},
         RuleCase{"CustomFolderStartsEmpty", chooseCustomFolder, false,
                  [](PrefsWin& w) {
                    EXPECT_TRUE(w.CustomFolderField->Visible());
                    EXPECT_FALSE(w.CustomFolderField->ReadOnly());
-                   EXPECT_TRUE(w.Datebox->Visible());
-                   EXPECT_EQ(w.FolderMode, 2);
+                   EXPECT_TRUE(w.IncludeDateBox->Visible());
+                   EXPECT_EQ(w.pendingFolderMode, 2);
                  }},
         RuleCase{"FolderNameIsStored",
                  [](PrefsWin& w) {
                    chooseCustomFolder(w);
                    w.CustomFolderField->SetText("Out");
                  },
-                 true, [](PrefsWin& w) { EXPECT_EQ(w.FolderPath, "Out"); }},
+                 true, [](PrefsWin& w) { EXPECT_EQ(w.pendingFolder, "Out"); }},
         RuleCase{"FolderNameWithThePrefixMissing",
                  [](PrefsWin& w) {
                    chooseCustomPrefix(w);
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    chooseCustomFolder(w);
                    w.CustomFolderField->SetText("Out");
                  },
-                 false, [](PrefsWin& w) { EXPECT_EQ(w.FolderPath, ""); }},
+                 false, [](PrefsWin& w) { EXPECT_EQ(w.pendingFolder, ""); }},
         RuleCase{"FolderNameOfSpacesIsCleared",
                  [](PrefsWin& w) {
                    chooseCustomFolder(w);
@@ -141,45 +142,46 @@ INSTANTIATE_TEST_SUITE_P(
                  [](PrefsWin& w) {
                    chooseCustomFolder(w);
                    w.CustomFolderField->SetText("Out");
-                   w.RadioButton4->SetValue(true);
+                   w.FolderFromSourceButton->SetValue(true);
                  },
                  true,
                  [](PrefsWin& w) {
                    EXPECT_FALSE(w.CustomFolderField->Visible());
                    EXPECT_EQ(w.CustomFolderField->Text(), "");
-                   EXPECT_EQ(w.FolderMode, 1);
+                   EXPECT_EQ(w.pendingFolderMode, 1);
                  }},
         RuleCase{
-            "DateboxWritesAppAtOnce", [](PrefsWin& w) { w.Datebox->SetValue(false); }, true,
+            "DateboxWritesAppAtOnce", [](PrefsWin& w) { w.IncludeDateBox->SetValue(false); }, true,
             [](PrefsWin&) { EXPECT_EQ(int32_t(testApp().settings().value().includeDate), 0); }},
         RuleCase{
             "DateboxWithTheFolderNameMissing",
             [](PrefsWin& w) {
               chooseCustomFolder(w);
-              w.Datebox->SetValue(false);
+              w.IncludeDateBox->SetValue(false);
             },
             false,
             [](PrefsWin&) { EXPECT_EQ(int32_t(testApp().settings().value().includeDate), 0); }},
-        RuleCase{"MarkerSplitHidesTheLength", [](PrefsWin& w) { w.RadioButton8->SetValue(true); },
-                 true,
+        RuleCase{"MarkerSplitHidesTheLength",
+                 [](PrefsWin& w) { w.MarkerSplitButton->SetValue(true); }, true,
                  [](PrefsWin& w) {
-                   EXPECT_FALSE(w.UnitMenu->Visible());
+                   EXPECT_FALSE(w.PartLengthMenu->Visible());
                    EXPECT_FALSE(w.LengthField->Visible());
-                   EXPECT_EQ(w.Splitmode, 1);
+                   EXPECT_EQ(w.pendingSplitMode, 1);
                  }},
         RuleCase{"TimeSplitShowsItAgain",
                  [](PrefsWin& w) {
-                   w.RadioButton8->SetValue(true);
-                   w.PBOK->SetEnabled(false);
-                   w.RadioButton7->SetValue(true);
+                   w.MarkerSplitButton->SetValue(true);
+                   w.PBApply->SetEnabled(false);
+                   w.TimeSplitButton->SetValue(true);
                  },
                  true,
                  [](PrefsWin& w) {
-                   EXPECT_TRUE(w.UnitMenu->Visible());
-                   EXPECT_EQ(w.Splitmode, 0);
+                   EXPECT_TRUE(w.PartLengthMenu->Visible());
+                   EXPECT_EQ(w.pendingSplitMode, 0);
                  }},
-        RuleCase{"VersionBoxWritesAppAtOnce", [](PrefsWin& w) { w.CheckBox1->SetValue(true); },
-                 true, [](PrefsWin&) { EXPECT_TRUE(testApp().settings().value().versionCheck); }}),
+        RuleCase{"VersionBoxWritesAppAtOnce",
+                 [](PrefsWin& w) { w.VersionCheckBox->SetValue(true); }, true,
+                 [](PrefsWin&) { EXPECT_TRUE(testApp().settings().value().versionCheck); }}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsWinTest, LengthFieldRefusesCharactersOtherThanDigits) {
@@ -196,7 +198,7 @@ TEST_F(PrefsWinTest, ChoosingAFolderShowsItsPathAndTheWarning) {
   QDir().mkpath(chosen);
   dialogs.answerPath(chosen);
   PrefsWin& win = openWith(Stored{});
-  win.RadioButton6->SetValue(true);
+  win.SelectFolderButton->SetValue(true);
 
   ASSERT_EQ(dialogs.requests().size(), 1u);
   const platform::DialogRequest& request = dialogs.requests().front();
@@ -207,28 +209,28 @@ TEST_F(PrefsWinTest, ChoosingAFolderShowsItsPathAndTheWarning) {
   const QString path = chosen + "/";
   EXPECT_EQ(win.SelectFolderField->Text(), path);
   EXPECT_TRUE(win.SelectFolderField->Visible());
-  EXPECT_EQ(win.FolderPath, path.toStdString());
-  EXPECT_EQ(win.FolderMode, 3);
-  EXPECT_FALSE(win.Datebox->Visible());
-  EXPECT_FALSE(win.Datebox->Value());
+  EXPECT_EQ(win.pendingFolder, path.toStdString());
+  EXPECT_EQ(win.pendingFolderMode, 3);
+  EXPECT_FALSE(win.IncludeDateBox->Visible());
+  EXPECT_FALSE(win.IncludeDateBox->Value());
   EXPECT_EQ(int32_t(app.settings().value().includeDate), 0);
   EXPECT_TRUE(win.WarningText->Visible());
   EXPECT_FALSE(win.CustomFolderField->Visible());
-  EXPECT_TRUE(win.PBOK->Enabled());
+  EXPECT_TRUE(win.PBApply->Enabled());
 }
 
 TEST_F(PrefsWinTest, CancellingTheFolderDialogFallsBackToDefault) {
   dialogs.answerCancel();
   PrefsWin& win = openWith(Stored{});
-  win.RadioButton6->SetValue(true);
+  win.SelectFolderButton->SetValue(true);
 
   ASSERT_EQ(dialogs.requests().size(), 1u);
-  EXPECT_TRUE(win.RadioButton4->Value());
-  EXPECT_EQ(win.FolderMode, 1);
-  EXPECT_TRUE(win.Datebox->Visible());
+  EXPECT_TRUE(win.FolderFromSourceButton->Value());
+  EXPECT_EQ(win.pendingFolderMode, 1);
+  EXPECT_TRUE(win.IncludeDateBox->Visible());
   EXPECT_FALSE(win.WarningText->Visible());
   EXPECT_FALSE(win.SelectFolderField->Visible());
-  EXPECT_TRUE(win.PBOK->Enabled());
+  EXPECT_TRUE(win.PBApply->Enabled());
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(TimeSplitTest, APartLengthOfZeroInThePreferencesFileSplitsEveryMinute) {
   writeBytes(app().prefsFilePath(), "\n\n\n/p\n\n\n0\n1\n1\n0\n0\n0\n");
   {
     const QSignalBlocker noRefresh(app().settings());
-    app().doSetting();
+    app().loadSettings();
   }
   ASSERT_EQ(win().TimeSetField->Text(), "Every 5 Seconds.");  // no refresh ran
   EXPECT_EQ(app().settings().value().partLength, 60);

@@ -23,12 +23,12 @@ class VersionNoticeTest : public ::testing::Test {
     ASSERT_TRUE(cutter::MainWin::setVersionPageURL(server.url()));
     cutter::MainWin& window = cutter::MainWin::instance();
     answered_ = false;
-    window.TCPSocket1.PageReceived = [this, &window](std::string url, int status,
-                                                     std::string content) {
-      window.TCPSocket1_PageReceived(url, status, content);
+    window.VersionSocket.PageReceived = [this, &window](std::string url, int status,
+                                                        std::string content) {
+      window.VersionSocket_PageReceived(url, status, content);
       answered_ = true;
     };
-    window.TCPSocket1.Error = [this](int) { answered_ = true; };
+    window.VersionSocket.Error = [this](int) { answered_ = true; };
     if (requestExpected) {
       ASSERT_TRUE(platform::testing::pumpUntil([this] { return answered_; }));
     }

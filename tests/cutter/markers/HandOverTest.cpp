@@ -80,7 +80,7 @@ TEST_F(HandOverTest, DetectSilenceEmptiesTheListAndHandsOverNothing) {
   clickLikeUser(*win().PBView);  // closes the editor opened with no markers
   cutter::MovieWin& reopened = openEditor();
   ASSERT_EQ(reopened.MarkerList->ListCount(), 1);
-  clickLikeUser(*reopened.PBDS);
+  clickLikeUser(*reopened.PBDetectSilence);
   EXPECT_EQ(reopened.MarkerList->ListCount(), 0);
   EXPECT_FALSE(cutter::MovieWin::exists());
   ASSERT_TRUE(cutter::SilenceWin::exists());

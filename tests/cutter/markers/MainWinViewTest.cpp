@@ -27,12 +27,12 @@ TEST_F(MainWinViewTest, TheButtonShowsAndClosesTheEditor) {
     EXPECT_EQ(win().PBView->Caption(), "Close");
 
     editor.addRows({{"1", "0001.00", "0002.00"}});
-    editor.MoviePlayer1->Play();
+    editor.PreviewPlayer->Play();
     QPointer<cutter::MovieWin> shown(&editor);
     clickLikeUser(*win().PBView);
     EXPECT_FALSE(cutter::MovieWin::exists());
     ASSERT_FALSE(shown.isNull());  // goes once the event loop is back
-    EXPECT_EQ(shown->MoviePlayer1->Rate(), 0);
+    EXPECT_EQ(shown->PreviewPlayer->Rate(), 0);
     EXPECT_EQ(win().PBView->Caption(), caption);
     EXPECT_EQ(app().markers, "");  // nothing handed over this way
     win().doClear();
@@ -43,13 +43,13 @@ TEST_F(MainWinViewTest, ClearStopsEmptiesAndClosesTheEditor) {
   app().settings().setSplitMode(cutter::SplitMode::ByTime);
   loadSource("Lecture.wav", 10);
   cutter::MovieWin& editor = openEditor();
-  editor.MoviePlayer1->Play();
+  editor.PreviewPlayer->Play();
   QPointer<cutter::MovieWin> shown(&editor);
   clickLikeUser(*win().PBClear);
   EXPECT_FALSE(cutter::MovieWin::exists());
   ASSERT_FALSE(shown.isNull());
-  EXPECT_EQ(shown->MoviePlayer1->Rate(), 0);
-  EXPECT_EQ(shown->MoviePlayer1->Movie(), nullptr);
+  EXPECT_EQ(shown->PreviewPlayer->Rate(), 0);
+  EXPECT_EQ(shown->PreviewPlayer->Movie(), nullptr);
   EXPECT_EQ(win().PBView->Caption(), "Preview");
   EXPECT_FALSE(win().PBView->Enabled());
 }

@@ -124,47 +124,47 @@ TEST_F(MarkerListTest, DoubleClickJumpsToTheMarkersStart) {
 
 TEST_F(MarkerListTest, TheTickKeepsButtonsAndPositionUpToDate) {
   editor->setMoviePosition(5.678);
-  editor->Timer1.fireNow();
-  EXPECT_EQ(editor->Movietimefield->Text(), "0005.68");
+  editor->RefreshTimer.fireNow();
+  EXPECT_EQ(editor->PositionText->Text(), "0005.68");
   EXPECT_FALSE(editor->PBClearAll->Enabled());
   EXPECT_FALSE(editor->PBSaveSet->Enabled());
 
   editor->addRows({{"1", "0001.00", ""}});
   editor->PBMarkerDel->SetEnabled(true);
-  editor->Timer1.fireNow();
+  editor->RefreshTimer.fireNow();
   EXPECT_FALSE(editor->PBMarkerDel->Enabled());  // no row selected
   EXPECT_TRUE(editor->PBClearAll->Enabled());
   EXPECT_TRUE(editor->PBSaveSet->Enabled());
   editor->freshset = true;
-  editor->Timer1.fireNow();
+  editor->RefreshTimer.fireNow();
   EXPECT_FALSE(editor->PBSaveSet->Enabled());
 }
 
 TEST_F(MarkerListTest, TheLayoutFollowsTheSplitMode) {
-  editor->Timer1.fireNow();
+  editor->RefreshTimer.fireNow();
   EXPECT_EQ(editor->Width(), 400);
   EXPECT_EQ(editor->Height(), 400);
   app().settings().setSplitMode(cutter::SplitMode::ByTime);
-  editor->Timer1.fireNow();
+  editor->RefreshTimer.fireNow();
   EXPECT_EQ(editor->Height(), 120);
   EXPECT_EQ(editor->PBClose->Top(), 80);
-  EXPECT_EQ(editor->GroupBox3->Top(), 125);
+  EXPECT_EQ(editor->MarkersGroup->Top(), 125);
   app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
-  editor->Timer1.fireNow();
+  editor->RefreshTimer.fireNow();
   EXPECT_EQ(editor->Height(), 400);
   EXPECT_EQ(editor->PBClose->Top(), 365);
-  EXPECT_EQ(editor->GroupBox3->Top(), 80);
+  EXPECT_EQ(editor->MarkersGroup->Top(), 80);
 }
 
 TEST_F(MarkerListTest, TheShuttleMovesThePlayerInWholeSeconds) {
   EXPECT_EQ(editor->MarkerSlider->Maximum(), 30);
   editor->MarkerSlider->SetValue(12);
   EXPECT_DOUBLE_EQ(editor->moviePosition(), 12);
-  EXPECT_EQ(editor->Slidertimefield->Text(), "12");
+  EXPECT_EQ(editor->ShuttleTimeField->Text(), "12");
 }
 
 TEST_F(MarkerListTest, ThePositionFieldTakesOnlyDigitsAndMovesOnReturn) {
-  auto* field = editor->Slidertimefield->findChild<QLineEdit*>();
+  auto* field = editor->ShuttleTimeField->findChild<QLineEdit*>();
   ASSERT_NE(field, nullptr);
   auto press = [field](int key, const QString& text = {}) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -175,12 +175,12 @@ TEST_F(MarkerListTest, ThePositionFieldTakesOnlyDigitsAndMovesOnReturn) {
   EXPECT_DOUBLE_EQ(editor->moviePosition(), 3);
 
   for (const QChar c : QStringLiteral("1x2.5")) press(0, QString(c));
-  EXPECT_EQ(editor->Slidertimefield->Text(), "12.5");
+  EXPECT_EQ(editor->ShuttleTimeField->Text(), "12.5");
   press(Qt::Key_Return);
   EXPECT_DOUBLE_EQ(editor->moviePosition(), 12.5);
 
-  editor->Slidertimefield->SetText({});
-  EXPECT_EQ(editor->Slidertimefield->Text(), "0");
+  editor->ShuttleTimeField->SetText({});
+  EXPECT_EQ(editor->ShuttleTimeField->Text(), "0");
 }
 
 TEST_F(MarkerListTest, MovingTheEditorPutsItBackAtTheMainWindow) {

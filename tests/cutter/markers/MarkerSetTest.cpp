@@ -37,7 +37,7 @@ TEST_F(MarkerSetTest, SavedSetsOpenAsTheSameRows) {
   EXPECT_EQ(dialogs.requests().back().fileTypes, "text/tab-separated-values");
   EXPECT_EQ(listRows(*editor), rows);
   EXPECT_TRUE(editor->freshset);
-  editor->Timer1.fireNow();
+  editor->RefreshTimer.fireNow();
   EXPECT_FALSE(editor->PBSaveSet->Enabled());  // until the list changes
   EXPECT_TRUE(messages().isEmpty());
 }

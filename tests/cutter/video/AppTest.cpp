@@ -100,8 +100,8 @@ TEST_F(AppStart, SharedWindowsCarryTheVideoCaptions) {
   testApp().Open();
   cutter::video::MainWin& main = cutter::video::MainWin::instance();
   cutter::AboutWin& about = cutter::AboutWin::instance();
-  EXPECT_EQ(about.StaticText2->Text(), "Quillmark (Video)");
-  EXPECT_EQ(about.StaticText5->Text(), "Quillmark (Video)");
+  EXPECT_EQ(about.TitleShadow->Text(), "Quillmark (Video)");
+  EXPECT_EQ(about.TitleText->Text(), "Quillmark (Video)");
   EXPECT_EQ(about.VersionText->Text(), "Version: 3.1.12");
   EXPECT_EQ(about.Left(), main.Left() + 60);
   EXPECT_EQ(about.Top(), main.Top() + 20);
@@ -111,8 +111,8 @@ TEST_F(AppStart, SharedWindowsCarryTheVideoCaptions) {
   ::chmod(prefs().c_str(), 0644);
   cutter::PrefsWin& prefsWin = cutter::PrefsWin::instance();
   EXPECT_EQ(prefsWin.Title(), "Quillmark Preferences");
-  EXPECT_EQ(prefsWin.GroupBox1->Top(), 15);
-  EXPECT_TRUE(prefsWin.RadioButton7->HelpTag().isEmpty());
+  EXPECT_EQ(prefsWin.SplitGroup->Top(), 15);
+  EXPECT_TRUE(prefsWin.TimeSplitButton->HelpTag().isEmpty());
   // Reading the settings there keeps the file private too.
   EXPECT_EQ(modeOf(prefs()), 0600u);
   prefsWin.Close();
@@ -120,10 +120,10 @@ TEST_F(AppStart, SharedWindowsCarryTheVideoCaptions) {
 }
 
 TEST(Pictures, TheIconIsMadeOnce) {
-  const platform::Picture first = cutter::video::kmwicon64();
+  const platform::Picture first = cutter::video::videoCutterIcon();
   EXPECT_EQ(first.Width(), 64);
   EXPECT_EQ(first.Height(), 64);
-  EXPECT_TRUE(first == cutter::video::kmwicon64());
+  EXPECT_TRUE(first == cutter::video::videoCutterIcon());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ TEST_F(LayoutTest, RightAfterStart) {
   EXPECT_EQ(win().Title(), "Quillmark Video");
   EXPECT_EQ(win().Width(), 400);
   EXPECT_EQ(win().Height(), 480);
-  EXPECT_EQ(win().GroupBox2->title(), "Output File Settings");
+  EXPECT_EQ(win().OutputSettingsGroup->title(), "Output File Settings");
 
   const QStringList types = {"Quicktime Movie", "Mpeg4", "M4V", "DV Stream"};
   ASSERT_EQ(win().TypeMenu->ListCount(), types.size());
@@ -39,9 +39,10 @@ TEST_F(LayoutTest, RightAfterStart) {
   struct Place {
     platform::Control* control;
     platform::Rect frame;
-  } places[] = {{win().PBMake, {121, 137, 69, 22}},         {win().TypeMenu, {137, 298, 215, 20}},
-                {win().DimensionMenu, {137, 323, 215, 20}}, {win().StaticText11, {30, 325, 65, 20}},
-                {win().ProgressBar1, {30, 379, 339, 12}},   {win().PBQuit, {301, 437, 69, 22}}};
+  } places[] = {
+      {win().PBMake, {121, 137, 69, 22}},         {win().TypeMenu, {137, 298, 215, 20}},
+      {win().DimensionMenu, {137, 323, 215, 20}}, {win().DimensionsLabel, {30, 325, 65, 20}},
+      {win().ProgressBar1, {30, 379, 339, 12}},   {win().PBQuit, {301, 437, 69, 22}}};
   for (const Place& place : places) {
     SCOPED_TRACE(place.control->Name().toStdString());
     EXPECT_EQ(place.control->Left(), place.frame.left);

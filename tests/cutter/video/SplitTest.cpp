@@ -188,16 +188,16 @@ TEST_F(EditorSplitTest, TheEditorsBarShowsThePartsDone) {
   int shown = -1;
   dialogs.answerWith([&](const platform::DialogRequest& request) {
     if (request.text.startsWith("Error on converting")) {
-      e.Timer1.fireNow();
-      shown = e.ProgressBar1->Value();
+      e.RefreshTimer.fireNow();
+      shown = e.SplitProgressBar->Value();
     }
     return platform::DialogAnswer{};
   });
-  clickLikeUser(*e.PBMake1);
+  clickLikeUser(*e.PBMakeFromEditor);
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
   EXPECT_EQ(shown, 100);
-  e.Timer1.fireNow();
-  EXPECT_EQ(e.ProgressBar1->Value(), 0);
+  e.RefreshTimer.fireNow();
+  EXPECT_EQ(e.SplitProgressBar->Value(), 0);
 }
 
 TEST_F(SplitTest, AStoppedSplitRemovesItsFolderOnlyWhenEmpty) {

@@ -54,7 +54,7 @@ void EditorTest::pressKey(int key, Qt::KeyboardModifiers modifiers, const QStrin
 }
 
 void EditorTest::typeInTimeField(int key, const QString& text) {
-  auto* line = editor().Slidertimefield->findChild<QLineEdit*>();
+  auto* line = editor().ShuttleTimeField->findChild<QLineEdit*>();
   ASSERT_NE(line, nullptr);
   QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
   QApplication::sendEvent(line, &event);

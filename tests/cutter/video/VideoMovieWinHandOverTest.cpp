@@ -69,14 +69,14 @@ TEST_F(HandOverTest, CloseHandsTheMarkerStringOverAndUpdatesTheMainWindow) {
 TEST_F(HandOverTest, MakeRefusedKeepsMakeDisabledAndThePlayerStopped) {
   openEditor(1);
   addRows(editor(), {{"1", "0003.00", "0001.00"}});
-  editor().PBMake1->SetEnabled(true);
+  editor().PBMakeFromEditor->SetEnabled(true);
   editor().Player->Play();
-  clickLikeUser(*editor().PBMake1);
+  clickLikeUser(*editor().PBMakeFromEditor);
   EXPECT_EQ(messages().back(), "Sorry, marker 1 ends before it starts!");
-  EXPECT_FALSE(editor().PBMake1->Enabled());
+  EXPECT_FALSE(editor().PBMakeFromEditor->Enabled());
   EXPECT_EQ(editor().Player->Rate(), 0);
-  EXPECT_TRUE(editor().GroupBox3->Enabled());
-  EXPECT_EQ(editor().Timer1.Mode(), platform::Timer::kModeOff);
+  EXPECT_TRUE(editor().MarkersGroup->Enabled());
+  EXPECT_EQ(editor().RefreshTimer.Mode(), platform::Timer::kModeOff);
 }
 
 TEST_F(HandOverTest, MakeSplitsOnePartPerMarkerAndGivesTheEditorBack) {
@@ -90,26 +90,26 @@ TEST_F(HandOverTest, MakeSplitsOnePartPerMarkerAndGivesTheEditorBack) {
   clickLikeUser(*e.PBMarkerIn);
   moveTo(3.5);
   clickLikeUser(*e.PBEnd);
-  ASSERT_TRUE(e.PBMake1->Enabled());
+  ASSERT_TRUE(e.PBMakeFromEditor->Enabled());
 
   pressKey(Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t2\t0001.50\t0002.50\t3\t0002.50\t0003.50\t");
-  EXPECT_EQ(e.ProgressBar1->Maximum(), 300);
+  EXPECT_EQ(e.SplitProgressBar->Maximum(), 300);
   EXPECT_EQ(win().ProgressBar1->Maximum(), 300);
   for (platform::Control* locked : std::initializer_list<platform::Control*>{
-           e.PBMake1, e.PBClose, e.GroupBox3, e.MarkerSlider, e.Slidertimefield})
+           e.PBMakeFromEditor, e.PBClose, e.MarkersGroup, e.MarkerSlider, e.ShuttleTimeField})
     EXPECT_FALSE(locked->Enabled()) << locked->Name().toStdString();
-  EXPECT_EQ(e.Timer1.Mode(), platform::Timer::kModeMultiple);
+  EXPECT_EQ(e.RefreshTimer.Mode(), platform::Timer::kModeMultiple);
   EXPECT_TRUE(editorOpen());
 
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
   ASSERT_TRUE(app().alldone);
-  e.Timer1.fireNow();
+  e.RefreshTimer.fireNow();
   for (platform::Control* back : std::initializer_list<platform::Control*>{
-           e.PBMake1, e.PBClose, e.GroupBox3, e.MarkerSlider, e.Slidertimefield})
+           e.PBMakeFromEditor, e.PBClose, e.MarkersGroup, e.MarkerSlider, e.ShuttleTimeField})
     EXPECT_TRUE(back->Enabled()) << back->Name().toStdString();
-  EXPECT_EQ(e.ProgressBar1->Value(), 0);
-  EXPECT_EQ(e.Timer1.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(e.SplitProgressBar->Value(), 0);
+  EXPECT_EQ(e.RefreshTimer.Mode(), platform::Timer::kModeOff);
 
   const auto out = scratch / "Clip_Split_1";
   ASSERT_EQ(entriesOf(out),
@@ -139,7 +139,7 @@ TEST_F(HandOverTest, OpenSetOffersMakeOnlyForASetThatPassesTheHandOver) {
     SCOPED_TRACE(c.content ? c.content : "cancelled");
     openEditor(1);
     cutter::video::MovieWin& e = editor();
-    e.PBMake1->SetEnabled(c.makeBefore);
+    e.PBMakeFromEditor->SetEnabled(c.makeBefore);
     if (c.content != nullptr) {
       writeBytes(scratch / "Set.qmr", c.content);
       dialogs.answerPath(QString::fromStdString((scratch / "Set.qmr").string()));
@@ -147,7 +147,7 @@ TEST_F(HandOverTest, OpenSetOffersMakeOnlyForASetThatPassesTheHandOver) {
       dialogs.answerCancel();
     }
     clickLikeUser(*e.PBOpenSet);
-    EXPECT_EQ(e.PBMake1->Enabled(), c.makeAfter);
+    EXPECT_EQ(e.PBMakeFromEditor->Enabled(), c.makeAfter);
     editor().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -157,7 +157,7 @@ TEST_F(HandOverTest, OpenSetOffersMakeOnlyForASetThatPassesTheHandOver) {
   writeBytes(scratch / "Set.qmr", "1\t0000.50\t0001.50\t");
   dialogs.answerPath(QString::fromStdString((scratch / "Set.qmr").string()));
   clickLikeUser(*editor().PBOpenSet);
-  clickLikeUser(*editor().PBMake1);
+  clickLikeUser(*editor().PBMakeFromEditor);
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
   EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t");
   EXPECT_EQ(entriesOf(scratch / "Clip_Split_1"), std::vector<std::string>{"Clip_01.mov"});
@@ -169,13 +169,13 @@ TEST_F(HandOverTest, MakeThatStartsNoSplitGivesTheEditorBackAtOnce) {
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   addRows(e, {{"1", "0000.50", "0001.50"}});
-  e.PBMake1->SetEnabled(true);
-  clickLikeUser(*e.PBMake1);
+  e.PBMakeFromEditor->SetEnabled(true);
+  clickLikeUser(*e.PBMakeFromEditor);
   EXPECT_FALSE(win().isSplitting());
   for (platform::Control* back : std::initializer_list<platform::Control*>{
-           e.PBMake1, e.PBClose, e.GroupBox3, e.MarkerSlider, e.Slidertimefield})
+           e.PBMakeFromEditor, e.PBClose, e.MarkersGroup, e.MarkerSlider, e.ShuttleTimeField})
     EXPECT_TRUE(back->Enabled()) << back->Name().toStdString();
-  EXPECT_EQ(e.Timer1.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(e.RefreshTimer.Mode(), platform::Timer::kModeOff);
 }
 
 }  // namespace

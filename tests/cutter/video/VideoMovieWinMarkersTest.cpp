@@ -21,12 +21,12 @@ TEST_F(MarkersTest, InOpensAMarkerAndTheNextInClosesItOnlyWhenLater) {
   EXPECT_EQ(e.MarkerList->ListIndex(), 0);
   EXPECT_TRUE(e.PBClearAll->Enabled());
   EXPECT_TRUE(e.PBSaveSet->Enabled());
-  EXPECT_FALSE(e.PBMake1->Enabled());
+  EXPECT_FALSE(e.PBMakeFromEditor->Enabled());
 
   moveTo(2.5);
   clickLikeUser(*e.PBMarkerIn);
   EXPECT_EQ(listRows(), QStringList({"1|0001.25|0002.50", "2|0002.50|"}));
-  EXPECT_TRUE(e.PBMake1->Enabled());
+  EXPECT_TRUE(e.PBMakeFromEditor->Enabled());
   EXPECT_EQ(e.MarkerList->ListIndex(), 1);
 
   // Not later than the open marker above: that one stays open, the new one
@@ -58,7 +58,7 @@ TEST_F(MarkersTest, OutClosesTheSelectedMarkerThenSorts) {
   clickLikeUser(*e.PBEnd);
   EXPECT_EQ(listRows(), QStringList({"1|0001.00|0001.50", "2|0003.00|"}));
   EXPECT_FALSE(e.PBEnd->Enabled());
-  EXPECT_TRUE(e.PBMake1->Enabled());
+  EXPECT_TRUE(e.PBMakeFromEditor->Enabled());
 
   // Out on a closed marker replaces its out point: the open marker's row
   // gives Out back, then the closed one is chosen.
@@ -134,19 +134,19 @@ TEST_F(MarkersTest, DeleteClearAllAndClicksSetTheButtons) {
   EXPECT_TRUE(e.PBSaveSet->Enabled());
 
   e.freshset = true;
-  e.PBMake1->SetEnabled(true);
+  e.PBMakeFromEditor->SetEnabled(true);
   clickLikeUser(*e.PBClearAll);
   EXPECT_TRUE(listRows().isEmpty());
   EXPECT_FALSE(e.PBSaveSet->Enabled());
-  EXPECT_FALSE(e.PBMake1->Enabled());
+  EXPECT_FALSE(e.PBMakeFromEditor->Enabled());
   EXPECT_TRUE(e.freshset);  // Clear All leaves it
 
   list.AddRow(QStringList({"1", "0001.00", "0002.00"}));
-  e.PBMake1->SetEnabled(true);
+  e.PBMakeFromEditor->SetEnabled(true);
   test_support::clickListRow(list, 0);
   clickLikeUser(*e.PBMarkerDel);
   EXPECT_FALSE(e.PBSaveSet->Enabled());
-  EXPECT_FALSE(e.PBMake1->Enabled());
+  EXPECT_FALSE(e.PBMakeFromEditor->Enabled());
 }
 
 TEST_F(MarkersTest, KeysPlayStepAndPressTheMarkerButtons) {
@@ -200,25 +200,25 @@ TEST_F(MarkersTest, TheTimeFieldTakesATimeAndMovesThePlayerOnReturn) {
   e.Player->Play();
   ASSERT_TRUE(e.displayRunning());
 
-  e.Slidertimefield->SetText(QStringLiteral("5"));
-  e.Slidertimefield->SetText({});
-  EXPECT_EQ(e.Slidertimefield->Text(), "0");  // the shared change handler
+  e.ShuttleTimeField->SetText(QStringLiteral("5"));
+  e.ShuttleTimeField->SetText({});
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "0");  // the shared change handler
   typeInTimeField(Qt::Key_A, "a");
   EXPECT_FALSE(e.displayRunning());  // every key stops the display
-  EXPECT_EQ(e.Slidertimefield->Text(), "0");
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "0");
   e.Player->Stop();
 
   for (const char* typed : {"1", ".", "5", ".", "9"})
     typeInTimeField(Qt::Key_unknown, QString::fromLatin1(typed));
-  EXPECT_EQ(e.Slidertimefield->Text(), "01.5.9");  // "0" was left by the emptying
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "01.5.9");  // "0" was left by the emptying
   typeInTimeField(Qt::Key_Return, "\r");
-  EXPECT_EQ(e.Slidertimefield->Text(), "0001.50");
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "0001.50");
   EXPECT_DOUBLE_EQ(player.Position(), 1.5);
   EXPECT_TRUE(e.displayRunning());
 
-  e.Slidertimefield->SetText(QStringLiteral("7"));
+  e.ShuttleTimeField->SetText(QStringLiteral("7"));
   typeInTimeField(Qt::Key_Enter, "\r");
-  EXPECT_EQ(e.Slidertimefield->Text(), "0007.00");
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "0007.00");
   EXPECT_DOUBLE_EQ(player.Position(), player.movie()->Duration());  // held at the end
 }
 

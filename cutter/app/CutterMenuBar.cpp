@@ -1,4 +1,4 @@
-#include "cutter/app/MenuBar1.h"
+#include "cutter/app/CutterMenuBar.h"
 
 #include "cutter/app/App.h"
 
@@ -27,9 +27,9 @@ bool editFocusedText(OnLine onLine, OnArea onArea) {
 
 }  // namespace
 
-MenuBar1& MenuBar1::instance() { return App::instance().menuBar(); }
+CutterMenuBar& CutterMenuBar::instance() { return App::instance().menuBar(); }
 
-MenuBar1::MenuBar1() {
+CutterMenuBar::CutterMenuBar() {
   platform::MenuItem& fileMenu = Append("FileMenu", "&File");
   fileMenu.Append("FileQuit", "Quit", "Cmd+Q", platform::MenuRole::Quit);
 

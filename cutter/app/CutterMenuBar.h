@@ -8,11 +8,11 @@ namespace cutter {
 // About Quillmark). App builds the one instance when it is created and holds
 // it; every window that shows it shows the same items. The Edit items work on
 // the text field that has the focus; the main window handles About.
-class MenuBar1 : public platform::MenuBar {
+class CutterMenuBar : public platform::MenuBar {
  public:
-  MenuBar1();
+  CutterMenuBar();
   // The instance App holds.
-  static MenuBar1& instance();
+  static CutterMenuBar& instance();
 };
 
 }  // namespace cutter
