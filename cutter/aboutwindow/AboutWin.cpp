@@ -15,14 +15,14 @@ const QString kTimes = QStringLiteral("Times");
 const QString kTimesNewRoman = QStringLiteral("Times New Roman");
 
 platform::WindowDesign aboutDesign() {
-  platform::WindowDesign design;
-  design.title = QStringLiteral("About");
-  design.width = 280;
-  design.height = 300;
-  design.placement = platform::Placement::MainScreenCentred;
-  design.maximizeButton = false;
-  design.resizable = false;
-  return design;
+  return {
+      .title = QStringLiteral("About"),
+      .width = 280,
+      .height = 300,
+      .placement = platform::Placement::MainScreenCentred,
+      .maximizeButton = false,
+      .resizable = false,
+  };
 }
 
 platform::StaticText* title(platform::Container& in, const QString& name, platform::Rect frame,

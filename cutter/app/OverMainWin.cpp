@@ -6,6 +6,24 @@
 
 namespace cutter {
 
+platform::WindowDesign overMainWinDesign(const QString& title, const OverMainWinSize& size,
+                                         bool minimizeButton, bool resizable) {
+  return {
+      .title = title,
+      .width = size.width,
+      .height = size.height,
+      .visible = true,
+      .closeButton = false,
+      .minimizeButton = minimizeButton,
+      .maximizeButton = false,
+      .resizable = resizable,
+      .minWidth = size.minWidth,
+      .minHeight = size.minHeight,
+      .maxWidth = size.maxWidth,
+      .maxHeight = size.maxHeight,
+  };
+}
+
 void placeOverMainWin(platform::Window& window, int dx, int dy, bool& placing) {
   const MainWin* main = MainWin::existing();
   if (main == nullptr) return;

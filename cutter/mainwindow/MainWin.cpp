@@ -22,18 +22,18 @@ const QString kDropTypes = QStringLiteral(
 const QString kNoticeLine = QStringLiteral("Quillmark by Talvenor Ltd. All rights reserved.");
 
 platform::WindowDesign design() {
-  platform::WindowDesign d;
-  d.title = App::instance().edition.programCaption;
-  d.width = 400;
-  d.height = 500;
-  d.placement = platform::Placement::MainScreenCentred;
-  d.visible = true;
-  d.closeButton = true;
-  d.minimizeButton = true;
-  d.maximizeButton = true;
-  d.resizable = false;
-  d.menuBarVisible = true;
-  return d;
+  return {
+      .title = App::instance().edition.programCaption,
+      .width = 400,
+      .height = 500,
+      .placement = platform::Placement::MainScreenCentred,
+      .visible = true,
+      .closeButton = true,
+      .minimizeButton = true,
+      .maximizeButton = true,
+      .resizable = false,
+      .menuBarVisible = true,
+  };
 }
 
 QString viewCaption() {

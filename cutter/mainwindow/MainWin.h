@@ -146,6 +146,9 @@ class MainWin : public platform::Window {
   // The parts a split of the source would make now: by the part length, or
   // one per marker handed over; none in marker mode without markers.
   std::optional<std::int32_t> partCount() const;
+  // Shows the part count and makes Make the default button, or says that
+  // no markers are set and leaves Make disabled.
+  void showPartCount();
   virtual void dodrop(const platform::FolderItem& file);
   virtual void tryconvert(const platform::FolderItem& file);
   virtual void startMake();
@@ -175,6 +178,9 @@ class MainWin : public platform::Window {
   void AddMenuHandlers();
   void sendVersionRequest();
   void bindHandlers();
+
+  // The count line for `count` parts: of the export type's files.
+  virtual QString partCountText(std::int32_t count) const;
 
   // Loading a file, shared by Open and a drop: true when it opened for editing.
   bool loadSource(const platform::FolderItem& file);

@@ -58,27 +58,31 @@ void MainWin::refreshSummary() {
   if (!MovieIn) {
     if (!splitting_) FileCountField->SetText({});
   } else if (!splitting_) {
-    const std::optional<std::int32_t> count = partCount();
-    if (byTime && !Filein) {
-      // nothing to count yet
-    } else if (count) {
-      FileCountField->SetText(text(platform::Str(*count) + " ") + TypeMenu->Text() +
-                              QStringLiteral(" files required."));
-      FileCount = *count;
-      PBMake->SetEnabled(true);
-      PBMake->SetDefault(true);
-      PBView->SetDefault(false);
-      PBOpen->SetEnabled(false);
-    } else {
-      FileCountField->SetText(QStringLiteral("No Markers Set."));
-      FileCount = 0;
-      PBMake->SetEnabled(false);
-      PBMake->SetDefault(false);
-      PBView->SetDefault(true);
-    }
+    if (!byTime || Filein) showPartCount();
     PBView->SetCaption(byTime ? QStringLiteral("Preview") : QStringLiteral("Markers"));
   }
   Refresh();
+}
+
+void MainWin::showPartCount() {
+  if (const std::optional<std::int32_t> count = partCount()) {
+    FileCountField->SetText(partCountText(*count));
+    FileCount = *count;
+    PBMake->SetEnabled(true);
+    PBMake->SetDefault(true);
+    PBView->SetDefault(false);
+    PBOpen->SetEnabled(false);
+  } else {
+    FileCountField->SetText(QStringLiteral("No Markers Set."));
+    FileCount = 0;
+    PBMake->SetEnabled(false);
+    PBMake->SetDefault(false);
+    PBView->SetDefault(true);
+  }
+}
+
+QString MainWin::partCountText(std::int32_t count) const {
+  return text(platform::Str(count) + " ") + TypeMenu->Text() + QStringLiteral(" files required.");
 }
 
 std::optional<std::int32_t> MainWin::partCount() const {

@@ -12,17 +12,8 @@ namespace cutter {
 namespace {
 
 platform::WindowDesign design() {
-  platform::WindowDesign d;
-  d.width = 400;
-  d.height = 400;
-  d.visible = true;
-  d.closeButton = false;
-  d.minimizeButton = false;
-  d.maximizeButton = false;
-  d.resizable = false;
-  d.minWidth = 400;
-  d.minHeight = 400;
-  return d;
+  return overMainWinDesign({}, {.width = 400, .height = 400, .minWidth = 400, .minHeight = 400},
+                           false, false);
 }
 
 QPointer<MovieWin>& currentMovieWin() {
@@ -84,21 +75,16 @@ void MovieWin::_CreateControls0() {
 
   PBMarkerIn = makeButton(*MarkersGroup, "PBMarkerIn", {310, 110, 69, 20}, "Start",
                           "Insert a marker at the current position");
-  PBMarkerDel = makeButton(*MarkersGroup, "PBMarkerDel", {311, 170, 69, 20}, "Delete",
-                           "Delete the selected marker");
-  PBMarkerDel->SetEnabled(false);
-  PBOpenSet = makeButton(*MarkersGroup, "PBOpenSet", {310, 230, 69, 20}, "Open Set",
-                         "Open a previously saved marker set");
-  PBSaveSet = makeButton(*MarkersGroup, "PBSaveSet", {310, 260, 69, 20}, "Save Set",
-                         "Save the currently listed markers as a set");
+  makeListButtons({.remove = {311, 170, 69, 20},
+                   .openSet = {310, 230, 69, 20},
+                   .saveSet = {310, 260, 69, 20},
+                   .clearAll = {310, 200, 69, 20}});
 
   MarkerSlider = makeShuttle(*ShuttleGroup, {25, 325, 228, 16});
   ShuttleTimeField = new platform::EditField(*ShuttleGroup, "ShuttleTimeField", {319, 321, 50, 22});
   ShuttleTimeField->SetHelpTag(QStringLiteral("Enter a custom position to move the playback head"));
   ShuttleTimeField->SetBorder(true);
 
-  PBClearAll = makeButton(*MarkersGroup, "PBClearAll", {310, 200, 69, 20}, "Clear All",
-                          "Clear all markers from list");
   PBClose = makeButton(window, "PBClose", {310, 365, 69, 20}, "Close",
                        "Close window and return to make the files...");
   PBDetectSilence =
@@ -155,6 +141,18 @@ platform::PushButton* MovieWin::makeButton(platform::Container& in, const QStrin
   auto* pushButton = new platform::PushButton(in, name, frame, caption);
   if (!helpTag.isEmpty()) pushButton->SetHelpTag(helpTag);
   return pushButton;
+}
+
+void MovieWin::makeListButtons(const ListButtonFrames& frames) {
+  PBMarkerDel = makeButton(*MarkersGroup, "PBMarkerDel", frames.remove, "Delete",
+                           "Delete the selected marker");
+  PBMarkerDel->SetEnabled(false);
+  PBOpenSet = makeButton(*MarkersGroup, "PBOpenSet", frames.openSet, "Open Set",
+                         "Open a previously saved marker set");
+  PBSaveSet = makeButton(*MarkersGroup, "PBSaveSet", frames.saveSet, "Save Set",
+                         "Save the currently listed markers as a set");
+  PBClearAll = makeButton(*MarkersGroup, "PBClearAll", frames.clearAll, "Clear All",
+                          "Clear all markers from list");
 }
 
 platform::Slider* MovieWin::makeShuttle(platform::Container& in, platform::Rect frame) {

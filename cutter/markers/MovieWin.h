@@ -122,6 +122,12 @@ class MovieWin : public platform::Window {
   static platform::PushButton* makeButton(platform::Container& in, const QString& name,
                                           platform::Rect frame, const QString& caption,
                                           const QString& helpTag);
+  // Delete, Open Set, Save Set and Clear All in the markers group, Delete
+  // disabled until a marker is chosen.
+  struct ListButtonFrames {
+    platform::Rect remove, openSet, saveSet, clearAll;
+  };
+  void makeListButtons(const ListButtonFrames& frames);
   // The shuttle through the source's seconds, following the thumb as it moves.
   static platform::Slider* makeShuttle(platform::Container& in, platform::Rect frame);
   // The marker list: number, start and end, the first column narrow.
@@ -131,6 +137,8 @@ class MovieWin : public platform::Window {
   void takeSourceAndMarkers();
   // Gives the main window's Close button back its Preview or Markers caption.
   void restoreViewButton();
+  // Sorts the rows by their Start Time text and numbers them from 1.
+  void sortByStart();
   // Numbers the rows 1 to n in list order.
   void renumber();
   // Puts the window at the main window's left edge, 20 points below its top.

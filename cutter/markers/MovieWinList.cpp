@@ -120,11 +120,15 @@ void MovieWin::PBMarkerDel_Action() {
 
 void MovieWin::PBClearAll_Action() { MarkerList->DeleteAllRows(); }
 
-void MovieWin::SortList() {
+void MovieWin::sortByStart() {
   MarkerList->SetSortedColumn(1);
   MarkerList->SetColumnSortDirection(1, platform::ListBox::SortDirection::Ascending);
   MarkerList->Sort();
   renumber();
+}
+
+void MovieWin::SortList() {
+  sortByStart();
   if (MarkerList->ListCount() > 0) MarkerList->SetScrollPosition(0);
 }
 

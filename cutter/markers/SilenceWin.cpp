@@ -11,20 +11,10 @@ namespace cutter {
 namespace {
 
 platform::WindowDesign design() {
-  platform::WindowDesign d;
   // Only the height can change; the width is the minimum.
-  d.width = 350;
-  d.height = 490;
-  d.visible = true;
-  d.closeButton = false;
-  d.minimizeButton = false;
-  d.maximizeButton = false;
-  d.resizable = true;
-  d.minWidth = 350;
-  d.minHeight = 450;
-  d.maxWidth = 350;
-  d.maxHeight = 32000;
-  return d;
+  return overMainWinDesign(
+      {}, {.width = 350, .height = 490, .minWidth = 350, .minHeight = 450, .maxWidth = 350}, false,
+      true);
 }
 
 // Where the list starts and what the button row below it needs.

@@ -41,7 +41,7 @@ class MainWin : public cutter::MainWin {
   void MainWin_Activate();
 
   // ---- Methods in place of the shared ones ----
-  void refreshSummary() override;
+
   void dodrop(const platform::FolderItem& file) override;
   void startMake() override;
   // A file named on the command line or by a later start of the program.
@@ -59,9 +59,7 @@ class MainWin : public cutter::MainWin {
   void load(const platform::FolderItem& file, Intake way);
   // A file not taken: the way's failure state, then the message.
   void refuse(Intake way, const QString& message);
-  // The part count and the buttons of a source ready to split.
-  void readyToSplit(std::int32_t count);
-  void noMarkersSet();
+  QString partCountText(std::int32_t count) const override;
   // The folder the split writes into, made when the settings ask for a new
   // one; invalid (after telling the user) when there is none.
   platform::FolderItem outputFolder();

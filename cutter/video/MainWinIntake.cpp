@@ -59,11 +59,7 @@ void MainWin::load(const platform::FolderItem& file, Intake way) {
   if (const auto extension = extensionFor(TypeMenu->Text().toStdString())) fileHandler = *extension;
   parsedName = parsedNameFor(file.DisplayName(), fileTypeName(file), way);
 
-  if (const std::optional<std::int32_t> count = partCount()) {
-    readyToSplit(*count);
-  } else {
-    noMarkersSet();
-  }
+  showPartCount();
   PBView->SetEnabled(true);
 }
 
@@ -78,23 +74,6 @@ void MainWin::refuse(Intake way, const QString& message) {
     PBMake->SetEnabled(false);
   }
   platform::MsgBox(message);
-}
-
-void MainWin::readyToSplit(std::int32_t count) {
-  FileCountField->SetText(QString::fromStdString(platform::Str(count) + " movie files required."));
-  FileCount = count;
-  PBMake->SetEnabled(true);
-  PBMake->SetDefault(true);
-  PBView->SetDefault(false);
-  PBOpen->SetEnabled(false);
-}
-
-void MainWin::noMarkersSet() {
-  FileCountField->SetText(QStringLiteral("No Markers Set."));
-  FileCount = 0;
-  PBMake->SetEnabled(false);
-  PBMake->SetDefault(false);
-  PBView->SetDefault(true);
 }
 
 }  // namespace cutter::video

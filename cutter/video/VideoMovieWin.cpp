@@ -1,6 +1,7 @@
 #include "cutter/video/VideoMovieWin.h"
 
 #include "cutter/app/App.h"
+#include "cutter/app/OverMainWin.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/markerdata/MarkerString.h"
 #include "platform/media/EditableMovie.h"
@@ -22,18 +23,9 @@ constexpr int kDisplayMilliseconds = 20;
 constexpr platform::Rect kPlayerFrame{30, 15, 340, 272};
 
 platform::WindowDesign design() {
-  platform::WindowDesign d;
-  d.title = QStringLiteral("Untitled");
-  d.width = 400;
-  d.height = 580;
-  d.visible = true;
-  d.closeButton = false;
-  d.minimizeButton = true;
-  d.maximizeButton = false;
-  d.resizable = true;
   // The open event sets the height limits once the player has its size.
-  d.minWidth = 400;
-  return d;
+  return overMainWinDesign(QStringLiteral("Untitled"),
+                           {.width = 400, .height = 580, .minWidth = 400}, true, true);
 }
 
 void refreshMainWindow() {
@@ -90,15 +82,10 @@ void MovieWin::createVideoControls() {
   PBMarkerIn =
       makeButton(*MarkersGroup, "PBMarkerIn", {300, 355, 69, 20}, "In",
                  "Insert an in marker at the current position, this is the start of an edit");
-  PBMarkerDel = makeButton(*MarkersGroup, "PBMarkerDel", {300, 415, 69, 20}, "Delete",
-                           "Delete the selected marker");
-  PBMarkerDel->SetEnabled(false);
-  PBOpenSet = makeButton(*MarkersGroup, "PBOpenSet", {300, 478, 69, 20}, "Open Set",
-                         "Open a previously saved marker set");
-  PBSaveSet = makeButton(*MarkersGroup, "PBSaveSet", {300, 513, 69, 20}, "Save Set",
-                         "Save the currently listed markers as a set");
-  PBClearAll = makeButton(*MarkersGroup, "PBClearAll", {300, 445, 69, 20}, "Clear All",
-                          "Clear all markers from list");
+  makeListButtons({.remove = {300, 415, 69, 20},
+                   .openSet = {300, 478, 69, 20},
+                   .saveSet = {300, 513, 69, 20},
+                   .clearAll = {300, 445, 69, 20}});
   PBEnd = makeButton(*MarkersGroup, "PBEnd", {300, 385, 70, 20}, "Out",
                      "Insert an out marker at the current position, this is the end of an edit");
   PBEnd->SetEnabled(false);

@@ -90,10 +90,7 @@ void MovieWin::MarkerList_Change() {
 }
 
 void MovieWin::SortList() {
-  MarkerList->SetSortedColumn(1);
-  MarkerList->SetColumnSortDirection(1, platform::ListBox::SortDirection::Ascending);
-  MarkerList->Sort();
-  renumber();
+  sortByStart();
   if (MarkerList->ListCount() > 0) MarkerList->SetScrollPosition(MarkerList->ListCount() - 1);
 }
 
