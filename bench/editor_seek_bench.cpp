@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   app.settings().setPartLength(60);
 
   cutter::video::MainWin& main = cutter::video::MainWin::instance();
-  main.dodrop(platform::FolderItem(argv[1]));
+  main.openDroppedFile(platform::FolderItem(argv[1]));
   if (!main.MovieIn) {
     std::fprintf(stderr, "the clip did not open: %s\n", argv[1]);
     return 1;

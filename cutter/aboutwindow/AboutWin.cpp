@@ -38,7 +38,7 @@ platform::StaticText* title(platform::Container& in, const QString& name, platfo
 }  // namespace
 
 AboutWin::AboutWin() : platform::Window(aboutDesign()) {
-  _CreateControls0();
+  createControls();
   CloseButton->Action = [this] { CloseButton_Action(); };
   MakerAddressLink->MouseDown = [this](int x, int y) { return MakerAddressLink_MouseDown(x, y); };
   KeepInFrontTimer.Action = [this] { KeepInFrontTimer_Action(); };
@@ -48,7 +48,7 @@ AboutWin::AboutWin() : platform::Window(aboutDesign()) {
 
 AboutWin::~AboutWin() = default;
 
-void AboutWin::_CreateControls0() {
+void AboutWin::createControls() {
   MakerPanel = new platform::RoundRectangle(*this, "MakerPanel", {10, 127, 260, 130});
   MakerPanel->SetFillColor(Qt::white);
   MakerPanel->SetBorderColor(QColor(0xA6, 0xA6, 0xA6));

@@ -46,7 +46,7 @@ class AboutWin : public platform::Window, public platform::SingleWindow<AboutWin
   void AboutWin_Open();
 
  private:
-  void _CreateControls0();
+  void createControls();
 };
 
 }  // namespace cutter

@@ -109,7 +109,7 @@ void App::OpenDefaultWindow() {
   MainWin::instance();
   // Later starts are taken once there is a window to bring them to.
   if (session_) {
-    session_->HandedOver = [this](const std::vector<std::string>& files) { LaterStart(files); };
+    session_->HandedOver = [this](const std::vector<std::string>& files) { takeLaterStart(files); };
     session_->listen();
   }
 }
@@ -119,7 +119,7 @@ std::optional<int> App::handOverToRunningCopy() {
   return session_->claimOrHandOver(commandLineFiles);
 }
 
-void App::LaterStart(const std::vector<std::string>& files) {
+void App::takeLaterStart(const std::vector<std::string>& files) {
   MainWin& main = MainWin::instance();
   main.Show();
   if (!files.empty() && !main.isSplitting()) main.openSource(platform::FolderItem(files.front()));

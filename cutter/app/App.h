@@ -87,7 +87,7 @@ class App : public platform::Application {
   void OpenDefaultWindow() override;
   // A later start of the program: the main window comes to the front and the
   // first file it names opens as the source (unless a split is running).
-  void LaterStart(const std::vector<std::string>& files);
+  void takeLaterStart(const std::vector<std::string>& files);
 
  private:
   // Temporary folders and settings copies that killed runs left behind.

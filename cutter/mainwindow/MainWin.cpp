@@ -103,7 +103,7 @@ bool MainWin::exists() {
 void MainWin::setFactory(std::function<MainWin*()> make) { mainWinFactory() = std::move(make); }
 
 MainWin::MainWin() : platform::Window(design()) {
-  _CreateControls0();
+  createControls();
   bindHandlers();
   AddMenuHandlers();
   connect(&App::instance().settings(), &Settings::changed, this, [this] { refreshSummary(); });
@@ -111,7 +111,7 @@ MainWin::MainWin() : platform::Window(design()) {
 
 MainWin::~MainWin() { stopSplit(); }
 
-void MainWin::_CreateControls0() {
+void MainWin::createControls() {
   SetMenuBar(&CutterMenuBar::instance());
   platform::Container& window = *this;
 
@@ -296,7 +296,7 @@ void MainWin::PBView_Action() {
   PBView->SetCaption(viewCaption());
 }
 
-void MainWin::PBClear_Action() { doClear(); }
+void MainWin::PBClear_Action() { clearSource(); }
 
 bool MainWin::AboutIcon_MouseDown(int, int) {
   AboutWin::instance().ShowWithin(*this);
@@ -313,7 +313,7 @@ void MainWin::TypeMenu_Change() { refreshSummary(); }
 
 // ---- Resets ----
 
-void MainWin::doClear() {
+void MainWin::clearSource() {
   if (platform::equalsIgnoreCase(PBView->Caption().toStdString(), "Close")) {
     if (MovieWin::exists()) {
       MovieWin& editor = MovieWin::instance();

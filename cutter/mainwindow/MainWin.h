@@ -138,7 +138,7 @@ class MainWin : public platform::Window {
 
   // ---- Methods ----
   virtual void MakeFiles(const platform::FolderItem& folder);
-  void doClear();
+  void clearSource();
   void doResetWin();
   // The settings summary and the part count, from the settings and the
   // source as they are now.
@@ -149,8 +149,8 @@ class MainWin : public platform::Window {
   // Shows the part count and makes Make the default button, or says that
   // no markers are set and leaves Make disabled.
   void showPartCount();
-  virtual void dodrop(const platform::FolderItem& file);
-  virtual void tryconvert(const platform::FolderItem& file);
+  virtual void openDroppedFile(const platform::FolderItem& file);
+  virtual void openConvertedCopy(const platform::FolderItem& file);
   virtual void startMake();
 
   // Loads file as the source as the Open dialog's choice would (no
@@ -174,7 +174,7 @@ class MainWin : public platform::Window {
   // The first file named on the command line; none without one.
   static platform::FolderItem fileFromCommandLine();
 
-  void _CreateControls0();
+  void createControls();
   void AddMenuHandlers();
   void sendVersionRequest();
   void bindHandlers();
@@ -185,7 +185,7 @@ class MainWin : public platform::Window {
   // Loading a file, shared by Open and a drop: true when it opened for editing.
   bool loadSource(const platform::FolderItem& file);
   // Empties the source's fields and leaves only Open enabled: when a drop or a
-  // conversion starts, before the file loads, and as part of doClear.
+  // conversion starts, before the file loads, and as part of clearSource.
   void resetForNewSource();
 
   // The split's own steps.
@@ -198,7 +198,7 @@ class MainWin : public platform::Window {
   bool splitting_ = false;
   bool dropPending_ = false;            // the first file of a drag is on its way
   SplitJob job_;                        // written on the main thread before the worker starts
-  platform::FolderItem convertedCopy_;  // the copy tryconvert hands to dodrop
+  platform::FolderItem convertedCopy_;  // the copy openConvertedCopy hands to openDroppedFile
 };
 
 }  // namespace cutter

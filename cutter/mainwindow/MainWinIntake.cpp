@@ -74,11 +74,11 @@ void MainWin::MainWin_DropObject(const platform::FolderItem& file) {
     self->resetForNewSource();
     self->Filein = {};
     self->MovieIn.reset();
-    if (file) self->dodrop(file);
+    if (file) self->openDroppedFile(file);
   });
 }
 
-void MainWin::dodrop(const platform::FolderItem& file) {
+void MainWin::openDroppedFile(const platform::FolderItem& file) {
   if (!file) {
     platform::MsgBox(QStringLiteral("Error opening file"));
   } else if (!loadSource(file)) {
@@ -86,16 +86,16 @@ void MainWin::dodrop(const platform::FolderItem& file) {
       // A file is converted at most once per drop.
       convertedCopy_ = {};
       platform::MsgBox(QStringLiteral("Could not convert file!"));
-      doClear();
+      clearSource();
     } else {
-      tryconvert(file);
+      openConvertedCopy(file);
     }
   }
   Refresh();
   refreshSummary();
 }
 
-void MainWin::tryconvert(const platform::FolderItem& file) {
+void MainWin::openConvertedCopy(const platform::FolderItem& file) {
   resetForNewSource();
   ConvertedCopy copy(file);
   if (copy.ok()) {
@@ -103,7 +103,7 @@ void MainWin::tryconvert(const platform::FolderItem& file) {
       if (!copy.renameWithExtension(extension)) continue;
       if (platform::Movie::open(copy.current().NativePath())) {
         convertedCopy_ = copy.current();
-        dodrop(convertedCopy_);
+        openDroppedFile(convertedCopy_);
         convertedCopy_ = {};
         return;
       }
@@ -111,7 +111,7 @@ void MainWin::tryconvert(const platform::FolderItem& file) {
     }
   }
   platform::MsgBox(QStringLiteral("Could not convert file!"));
-  doClear();
+  clearSource();
 }
 
 }  // namespace cutter

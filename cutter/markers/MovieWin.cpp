@@ -45,7 +45,7 @@ bool MovieWin::exists() {
 void MovieWin::setFactory(std::function<MovieWin*()> make) { movieWinFactory() = std::move(make); }
 
 MovieWin::MovieWin() : MovieWin(design()) {
-  _CreateControls0();
+  createControls();
   bindHandlers();
 }
 
@@ -56,7 +56,7 @@ MovieWin::MovieWin(const platform::WindowDesign& windowDesign) : platform::Windo
 
 MovieWin::~MovieWin() = default;
 
-void MovieWin::_CreateControls0() {
+void MovieWin::createControls() {
   platform::Container& window = *this;
   PlayerGroup = new platform::GroupBox(window, "PlayerGroup", {10, 15, 380, 50}, "File");
   RefreshTimer.SetPeriod(10);
@@ -180,19 +180,19 @@ platform::ListBox* MovieWin::makeMarkerList(platform::Container& in, platform::R
   return list;
 }
 
-double MovieWin::moviePosition() const { return markerMovie ? PreviewPlayer->Position() : 0.0; }
+double MovieWin::moviePosition() const { return previewMovie ? PreviewPlayer->Position() : 0.0; }
 
 void MovieWin::setMoviePosition(double seconds) {
-  if (markerMovie) PreviewPlayer->SetPosition(seconds);
+  if (previewMovie) PreviewPlayer->SetPosition(seconds);
 }
 
 // ---- Window events ----
 
 void MovieWin::PreviewPlayer_Open() {
-  markerMovie.reset();
+  previewMovie.reset();
   if (const MainWin* main = MainWin::existing(); main != nullptr && main->Filein)
-    markerMovie = platform::EditableMovie::openEditable(main->Filein.NativePath());
-  PreviewPlayer->SetMovie(markerMovie);
+    previewMovie = platform::EditableMovie::openEditable(main->Filein.NativePath());
+  PreviewPlayer->SetMovie(previewMovie);
 }
 
 void MovieWin::MovieWin_Open() {
@@ -256,7 +256,7 @@ void MovieWin::RefreshTimer_Action() {
   PositionText->SetText(QString::fromStdString(timeText(position)));
   if (MarkerList->ListIndex() < 0) PBMarkerDel->SetEnabled(false);
   PBClearAll->SetEnabled(MarkerList->ListCount() > 0);
-  PBSaveSet->SetEnabled(MarkerList->ListCount() > 0 && !freshset);
+  PBSaveSet->SetEnabled(MarkerList->ListCount() > 0 && !setUnchangedSinceLoad);
 }
 
 void MovieWin::KeepInFrontTimer_Action() {

@@ -44,11 +44,11 @@ class MovieWin : public platform::Window {
   // ---- Properties ----
   // The source opened again for this window's player; shared with the
   // silence finder, whose movie replaces it. Empty when it did not open.
-  std::shared_ptr<platform::EditableMovie> markerMovie;
+  std::shared_ptr<platform::EditableMovie> previewMovie;
   // The list holds a marker set just loaded and unchanged since.
-  bool freshset = false;
+  bool setUnchangedSinceLoad = false;
 
-  // The playing position of markerMovie in seconds; 0 without one.
+  // The playing position of previewMovie in seconds; 0 without one.
   double moviePosition() const;
   void setMoviePosition(double seconds);
 
@@ -114,7 +114,7 @@ class MovieWin : public platform::Window {
   // For a derived editor that creates and binds its own controls.
   explicit MovieWin(const platform::WindowDesign& design);
 
-  void _CreateControls0();
+  void createControls();
   void bindHandlers();
   // Binds the handlers of the controls every editor has.
   void bindMarkerHandlers();

@@ -53,7 +53,7 @@ void MovieWin::PBOpenSet_Action() {
     return;
   }
   MarkerList->DeleteAllRows();
-  freshset = true;
+  setUnchangedSinceLoad = true;
   addRows(content.rows);
 }
 

@@ -54,7 +54,7 @@ bool MovieWin::MarkerList_CellClick(int, int, int, int) {
 }
 
 bool MovieWin::MarkerList_CellKeyDown(int, int, int, const QString&) {
-  freshset = false;
+  setUnchangedSinceLoad = false;
   return false;
 }
 
@@ -91,7 +91,7 @@ void MovieWin::PBMarkerIn_Action() {
     // The marker still open above ends where the new one begins.
     if (MarkerList->Cell(added - 1, 2).isEmpty()) MarkerList->SetCell(added - 1, 2, start);
   }
-  freshset = false;
+  setUnchangedSinceLoad = false;
   PBEnd->SetEnabled(true);
 }
 
@@ -103,7 +103,7 @@ void MovieWin::PBEnd_Action() {
   const double start = timeValue(MarkerList->Cell(added, 1).toStdString());
   if (!(position > 0 && position > start)) return;
   MarkerList->SetCell(added, 2, qtext(timeText(position)));
-  freshset = false;
+  setUnchangedSinceLoad = false;
   PBEnd->SetEnabled(false);
   SortList();
 }
@@ -114,7 +114,7 @@ void MovieWin::PBMarkerDel_Action() {
   MarkerList->RemoveRow(selected);
   renumber();
   PBMarkerDel->SetEnabled(false);
-  freshset = false;
+  setUnchangedSinceLoad = false;
   PBSaveSet->SetEnabled(true);
 }
 

@@ -57,13 +57,13 @@ platform::PushButton* button(platform::Container& in, const QString& name, platf
 }  // namespace
 
 SilenceWin::SilenceWin() : platform::Window(design()) {
-  _CreateControls0();
+  createControls();
   bindHandlers();
 }
 
 SilenceWin::~SilenceWin() = default;
 
-void SilenceWin::_CreateControls0() {
+void SilenceWin::createControls() {
   platform::Container& window = *this;
   EqualizerCanvas = new platform::Canvas(window, "EqualizerCanvas", {10, 10, 235, 61});
   EqualizerCanvas->SetHelpTag(QStringLiteral("The EQ"));

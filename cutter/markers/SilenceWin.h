@@ -125,7 +125,7 @@ class SilenceWin : public platform::Window, public platform::SingleWindow<Silenc
   void MovieDone();
 
  private:
-  void _CreateControls0();
+  void createControls();
   void bindHandlers();
   void placeAtMainWindow();
   void showIndicator();

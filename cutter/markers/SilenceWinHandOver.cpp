@@ -32,11 +32,11 @@ void SilenceWin::PBClose_Action() {
                     QString::fromStdString(timeText(detectionMovie->Duration()))});
   }
   if (MuteBox->Value()) MuteBox->SetValue(false);
-  editor.freshset = false;
+  editor.setUnchangedSinceLoad = false;
   // The movie lives on in the editor; a finder without one (the source did
   // not open) leaves the editor its own.
   if (detectionMovie) {
-    editor.markerMovie = detectionMovie;
+    editor.previewMovie = detectionMovie;
     editor.PreviewPlayer->SetMovie(detectionMovie);
     editor.PreviewPlayer->SetPosition(0);
   }

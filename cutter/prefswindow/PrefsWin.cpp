@@ -29,13 +29,13 @@ platform::WindowDesign prefsDesign() {
 }  // namespace
 
 PrefsWin::PrefsWin() : platform::Window(prefsDesign()) {
-  _CreateControls0();
+  createControls();
   bindHandlers();
 }
 
 PrefsWin::~PrefsWin() = default;
 
-void PrefsWin::_CreateControls0() {
+void PrefsWin::createControls() {
   const Edition& edition = App::instance().edition;
   auto caption = [](platform::Control& control, int points = 12) {
     control.SetFont(kCaptionFont, points);

@@ -97,7 +97,7 @@ class PrefsWin : public platform::Window, public platform::SingleWindow<PrefsWin
   void saveAndClose();
 
  private:
-  void _CreateControls0();
+  void createControls();
   void bindHandlers();
 
   // The file-naming and folder rules' shared tests.

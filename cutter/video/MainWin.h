@@ -42,7 +42,7 @@ class MainWin : public cutter::MainWin {
 
   // ---- Methods in place of the shared ones ----
 
-  void dodrop(const platform::FolderItem& file) override;
+  void openDroppedFile(const platform::FolderItem& file) override;
   void startMake() override;
   // A file named on the command line or by a later start of the program.
   void openSource(const platform::FolderItem& file) override;

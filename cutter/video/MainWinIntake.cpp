@@ -31,7 +31,7 @@ void MainWin::PBOpen_Action() {
   refreshSummary();
 }
 
-void MainWin::dodrop(const platform::FolderItem& file) {
+void MainWin::openDroppedFile(const platform::FolderItem& file) {
   load(file, Intake::Drop);
   Refresh();
   refreshSummary();

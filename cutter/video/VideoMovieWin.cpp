@@ -131,11 +131,11 @@ void MovieWin::bindVideoHandlers() {
 // ---- Player ----
 
 void MovieWin::PreviewPlayer_Open() {
-  markerMovie.reset();
+  previewMovie.reset();
   if (const cutter::MainWin* main = cutter::MainWin::existing(); main != nullptr && main->Filein)
-    markerMovie = platform::EditableMovie::openEditableVideo(main->Filein.NativePath());
+    previewMovie = platform::EditableMovie::openEditableVideo(main->Filein.NativePath());
   // A source gone since it was loaded leaves the player empty.
-  Player->SetMovie(markerMovie);
+  Player->SetMovie(previewMovie);
   SetWidth(Player->Width() + 60);
   Player->SetAutoResize(true);
   Player->Refresh();

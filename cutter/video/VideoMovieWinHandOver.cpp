@@ -42,11 +42,11 @@ bool MovieWin::checkedMarkers(std::string& markers) {
 void MovieWin::PBOpenSet_Action() {
   // Only a set loaded marks the list fresh; a cancelled or refused file
   // leaves the list and the buttons as they were.
-  const bool wasFresh = freshset;
-  freshset = false;
+  const bool wasFresh = setUnchangedSinceLoad;
+  setUnchangedSinceLoad = false;
   cutter::MovieWin::PBOpenSet_Action();
-  if (!freshset) {
-    freshset = wasFresh;
+  if (!setUnchangedSinceLoad) {
+    setUnchangedSinceLoad = wasFresh;
     return;
   }
   // A set that would pass the hand-over can be split at once.

@@ -26,7 +26,7 @@ void MovieWin::PBMarkerIn_Action() {
       PBMakeFromEditor->SetEnabled(true);
     }
   }
-  freshset = false;
+  setUnchangedSinceLoad = false;
   PBEnd->SetEnabled(true);
   MarkerList->SetListIndex(added);
 }
@@ -37,7 +37,7 @@ void MovieWin::PBEnd_Action() {
   const double position = moviePosition();
   if (!(position > 0 && cellValue(MarkerList->Cell(row, 1)) < position)) return;
   MarkerList->SetCell(row, 2, timeCell(position));
-  freshset = false;
+  setUnchangedSinceLoad = false;
   PBEnd->SetEnabled(false);
   PBMakeFromEditor->SetEnabled(true);
   SortList();
@@ -86,7 +86,7 @@ void MovieWin::MarkerList_Change() {
   const int count = MarkerList->ListCount();
   if (MarkerList->ListIndex() < 0) PBMarkerDel->SetEnabled(false);
   PBClearAll->SetEnabled(count > 0);
-  PBSaveSet->SetEnabled(count > 0 && !freshset);
+  PBSaveSet->SetEnabled(count > 0 && !setUnchangedSinceLoad);
 }
 
 void MovieWin::SortList() {

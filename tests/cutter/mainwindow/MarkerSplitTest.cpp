@@ -40,7 +40,7 @@ TEST_F(MarkerSplitTest, OnePartPerMarkerInStringOrder) {
   int folderNumber = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    win().doClear();  // empties the markers
+    win().clearSource();  // empties the markers
     app().markers = c.markers;
     app().markerlistcount = c.count;
     openViaDialog(scratch / "Lecture.wav");

@@ -94,7 +94,7 @@ TEST_F(RunningSplitTest, QuittingMidSplitStopsItCleanly) {
 TEST_F(RunningSplitTest, DeletingTheWindowDuringAnExportLeavesNoPartialFile) {
   writeSound(scratch / "Long.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 120});
   app().settings().setPartLength(120);
-  win().doClear();
+  win().clearSource();
   openViaDialog(scratch / "Long.wav");
   clickLikeUser(*win().PBMake);
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return win().ProgressBar1->Value() == 1; }));

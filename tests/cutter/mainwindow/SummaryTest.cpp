@@ -76,7 +76,7 @@ TEST_F(SummaryTest, PartCountRoundsUp) {
       {"Ten.wav", 2.5, "4 AIFF files required.", 4},
   };
   for (const Case& c : cases) {
-    win().doClear();
+    win().clearSource();
     app().settings().setPartLength(c.length);
     openViaDialog(scratch / c.file);
     EXPECT_EQ(win().FileCountField->Text(), c.text) << c.file << " " << c.length;

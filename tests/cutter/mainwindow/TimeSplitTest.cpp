@@ -38,7 +38,7 @@ TEST_F(TimeSplitTest, CutsEveryFiveSecondsSampleForSample) {
     SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.source.sampleRate) + c.extension);
     ScratchFolder folder;
     writeSound(folder / c.file, c.source);
-    win().doClear();
+    win().clearSource();
     win().TypeMenu->SetListIndex(c.type);
     openViaDialog(folder / c.file);
     ASSERT_EQ(win().FileCount, 3);
@@ -130,7 +130,7 @@ TEST_F(TimeSplitTest, PartCountEdges) {
     SCOPED_TRACE(c.seconds);
     ScratchFolder folder;
     writeSound(folder / "Talk.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, c.seconds});
-    win().doClear();
+    win().clearSource();
     app().settings().setPartLength(c.length);
     openViaDialog(folder / "Talk.wav");
     makeAndWait();
@@ -163,7 +163,7 @@ TEST_F(TimeSplitTest, PrefixModes) {
     SCOPED_TRACE(c.firstPart);
     app().settings().setFileNaming(cutter::SplitSettings::fileNamingOf(c.fileMode));
     app().settings().setFilePrefix(c.custom);
-    win().doClear();
+    win().clearSource();
     win().TypeMenu->SetListIndex(c.type);
     openViaDialog(scratch / "Talk.wav");
     makeAndWait();

@@ -35,7 +35,7 @@ TEST_F(MainWinViewTest, TheButtonShowsAndClosesTheEditor) {
     EXPECT_EQ(shown->PreviewPlayer->Rate(), 0);
     EXPECT_EQ(win().PBView->Caption(), caption);
     EXPECT_EQ(app().markers, "");  // nothing handed over this way
-    win().doClear();
+    win().clearSource();
   }
 }
 

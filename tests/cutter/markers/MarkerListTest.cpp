@@ -44,13 +44,13 @@ TEST_F(MarkerListTest, EndClosesTheLastAddedMarkerOnlyAfterItsStart) {
     EXPECT_EQ(editor->MarkerList->Cell(1, 2), "") << refused;
     EXPECT_TRUE(editor->PBEnd->Enabled()) << refused;
   }
-  editor->freshset = true;
+  editor->setUnchangedSinceLoad = true;
   pressAt(editor->PBEnd, 8);
   // Sorted by start and numbered again; End waits for the next Start.
   EXPECT_EQ(listRows(*editor),
             (std::vector<MarkerRow>{{"1", "0005.00", "0008.00"}, {"2", "0020.00", "0005.00"}}));
   EXPECT_FALSE(editor->PBEnd->Enabled());
-  EXPECT_FALSE(editor->freshset);
+  EXPECT_FALSE(editor->setUnchangedSinceLoad);
 }
 
 TEST_F(MarkerListTest, StartNumbersOnFromTheRowCount) {
@@ -62,9 +62,9 @@ TEST_F(MarkerListTest, StartNumbersOnFromTheRowCount) {
 
 TEST_F(MarkerListTest, EditedTimesBecomeTimeTextsAndEndsMaySort) {
   editor->addRows({{"1", "0020.00", "0025.00"}, {"2", "0005.00", "0006.00"}});
-  editor->freshset = true;
+  editor->setUnchangedSinceLoad = true;
   typeIntoCell(*editor->MarkerList, 0, 2, "30");
-  EXPECT_FALSE(editor->freshset);  // a key typed into a cell
+  EXPECT_FALSE(editor->setUnchangedSinceLoad);  // a key typed into a cell
   // The end now reads after its start: the list is sorted and renumbered.
   EXPECT_EQ(listRows(*editor),
             (std::vector<MarkerRow>{{"1", "0005.00", "0006.00"}, {"2", "0020.00", "0030.00"}}));
@@ -89,21 +89,21 @@ TEST_F(MarkerListTest, DeleteRenumbersAndClearAllEmpties) {
   editor->addRows({{"1", "0001.00", ""}, {"2", "0002.00", ""}, {"3", "0003.00", ""}});
   EXPECT_FALSE(editor->PBMarkerDel->Enabled());  // nothing selected
 
-  editor->freshset = true;
+  editor->setUnchangedSinceLoad = true;
   test_support::clickListRow(*editor->MarkerList, 1);
   clickLikeUser(*editor->PBMarkerDel);
   EXPECT_EQ(listRows(*editor),
             (std::vector<MarkerRow>{{"1", "0001.00", ""}, {"2", "0003.00", ""}}));
   EXPECT_FALSE(editor->PBMarkerDel->Enabled());
-  EXPECT_FALSE(editor->freshset);
+  EXPECT_FALSE(editor->setUnchangedSinceLoad);
 
   pressAt(editor->PBMarkerIn, 4);
-  editor->freshset = true;
+  editor->setUnchangedSinceLoad = true;
   clickLikeUser(*editor->PBClearAll);
   EXPECT_EQ(editor->MarkerList->ListCount(), 0);
-  EXPECT_TRUE(editor->freshset);          // kept
-  EXPECT_TRUE(editor->PBEnd->Enabled());  // kept
-  pressAt(editor->PBEnd, 9);              // the last-added row is gone: nothing
+  EXPECT_TRUE(editor->setUnchangedSinceLoad);  // kept
+  EXPECT_TRUE(editor->PBEnd->Enabled());       // kept
+  pressAt(editor->PBEnd, 9);                   // the last-added row is gone: nothing
   EXPECT_EQ(editor->MarkerList->ListCount(), 0);
 }
 
@@ -135,7 +135,7 @@ TEST_F(MarkerListTest, TheTickKeepsButtonsAndPositionUpToDate) {
   EXPECT_FALSE(editor->PBMarkerDel->Enabled());  // no row selected
   EXPECT_TRUE(editor->PBClearAll->Enabled());
   EXPECT_TRUE(editor->PBSaveSet->Enabled());
-  editor->freshset = true;
+  editor->setUnchangedSinceLoad = true;
   editor->RefreshTimer.fireNow();
   EXPECT_FALSE(editor->PBSaveSet->Enabled());
 }
@@ -196,7 +196,7 @@ TEST_F(MarkerListTest, ReopeningRefillsTheListFromTheHandOver) {
   cutter::MovieWin& reopened = openEditor();
   EXPECT_EQ(listRows(reopened),
             (std::vector<MarkerRow>{{"1", "0000.00", "0010.00"}, {"2", "0015.5", ""}}));
-  EXPECT_FALSE(reopened.freshset);
+  EXPECT_FALSE(reopened.setUnchangedSinceLoad);
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ TEST_F(MarkerSetTest, SavedSetsOpenAsTheSameRows) {
   EXPECT_EQ(save.suggestedFileName, "Interview Marker Set.qmr");
   EXPECT_EQ(save.fileTypes, "text/tab-separated-values");
   EXPECT_EQ(readBytes(file), "1\t0000.00\t0010.00\t2\t0012.5\t\t");
-  EXPECT_FALSE(editor->freshset);
+  EXPECT_FALSE(editor->setUnchangedSinceLoad);
 
   clickLikeUser(*editor->PBClearAll);
   dialogs.answerPath(QString::fromStdString(file.string()));
   clickLikeUser(*editor->PBOpenSet);
   EXPECT_EQ(dialogs.requests().back().fileTypes, "text/tab-separated-values");
   EXPECT_EQ(listRows(*editor), rows);
-  EXPECT_TRUE(editor->freshset);
+  EXPECT_TRUE(editor->setUnchangedSinceLoad);
   editor->RefreshTimer.fireNow();
   EXPECT_FALSE(editor->PBSaveSet->Enabled());  // until the list changes
   EXPECT_TRUE(messages().isEmpty());
@@ -89,7 +89,7 @@ TEST_F(MarkerSetTest, AnEmptySetEmptiesTheList) {
   dialogs.answerPath(QString::fromStdString((scratch / "empty.qmr").string()));
   clickLikeUser(*editor->PBOpenSet);
   EXPECT_EQ(editor->MarkerList->ListCount(), 0);
-  EXPECT_TRUE(editor->freshset);
+  EXPECT_TRUE(editor->setUnchangedSinceLoad);
 }
 
 TEST_F(MarkerSetTest, ARefusedFileLeavesTheListAsItWas) {
@@ -101,7 +101,7 @@ TEST_F(MarkerSetTest, ARefusedFileLeavesTheListAsItWas) {
   EXPECT_EQ(messages(),
             QStringList{"Sorry, this file is not a marker set: marker row 1 is not a marker."});
   EXPECT_EQ(listRows(*editor), rows);
-  EXPECT_FALSE(editor->freshset);
+  EXPECT_FALSE(editor->setUnchangedSinceLoad);
 }
 
 TEST_F(MarkerSetTest, CancellingAndFailingChangeNothing) {

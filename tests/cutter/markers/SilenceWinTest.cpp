@@ -237,10 +237,10 @@ TEST_F(SilenceWinTest, CloseTurnsTheSilencesIntoMarkers) {
       listRows(markers),
       (std::vector<MarkerRow>{{"1", "0000.00", cut1}, {"2", cut1, cut2}, {"3", cut2, "0012.00"}}));
   EXPECT_EQ(markers.Title(), "Album.wav");
-  EXPECT_EQ(markers.markerMovie, movie);
+  EXPECT_EQ(markers.previewMovie, movie);
   EXPECT_EQ(markers.PreviewPlayer->Movie(), movie);
   EXPECT_EQ(markers.moviePosition(), 0);
-  EXPECT_FALSE(markers.freshset);
+  EXPECT_FALSE(markers.setUnchangedSinceLoad);
   EXPECT_TRUE(markers.Visible());
   EXPECT_EQ(markers.parentWidget(), &win());
 

@@ -40,7 +40,7 @@ TEST_F(SplitTest, TimeSplitForEveryExportType) {
   int folderNumber = 1;  // the folder counter lives as long as the window
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extension);
-    win().doClear();
+    win().clearSource();
     win().TypeMenu->SetListIndex(c.type);
     win().DimensionMenu->SetListIndex(c.size);
     openViaDialog(scratch / "Holiday.mov");

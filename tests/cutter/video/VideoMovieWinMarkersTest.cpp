@@ -133,13 +133,13 @@ TEST_F(MarkersTest, DeleteClearAllAndClicksSetTheButtons) {
   EXPECT_FALSE(e.PBMarkerDel->Enabled());
   EXPECT_TRUE(e.PBSaveSet->Enabled());
 
-  e.freshset = true;
+  e.setUnchangedSinceLoad = true;
   e.PBMakeFromEditor->SetEnabled(true);
   clickLikeUser(*e.PBClearAll);
   EXPECT_TRUE(listRows().isEmpty());
   EXPECT_FALSE(e.PBSaveSet->Enabled());
   EXPECT_FALSE(e.PBMakeFromEditor->Enabled());
-  EXPECT_TRUE(e.freshset);  // Clear All leaves it
+  EXPECT_TRUE(e.setUnchangedSinceLoad);  // Clear All leaves it
 
   list.AddRow(QStringList({"1", "0001.00", "0002.00"}));
   e.PBMakeFromEditor->SetEnabled(true);
