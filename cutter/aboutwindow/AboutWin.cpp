@@ -1,8 +1,8 @@
 #include "cutter/aboutwindow/AboutWin.h"
 
 #include "cutter/app/App.h"
-#include "cutter/app/OpenMainWin.h"
 #include "cutter/app/Pictures.h"
+#include "cutter/mainwindow/MainWin.h"
 #include "platform/ui/Desktop.h"
 
 #include <QApplication>
@@ -101,7 +101,7 @@ void AboutWin::createControls() {
 void AboutWin::AboutWin_Open() {
   const App& app = App::instance();
   if (app.edition.aboutBesideMainWindow) {
-    if (const MainWin* main = openMainWin()) {
+    if (const MainWin* main = MainWin::existing()) {
       SetTop(main->Top() + 20);
       SetLeft(main->Left() + 60);
     }

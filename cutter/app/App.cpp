@@ -1,9 +1,9 @@
 #include "cutter/app/App.h"
 
 #include "cutter/app/CutterMenuBar.h"
-#include "cutter/app/OpenMainWin.h"
 #include "cutter/app/Pictures.h"
 #include "cutter/app/PrefsMessages.h"
+#include "cutter/mainwindow/MainWin.h"
 #include "cutter/naming/OutputNames.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/core/Strings.h"
@@ -80,7 +80,7 @@ bool App::saveSettings() {
 }
 
 void App::deltemp(const platform::FolderItem& folder) {
-  const MainWin* main = openMainWin();
+  const MainWin* main = MainWin::existing();
   if (main == nullptr) return;
   deltemp(folder, main->FilePrefix, main->FileCount);
 }

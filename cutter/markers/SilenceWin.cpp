@@ -213,8 +213,8 @@ void SilenceWin::SensitivitySlider_ValueChanged() {
 }
 
 void SilenceWin::SilenceLengthSlider_ValueChanged() {
-  Silence = SilenceLengthSlider->Value();
-  SilenceLengthText->SetText(QString::number(Silence));
+  silenceSeconds = SilenceLengthSlider->Value();
+  SilenceLengthText->SetText(QString::number(silenceSeconds));
 }
 
 void SilenceWin::RateSlider_ValueChanged() {

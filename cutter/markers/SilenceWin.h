@@ -43,10 +43,10 @@ class SilenceWin : public platform::Window, public platform::SingleWindow<Silenc
   int meterLeft = 0;
   int meterRight = 0;
   int meterCount = 0;
-  int sensitivity = 0;  // 0..255 scale, from SensitivitySlider
-  int Silence = 0;      // whole seconds, from SilenceLengthSlider
+  int sensitivity = 0;     // 0..255 scale, from SensitivitySlider
+  int silenceSeconds = 0;  // whole seconds, from SilenceLengthSlider
   double playRate = 0;
-  bool Silent = false;
+  bool silentNow = false;
   std::shared_ptr<platform::EditableMovie> detectionMovie;
   double endpointCorrection = 0;  // endpoint correction in seconds
 

@@ -35,7 +35,7 @@ void SilenceWin::SoundPlayer_Open() {
   if (!SoundPlayer->Movie()) return;
   PBStart->SetEnabled(true);
   sensitivity = 0;
-  Silence = 2;
+  silenceSeconds = 2;
   playRate = 1.0;
   const double duration = SoundPlayer->Movie()->Duration();
   // A bar with a maximum of 0 would run as a busy bar: a source shorter than
@@ -120,9 +120,9 @@ void SilenceWin::followPlayedSound(std::int64_t end) {
     }
     for (std::size_t i = 0; i < frameLevels_.size(); ++i) {
       const int level = frameLevels_[i];
-      Silent = silentAfterReading(Silent, channels, level, level, sensitivity);
+      silentNow = silentAfterReading(silentNow, channels, level, level, sensitivity);
       const double at = static_cast<double>(followed_ + static_cast<std::int64_t>(i)) / rate;
-      if (const auto silence = detector_.step(Silent, at, Silence)) {
+      if (const auto silence = detector_.step(silentNow, at, silenceSeconds)) {
         SilenceList->AddRow({qtime(silence->start), qtime(silence->end), qtime(silence->length())});
         SilenceList->SetScrollPosition(SilenceList->ListCount() - 1);
       }
@@ -133,7 +133,7 @@ void SilenceWin::followPlayedSound(std::int64_t end) {
 
 void SilenceWin::resetDetection() {
   detector_ = {};
-  Silent = false;
+  silentNow = false;
   followed_ = meters_.empty() ? 0 : meters_.front()->frameAt(SoundPlayer->Position());
   showIndicator();
 }

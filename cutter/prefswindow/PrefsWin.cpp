@@ -1,8 +1,8 @@
 #include "cutter/prefswindow/PrefsWin.h"
 
 #include "cutter/app/App.h"
-#include "cutter/app/OpenMainWin.h"
 #include "cutter/app/OverMainWin.h"
+#include "cutter/mainwindow/MainWin.h"
 
 #include <QColor>
 
@@ -182,7 +182,7 @@ void PrefsWin::PrefsWin_Open() {
 
 void PrefsWin::PrefsWin_Close() {
   KeepInFrontTimer.SetMode(platform::Timer::kModeOff);
-  MainWin* main = openMainWin();
+  MainWin* main = MainWin::existing();
   if (main == nullptr) return;
   main->PBView->SetCaption(
       App::instance().settings().value().splitMode == SplitMode::ByTime ? "Preview" : "Markers");
@@ -199,7 +199,7 @@ void PrefsWin::placeOverMainWindow() { placeOverMainWin(*this, 0, 20, placing_);
 void PrefsWin::KeepInFrontTimer_Action() {
   // Never over a dialog this window opened, nor while another program is in front.
   if (!mayComeOverMainWin(*this)) return;
-  if (MainWin* main = openMainWin()) ShowWithin(*main);
+  if (MainWin* main = MainWin::existing()) ShowWithin(*main);
 }
 
 }  // namespace cutter

@@ -1,6 +1,6 @@
 // Moving the settings between the preferences file, App and the window.
 #include "cutter/app/App.h"
-#include "cutter/app/OpenMainWin.h"
+#include "cutter/mainwindow/MainWin.h"
 #include "cutter/prefswindow/PrefsWin.h"
 
 namespace cutter {

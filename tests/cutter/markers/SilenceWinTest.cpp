@@ -68,7 +68,7 @@ TEST_F(SilenceWinTest, OpensOverTheMainWindowReadyToDetect) {
   EXPECT_TRUE(w.PBClose->Enabled());
   EXPECT_EQ(w.endpointCorrection, 1.0);
   EXPECT_EQ(w.EndpointMenu->Text(), "1.0");
-  EXPECT_EQ(w.Silence, 2);
+  EXPECT_EQ(w.silenceSeconds, 2);
   EXPECT_EQ(w.sensitivity, 0);
   EXPECT_EQ(w.playRate, 1.0);
   EXPECT_EQ(w.PositionSlider->Maximum(), 12);
