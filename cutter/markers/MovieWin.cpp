@@ -2,8 +2,8 @@
 
 #include "cutter/app/App.h"
 #include "cutter/app/CutterMenuBar.h"
-#include "cutter/app/OverMainWin.h"
 #include "cutter/mainwindow/MainWin.h"
+#include "cutter/mainwindow/OverMainWin.h"
 #include "platform/core/Strings.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "cutter/prefswindow/PrefsWin.h"
 
 #include "cutter/app/App.h"
-#include "cutter/app/OverMainWin.h"
 #include "cutter/mainwindow/MainWin.h"
+#include "cutter/mainwindow/OverMainWin.h"
 
 #include <QColor>
 

@@ -1,8 +1,8 @@
 #include "cutter/video/VideoMovieWin.h"
 
 #include "cutter/app/App.h"
-#include "cutter/app/OverMainWin.h"
 #include "cutter/mainwindow/MainWin.h"
+#include "cutter/mainwindow/OverMainWin.h"
 #include "cutter/markerdata/MarkerString.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/ui/Screens.h"

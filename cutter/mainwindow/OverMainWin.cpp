@@ -1,4 +1,4 @@
-#include "cutter/app/OverMainWin.h"
+#include "cutter/mainwindow/OverMainWin.h"
 
 #include "cutter/mainwindow/MainWin.h"
 
