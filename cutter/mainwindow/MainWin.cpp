@@ -36,12 +36,6 @@ platform::WindowDesign design() {
   };
 }
 
-QString viewCaption() {
-  return App::instance().settings().value().splitMode == SplitMode::ByTime
-             ? QStringLiteral("Preview")
-             : QStringLiteral("Markers");
-}
-
 template <class T>
 T* arial(T* control, int points = 12) {
   control->SetFont(QStringLiteral("Arial"), points);
@@ -276,7 +270,7 @@ platform::MenuItem* MainWin::UntitledMenu1() const { return menuItem(*this, "Unt
 
 void MainWin::PBQuit_Action() { App::instance().Quit(); }
 
-void MainWin::PBView_Open() { PBView->SetCaption(viewCaption()); }
+void MainWin::PBView_Open() { showViewCaption(); }
 
 void MainWin::PBView_Action() {
   if (!platform::equalsIgnoreCase(PBView->Caption().toStdString(), "Close")) {
@@ -293,7 +287,12 @@ void MainWin::PBView_Action() {
     editor.PreviewPlayer->Stop();
     editor.Close();
   }
-  PBView->SetCaption(viewCaption());
+  showViewCaption();
+}
+
+void MainWin::showViewCaption() {
+  const bool byTime = App::instance().settings().value().splitMode == SplitMode::ByTime;
+  PBView->SetCaption(byTime ? QStringLiteral("Preview") : QStringLiteral("Markers"));
 }
 
 void MainWin::PBClear_Action() { clearSource(); }
@@ -321,7 +320,7 @@ void MainWin::clearSource() {
       editor.PreviewPlayer->SetMovie(nullptr);
       editor.Close();
     }
-    PBView->SetCaption(viewCaption());
+    showViewCaption();
   }
   for (platform::StaticText* row : {TimeSetField, FileSetField, FoldSetField}) row->SetText({});
   resetForNewSource();

@@ -139,6 +139,8 @@ class MainWin : public platform::Window {
   // ---- Methods ----
   virtual void MakeFiles(const platform::FolderItem& folder);
   void clearSource();
+  // The Preview/Markers button's caption for the split mode.
+  void showViewCaption();
   void doResetWin();
   // The settings summary and the part count, from the settings and the
   // source as they are now.

@@ -59,7 +59,7 @@ void MainWin::refreshSummary() {
     if (!splitting_) FileCountField->SetText({});
   } else if (!splitting_) {
     if (!byTime || Filein) showPartCount();
-    PBView->SetCaption(byTime ? QStringLiteral("Preview") : QStringLiteral("Markers"));
+    showViewCaption();
   }
   Refresh();
 }

@@ -227,9 +227,7 @@ void MovieWin::restoreViewButton() {
   MainWin* main = MainWin::existing();
   if (main == nullptr) return;
   if (platform::equalsIgnoreCase(main->PBView->Caption().toStdString(), "Close")) {
-    main->PBView->SetCaption(App::instance().settings().value().splitMode == SplitMode::ByTime
-                                 ? QStringLiteral("Preview")
-                                 : QStringLiteral("Markers"));
+    main->showViewCaption();
     main->PBView->SetEnabled(true);
   }
 }

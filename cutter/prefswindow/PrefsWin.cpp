@@ -184,8 +184,7 @@ void PrefsWin::PrefsWin_Close() {
   KeepInFrontTimer.SetMode(platform::Timer::kModeOff);
   MainWin* main = MainWin::existing();
   if (main == nullptr) return;
-  main->PBView->SetCaption(
-      App::instance().settings().value().splitMode == SplitMode::ByTime ? "Preview" : "Markers");
+  main->showViewCaption();
   main->Refresh();
 }
 
