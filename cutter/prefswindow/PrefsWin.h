@@ -17,8 +17,8 @@
 namespace cutter {
 
 // The split-settings window. It keeps the user's pending choices in its own
-// properties and hands them to App and the preferences file only on Apply; the
-// date box and the version box write App at once. Shown modally by the main
+// properties and hands them to the settings and the preferences file only on
+// Apply; the date box and the version box change the settings at once. Shown modally by the main
 // window's Settings button: PrefsWin::instance().ShowModal().
 class PrefsWin : public platform::Window, public platform::SingleWindow<PrefsWin> {
   Q_OBJECT
