@@ -1,13 +1,6 @@
 #include "WindowFixture.h"
 
-#include "platform/testing/UserClick.h"
-#include "tests/support/WindowEvents.h"
-
-#include <QCoreApplication>
-
 namespace cutter_test {
-
-using platform::testing::clickLikeUser;
 
 void resetSettings() {
   cutter::App& app = cutter::App::instance();
@@ -21,29 +14,7 @@ void resetSettings() {
 
 void WindowTest::SetUp() {
   resetSettings();
-  window_ = &cutter::MainWin::instance();
-}
-
-void WindowTest::TearDown() {
-  // Deleting the window (not closing it, which quits) stops any split.
-  delete window_;
-  QCoreApplication::sendPostedEvents();
-}
-
-void WindowTest::openViaDialog(const std::filesystem::path& file) {
-  dialogs.answerPath(QString::fromStdString(file.string()));
-  clickLikeUser(*win().PBOpen);
-}
-
-void WindowTest::makeAndWait() {
-  clickLikeUser(*win().PBMake);
-  ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 120000));
-}
-
-QStringList WindowTest::messages() const { return test_support::messageTexts(dialogs); }
-
-void WindowTest::dropFiles(const std::vector<std::filesystem::path>& files) {
-  test_support::dropFiles(win(), files);
+  openWindow();
 }
 
 }  // namespace cutter_test
