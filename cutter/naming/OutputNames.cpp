@@ -30,8 +30,12 @@ std::string SplitFolderName(int folderMode, std::string_view parsedName,
   return name + platform::Str(number);
 }
 
+std::string numberedFileName(std::string_view prefix, int n, std::string_view extension) {
+  return safeNamePart(prefix) + (n < 10 ? "0" : "") + platform::Str(n) + std::string(extension);
+}
+
 std::string PartFileName(std::string_view prefix, int k, std::string_view extension) {
-  return safeNamePart(prefix) + (k < 10 ? "_0" : "_") + platform::Str(k) + std::string(extension);
+  return numberedFileName(std::string(prefix) + "_", k, extension);
 }
 
 std::string TempMovieName(std::string_view prefix, int k) {

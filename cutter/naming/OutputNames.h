@@ -21,6 +21,9 @@ std::string SplitFolderName(int folderMode, std::string_view parsedName,
                             std::string_view customName, bool withDate, const platform::Date& date,
                             int number);
 
+// The prefix as one name element, "0" for n from 1 to 9, n and the extension.
+std::string numberedFileName(std::string_view prefix, int n, std::string_view extension);
+
 // Part k (from 1): prefix, "_0" and k for 1 to 9, "_" and k from 10 on, then
 // the extension (".AIFF").
 std::string PartFileName(std::string_view prefix, int k, std::string_view extension);

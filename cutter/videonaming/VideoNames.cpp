@@ -62,7 +62,7 @@ std::optional<std::string> extensionFor(std::string_view menuText) {
 }
 
 std::string PartFileName(std::string_view prefix, int n, std::string_view extension) {
-  return safeNamePart(prefix) + (n < 10 ? "0" : "") + platform::Str(n) + std::string(extension);
+  return numberedFileName(prefix, n, extension);
 }
 
 std::optional<std::string> partPrefix(int fileMode, std::string_view parsedName,

@@ -105,12 +105,7 @@ TEST_F(SummaryTest, MarkerSplitCountsMarkers) {
   writeSound(scratch / "Talk.wav", smallMono(30));
   app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   openViaDialog(scratch / "Talk.wav");
-  EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
-  EXPECT_EQ(win().FileCount, 0);
-  EXPECT_FALSE(win().PBMake->Enabled());
-  EXPECT_TRUE(win().PBView->Default());
-  EXPECT_TRUE(win().PBOpen->Enabled());
-  EXPECT_EQ(win().PBView->Caption(), "Markers");
+  expectWaitingForMarkers();
 
   app().markers = "1\t0\t1\t2\t1\t2\t3\t2\t3\t4\t3\t4\t";
   app().markerlistcount = 4;

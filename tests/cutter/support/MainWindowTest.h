@@ -48,6 +48,17 @@ class MainWindowTest : public ::testing::Test {
   // left out).
   QStringList messages() const { return test_support::messageTexts(dialogs); }
 
+  // What the window shows for a source in a marker split without markers:
+  // Make waits for them and Preview/Markers is the default button.
+  void expectWaitingForMarkers() {
+    EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
+    EXPECT_EQ(win().FileCount, 0);
+    EXPECT_FALSE(win().PBMake->Enabled());
+    EXPECT_TRUE(win().PBView->Default());
+    EXPECT_TRUE(win().PBOpen->Enabled());
+    EXPECT_EQ(win().PBView->Caption(), "Markers");
+  }
+
   platform::testing::DialogResponderScope dialogs;
 
  private:

@@ -52,12 +52,7 @@ TEST_F(IntakeTest, MarkerSplitCountsTheMarkers) {
   makeClip(scratch / "Talk.mp4", 1.0);
   app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   openViaDialog(scratch / "Talk.mp4");
-  EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
-  EXPECT_EQ(win().FileCount, 0);
-  EXPECT_FALSE(win().PBMake->Enabled());
-  EXPECT_TRUE(win().PBView->Default());
-  EXPECT_TRUE(win().PBOpen->Enabled());
-  EXPECT_EQ(win().PBView->Caption(), "Markers");
+  expectWaitingForMarkers();
 
   app().markers = "1\t0000.00\t0000.50\t2\t0000.50\t0001.00\t3\t0000.10\t0000.20\t4\t0\t1\t";
   app().markerlistcount = 4;
