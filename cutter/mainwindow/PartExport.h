@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutter/mainwindow/MarkerParts.h"
+#include "cutter/markerdata/MarkerParts.h"
 #include "cutter/mainwindow/ThreadClass.h"
 #include "platform/files/FolderItem.h"
 #include "platform/media/EditableMovie.h"

@@ -1,4 +1,4 @@
-#include "cutter/mainwindow/MarkerParts.h"
+#include "cutter/markerdata/MarkerParts.h"
 #include "cutter/naming/OutputNames.h"
 #include "cutter/naming/SourceNames.h"
 #include "cutter/version/VersionCheck.h"

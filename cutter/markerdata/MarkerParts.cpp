@@ -1,4 +1,4 @@
-#include "cutter/mainwindow/MarkerParts.h"
+#include "cutter/markerdata/MarkerParts.h"
 
 #include "platform/core/Strings.h"
 
