@@ -4,7 +4,7 @@
 #include "cutter/core/OpenMainWin.h"
 #include "cutter/core/Pictures.h"
 #include "cutter/core/PrefsFile.h"
-#include "cutter/mainwindow/OutputNames.h"
+#include "cutter/split/TemporaryPartMovie.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/core/Strings.h"
 #include "platform/files/Leftovers.h"
@@ -105,9 +105,7 @@ void App::deltemp(const platform::FolderItem& folder, const std::string& filePre
 
 void App::deltempPart(const platform::FolderItem& folder, const std::string& filePrefix,
                       int32_t part) {
-  if (!folder.IsValid()) return;
-  platform::FolderItem movie = folder.Child(TempMovieName(filePrefix, part));
-  if (movie.IsValid() && movie.Exists()) movie.Delete();
+  removeTemporaryPartMovie(folder, filePrefix, part);
 }
 
 bool App::UnhandledException(const std::exception& error) {
