@@ -1,6 +1,7 @@
 #include "PartChecks.h"
 #include "WindowFixture.h"
 #include "platform/files/SpecialFolders.h"
+#include "platform/testing/UserClick.h"
 
 namespace cutter_test {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(RunningSplitTest, DeletingTheWindowDuringAnExportLeavesNoPartialFile) {
   app().PrefTimeUnit = 120;
   win().doClear();
   openViaDialog(scratch / "Long.wav");
-  win().PBMake->Push();
+  platform::testing::clickLikeUser(*win().PBMake->qtWidget());
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return win().ProgressBar1->Value() == 1; }));
   delete &win();
   WindowTest::SetUp();  // the fixture's next window

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 #include "cutter/mainwindow/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
+#include "platform/testing/UserClick.h"
 
 #include <cmath>
 
@@ -177,10 +178,10 @@ TEST_F(EditorSplitTest, TheEditorsBarShowsThePartsDone) {
   cutter::video::MovieWin& e = editor();
   for (const double at : {0.5, 1.5, 2.5}) {
     moveTo(at);
-    e.PBMarkerIn->Push();
+    platform::testing::clickLikeUser(*e.PBMarkerIn->qtWidget());
   }
   moveTo(3.5);
-  e.PBEnd->Push();
+  platform::testing::clickLikeUser(*e.PBEnd->qtWidget());
   // While part 2's failure is told, part 1 is the one part done.
   int shown = -1;
   dialogs.answerWith([&](const platform::DialogRequest& request) {
@@ -190,7 +191,7 @@ TEST_F(EditorSplitTest, TheEditorsBarShowsThePartsDone) {
     }
     return platform::DialogAnswer{};
   });
-  e.PBMake1->Push();
+  platform::testing::clickLikeUser(*e.PBMake1->qtWidget());
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
   EXPECT_EQ(shown, 100);
   e.Timer1.fireNow();
@@ -218,7 +219,7 @@ TEST_F(SplitTest, AStoppedSplitRemovesItsFolderOnlyWhenEmpty) {
                        cutter::TempMovieName("Holiday_", c.stoppedAt);
     std::filesystem::create_directory(taken);
     writeBytes(taken / "held", "not a movie");
-    win().PBMake->Push();
+    platform::testing::clickLikeUser(*win().PBMake->qtWidget());
     ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
     std::filesystem::remove_all(taken);
     const auto out = scratch / ("Holiday_Split_" + std::to_string(folderNumber++));
@@ -244,7 +245,7 @@ TEST_F(SplitTest, NamesFromTheSettingsStayInsideTheOutputFolder) {
 
   // A folder name that is a step up is refused before anything is made.
   app().PrefOutputFolderName = "..";
-  win().PBMake->Push();
+  platform::testing::clickLikeUser(*win().PBMake->qtWidget());
   EXPECT_EQ(messages().back(),
             "The name \"..\" cannot be used for files or folders, please change it in your "
             "settings.");
@@ -256,7 +257,7 @@ TEST_F(SplitTest, MakeStartsNothingWithoutItsFolder) {
   openViaDialog(scratch / "Holiday.mov");
   app().PrefOutputFolderMode = 3;
   app().PrefOutputFolderName = (scratch / "gone").string();
-  win().PBMake->Push();
+  platform::testing::clickLikeUser(*win().PBMake->qtWidget());
   EXPECT_EQ(messages().back(),
             "Your selected folder has been moved, changed or deleted, you need to update your "
             "settings.");
