@@ -4,7 +4,6 @@
 #include "cutter/video/App.h"
 #include "cutter/video/MainWin.h"
 #include "cutter/videosplit/MoviePartExporter.h"
-#include "platform/core/Strings.h"
 #include "platform/ui/Dialogs.h"
 
 namespace cutter::video {
