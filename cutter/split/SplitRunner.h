@@ -48,12 +48,13 @@ class SplitRunner {
  private:
   void run();
 
-  SplitWorker worker_;
   // Written on the main thread before the worker starts; the worker takes
   // them as it begins.
   SplitJob job_;
   std::unique_ptr<PartExporter> exporter_;
   SplitEvents events_;
+  // Last, so that it stops and joins its worker before the rest goes.
+  SplitWorker worker_;
 };
 
 }  // namespace cutter
