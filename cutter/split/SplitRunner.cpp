@@ -56,7 +56,8 @@ void SplitRunner::run() {
   const SplitEvents events = events_;
   const auto tell = [this](const std::function<void()>& work) { worker_.onMain(work); };
   const auto say = [&](const QString& message) {
-    if (events.message) tell([said = events.message, message] { said(message); });
+    if (events.message && !message.isEmpty())
+      tell([said = events.message, message] { said(message); });
   };
   int n = 1;  // the part under way, whose temporary movie a stop or an error leaves
   try {
@@ -90,7 +91,7 @@ void SplitRunner::run() {
       }
       worker_.Yield();  // a stopped export shows no message
       if (result.kind == PartResult::Kind::Written) ++written;
-      if (!result.message.isEmpty()) say(result.message);
+      say(result.message);
       removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
       if (events.partDone) tell([done = events.partDone, n] { done(n); });
       ++n;
