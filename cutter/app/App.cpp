@@ -4,7 +4,7 @@
 #include "cutter/app/Pictures.h"
 #include "cutter/app/PrefsMessages.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/naming/OutputNames.h"
+#include "cutter/split/TemporaryPartMovie.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/core/Strings.h"
 #include "platform/files/Leftovers.h"
@@ -92,9 +92,7 @@ void App::deltemp(const platform::FolderItem& folder, const std::string& filePre
 
 void App::deltempPart(const platform::FolderItem& folder, const std::string& filePrefix,
                       int32_t part) {
-  if (!folder.IsValid()) return;
-  platform::FolderItem movie = folder.Child(TempMovieName(filePrefix, part));
-  if (movie.IsValid() && movie.Exists()) movie.Delete();
+  removeTemporaryPartMovie(folder, filePrefix, part);
 }
 
 bool App::UnhandledException(const std::exception& error) {

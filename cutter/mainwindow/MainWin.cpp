@@ -181,10 +181,8 @@ void MainWin::bindHandlers() {
   PBView->Open = [this] { PBView_Open(); };
   PBView->Action = [this] { PBView_Action(); };
   PBClear->Action = [this] { PBClear_Action(); };
-  SplitThread.Run = [this] { SplitThread_Run(); };
   AboutIcon->MouseDown = [this](int x, int y) { return AboutIcon_MouseDown(x, y); };
   PBSet->Action = [this] { PBSet_Action(); };
-  MarkerThread.Run = [this] { MarkerThread_Run(); };
   TypeMenu->Change = [this] { TypeMenu_Change(); };
   TypeMenu->Open = [this] { TypeMenu_Open(); };
   VersionSocket.PageReceived = [this](std::string url, int status, std::string content) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "cutter/mainwindow/SplitJob.h"
-#include "cutter/mainwindow/ThreadClass.h"
+#include "cutter/split/OutputFolder.h"
+#include "cutter/split/SplitJob.h"
+#include "cutter/split/SplitRunner.h"
 #include "platform/files/FolderItem.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/net/HTTPSocket.h"
@@ -93,8 +94,7 @@ class MainWin : public platform::Window {
   platform::PushButton* PBQuit = nullptr;
 
   // ---- Non-visual controls ----
-  ThreadClass SplitThread;
-  ThreadClass MarkerThread;
+  SplitRunner splitRunner;
   platform::HTTPSocket VersionSocket;
 
   // ---- Control handlers ----
@@ -104,10 +104,8 @@ class MainWin : public platform::Window {
   void PBView_Open();
   virtual void PBView_Action();
   void PBClear_Action();
-  virtual void SplitThread_Run();  // on the split's worker thread
   bool AboutIcon_MouseDown(int x, int y);
   void PBSet_Action();
-  virtual void MarkerThread_Run();  // on the split's worker thread
   void TypeMenu_Change();
   void TypeMenu_Open();
   void VersionSocket_PageReceived(const std::string& url, int httpStatus,
@@ -191,15 +189,19 @@ class MainWin : public platform::Window {
   void resetForNewSource();
 
   // The split's own steps.
+  OutputSettings outputSettings() const;
+  // What both cutters' splits take from the window: source, parts, folders.
+  SplitJob splitJobFor(const platform::FolderItem& folder) const;
   SplitJob snapshotForSplit(const platform::FolderItem& folder) const;
+  // What the window does as the split runs and ends.
+  SplitEvents splitEvents(std::int32_t partCount);
   // The part files' prefix by the file-naming mode.
   std::string partFilePrefix() const;
-  void runSplit(bool byMarkers);
   void endSplit();
 
   bool splitting_ = false;
   bool dropPending_ = false;            // the first file of a drag is on its way
-  SplitJob job_;                        // written on the main thread before the worker starts
+  bool madeOutputFolder_ = false;       // Make created the output folder
   platform::FolderItem convertedCopy_;  // the copy openConvertedCopy hands to openDroppedFile
 };
 

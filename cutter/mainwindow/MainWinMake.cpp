@@ -1,13 +1,13 @@
 #include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/MakeMessages.h"
 #include "cutter/naming/OutputNames.h"
-#include "platform/core/Date.h"
+#include "cutter/split/MakeMessages.h"
+#include "cutter/split/SoundPartExporter.h"
+#include "platform/core/Strings.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/ui/Dialogs.h"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace cutter {
 namespace {
@@ -36,76 +36,67 @@ void MainWin::startMake() {
     platform::MsgBox(kVideoRefused);
     return;
   }
-  const SplitSettings& settings = App::instance().settings().value();
-  // A name typed in the settings must not step out of the folder it names.
-  for (const std::string* typed :
-       {settings.fileNaming == FileNaming::CustomPrefix ? &settings.filePrefix : nullptr,
-        settings.folderChoice == FolderChoice::CustomName ? &settings.folderName : nullptr}) {
-    if (typed != nullptr && isDotName(*typed)) {
-      platform::MsgBox(nameRefusedMessage(*typed));
-      ProgressBar1->SetMaximum(100);
-      doResetWin();
-      return;
-    }
+  const auto refuse = [this](const QString& message) {
+    platform::MsgBox(message);
+    ProgressBar1->SetMaximum(100);
+    doResetWin();
+  };
+  const OutputSettings settings = outputSettings();
+  if (const QString refused = refusedTypedName(settings); !refused.isEmpty()) {
+    refuse(refused);
+    return;
   }
-
   // Refused before any folder is made: a part whose name the file system
   // cannot hold would fail one by one.
   const std::string lastPart =
       PartFileName(partFilePrefix(), std::max(FileCount, 1), "." + TypeMenu->Text().toStdString());
   if (!fitsFileName(lastPart)) {
-    platform::MsgBox(nameTooLongMessage(lastPart));
-    ProgressBar1->SetMaximum(100);
-    doResetWin();
+    refuse(nameTooLongMessage(lastPart));
     return;
   }
-
-  const int folderMode = static_cast<int>(settings.folderChoice);
-  if (folderMode == 1 || folderMode == 2) {
-    const platform::FolderItem parent = Filein.Parent();
-    const platform::Date today;
-    int number = projects;
-    platform::FolderItem folder;
-    for (;;) {
-      folder = parent.Child(SplitFolderName(folderMode, parsedName, settings.folderName,
-                                            settings.includeDate, today, number));
-      if (!folder.Exists()) {
-        if (folder.CreateAsFolder()) break;
-        // Taken between the look and the creation: try the next number.
-        if (folder.LastErrorCode() != EEXIST) {
-          platform::MsgBox(folderNotCreatedMessage(folder));
-          ProgressBar1->SetMaximum(100);
-          doResetWin();
-          return;
-        }
-      }
-      projects = ++number;
+  const OutputFolder output = chooseOutputFolder(settings, Filein, parsedName, projects);
+  if (!output.folder) {
+    // A chosen folder that is gone leaves the bar as Make set it.
+    if (output.message.isEmpty()) return;
+    if (settings.folderMode == 3) {
+      platform::MsgBox(output.message);
+    } else {
+      refuse(output.message);
     }
-    MakeFiles(folder);
-    projects = number + 1;
-  } else if (folderMode == 3) {
-    const platform::FolderItem folder = platform::GetFolderItem(settings.folderName);
-    if (!folder || !folder.Directory()) {
-      platform::MsgBox(folderMissingMessage());
-      return;
-    }
-    MakeFiles(folder);
-    projects += 1;
+    return;
   }
+  madeOutputFolder_ = output.made;
+  MakeFiles(output.folder);
 }
 
-SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
+OutputSettings MainWin::outputSettings() const {
+  const SplitSettings& settings = App::instance().settings().value();
+  return {static_cast<int>(settings.fileNaming), settings.filePrefix,
+          static_cast<int>(settings.folderChoice), settings.folderName, settings.includeDate};
+}
+
+SplitJob MainWin::splitJobFor(const platform::FolderItem& folder) const {
   const App& app = App::instance();
   SplitJob job;
   job.source = Filein;
   job.movie = MovieIn;
-  job.exportType = TypeMenu->Text().toStdString();
+  job.byMarkers = app.settings().value().splitMode == SplitMode::ByMarkers;
   job.partCount = partCount().value_or(0);
-  job.partLength = App::instance().settings().value().partLength;
-  job.folder = folder;
-  job.temporaryFolder = platform::TemporaryFolder();
-  job.prefix = partFilePrefix();
+  job.partLength = app.settings().value().partLength;
   job.markers = app.markers;
+  job.folder = folder;
+  job.madeFolder = madeOutputFolder_;
+  job.temporaryFolder = platform::TemporaryFolder();
+  return job;
+}
+
+SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
+  SplitJob job = splitJobFor(folder);
+  job.extension = "." + TypeMenu->Text().toStdString();
+  job.prefix = partFilePrefix();
+  job.partFileName = [prefix = job.prefix, extension = job.extension](int n) {
+    return PartFileName(prefix, n, extension);
+  };
   return job;
 }
 
@@ -126,36 +117,24 @@ void MainWin::MakeFiles(const platform::FolderItem& folder) {
   if (splitting_) return;
   Host = folder;
   PBSet->SetEnabled(false);
-  job_ = snapshotForSplit(folder);
+  SplitJob job = snapshotForSplit(folder);
+  madeOutputFolder_ = false;
   // The split's opening steps run here, on the main thread, so that no click
   // comes between Make and the split.
-  fileHandler = "." + job_.exportType;
+  fileHandler = job.extension;
   for (platform::PushButton* pushButton : {PBClear, PBView, PBQuit, PBMake}) {
     pushButton->SetEnabled(false);
   }
-  FilePrefix = job_.prefix;
+  FilePrefix = job.prefix;
   splitting_ = true;
   TypeMenu->SetEnabled(false);
-  ThreadClass& thread = App::instance().settings().value().splitMode == SplitMode::ByTime
-                            ? SplitThread
-                            : MarkerThread;
-  if (!thread.Start()) {
+  const std::int32_t partCount = job.partCount;
+  if (!splitRunner.start(std::move(job),
+                         std::make_unique<SoundPartExporter>(TypeMenu->Text().toStdString()),
+                         splitEvents(partCount))) {
     endSplit();
     doResetWin();
   }
-}
-
-void MainWin::endSplit() {
-  splitting_ = false;
-  TypeMenu->SetEnabled(true);
-}
-
-void MainWin::stopSplit() {
-  SplitThread.Stop();
-  MarkerThread.Stop();
-  if (!splitting_) return;
-  endSplit();
-  doResetWin();
 }
 
 }  // namespace cutter

@@ -21,8 +21,6 @@ class App : public cutter::App {
   // Progress of the running split, 100 units a part: the exporter writes
   // it from the split's worker, the progress timers read it.
   std::atomic<std::int32_t> makeprogress{0};
-  // 100 for each part already exported in this split.
-  std::atomic<std::int32_t> qprog{0};
   // The running split has ended; false from Make until its thread ends.
   std::atomic<bool> alldone{false};
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/video/SplitJob.h"
 #include "cutter/videonaming/VideoNames.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/PopupMenu.h"
@@ -47,8 +46,6 @@ class MainWin : public cutter::MainWin {
   // A file named on the command line or by a later start of the program.
   void openSource(const platform::FolderItem& file) override;
   void MakeFiles(const platform::FolderItem& folder) override;
-  void SplitThread_Run() override;   // on the split's worker thread
-  void MarkerThread_Run() override;  // on the split's worker thread
   // The shared reset, and the menus and About button the split locked.
   void doResetWin();
 
@@ -64,15 +61,12 @@ class MainWin : public cutter::MainWin {
   // one; invalid (after telling the user) when there is none.
   platform::FolderItem outputFolder();
   SplitJob snapshotForSplit(const platform::FolderItem& folder) const;
-  void runSplit(bool byMarkers);
+  SplitEvents splitEvents(std::int32_t partCount);
   // The end of a split on the main thread: the count check, its message and
   // the window's reset.
   void finishSplit(std::int32_t written, std::int32_t planned, const std::string& extension);
   // Puts the window back after a split that ended early.
   void abandonSplit(const QString& message);
-
-  SplitJob videoJob_;              // written on the main thread before the worker starts
-  bool madeOutputFolder_ = false;  // outputFolder() created the folder it gave
 };
 
 }  // namespace cutter::video

@@ -1,14 +1,10 @@
 // From a press of Make to the start of a split thread, the progress timer,
 // and the window's reset after a split.
-#include "cutter/mainwindow/MakeMessages.h"
 #include "cutter/naming/OutputNames.h"
 #include "cutter/video/App.h"
 #include "cutter/video/MainWin.h"
-#include "platform/core/Date.h"
-#include "platform/files/SpecialFolders.h"
+#include "cutter/videosplit/MoviePartExporter.h"
 #include "platform/ui/Dialogs.h"
-
-#include <cerrno>
 
 namespace cutter::video {
 namespace {
@@ -50,67 +46,28 @@ void MainWin::startMake() {
 }
 
 platform::FolderItem MainWin::outputFolder() {
-  const SplitSettings& settings = cutter::App::instance().settings().value();
-  // A name typed in the settings must not step out of the folder it names.
-  for (const std::string* typed :
-       {settings.fileNaming == FileNaming::CustomPrefix ? &settings.filePrefix : nullptr,
-        settings.folderChoice == FolderChoice::CustomName ? &settings.folderName : nullptr}) {
-    if (typed != nullptr && isDotName(*typed)) {
-      platform::MsgBox(nameRefusedMessage(*typed));
-      return {};
-    }
+  const OutputSettings settings = outputSettings();
+  QString message = refusedTypedName(settings);
+  OutputFolder output;
+  if (message.isEmpty()) {
+    output = chooseOutputFolder(settings, Filein, parsedName, projects);
+    message = output.message;
   }
-  const int folderMode = static_cast<int>(settings.folderChoice);
-  madeOutputFolder_ = false;
-  if (folderMode == 3) {
-    const platform::FolderItem chosen = platform::GetFolderItem(settings.folderName);
-    if (!chosen || !chosen.Directory()) {
-      platform::MsgBox(folderMissingMessage());
-      return {};
-    }
-    projects += 1;
-    return chosen;
-  }
-  if (folderMode != 1 && folderMode != 2) return {};
-  // The first number, from projects on, whose name is free beside the source.
-  const platform::FolderItem parent = Filein.Parent();
-  const platform::Date today;
-  for (;; ++projects) {
-    platform::FolderItem folder = parent.Child(SplitFolderName(
-        folderMode, parsedName, settings.folderName, settings.includeDate, today, projects));
-    if (folder.Exists()) continue;
-    if (folder.CreateAsFolder()) {
-      ++projects;
-      madeOutputFolder_ = true;
-      return folder;
-    }
-    // Taken between the look and the creation: the next number.
-    if (folder.LastErrorCode() != EEXIST) {
-      platform::MsgBox(folderNotCreatedMessage(folder));
-      return {};
-    }
-  }
+  if (!message.isEmpty()) platform::MsgBox(message);
+  madeOutputFolder_ = output.made;
+  return output.folder;
 }
 
 SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
   const cutter::App& app = cutter::App::instance();
-  SplitJob job;
-  job.source = Filein;
-  job.movie = MovieIn;
-  job.fileHandler = fileHandler;
-  job.exporterKey = app.settings().value().splitMode == SplitMode::ByTime
-                        ? fileHandler
-                        : TypeMenu->Text().toStdString();
-  job.partCount = partCount().value_or(0);
-  job.partLength = app.settings().value().partLength;
-  job.folder = folder;
-  job.madeFolder = madeOutputFolder_;
-  job.temporaryFolder = platform::TemporaryFolder();
+  SplitJob job = splitJobFor(folder);
+  job.extension = fileHandler;
   job.prefix = safeNamePart(partPrefix(static_cast<int>(app.settings().value().fileNaming),
                                        parsedName, app.settings().value().filePrefix)
                                 .value_or(FilePrefix));
-  job.markers = app.markers;
-  job.frameSizeRow = DimensionMenu->ListIndex();
+  job.partFileName = [prefix = job.prefix, extension = job.extension](int n) {
+    return PartFileName(prefix, n, extension);
+  };
   return job;
 }
 
@@ -121,8 +78,9 @@ void MainWin::MakeFiles(const platform::FolderItem& folder) {
   PBSet->SetEnabled(false);
   PBAbout->SetEnabled(false);
   app.alldone = false;
-  videoJob_ = snapshotForSplit(folder);
-  FilePrefix = videoJob_.prefix;
+  SplitJob job = snapshotForSplit(folder);
+  madeOutputFolder_ = false;
+  FilePrefix = job.prefix;
   // Locked at once rather than at the timer's first tick, so that nothing
   // comes between Make and the split.
   for (platform::Control* control : std::initializer_list<platform::Control*>{
@@ -130,9 +88,14 @@ void MainWin::MakeFiles(const platform::FolderItem& folder) {
     control->SetEnabled(false);
   }
   splitting_ = true;
-  ThreadClass& thread =
-      app.settings().value().splitMode == SplitMode::ByTime ? SplitThread : MarkerThread;
-  if (!thread.Start()) {
+  // The time split keys the exporter table by the extension, the marker
+  // split by the menu text.
+  std::string exporterKey = job.byMarkers ? TypeMenu->Text().toStdString() : fileHandler;
+  const std::int32_t partCount = job.partCount;
+  auto exporter = std::make_unique<MoviePartExporter>(
+      std::move(exporterKey), DimensionMenu->ListIndex(),
+      [](std::int32_t units) { App::instance().makeprogress = units; });
+  if (!splitRunner.start(std::move(job), std::move(exporter), splitEvents(partCount))) {
     endSplit();
     doResetWin();
     app.alldone = true;

@@ -83,7 +83,7 @@ TEST_F(RunningSplitTest, QuittingMidSplitStopsItCleanly) {
   whileSplitting([&] { cancelled = win().CancelClose(true); });  // what Quit asks each window
   EXPECT_FALSE(cancelled);
   EXPECT_FALSE(win().isSplitting());
-  EXPECT_FALSE(win().SplitThread.IsRunning());
+  EXPECT_FALSE(win().splitRunner.isRunning());
   // Part 1 was written before the stop; nothing after it, nothing hidden.
   EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Lecture_01.AIFF", "Lecture_02.AIFF"}));
   EXPECT_EQ(messages(), QStringList{"Error on converting file: -48"});

@@ -11,7 +11,6 @@ void resetSettings() {
   app.markers.clear();
   app.markerlistcount = 0;
   app.makeprogress = 0;
-  app.qprog = 0;
   app.alldone = false;
   app.librariesPresent = true;
 }

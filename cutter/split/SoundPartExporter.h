@@ -1,29 +1,16 @@
 #pragma once
 
 #include "cutter/markerdata/MarkerParts.h"
-#include "cutter/mainwindow/ThreadClass.h"
+#include "cutter/split/PartExporter.h"
+#include "cutter/split/SplitWorker.h"
 #include "platform/files/FolderItem.h"
 #include "platform/media/EditableMovie.h"
-#include "platform/media/MovieExporter.h"
 
 #include <QString>
 
 #include <string>
 
 namespace cutter {
-
-// The split's movie exporter: it gives up as soon as its split is stopped,
-// which leaves no part file behind.
-class MyQ : public platform::MovieExporter {
- public:
-  explicit MyQ(const ThreadClass& thread) : thread_(thread) {}
-
- protected:
-  bool ProgressUpdatePercent(double percent) override;
-
- private:
-  const ThreadClass& thread_;
-};
 
 // The source's first sound track, or nullptr.
 const platform::MovieTrack* firstSoundTrack(const platform::Movie& movie);
@@ -38,18 +25,26 @@ bool copiesWithoutConverting(const platform::MovieTrack& source);
 bool cutPart(platform::EditableMovie& part, const platform::MovieTrack& source,
              const MarkerPart& range);
 
-// What exporting one part gave: whether its file was written, and the
-// message to show (empty for none).
-struct ExportOutcome {
-  bool written = false;
-  QString message;
-};
-
 // Exports the part movie into partFile as "AIFF" or "WAV" (16-bit, 44100 Hz,
 // stereo). A part file that exists already is an error of that part; a
 // source that is gone or shorter than the part throws NilObjectException,
 // as it ends the whole split.
-ExportOutcome exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
-                         const std::string& exportType, const ThreadClass& thread);
+PartResult exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
+                      const std::string& exportType, const SplitWorker& worker);
+
+// The audio cutter's parts: the stretch of the first sound track, exported
+// as an AIFF or WAV file. A part whose movie cannot be made ends the split.
+class SoundPartExporter : public PartExporter {
+ public:
+  explicit SoundPartExporter(std::string exportType) : exportType_(std::move(exportType)) {}
+
+  void prepare(const SplitJob& job) override;
+  PartResult makePart(const PartOrder& order, SplitWorker& worker) override;
+
+ private:
+  std::string exportType_;  // "AIFF" or "WAV"
+  const platform::MovieTrack* source_ = nullptr;
+  bool direct_ = false;  // parts are copied without converting
+};
 
 }  // namespace cutter

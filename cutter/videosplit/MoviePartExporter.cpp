@@ -1,6 +1,6 @@
-#include "cutter/video/PartExport.h"
+#include "cutter/videosplit/MoviePartExporter.h"
 
-#include "cutter/video/App.h"
+#include "cutter/split/SplitMovieExporter.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Strings.h"
 
@@ -18,10 +18,8 @@ constexpr std::pair<int, int> kFrameSizes[] = {{640, 480}, {480, 360}, {320, 240
 
 }  // namespace
 
-bool MyQ::ProgressUpdatePercent(double percent) {
-  App& app = App::instance();
-  app.makeprogress = app.qprog + platform::ToInt32(percent);
-  return thread_.StopRequested();
+std::int32_t splitProgress(int n, double percent) {
+  return 100 * (n - 1) + platform::ToInt32(percent);
 }
 
 const ExporterRow* exporterFor(std::string_view key) {
@@ -58,23 +56,51 @@ void copyTracks(platform::EditableMovie& part, const platform::Movie& source,
   }
 }
 
-ExportOutcome exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
-                         std::string_view key, const ThreadClass& thread,
-                         const std::shared_ptr<platform::DecoderShelf>& decoders) {
+PartResult exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
+                      std::string_view key, const SplitWorker& worker,
+                      const std::shared_ptr<platform::DecoderShelf>& decoders,
+                      const std::function<void(double percent)>& partProgress) {
   const ExporterRow* row = exporterFor(key);
   if (row == nullptr) return {};
-  MyQ exporter(thread);
+  SplitMovieExporter exporter(worker, partProgress);
   exporter.ShareDecoders(decoders);
   if (!exporter.OpenExporter(std::string(row->subtype), "appl")) {
-    return {false, QString::fromStdString("Error opening the correct Exporter. (" +
-                                          platform::Format(exporter.Lasterror(), "-0") + ")")};
+    return {PartResult::Kind::NotWritten,
+            QString::fromStdString("Error opening the correct Exporter. (" +
+                                   platform::Format(exporter.Lasterror(), "-0") + ")")};
   }
   if (exporter.Lasterror() != 0) return {};
   if (exporter.ConvertMovieToFile(partMovie, partFile.NativePath(), std::string(row->subtype),
                                   "TVOD", 0))
-    return {true, {}};
-  return {false, QString::fromStdString("Error on converting file: " +
-                                        platform::Str(exporter.Lasterror()))};
+    return {PartResult::Kind::Written, {}};
+  return {
+      PartResult::Kind::NotWritten,
+      QString::fromStdString("Error on converting file: " + platform::Str(exporter.Lasterror()))};
+}
+
+void MoviePartExporter::prepare(const SplitJob& job) {
+  source_ = job.movie;
+  const auto frameSize = frameSizeFor(frameSizeRow_, *source_);
+  if (!frameSize) throw platform::NilObjectException();
+  frameSize_ = *frameSize;
+}
+
+PartResult MoviePartExporter::makePart(const PartOrder& order, SplitWorker& worker) {
+  const std::string moviePath = order.temporaryMovie.NativePath();
+  std::shared_ptr<platform::EditableMovie> part = platform::EditableMovie::createMovie(moviePath);
+  if (part) {
+    order.movieMade(part);
+    copyTracks(*part, *source_, order.range, frameSize_, [&worker] { worker.Yield(); });
+  }
+  const std::unique_ptr<platform::Movie> partMovie =
+      part && part->CommitChanges() ? platform::EditableMovie::openAsMovie(moviePath) : nullptr;
+  if (!partMovie) {
+    return {PartResult::Kind::NoMovie, QStringLiteral("Error creating movie container.")};
+  }
+  return exportPart(*partMovie, order.partFile, exporterKey_, worker, decoders_,
+                    [this, n = order.number](double percent) {
+                      if (progress_) progress_(splitProgress(n, percent));
+                    });
 }
 
 }  // namespace cutter::video

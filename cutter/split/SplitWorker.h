@@ -16,22 +16,22 @@
 namespace cutter {
 
 // Thrown inside a worker when its thread was asked to stop; unwinds the Run
-// handler to its end. Only ThreadClass catches it.
-struct ThreadStopped {};
+// handler to its end. Only SplitWorker catches it.
+struct SplitStopped {};
 
-// The split threads: Run is raised on a worker thread of its own. The worker
+// The thread a split runs on: Run is raised on a worker thread of its own. The worker
 // never touches a widget itself; it hands such work to the main thread with
 // onMain, which blocks the worker (not the window) until the work is done.
 // Stop (main thread) wakes a worker waiting in onMain and makes its next
-// Yield or onMain throw ThreadStopped; the destructor stops and joins.
-class ThreadClass {
+// Yield or onMain throw SplitStopped; the destructor stops and joins.
+class SplitWorker {
  public:
-  ThreadClass();
-  ~ThreadClass();
-  ThreadClass(const ThreadClass&) = delete;
-  ThreadClass& operator=(const ThreadClass&) = delete;
+  SplitWorker();
+  ~SplitWorker();
+  SplitWorker(const SplitWorker&) = delete;
+  SplitWorker& operator=(const SplitWorker&) = delete;
 
-  // The body, run on the worker. An exception other than ThreadStopped goes to
+  // The body, run on the worker. An exception other than SplitStopped goes to
   // the application's UnhandledException.
   std::function<void()> Run;
 
@@ -45,11 +45,11 @@ class ThreadClass {
   void Stop();
   bool StopRequested() const { return channel_->stopped.load(); }
 
-  // Worker: the cooperative yield point; throws ThreadStopped once stopped.
+  // Worker: the cooperative yield point; throws SplitStopped once stopped.
   void Yield() const;
 
   // Worker: runs work on the main thread and waits for it; its result or
-  // exception comes back here. Throws ThreadStopped when the thread is
+  // exception comes back here. Throws SplitStopped when the thread is
   // stopped before the work ran or while waiting; a stopped worker does not
   // wait for work already under way (a message box), so work captures what
   // it needs of the worker by value. On the main thread it runs the work

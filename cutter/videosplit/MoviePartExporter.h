@@ -1,34 +1,23 @@
 #pragma once
 
 #include "cutter/markerdata/MarkerParts.h"
-#include "cutter/mainwindow/ThreadClass.h"
+#include "cutter/split/PartExporter.h"
+#include "cutter/split/SplitWorker.h"
 #include "platform/files/FolderItem.h"
+#include "platform/media/DecoderShelf.h"
 #include "platform/media/EditableMovie.h"
-#include "platform/media/MovieExporter.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 namespace cutter::video {
-
-// The movie exporter of one part: it writes the conversion's progress into
-// App.makeprogress (App.qprog plus the percent done), and gives up as soon as
-// its split is stopped, which leaves no part file behind.
-class MyQ : public platform::MovieExporter {
- public:
-  explicit MyQ(const ThreadClass& thread) : thread_(thread) {}
-
- protected:
-  bool ProgressUpdatePercent(double percent) override;
-
- private:
-  const ThreadClass& thread_;
-};
 
 // One row of the exporter table: the export type's menu text, its part
 // extension, and the exporter subtype, which is also the file type.
@@ -54,20 +43,45 @@ void copyTracks(platform::EditableMovie& part, const platform::Movie& source,
                 const MarkerPart& range, std::pair<int, int> frameSize,
                 const std::function<void()>& yield);
 
-// What converting one part gave: whether its file was written, and the
-// message to show (empty for none).
-struct ExportOutcome {
-  bool written = false;
-  QString message;
-};
+// A split's progress while part n is converted, 100 units a part: the
+// parts before it and the whole percent of it done.
+std::int32_t splitProgress(int n, double percent);
 
 // Converts the saved part movie into partFile with the exporter of key's
 // row: no row exports nothing and says nothing; an exporter that does not
 // open says "Error opening the correct Exporter. (code)"; a failed conversion
 // "Error on converting file: code". An existing part file is such a failure.
 // The parts of one split share decoders, so the source is read once.
-ExportOutcome exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
-                         std::string_view key, const ThreadClass& thread,
-                         const std::shared_ptr<platform::DecoderShelf>& decoders);
+PartResult exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
+                      std::string_view key, const SplitWorker& worker,
+                      const std::shared_ptr<platform::DecoderShelf>& decoders,
+                      const std::function<void(double percent)>& partProgress = {});
+
+// The video cutter's parts: every sound and picture track of the stretch,
+// pictures at the frame size of the chosen row, converted by the exporter
+// of the export type; progress tells the split's progress as it goes. A
+// part whose movie cannot be made or saved is skipped with a message and
+// its number goes to the next part.
+class MoviePartExporter : public cutter::PartExporter {
+ public:
+  MoviePartExporter(std::string exporterKey, int frameSizeRow,
+                    std::function<void(std::int32_t units)> progress)
+      : exporterKey_(std::move(exporterKey)),
+        frameSizeRow_(frameSizeRow),
+        progress_(std::move(progress)) {}
+
+  // A frame-size row outside the menu ends the split (NilObjectException).
+  void prepare(const SplitJob& job) override;
+  PartResult makePart(const PartOrder& order, SplitWorker& worker) override;
+
+ private:
+  std::string exporterKey_;
+  int frameSizeRow_ = 0;
+  std::function<void(std::int32_t units)> progress_;
+  std::shared_ptr<const platform::Movie> source_;
+  std::pair<int, int> frameSize_;
+  // The parts of one split share decoders, so the source is read once.
+  std::shared_ptr<platform::DecoderShelf> decoders_ = std::make_shared<platform::DecoderShelf>();
+};
 
 }  // namespace cutter::video

@@ -1,4 +1,4 @@
-#include "cutter/mainwindow/MakeMessages.h"
+#include "cutter/split/MakeMessages.h"
 
 #include <cerrno>
 

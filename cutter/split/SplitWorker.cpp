@@ -1,4 +1,4 @@
-#include "cutter/mainwindow/ThreadClass.h"
+#include "cutter/split/SplitWorker.h"
 
 #include "platform/core/Guarded.h"
 #include "platform/core/MainThread.h"
@@ -18,11 +18,11 @@ struct MainCall {
 
 }  // namespace
 
-ThreadClass::ThreadClass() : channel_(std::make_shared<Channel>()) {}
+SplitWorker::SplitWorker() : channel_(std::make_shared<Channel>()) {}
 
-ThreadClass::~ThreadClass() { Stop(); }
+SplitWorker::~SplitWorker() { Stop(); }
 
-bool ThreadClass::Start() {
+bool SplitWorker::Start() {
   // The last run has done all its work on the main thread; at most its return
   // is outstanding.
   if (worker_.joinable()) worker_.join();
@@ -37,10 +37,10 @@ bool ThreadClass::Start() {
   return true;
 }
 
-void ThreadClass::body() {
+void SplitWorker::body() {
   try {
     if (Run) Run();
-  } catch (const ThreadStopped&) {
+  } catch (const SplitStopped&) {
     // Asked to stop: the run simply ends.
   } catch (...) {
     platform::reportUnhandled(std::current_exception());
@@ -48,7 +48,7 @@ void ThreadClass::body() {
   running_.store(false);
 }
 
-void ThreadClass::Stop() {
+void SplitWorker::Stop() {
   {
     std::lock_guard lock(channel_->mutex);
     channel_->stopped.store(true);
@@ -57,11 +57,11 @@ void ThreadClass::Stop() {
   if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) worker_.join();
 }
 
-void ThreadClass::Yield() const {
-  if (channel_->stopped.load()) throw ThreadStopped{};
+void SplitWorker::Yield() const {
+  if (channel_->stopped.load()) throw SplitStopped{};
 }
 
-void ThreadClass::runOnMain(std::function<void()> work) {
+void SplitWorker::runOnMain(std::function<void()> work) {
   if (platform::onMainThread()) {
     work();
     return;
@@ -83,10 +83,10 @@ void ThreadClass::runOnMain(std::function<void()> work) {
     }
     channel->changed.notify_all();
   });
-  if (!posted) throw ThreadStopped{};
+  if (!posted) throw SplitStopped{};
   std::unique_lock lock(channel->mutex);
   channel->changed.wait(lock, [&] { return call->done || channel->stopped.load(); });
-  if (!call->done) throw ThreadStopped{};
+  if (!call->done) throw SplitStopped{};
   lock.unlock();
   if (call->error) std::rethrow_exception(call->error);
 }
