@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
   cutter::video::MainWin& main = cutter::video::MainWin::instance();
   main.openDroppedFile(platform::FolderItem(argv[1]));
-  if (!main.MovieIn) {
+  if (!main.sourceMovie) {
     std::fprintf(stderr, "the clip did not open: %s\n", argv[1]);
     return 1;
   }

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, [&] {
     cutter::MainWin& main = cutter::MainWin::instance();
     main.openSource(platform::FolderItem(source));
-    if (!main.MovieIn) {
+    if (!main.sourceMovie) {
       std::fprintf(stderr, "cannot open %s\n", source.c_str());
       status = 1;
       app.Quit();

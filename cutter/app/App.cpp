@@ -79,20 +79,15 @@ bool App::saveSettings() {
   return written.ok;
 }
 
-void App::deltemp(const platform::FolderItem& folder) {
+void App::removeTemporaryPartMovies(const platform::FolderItem& folder) {
   const MainWin* main = MainWin::existing();
   if (main == nullptr) return;
-  deltemp(folder, main->FilePrefix, main->FileCount);
+  removeTemporaryPartMovies(folder, main->splitPrefix, main->plannedParts);
 }
 
-void App::deltemp(const platform::FolderItem& folder, const std::string& filePrefix,
-                  int32_t fileCount) {
-  for (int32_t n = 1; n <= fileCount; ++n) deltempPart(folder, filePrefix, n);
-}
-
-void App::deltempPart(const platform::FolderItem& folder, const std::string& filePrefix,
-                      int32_t part) {
-  removeTemporaryPartMovie(folder, filePrefix, part);
+void App::removeTemporaryPartMovies(const platform::FolderItem& folder,
+                                    const std::string& filePrefix, int32_t fileCount) {
+  for (int32_t n = 1; n <= fileCount; ++n) removeTemporaryPartMovie(folder, filePrefix, n);
 }
 
 bool App::UnhandledException(const std::exception& error) {

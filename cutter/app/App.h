@@ -63,16 +63,12 @@ class App : public platform::Application {
   // telling the user, when it could not be replaced.
   bool saveSettings();
   // Removes the running split's temporary part movies from folder: those of
-  // parts 1 to MainWin.FileCount with MainWin.FilePrefix (TempMovieName).
-  void deltemp(const platform::FolderItem& folder);
+  // parts 1 to MainWin.plannedParts with MainWin.splitPrefix (TempMovieName).
+  void removeTemporaryPartMovies(const platform::FolderItem& folder);
   // The same for a split that works on a snapshot of the main window's state
   // (a split thread off the main thread).
-  static void deltemp(const platform::FolderItem& folder, const std::string& filePrefix,
-                      int32_t fileCount);
-  // Removes only part k's temporary movie: what a split does after each part,
-  // without looking for the names of every other part.
-  static void deltempPart(const platform::FolderItem& folder, const std::string& filePrefix,
-                          int32_t part);
+  static void removeTemporaryPartMovies(const platform::FolderItem& folder,
+                                        const std::string& filePrefix, int32_t fileCount);
 
   // The preferences file's path: the Preferences folder, ShortVersion, " Prefs".
   std::string prefsFilePath() const;

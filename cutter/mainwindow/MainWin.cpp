@@ -152,10 +152,11 @@ void MainWin::createControls() {
 
   ProgressGroup = new platform::GroupBox(window, "ProgressGroup", {20, 385, 360, 30});
   ProgressGroup->SetFont(QStringLiteral("System"), 12);
-  ProgressBar1 = new platform::ProgressBar(*ProgressGroup, "ProgressBar1", {30, 394, 340, 16});
-  ProgressBar1->SetMaximum(100);
-  ProgressBar1->SetValue(0);
-  ProgressBar1->SetHelpTag(QStringLiteral("\"Make\" progress."));
+  SplitProgressBar =
+      new platform::ProgressBar(*ProgressGroup, "SplitProgressBar", {30, 394, 340, 16});
+  SplitProgressBar->SetMaximum(100);
+  SplitProgressBar->SetValue(0);
+  SplitProgressBar->SetHelpTag(QStringLiteral("\"Make\" progress."));
 
   AboutIcon = new platform::Canvas(window, "AboutIcon", {30, 425, 64, 64});
   AboutIcon->SetBackdrop(audioCutterIcon());
@@ -169,8 +170,8 @@ void MainWin::createControls() {
       arial(new platform::GroupBox(window, "ProgramButtonsGroup", {110, 449, 270, 40}));
   PBAbout = button(*ProgramButtonsGroup, "PBAbout", {121, 457, 69, 22}, "About", {});
   PBAbout->SetVisible(false);
-  PBSet =
-      button(*ProgramButtonsGroup, "PBSet", {211, 457, 69, 22}, "Settings", "Show the settings");
+  PBSettings = button(*ProgramButtonsGroup, "PBSettings", {211, 457, 69, 22}, "Settings",
+                      "Show the settings");
   PBQuit = button(*ProgramButtonsGroup, "PBQuit", {301, 457, 69, 22}, "Quit", "Quit Quillmark...");
 }
 
@@ -182,7 +183,7 @@ void MainWin::bindHandlers() {
   PBView->Action = [this] { PBView_Action(); };
   PBClear->Action = [this] { PBClear_Action(); };
   AboutIcon->MouseDown = [this](int x, int y) { return AboutIcon_MouseDown(x, y); };
-  PBSet->Action = [this] { PBSet_Action(); };
+  PBSettings->Action = [this] { PBSettings_Action(); };
   TypeMenu->Change = [this] { TypeMenu_Change(); };
   TypeMenu->Open = [this] { TypeMenu_Open(); };
   VersionSocket.PageReceived = [this](std::string url, int status, std::string content) {
@@ -211,9 +212,9 @@ void MainWin::AddMenuHandlers() {
 void MainWin::MainWin_Open() {
   PBAbout->SetVisible(true);
   AcceptFileDrop(kDropTypes);
-  projects = 1;
+  nextFolderNumber = 1;
   UpdateMenus();
-  FilePrefix = App::instance().settings().value().filePrefix;
+  splitPrefix = App::instance().settings().value().filePrefix;
   refreshSummary();
   sendVersionRequest();
   if (const platform::FolderItem file = fileFromCommandLine()) openSource(file);
@@ -272,9 +273,9 @@ void MainWin::PBView_Open() { showViewCaption(); }
 
 void MainWin::PBView_Action() {
   if (!platform::equalsIgnoreCase(PBView->Caption().toStdString(), "Close")) {
-    if (!Filein) return;
+    if (!sourceFile) return;
     MovieWin& editor = MovieWin::instance();
-    editor.SetTitle(QString::fromStdString(Filein.DisplayName()));
+    editor.SetTitle(QString::fromStdString(sourceFile.DisplayName()));
     editor.ShowWithin(*this);
     PBView->SetCaption(QStringLiteral("Close"));
     return;
@@ -300,7 +301,7 @@ bool MainWin::AboutIcon_MouseDown(int, int) {
   return false;
 }
 
-void MainWin::PBSet_Action() { PrefsWin::instance().ShowModal(); }
+void MainWin::PBSettings_Action() { PrefsWin::instance().ShowModal(); }
 
 void MainWin::PBAbout_Action() { AboutWin::instance().ShowWithin(*this); }
 
@@ -323,18 +324,18 @@ void MainWin::clearSource() {
   for (platform::StaticText* row : {TimeSetField, FileSetField, FoldSetField}) row->SetText({});
   resetForNewSource();
   App::instance().markers.clear();
-  Filein = {};
-  MovieIn.reset();
+  sourceFile = {};
+  sourceMovie.reset();
   refreshSummary();
 }
 
-void MainWin::doResetWin() {
+void MainWin::restoreAfterSplit() {
   PBClear->SetEnabled(true);
   PBView->SetEnabled(true);
   PBMake->SetEnabled(true);
   PBMake->SetDefault(true);
-  PBSet->SetEnabled(true);
-  ProgressBar1->SetValue(0);
+  PBSettings->SetEnabled(true);
+  SplitProgressBar->SetValue(0);
   PBQuit->SetEnabled(true);
 }
 

@@ -48,17 +48,17 @@ class MainWin : public platform::Window {
   static void setFactory(std::function<MainWin*()> make);
 
   // ---- Source and split state ----
-  platform::FolderItem Filein;  // invalid while no source is loaded
-  std::int32_t FileCount = 0;
-  std::shared_ptr<platform::EditableMovie> MovieIn;
-  std::int32_t projects = 1;
-  std::string FilePrefix;
-  platform::FolderItem Host;
-  std::string fileHandler;
+  platform::FolderItem sourceFile;  // invalid while no source is loaded
+  std::int32_t plannedParts = 0;
+  std::shared_ptr<platform::EditableMovie> sourceMovie;
+  std::int32_t nextFolderNumber = 1;
+  std::string splitPrefix;
+  platform::FolderItem splitFolder;
+  std::string partExtension;
   // The temporary part movie the running split is exporting; set on the main
   // thread as each part begins.
-  std::shared_ptr<platform::EditableMovie> ExportFile;
-  std::string parsedName;
+  std::shared_ptr<platform::EditableMovie> exportingPartMovie;
+  std::string sourceBaseName;
 
   // ---- Controls (owned by the window) ----
   platform::GroupBox* SourceGroup = nullptr;
@@ -85,12 +85,12 @@ class MainWin : public platform::Window {
   platform::StaticText* FileTypeLabel = nullptr;
   platform::PopupMenu* TypeMenu = nullptr;
   platform::GroupBox* ProgressGroup = nullptr;
-  platform::ProgressBar* ProgressBar1 = nullptr;
+  platform::ProgressBar* SplitProgressBar = nullptr;
   platform::Canvas* AboutIcon = nullptr;
   platform::StaticText* NoticeText = nullptr;
   platform::GroupBox* ProgramButtonsGroup = nullptr;
   platform::PushButton* PBAbout = nullptr;
-  platform::PushButton* PBSet = nullptr;
+  platform::PushButton* PBSettings = nullptr;
   platform::PushButton* PBQuit = nullptr;
 
   // ---- Non-visual controls ----
@@ -105,7 +105,7 @@ class MainWin : public platform::Window {
   virtual void PBView_Action();
   void PBClear_Action();
   bool AboutIcon_MouseDown(int x, int y);
-  void PBSet_Action();
+  void PBSettings_Action();
   void TypeMenu_Change();
   void TypeMenu_Open();
   void VersionSocket_PageReceived(const std::string& url, int httpStatus,
@@ -135,11 +135,11 @@ class MainWin : public platform::Window {
   bool _AboutMenu_Action();
 
   // ---- Methods ----
-  virtual void MakeFiles(const platform::FolderItem& folder);
+  virtual void splitInto(const platform::FolderItem& folder);
   void clearSource();
   // The Preview/Markers button's caption for the split mode.
   void showViewCaption();
-  void doResetWin();
+  void restoreAfterSplit();
   // The settings summary and the part count, from the settings and the
   // source as they are now.
   virtual void refreshSummary();
@@ -151,7 +151,7 @@ class MainWin : public platform::Window {
   void showPartCount();
   virtual void openDroppedFile(const platform::FolderItem& file);
   virtual void openConvertedCopy(const platform::FolderItem& file);
-  virtual void startMake();
+  virtual void startSplit();
 
   // Loads file as the source as the Open dialog's choice would (no
   // conversion); a file named on the command line comes here.

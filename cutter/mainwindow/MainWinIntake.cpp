@@ -13,25 +13,26 @@ namespace cutter {
 
 bool MainWin::loadSource(const platform::FolderItem& file) {
   FilenameField->SetText(QString::fromStdString(file.DisplayName()));
-  MovieIn = platform::EditableMovie::openEditable(file.NativePath());
-  if (!MovieIn) return false;
-  DurationField->SetText(QString::fromStdString(platform::Str(MovieIn->Duration()) + " seconds."));
-  Filein = file;
-  parsedName = parsedNameFor(file.DisplayName(), fileTypeName(file));
+  sourceMovie = platform::EditableMovie::openEditable(file.NativePath());
+  if (!sourceMovie) return false;
+  DurationField->SetText(
+      QString::fromStdString(platform::Str(sourceMovie->Duration()) + " seconds."));
+  sourceFile = file;
+  sourceBaseName = parsedNameFor(file.DisplayName(), fileTypeName(file));
   PBView->SetEnabled(true);
   return true;
 }
 
 void MainWin::resetForNewSource() {
-  FileCount = 0;
+  plannedParts = 0;
   for (platform::EditField* field : {FileCountField, FilenameField, DurationField}) {
     field->SetText({});
   }
   PBOpen->SetEnabled(true);
   PBView->SetEnabled(false);
   PBMake->SetEnabled(false);
-  ProgressBar1->SetMaximum(100);
-  ProgressBar1->SetValue(0);
+  SplitProgressBar->SetMaximum(100);
+  SplitProgressBar->SetValue(0);
   Refresh();
 }
 
@@ -53,7 +54,7 @@ void MainWin::openSource(const platform::FolderItem& file) {
   if (!loadSource(file)) {
     platform::MsgBox(QStringLiteral("Error opening file"));
     // No source is loaded now: nothing may still point at an earlier one.
-    Filein = {};
+    sourceFile = {};
     DurationField->SetText({});
     PBView->SetEnabled(false);
     PBMake->SetEnabled(false);
@@ -72,8 +73,8 @@ void MainWin::MainWin_DropObject(const platform::FolderItem& file) {
     self->dropPending_ = false;
     if (self->splitting_) return;
     self->resetForNewSource();
-    self->Filein = {};
-    self->MovieIn.reset();
+    self->sourceFile = {};
+    self->sourceMovie.reset();
     if (file) self->openDroppedFile(file);
   });
 }

@@ -26,20 +26,20 @@ bool hasVideoTrack(const platform::Movie& movie) {
 
 void MainWin::PBMake_Action() {
   PBMake->SetEnabled(false);
-  ProgressBar1->SetMaximum(0);
-  startMake();
+  SplitProgressBar->SetMaximum(0);
+  startSplit();
 }
 
-void MainWin::startMake() {
-  if (splitting_ || !MovieIn || !Filein) return;
-  if (hasVideoTrack(*MovieIn)) {
+void MainWin::startSplit() {
+  if (splitting_ || !sourceMovie || !sourceFile) return;
+  if (hasVideoTrack(*sourceMovie)) {
     platform::MsgBox(kVideoRefused);
     return;
   }
   const auto refuse = [this](const QString& message) {
     platform::MsgBox(message);
-    ProgressBar1->SetMaximum(100);
-    doResetWin();
+    SplitProgressBar->SetMaximum(100);
+    restoreAfterSplit();
   };
   const OutputSettings settings = outputSettings();
   if (const QString refused = refusedTypedName(settings); !refused.isEmpty()) {
@@ -48,13 +48,14 @@ void MainWin::startMake() {
   }
   // Refused before any folder is made: a part whose name the file system
   // cannot hold would fail one by one.
-  const std::string lastPart =
-      PartFileName(partFilePrefix(), std::max(FileCount, 1), "." + TypeMenu->Text().toStdString());
+  const std::string lastPart = PartFileName(partFilePrefix(), std::max(plannedParts, 1),
+                                            "." + TypeMenu->Text().toStdString());
   if (!fitsFileName(lastPart)) {
     refuse(nameTooLongMessage(lastPart));
     return;
   }
-  const OutputFolder output = chooseOutputFolder(settings, Filein, parsedName, projects);
+  const OutputFolder output =
+      chooseOutputFolder(settings, sourceFile, sourceBaseName, nextFolderNumber);
   if (!output.folder) {
     // A chosen folder that is gone leaves the bar as Make set it.
     if (output.message.isEmpty()) return;
@@ -66,7 +67,7 @@ void MainWin::startMake() {
     return;
   }
   madeOutputFolder_ = output.made;
-  MakeFiles(output.folder);
+  splitInto(output.folder);
 }
 
 OutputSettings MainWin::outputSettings() const {
@@ -78,8 +79,8 @@ OutputSettings MainWin::outputSettings() const {
 SplitJob MainWin::splitJobFor(const platform::FolderItem& folder) const {
   const App& app = App::instance();
   SplitJob job;
-  job.source = Filein;
-  job.movie = MovieIn;
+  job.source = sourceFile;
+  job.movie = sourceMovie;
   job.byMarkers = app.settings().value().splitMode == SplitMode::ByMarkers;
   job.partCount = partCount().value_or(0);
   job.partLength = app.settings().value().partLength;
@@ -104,28 +105,28 @@ std::string MainWin::partFilePrefix() const {
   const SplitSettings& settings = App::instance().settings().value();
   switch (settings.fileNaming) {
     case FileNaming::SourceName:
-      return safeNamePart(parsedName);
+      return safeNamePart(sourceBaseName);
     case FileNaming::CustomPrefix:
       return safeNamePart(settings.filePrefix);
     case FileNaming::NumbersOnly:
       return {};
   }
-  return safeNamePart(FilePrefix);
+  return safeNamePart(splitPrefix);
 }
 
-void MainWin::MakeFiles(const platform::FolderItem& folder) {
+void MainWin::splitInto(const platform::FolderItem& folder) {
   if (splitting_) return;
-  Host = folder;
-  PBSet->SetEnabled(false);
+  splitFolder = folder;
+  PBSettings->SetEnabled(false);
   SplitJob job = snapshotForSplit(folder);
   madeOutputFolder_ = false;
   // The split's opening steps run here, on the main thread, so that no click
   // comes between Make and the split.
-  fileHandler = job.extension;
+  partExtension = job.extension;
   for (platform::PushButton* pushButton : {PBClear, PBView, PBQuit, PBMake}) {
     pushButton->SetEnabled(false);
   }
-  FilePrefix = job.prefix;
+  splitPrefix = job.prefix;
   splitting_ = true;
   TypeMenu->SetEnabled(false);
   const std::int32_t partCount = job.partCount;
@@ -133,7 +134,7 @@ void MainWin::MakeFiles(const platform::FolderItem& folder) {
                          std::make_unique<SoundPartExporter>(TypeMenu->Text().toStdString()),
                          splitEvents(partCount))) {
     endSplit();
-    doResetWin();
+    restoreAfterSplit();
   }
 }
 

@@ -9,24 +9,24 @@ namespace cutter {
 SplitEvents MainWin::splitEvents(std::int32_t partCount) {
   SplitEvents events;
   events.partMovieMade = [this, partCount](int n, std::shared_ptr<platform::EditableMovie> part) {
-    ProgressBar1->SetMaximum(partCount);
-    ProgressBar1->SetValue(n);
-    ExportFile = std::move(part);
+    SplitProgressBar->SetMaximum(partCount);
+    SplitProgressBar->SetValue(n);
+    exportingPartMovie = std::move(part);
   };
   events.message = [](const QString& message) { platform::MsgBox(message); };
-  events.finished = [this, extension = fileHandler](int written) {
+  events.finished = [this, extension = partExtension](int written) {
     // The count is of the part files actually written.
     platform::MsgBox(QString::fromStdString(extension + " file split complete."));
     FileCountField->SetText(QString::fromStdString(platform::Str(written) + " files created."));
     PBMake->SetEnabled(true);
     Refresh();
-    doResetWin();
+    restoreAfterSplit();
     endSplit();
   };
   events.abandoned = [this](const QString& message) {
     if (!message.isEmpty()) platform::MsgBox(message);
-    if (ProgressBar1->Maximum() == 0) ProgressBar1->SetMaximum(100);
-    doResetWin();
+    if (SplitProgressBar->Maximum() == 0) SplitProgressBar->SetMaximum(100);
+    restoreAfterSplit();
     endSplit();
   };
   return events;
@@ -41,7 +41,7 @@ void MainWin::stopSplit() {
   splitRunner.stop();
   if (!splitting_) return;
   endSplit();
-  doResetWin();
+  restoreAfterSplit();
 }
 
 }  // namespace cutter

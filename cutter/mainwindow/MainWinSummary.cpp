@@ -25,12 +25,12 @@ void MainWin::refreshSummary() {
     TimeSetField->SetText(
         text("Every " + platform::Str(partLength) + (partLength == 1 ? " Second." : " Seconds.")));
   }
-  if (!splitting_) FilePrefix = settings.filePrefix;
+  if (!splitting_) splitPrefix = settings.filePrefix;
 
   const bool nameShown = !FilenameField->Text().isEmpty();
   switch (settings.fileNaming) {
     case FileNaming::SourceName:
-      FileSetField->SetText(nameShown ? text("Export prefixed '" + parsedName + "'.")
+      FileSetField->SetText(nameShown ? text("Export prefixed '" + sourceBaseName + "'.")
                                       : QStringLiteral("Export prefixed from source."));
       break;
     case FileNaming::CustomPrefix:
@@ -42,8 +42,9 @@ void MainWin::refreshSummary() {
   }
   switch (settings.folderChoice) {
     case FolderChoice::BesideSource:
-      FoldSetField->SetText(nameShown ? text("Export to source, named '" + parsedName + " Split'.")
-                                      : QStringLiteral("Export to source, name from source."));
+      FoldSetField->SetText(nameShown
+                                ? text("Export to source, named '" + sourceBaseName + " Split'.")
+                                : QStringLiteral("Export to source, name from source."));
       break;
     case FolderChoice::CustomName:
       FoldSetField->SetText(text("Export to source as '" + settings.folderName + " Split'."));
@@ -55,10 +56,10 @@ void MainWin::refreshSummary() {
   DateSetField->SetText(settings.includeDate ? QStringLiteral("Included")
                                              : QStringLiteral("Not included"));
 
-  if (!MovieIn) {
+  if (!sourceMovie) {
     if (!splitting_) FileCountField->SetText({});
   } else if (!splitting_) {
-    if (!byTime || Filein) showPartCount();
+    if (!byTime || sourceFile) showPartCount();
     showViewCaption();
   }
   Refresh();
@@ -67,14 +68,14 @@ void MainWin::refreshSummary() {
 void MainWin::showPartCount() {
   if (const std::optional<std::int32_t> count = partCount()) {
     FileCountField->SetText(partCountText(*count));
-    FileCount = *count;
+    plannedParts = *count;
     PBMake->SetEnabled(true);
     PBMake->SetDefault(true);
     PBView->SetDefault(false);
     PBOpen->SetEnabled(false);
   } else {
     FileCountField->SetText(QStringLiteral("No Markers Set."));
-    FileCount = 0;
+    plannedParts = 0;
     PBMake->SetEnabled(false);
     PBMake->SetDefault(false);
     PBView->SetDefault(true);
@@ -92,8 +93,8 @@ std::optional<std::int32_t> MainWin::partCount() const {
     if (app.markers.empty()) return std::nullopt;
     return app.markerlistcount;
   }
-  if (!MovieIn) return std::nullopt;
-  return platform::ToInt32(std::ceil(MovieIn->Duration() / settings.partLength));
+  if (!sourceMovie) return std::nullopt;
+  return platform::ToInt32(std::ceil(sourceMovie->Duration() / settings.partLength));
 }
 
 }  // namespace cutter

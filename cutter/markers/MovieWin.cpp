@@ -190,8 +190,8 @@ void MovieWin::setMoviePosition(double seconds) {
 
 void MovieWin::PreviewPlayer_Open() {
   previewMovie.reset();
-  if (const MainWin* main = MainWin::existing(); main != nullptr && main->Filein)
-    previewMovie = platform::EditableMovie::openEditable(main->Filein.NativePath());
+  if (const MainWin* main = MainWin::existing(); main != nullptr && main->sourceFile)
+    previewMovie = platform::EditableMovie::openEditable(main->sourceFile.NativePath());
   PreviewPlayer->SetMovie(previewMovie);
 }
 
@@ -203,7 +203,8 @@ void MovieWin::MovieWin_Open() {
 
 void MovieWin::takeSourceAndMarkers() {
   const MainWin* main = MainWin::existing();
-  const double duration = main != nullptr && main->MovieIn ? main->MovieIn->Duration() : 0.0;
+  const double duration =
+      main != nullptr && main->sourceMovie ? main->sourceMovie->Duration() : 0.0;
   MarkerSlider->SetMaximum(platform::ToInt32(duration));
   const std::string& markers = App::instance().markers;
   if (!markers.empty()) addRows(markerRows(markers));

@@ -34,7 +34,7 @@ void MovieWin::PBOpenSet_Open() { PBOpenSet->SetEnabled(true); }
 
 void MovieWin::PBSaveSet_Action() {
   const MainWin* main = MainWin::existing();
-  const std::string name = main != nullptr ? main->parsedName : std::string();
+  const std::string name = main != nullptr ? main->sourceBaseName : std::string();
   const platform::FolderItem file =
       platform::GetSaveFolderItem(kMarkerSetType, QString::fromStdString(name + " Marker Set.qmr"));
   if (!file) return;

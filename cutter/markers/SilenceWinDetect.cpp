@@ -29,8 +29,8 @@ QColor indicatorColour(SilenceIndicator indicator) {
 
 void SilenceWin::SoundPlayer_Open() {
   detectionMovie.reset();
-  if (const MainWin* main = MainWin::existing(); main != nullptr && main->Filein)
-    detectionMovie = platform::EditableMovie::openEditable(main->Filein.NativePath());
+  if (const MainWin* main = MainWin::existing(); main != nullptr && main->sourceFile)
+    detectionMovie = platform::EditableMovie::openEditable(main->sourceFile.NativePath());
   SoundPlayer->SetMovie(detectionMovie);
   if (!SoundPlayer->Movie()) return;
   PBStart->SetEnabled(true);

@@ -18,11 +18,11 @@ std::string safeNamePart(std::string_view text) {
 
 bool isDotName(std::string_view name) { return name == "." || name == ".."; }
 
-std::string SplitFolderName(int folderMode, std::string_view parsedName,
+std::string SplitFolderName(int folderMode, std::string_view sourceBaseName,
                             std::string_view customName, bool withDate, const platform::Date& date,
                             int number) {
   std::string name =
-      folderMode == 1 ? safeNamePart(parsedName) + "_Split_" : safeNamePart(customName) + "_";
+      folderMode == 1 ? safeNamePart(sourceBaseName) + "_Split_" : safeNamePart(customName) + "_";
   if (withDate) {
     name += platform::Str(date.Day()) + "-" + platform::Str(date.Month()) + "-" +
             platform::Str(date.Year()) + "_";

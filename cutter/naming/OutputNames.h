@@ -17,7 +17,7 @@ bool isDotName(std::string_view name);
 // The output folder's name for folder mode 1 (from the source) or 2 (the custom
 // name): base, "_Split_" or "_", the date as day-month-year and "_" when it is
 // included, then the folder number.
-std::string SplitFolderName(int folderMode, std::string_view parsedName,
+std::string SplitFolderName(int folderMode, std::string_view sourceBaseName,
                             std::string_view customName, bool withDate, const platform::Date& date,
                             int number);
 

@@ -18,22 +18,23 @@ QString refusedTypedName(const OutputSettings& settings) {
 }
 
 OutputFolder chooseOutputFolder(const OutputSettings& settings, const platform::FolderItem& source,
-                                std::string_view parsedName, std::int32_t& projects) {
+                                std::string_view sourceBaseName, std::int32_t& nextFolderNumber) {
   if (settings.folderMode == 3) {
     const platform::FolderItem chosen = platform::GetFolderItem(settings.folderName);
     if (!chosen || !chosen.Directory()) return {{}, false, folderMissingMessage()};
-    projects += 1;
+    nextFolderNumber += 1;
     return {chosen, false, {}};
   }
   if (settings.folderMode != 1 && settings.folderMode != 2) return {};
   const platform::FolderItem parent = source.Parent();
   const platform::Date today;
-  for (;; ++projects) {
-    platform::FolderItem folder = parent.Child(SplitFolderName(
-        settings.folderMode, parsedName, settings.folderName, settings.withDate, today, projects));
+  for (;; ++nextFolderNumber) {
+    platform::FolderItem folder =
+        parent.Child(SplitFolderName(settings.folderMode, sourceBaseName, settings.folderName,
+                                     settings.withDate, today, nextFolderNumber));
     if (folder.Exists()) continue;
     if (folder.CreateAsFolder()) {
-      ++projects;
+      ++nextFolderNumber;
       return {folder, true, {}};
     }
     // Taken between the look and the creation: the next number.

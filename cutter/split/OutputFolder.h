@@ -31,9 +31,9 @@ struct OutputFolder {
 };
 
 // Folder modes 1 and 2 create a new folder beside source under the first
-// free number from projects on; mode 3 takes the chosen folder, which must
-// still be there. projects moves on past the number used.
+// free number from nextFolderNumber on; mode 3 takes the chosen folder, which must
+// still be there. nextFolderNumber moves on past the number used.
 OutputFolder chooseOutputFolder(const OutputSettings& settings, const platform::FolderItem& source,
-                                std::string_view parsedName, std::int32_t& projects);
+                                std::string_view sourceBaseName, std::int32_t& nextFolderNumber);
 
 }  // namespace cutter

@@ -20,9 +20,9 @@ class App : public cutter::App {
 
   // Progress of the running split, 100 units a part: the exporter writes
   // it from the split's worker, the progress timers read it.
-  std::atomic<std::int32_t> makeprogress{0};
+  std::atomic<std::int32_t> exportProgress{0};
   // The running split has ended; false from Make until its thread ends.
-  std::atomic<bool> alldone{false};
+  std::atomic<bool> splitEnded{false};
 
  protected:
   // Quits with a message when movies cannot be written; otherwise loads the

@@ -73,7 +73,7 @@ void MainWin::layOut() {
   DimensionMenu->SetListIndex(0);
 
   ProgressGroup->SetBounds({20, 370, 360, 30});
-  ProgressBar1->SetBounds({30, 379, 339, 12});
+  SplitProgressBar->SetBounds({30, 379, 339, 12});
   AboutIcon->SetBounds({30, 405, 64, 64});
   AboutIcon->SetBackdrop(videoCutterIcon());
   AboutIcon->SetHelpTag({});
@@ -83,12 +83,12 @@ void MainWin::layOut() {
   PBAbout->SetBounds({122, 437, 69, 22});
   PBAbout->SetHelpTag(QStringLiteral("About Quillmark..."));
   PBAbout->SetVisible(true);
-  PBSet->SetBounds({211, 437, 69, 22});
-  PBSet->SetHelpTag({});
+  PBSettings->SetBounds({211, 437, 69, 22});
+  PBSettings->SetHelpTag({});
   PBQuit->SetBounds({301, 437, 69, 22});
 
-  Timer1.SetPeriod(1000);
-  Timer1.SetMode(platform::Timer::kModeOff);
+  ExportProgressTimer.SetPeriod(1000);
+  ExportProgressTimer.SetMode(platform::Timer::kModeOff);
 }
 
 void MainWin::bindVideoHandlers() {
@@ -98,17 +98,17 @@ void MainWin::bindVideoHandlers() {
   PBView->Open = nullptr;
   TypeMenu->Open = nullptr;
   TypeMenu->Change = [this] { TypeMenu_Change(); };
-  Timer1.Action = [this] { Timer1_Action(); };
+  ExportProgressTimer.Action = [this] { ExportProgressTimer_Action(); };
   Open = [this] { MainWin_Open(); };
   Activate = [this] { MainWin_Activate(); };
 }
 
 void MainWin::MainWin_Open() {
   AcceptFileDrop(QString::fromLatin1(kVideoTypes));
-  projects = 1;
+  nextFolderNumber = 1;
   UpdateMenus();
   const cutter::App& app = cutter::App::instance();
-  FilePrefix = app.settings().value().filePrefix;
+  splitPrefix = app.settings().value().filePrefix;
   refreshSummary();
   sendVersionRequest();
   if (const platform::FolderItem file = fileFromCommandLine()) openSource(file);
@@ -123,11 +123,12 @@ void MainWin::openSource(const platform::FolderItem& file) {
 
 void MainWin::MainWin_Activate() { AcceptFileDrop(QString::fromLatin1(kVideoTypes)); }
 
-void MainWin::PBOpen_Open() { fileHandler = ".mov"; }
+void MainWin::PBOpen_Open() { partExtension = ".mov"; }
 
 void MainWin::TypeMenu_Change() {
   // The summary does not depend on the export type: only the extension changes.
-  if (const auto extension = extensionFor(TypeMenu->Text().toStdString())) fileHandler = *extension;
+  if (const auto extension = extensionFor(TypeMenu->Text().toStdString()))
+    partExtension = *extension;
 }
 
 }  // namespace cutter::video

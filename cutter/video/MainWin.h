@@ -13,7 +13,7 @@ namespace cutter::video {
 // The video cutter's main window: the shared cutter window laid out for
 // video, with the export-type and frame-size menus, video intake (nothing is
 // converted), the movie-file count, and splits that export each part as a
-// QuickTime, MPEG-4, M4V or DV movie while Timer1 shows the exporter's
+// QuickTime, MPEG-4, M4V or DV movie while ExportProgressTimer shows the exporter's
 // progress. App installs it as the window cutter::MainWin::instance() builds.
 class MainWin : public cutter::MainWin {
   Q_OBJECT
@@ -28,26 +28,26 @@ class MainWin : public cutter::MainWin {
   // ---- Controls added to the shared window ----
   platform::StaticText* DimensionsLabel = nullptr;
   platform::PopupMenu* DimensionMenu = nullptr;
-  platform::Timer Timer1;
+  platform::Timer ExportProgressTimer;
 
   // ---- Handlers ----
   void PBOpen_Open();
   void PBOpen_Action();
   void PBMake_Action();
   void TypeMenu_Change();
-  void Timer1_Action();
+  void ExportProgressTimer_Action();
   void MainWin_Open();
   void MainWin_Activate();
 
   // ---- Methods in place of the shared ones ----
 
   void openDroppedFile(const platform::FolderItem& file) override;
-  void startMake() override;
+  void startSplit() override;
   // A file named on the command line or by a later start of the program.
   void openSource(const platform::FolderItem& file) override;
-  void MakeFiles(const platform::FolderItem& folder) override;
+  void splitInto(const platform::FolderItem& folder) override;
   // The shared reset, and the menus and About button the split locked.
-  void doResetWin();
+  void restoreAfterSplit();
 
  private:
   void layOut();

@@ -53,11 +53,13 @@ void MainWin::load(const platform::FolderItem& file, Intake way) {
                                "only."));
     return;
   }
-  MovieIn = std::move(movie);
-  DurationField->SetText(QString::fromStdString(platform::Str(MovieIn->Duration()) + " seconds."));
-  Filein = file;
-  if (const auto extension = extensionFor(TypeMenu->Text().toStdString())) fileHandler = *extension;
-  parsedName = parsedNameFor(file.DisplayName(), fileTypeName(file), way);
+  sourceMovie = std::move(movie);
+  DurationField->SetText(
+      QString::fromStdString(platform::Str(sourceMovie->Duration()) + " seconds."));
+  sourceFile = file;
+  if (const auto extension = extensionFor(TypeMenu->Text().toStdString()))
+    partExtension = *extension;
+  sourceBaseName = parsedNameFor(file.DisplayName(), fileTypeName(file), way);
 
   showPartCount();
   PBView->SetEnabled(true);
@@ -67,8 +69,8 @@ void MainWin::refuse(Intake way, const QString& message) {
   if (way == Intake::Dialog) {
     // Nothing may still point at an earlier source.
     FilenameField->SetText({});
-    MovieIn.reset();
-    Filein = {};
+    sourceMovie.reset();
+    sourceFile = {};
     DurationField->SetText({});
     PBView->SetEnabled(false);
     PBMake->SetEnabled(false);

@@ -22,27 +22,27 @@ bool hasPictureTrack(const platform::Movie& movie) {
 
 void MainWin::PBMake_Action() {
   if (splitting_) return;  // one split at a time
-  ProgressBar1->SetMaximum(0);
-  Timer1.SetMode(platform::Timer::kModeMultiple);
-  startMake();
+  SplitProgressBar->SetMaximum(0);
+  ExportProgressTimer.SetMode(platform::Timer::kModeMultiple);
+  startSplit();
   if (!splitting_) {
     // Nothing started: the window is idle again at once.
-    Timer1.SetMode(platform::Timer::kModeOff);
-    ProgressBar1->SetMaximum(100);
-    ProgressBar1->SetValue(0);
+    ExportProgressTimer.SetMode(platform::Timer::kModeOff);
+    SplitProgressBar->SetMaximum(100);
+    SplitProgressBar->SetValue(0);
   }
 }
 
-void MainWin::startMake() {
-  if (splitting_ || !MovieIn || !Filein) return;
-  if (!hasPictureTrack(*MovieIn)) {
+void MainWin::startSplit() {
+  if (splitting_ || !sourceMovie || !sourceFile) return;
+  if (!hasPictureTrack(*sourceMovie)) {
     platform::MsgBox(QStringLiteral("No tracks found in media."));
     return;
   }
   // A split of no parts has nothing to make.
-  if (FileCount <= 0) return;
+  if (plannedParts <= 0) return;
   const platform::FolderItem folder = outputFolder();
-  if (folder) MakeFiles(folder);
+  if (folder) splitInto(folder);
 }
 
 platform::FolderItem MainWin::outputFolder() {
@@ -50,7 +50,7 @@ platform::FolderItem MainWin::outputFolder() {
   QString message = refusedTypedName(settings);
   OutputFolder output;
   if (message.isEmpty()) {
-    output = chooseOutputFolder(settings, Filein, parsedName, projects);
+    output = chooseOutputFolder(settings, sourceFile, sourceBaseName, nextFolderNumber);
     message = output.message;
   }
   if (!message.isEmpty()) platform::MsgBox(message);
@@ -61,26 +61,26 @@ platform::FolderItem MainWin::outputFolder() {
 SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
   const cutter::App& app = cutter::App::instance();
   SplitJob job = splitJobFor(folder);
-  job.extension = fileHandler;
+  job.extension = partExtension;
   job.prefix = safeNamePart(partPrefix(static_cast<int>(app.settings().value().fileNaming),
-                                       parsedName, app.settings().value().filePrefix)
-                                .value_or(FilePrefix));
+                                       sourceBaseName, app.settings().value().filePrefix)
+                                .value_or(splitPrefix));
   job.partFileName = [prefix = job.prefix, extension = job.extension](int n) {
     return PartFileName(prefix, n, extension);
   };
   return job;
 }
 
-void MainWin::MakeFiles(const platform::FolderItem& folder) {
+void MainWin::splitInto(const platform::FolderItem& folder) {
   if (splitting_) return;
   App& app = App::instance();
-  Host = folder;
-  PBSet->SetEnabled(false);
+  splitFolder = folder;
+  PBSettings->SetEnabled(false);
   PBAbout->SetEnabled(false);
-  app.alldone = false;
+  app.splitEnded = false;
   SplitJob job = snapshotForSplit(folder);
   madeOutputFolder_ = false;
-  FilePrefix = job.prefix;
+  splitPrefix = job.prefix;
   // Locked at once rather than at the timer's first tick, so that nothing
   // comes between Make and the split.
   for (platform::Control* control : std::initializer_list<platform::Control*>{
@@ -90,35 +90,35 @@ void MainWin::MakeFiles(const platform::FolderItem& folder) {
   splitting_ = true;
   // The time split keys the exporter table by the extension, the marker
   // split by the menu text.
-  std::string exporterKey = job.byMarkers ? TypeMenu->Text().toStdString() : fileHandler;
+  std::string exporterKey = job.byMarkers ? TypeMenu->Text().toStdString() : partExtension;
   const std::int32_t partCount = job.partCount;
   auto exporter = std::make_unique<MoviePartExporter>(
       std::move(exporterKey), DimensionMenu->ListIndex(),
-      [](std::int32_t units) { App::instance().makeprogress = units; });
+      [](std::int32_t units) { App::instance().exportProgress = units; });
   if (!splitRunner.start(std::move(job), std::move(exporter), splitEvents(partCount))) {
     endSplit();
-    doResetWin();
-    app.alldone = true;
+    restoreAfterSplit();
+    app.splitEnded = true;
   }
 }
 
-void MainWin::Timer1_Action() {
+void MainWin::ExportProgressTimer_Action() {
   const App& app = App::instance();
-  if (app.alldone) {
+  if (app.splitEnded) {
     // The split's end has put the bar back to rest; it stays there.
-    Timer1.SetMode(platform::Timer::kModeOff);
+    ExportProgressTimer.SetMode(platform::Timer::kModeOff);
     return;
   }
   // The parts done, and the share of the one being exported.
-  ProgressBar1->SetValue(app.makeprogress);
+  SplitProgressBar->SetValue(app.exportProgress);
   for (platform::Control* control : std::initializer_list<platform::Control*>{
            PBMake, PBClear, PBView, PBQuit, TypeMenu, DimensionMenu}) {
     control->SetEnabled(false);
   }
 }
 
-void MainWin::doResetWin() {
-  cutter::MainWin::doResetWin();
+void MainWin::restoreAfterSplit() {
+  cutter::MainWin::restoreAfterSplit();
   TypeMenu->SetEnabled(true);
   DimensionMenu->SetEnabled(true);
   PBAbout->SetEnabled(true);

@@ -9,18 +9,18 @@ namespace cutter::video {
 
 SplitEvents MainWin::splitEvents(std::int32_t partCount) {
   SplitEvents events;
-  events.started = [this, partCount] { ProgressBar1->SetMaximum(partCount * 100); };
+  events.started = [this, partCount] { SplitProgressBar->SetMaximum(partCount * 100); };
   events.partBegins = [this](int) {
-    ExportFile.reset();
+    exportingPartMovie.reset();
     Refresh();
   };
   events.partMovieMade = [this](int, std::shared_ptr<platform::EditableMovie> part) {
-    ExportFile = std::move(part);
+    exportingPartMovie = std::move(part);
     Refresh();
   };
-  events.partDone = [](int n) { App::instance().makeprogress = 100 * n; };
+  events.partDone = [](int n) { App::instance().exportProgress = 100 * n; };
   events.message = [](const QString& message) { platform::MsgBox(message); };
-  events.finished = [this, partCount, extension = fileHandler](int written) {
+  events.finished = [this, partCount, extension = partExtension](int written) {
     finishSplit(written, partCount, extension);
   };
   events.abandoned = [this](const QString& message) { abandonSplit(message); };
@@ -34,8 +34,8 @@ void MainWin::finishSplit(std::int32_t written, std::int32_t planned,
     // The count is of the part files this split wrote, whatever else the
     // folder holds.
     if (written == planned) {
-      ProgressBar1->SetValue(ProgressBar1->Maximum());
-      app.makeprogress = ProgressBar1->Maximum();
+      SplitProgressBar->SetValue(SplitProgressBar->Maximum());
+      app.exportProgress = SplitProgressBar->Maximum();
       platform::MsgBox(QString::fromStdString(extension + " file split complete."));
     } else {
       platform::MsgBox(QStringLiteral(
@@ -45,17 +45,17 @@ void MainWin::finishSplit(std::int32_t written, std::int32_t planned,
     FileCountField->SetText(QString::fromStdString(platform::Str(written) + " files created."));
   }
   Refresh();
-  doResetWin();
+  restoreAfterSplit();
   endSplit();
-  app.alldone = true;
+  app.splitEnded = true;
 }
 
 void MainWin::abandonSplit(const QString& message) {
   if (!message.isEmpty()) platform::MsgBox(message);
   // Nothing runs any more: the window comes back rather than staying locked.
-  doResetWin();
+  restoreAfterSplit();
   endSplit();
-  App::instance().alldone = true;
+  App::instance().splitEnded = true;
 }
 
 }  // namespace cutter::video

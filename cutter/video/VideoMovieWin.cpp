@@ -132,8 +132,9 @@ void MovieWin::bindVideoHandlers() {
 
 void MovieWin::PreviewPlayer_Open() {
   previewMovie.reset();
-  if (const cutter::MainWin* main = cutter::MainWin::existing(); main != nullptr && main->Filein)
-    previewMovie = platform::EditableMovie::openEditableVideo(main->Filein.NativePath());
+  if (const cutter::MainWin* main = cutter::MainWin::existing();
+      main != nullptr && main->sourceFile)
+    previewMovie = platform::EditableMovie::openEditableVideo(main->sourceFile.NativePath());
   // A source gone since it was loaded leaves the player empty.
   Player->SetMovie(previewMovie);
   SetWidth(Player->Width() + 60);

@@ -82,11 +82,11 @@ void MovieWin::PBMakeFromEditor_Action() {
            MarkersGroup, MarkerSlider, ShuttleTimeField, PBClose})
     control->SetEnabled(false);
   const int maximum = MarkerList->ListCount() * 100;
-  main->ProgressBar1->SetMaximum(maximum);
+  main->SplitProgressBar->SetMaximum(maximum);
   SplitProgressBar->SetMaximum(maximum);
   RefreshTimer.SetMode(platform::Timer::kModeMultiple);
   main->refreshSummary();
-  main->startMake();
+  main->startSplit();
   // No split started (no picture track, no folder, nothing to make): no
   // thread will ever say it is done, so the editor is given back now.
   if (!main->isSplitting()) endOfSplit();
@@ -94,8 +94,8 @@ void MovieWin::PBMakeFromEditor_Action() {
 
 void MovieWin::RefreshTimer_Action() {
   const App& app = App::instance();
-  SplitProgressBar->SetValue(app.makeprogress);
-  if (app.alldone) endOfSplit();
+  SplitProgressBar->SetValue(app.exportProgress);
+  if (app.splitEnded) endOfSplit();
 }
 
 void MovieWin::endOfSplit() {

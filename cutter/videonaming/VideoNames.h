@@ -29,7 +29,7 @@ std::string PartFileName(std::string_view prefix, int n, std::string_view extens
 // The part prefix of a file-naming mode: the source name and "_" (1), the
 // custom prefix and "_" (2), nothing (3); nullopt for another mode, which
 // keeps the prefix there is.
-std::optional<std::string> partPrefix(int fileMode, std::string_view parsedName,
+std::optional<std::string> partPrefix(int fileMode, std::string_view sourceBaseName,
                                       std::string_view customPrefix);
 
 }  // namespace cutter::video

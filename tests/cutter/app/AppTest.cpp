@@ -5,6 +5,7 @@
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/naming/FileTypes.h"
 #include "cutter/naming/OutputNames.h"
+#include "cutter/split/TemporaryPartMovie.h"
 #include "platform/core/Timer.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/testing/DialogResponderScope.h"
@@ -41,7 +42,7 @@ class AppTest : public ::testing::Test {
   }
   platform::FolderItem folder() const { return platform::FolderItem(folderPath.toStdString()); }
 
-  const QString folderPath = QDir::tempPath() + "/deltemp";
+  const QString folderPath = QDir::tempPath() + "/removeTemporaryPartMovies";
 };
 
 TEST_F(AppTest, DeltempRemovesOnlyTheSplitsOwnPartMovies) {
@@ -53,7 +54,7 @@ TEST_F(AppTest, DeltempRemovesOnlyTheSplitsOwnPartMovies) {
                               QStringLiteral("Lecture_1"), QStringLiteral("Temp Lecture_1")}) {
     touch(name);
   }
-  App::deltemp(folder(), "Lecture", 3);
+  App::removeTemporaryPartMovies(folder(), "Lecture", 3);
   for (const QString& gone : {temp("Lecture", 1), temp("Lecture", 2), temp("Lecture", 3)})
     EXPECT_FALSE(names().contains(gone));
   for (const QString& kept : {temp("Lecture", 4), temp("Other", 1), temp("", 1),
@@ -61,24 +62,24 @@ TEST_F(AppTest, DeltempRemovesOnlyTheSplitsOwnPartMovies) {
     EXPECT_TRUE(names().contains(kept));
 
   // After each part a split removes that part's movie and nothing else.
-  App::deltempPart(folder(), "Lecture", 4);
+  removeTemporaryPartMovie(folder(), "Lecture", 4);
   EXPECT_FALSE(names().contains(temp("Lecture", 4)));
   EXPECT_TRUE(names().contains(temp("Other", 1)));
 
-  App::deltemp(folder(), "", 2);
+  App::removeTemporaryPartMovies(folder(), "", 2);
   EXPECT_FALSE(names().contains(temp("", 1)));
 
-  App::deltemp(folder(), "Other", 0);
+  App::removeTemporaryPartMovies(folder(), "Other", 0);
   EXPECT_TRUE(names().contains(temp("Other", 1)));
 }
 
 TEST_F(AppTest, DeltempFollowsTheMainWindowsPrefixAndCount) {
   testApp().Open();
   MainWin& main = MainWin::instance();
-  main.FilePrefix = "Lecture";
-  main.FileCount = 2;
+  main.splitPrefix = "Lecture";
+  main.plannedParts = 2;
   for (int k : {1, 2, 3}) touch(QString::fromStdString(TempMovieName("Lecture", k)));
-  testApp().deltemp(folder());
+  testApp().removeTemporaryPartMovies(folder());
   EXPECT_EQ(names(), QStringList{QString::fromStdString(TempMovieName("Lecture", 3))});
 }
 

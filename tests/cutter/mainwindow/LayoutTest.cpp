@@ -23,11 +23,11 @@ TEST_F(LayoutTest, ControlsStandWhereTheDesignPutsThem) {
       {"TimeSetField", {100, 225, 270, 20}, ""},
       {"DateSetField", {100, 315, 270, 20}, ""},
       {"TypeMenu", {100, 345, 100, 20}, "The file type to export to"},
-      {"ProgressBar1", {30, 394, 340, 16}, "\"Make\" progress."},
+      {"SplitProgressBar", {30, 394, 340, 16}, "\"Make\" progress."},
       {"AboutIcon", {30, 425, 64, 64}, "Click for About Quillmark..."},
       {"NoticeText", {110, 425, 270, 20}, ""},
       {"PBAbout", {121, 457, 69, 22}, ""},
-      {"PBSet", {211, 457, 69, 22}, "Show the settings"},
+      {"PBSettings", {211, 457, 69, 22}, "Show the settings"},
       {"PBQuit", {301, 457, 69, 22}, "Quit Quillmark..."},
   };
   for (const Case& c : cases) {
@@ -56,12 +56,12 @@ TEST_F(LayoutTest, OpensWithoutASource) {
   EXPECT_TRUE(win().TypeMenu->Enabled());
   EXPECT_EQ(win().TypeMenu->Text(), "AIFF");
   EXPECT_EQ(win().TypeMenu->ListCount(), 2);
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 100);
-  EXPECT_EQ(win().ProgressBar1->Value(), 0);
-  EXPECT_EQ(win().projects, 1);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 100);
+  EXPECT_EQ(win().SplitProgressBar->Value(), 0);
+  EXPECT_EQ(win().nextFolderNumber, 1);
   EXPECT_EQ(win().FileCountField->Text(), "");
-  EXPECT_FALSE(win().Filein);
-  EXPECT_EQ(win().MovieIn, nullptr);
+  EXPECT_FALSE(win().sourceFile);
+  EXPECT_EQ(win().sourceMovie, nullptr);
   ASSERT_NE(win().AboutMenu(), nullptr);
   EXPECT_TRUE(win().AboutMenu()->Enabled());
   EXPECT_NE(win().FileQuit(), nullptr);

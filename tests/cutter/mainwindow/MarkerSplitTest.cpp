@@ -44,7 +44,7 @@ TEST_F(MarkerSplitTest, OnePartPerMarkerInStringOrder) {
     app().markers = c.markers;
     app().markerlistcount = c.count;
     openViaDialog(scratch / "Lecture.wav");
-    ASSERT_EQ(win().FileCount, c.count);
+    ASSERT_EQ(win().plannedParts, c.count);
     makeAndWait();
     const std::filesystem::path out = scratch / ("Lecture_Split_" + std::to_string(folderNumber++));
     ASSERT_EQ(entriesOf(out).size(), c.parts.size());

@@ -16,13 +16,13 @@ TEST_F(OutputFolderTest, NumbersPastTakenNames) {
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch / "Lecture_Split_3"), std::vector<std::string>{"Lecture_01.AIFF"});
-  EXPECT_EQ(win().projects, 4);
+  EXPECT_EQ(win().nextFolderNumber, 4);
   EXPECT_TRUE(entriesOf(scratch / "Lecture_Split_1").empty());
 
   // A second split of the same run goes on from the counter.
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch / "Lecture_Split_4"), std::vector<std::string>{"Lecture_01.AIFF"});
-  EXPECT_EQ(win().projects, 5);
+  EXPECT_EQ(win().nextFolderNumber, 5);
 }
 
 TEST_F(OutputFolderTest, DateAndCustomName) {
@@ -53,7 +53,7 @@ TEST_F(OutputFolderTest, ChosenFolderTakesThePartsDirectly) {
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch / "Chosen"), std::vector<std::string>{"Lecture_01.AIFF"});
   EXPECT_EQ(scratch.entries(), (std::vector<std::string>{"Chosen", "Lecture.wav"}));
-  EXPECT_EQ(win().projects, 2);
+  EXPECT_EQ(win().nextFolderNumber, 2);
 }
 
 TEST_F(OutputFolderTest, AnExistingPartFileIsNeverReplaced) {
@@ -80,8 +80,8 @@ TEST_F(OutputFolderTest, WindowAfterAMakeThatStartsNoSplit) {
   makeAndWait();
   // Make stays off and the bar busy until the summary is refreshed or cleared.
   EXPECT_FALSE(win().PBMake->Enabled());
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 0);
-  EXPECT_EQ(win().projects, 1);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 0);
+  EXPECT_EQ(win().nextFolderNumber, 1);
   win().TypeMenu->SetListIndex(1);
   EXPECT_TRUE(win().PBMake->Enabled());
 
@@ -91,7 +91,7 @@ TEST_F(OutputFolderTest, WindowAfterAMakeThatStartsNoSplit) {
   makeAndWait();
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_TRUE(win().PBClear->Enabled());
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 100);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 100);
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{"Lecture.wav"});
   EXPECT_EQ(messages().size(), 2);
 }

@@ -55,9 +55,9 @@ TEST_F(RunningSplitTest, SourceTypeAndMakeStayWithTheRunningSplit) {
     dropFiles({scratch / "Other.wav"});
     win().TypeMenu_Change();  // what choosing a type runs
     app().settings().setPartLength(1);
-    win().startMake();  // a second Make starts nothing
-    source = win().Filein.NativePath();
-    count = win().FileCount;
+    win().startSplit();  // a second Make starts nothing
+    source = win().sourceFile.NativePath();
+    count = win().plannedParts;
     typeMenu = win().TypeMenu->Enabled();
     make = win().PBMake->Enabled();
   });
@@ -97,7 +97,8 @@ TEST_F(RunningSplitTest, DeletingTheWindowDuringAnExportLeavesNoPartialFile) {
   win().clearSource();
   openViaDialog(scratch / "Long.wav");
   clickLikeUser(*win().PBMake);
-  ASSERT_TRUE(platform::testing::pumpUntil([this] { return win().ProgressBar1->Value() == 1; }));
+  ASSERT_TRUE(
+      platform::testing::pumpUntil([this] { return win().SplitProgressBar->Value() == 1; }));
   delete &win();
   WindowTest::SetUp();  // the fixture's next window
   // Either the whole part or nothing: never a partial or hidden file.

@@ -38,11 +38,11 @@ class SplitRecoveryTest : public WindowTest, public ::testing::WithParamInterfac
   void expectUsable() {
     EXPECT_FALSE(win().isSplitting());
     for (platform::PushButton* button :
-         {win().PBMake, win().PBClear, win().PBView, win().PBSet, win().PBQuit})
+         {win().PBMake, win().PBClear, win().PBView, win().PBSettings, win().PBQuit})
       EXPECT_TRUE(button->Enabled()) << button->Caption().toStdString();
     EXPECT_TRUE(win().TypeMenu->Enabled());
-    EXPECT_EQ(win().ProgressBar1->Value(), 0);
-    EXPECT_NE(win().ProgressBar1->Maximum(), 0);  // no busy bar left spinning
+    EXPECT_EQ(win().SplitProgressBar->Value(), 0);
+    EXPECT_NE(win().SplitProgressBar->Maximum(), 0);  // no busy bar left spinning
     EXPECT_EQ(temporaryPartMovies(), std::vector<std::string>{});
   }
 };

@@ -34,7 +34,7 @@ TEST_F(SummaryTest, RowsFollowTheSettings) {
     EXPECT_EQ(win().FileSetField->Text(), c.files) << c.fileMode;
     EXPECT_EQ(win().FoldSetField->Text(), c.folders) << c.folderMode;
     EXPECT_EQ(win().DateSetField->Text(), c.date) << c.dateMode;
-    EXPECT_EQ(win().FilePrefix, "Track");
+    EXPECT_EQ(win().splitPrefix, "Track");
   }
 }
 
@@ -80,7 +80,7 @@ TEST_F(SummaryTest, PartCountRoundsUp) {
     app().settings().setPartLength(c.length);
     openViaDialog(scratch / c.file);
     EXPECT_EQ(win().FileCountField->Text(), c.text) << c.file << " " << c.length;
-    EXPECT_EQ(win().FileCount, c.count);
+    EXPECT_EQ(win().plannedParts, c.count);
     EXPECT_TRUE(win().PBMake->Enabled());
     EXPECT_TRUE(win().PBMake->Default());
     EXPECT_FALSE(win().PBOpen->Enabled());
@@ -95,7 +95,7 @@ TEST_F(SummaryTest, NamesRowsAfterTheSource) {
   openViaDialog(scratch / "Lecture.aif");
   EXPECT_EQ(win().FilenameField->Text(), "Lecture.aif");
   EXPECT_EQ(win().DurationField->Text(), "1 seconds.");
-  EXPECT_EQ(win().parsedName, "Lecture");
+  EXPECT_EQ(win().sourceBaseName, "Lecture");
   EXPECT_EQ(win().FileSetField->Text(), "Export prefixed 'Lecture'.");
   EXPECT_EQ(win().FoldSetField->Text(), "Export to source, named 'Lecture Split'.");
   EXPECT_TRUE(win().PBView->Enabled());
@@ -111,7 +111,7 @@ TEST_F(SummaryTest, MarkerSplitCountsMarkers) {
   app().markerlistcount = 4;
   win().refreshSummary();
   EXPECT_EQ(win().FileCountField->Text(), "4 AIFF files required.");
-  EXPECT_EQ(win().FileCount, 4);
+  EXPECT_EQ(win().plannedParts, 4);
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_FALSE(win().PBOpen->Enabled());
 }
@@ -122,12 +122,12 @@ TEST_F(SummaryTest, ClearEmptiesTheMarkersAndTheSource) {
   app().markers = "1\t0\t1\t";
   app().markerlistcount = 1;
   openViaDialog(scratch / "Talk.wav");
-  ASSERT_EQ(win().FileCount, 1);
+  ASSERT_EQ(win().plannedParts, 1);
   clickLikeUser(*win().PBClear);
   EXPECT_TRUE(app().markers.empty());
-  EXPECT_EQ(win().FileCount, 0);
-  EXPECT_FALSE(win().Filein);
-  EXPECT_EQ(win().MovieIn, nullptr);
+  EXPECT_EQ(win().plannedParts, 0);
+  EXPECT_FALSE(win().sourceFile);
+  EXPECT_EQ(win().sourceMovie, nullptr);
   EXPECT_EQ(win().FilenameField->Text(), "");
   EXPECT_EQ(win().FileCountField->Text(), "");
   EXPECT_TRUE(win().PBOpen->Enabled());

@@ -41,7 +41,7 @@ TEST_F(TimeSplitTest, CutsEveryFiveSecondsSampleForSample) {
     win().clearSource();
     win().TypeMenu->SetListIndex(c.type);
     openViaDialog(folder / c.file);
-    ASSERT_EQ(win().FileCount, 3);
+    ASSERT_EQ(win().plannedParts, 3);
     makeAndWait();
 
     const std::filesystem::path out = folder / ("Lecture_Split_" + std::to_string(folderNumber++));
@@ -64,7 +64,7 @@ TEST_F(TimeSplitTest, APartLengthOfZeroInThePreferencesFileSplitsEveryMinute) {
   // them, whether or not the window's summary has been refreshed since.
   writeSound(scratch / "Talk.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 130});
   openViaDialog(scratch / "Talk.wav");
-  ASSERT_EQ(win().FileCount, 26);  // by the fixture's 5 seconds
+  ASSERT_EQ(win().plannedParts, 26);  // by the fixture's 5 seconds
   writeBytes(app().prefsFilePath(), "\n\n\n/p\n\n\n0\n1\n1\n0\n0\n0\n");
   {
     const QSignalBlocker noRefresh(app().settings());
@@ -91,9 +91,15 @@ TEST_F(TimeSplitTest, WindowDuringAndAfterTheSplit) {
   } seen{};
   // The end message shows while the split still owns the window.
   dialogs.answerWith([&](const platform::DialogRequest&) {
-    seen = {win().isSplitting(),      win().TypeMenu->Enabled(),     win().PBMake->Enabled(),
-            win().PBClear->Enabled(), win().PBView->Enabled(),       win().PBQuit->Enabled(),
-            win().PBSet->Enabled(),   win().ProgressBar1->Maximum(), win().ProgressBar1->Value()};
+    seen = {win().isSplitting(),
+            win().TypeMenu->Enabled(),
+            win().PBMake->Enabled(),
+            win().PBClear->Enabled(),
+            win().PBView->Enabled(),
+            win().PBQuit->Enabled(),
+            win().PBSettings->Enabled(),
+            win().SplitProgressBar->Maximum(),
+            win().SplitProgressBar->Value()};
     return platform::DialogAnswer{};
   });
   makeAndWait();
@@ -106,13 +112,13 @@ TEST_F(TimeSplitTest, WindowDuringAndAfterTheSplit) {
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_TRUE(win().PBMake->Default());
   EXPECT_TRUE(win().PBClear->Enabled() && win().PBView->Enabled() && win().PBQuit->Enabled() &&
-              win().PBSet->Enabled() && win().TypeMenu->Enabled());
+              win().PBSettings->Enabled() && win().TypeMenu->Enabled());
   EXPECT_FALSE(win().PBOpen->Enabled());  // only Clear opens it again
-  EXPECT_EQ(win().ProgressBar1->Value(), 0);
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 3);
-  EXPECT_EQ(win().fileHandler, ".AIFF");
-  EXPECT_EQ(win().FilePrefix, "Lecture");
-  EXPECT_EQ(win().Host.NativePath(), (scratch / "Lecture_Split_1").string());
+  EXPECT_EQ(win().SplitProgressBar->Value(), 0);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 3);
+  EXPECT_EQ(win().partExtension, ".AIFF");
+  EXPECT_EQ(win().splitPrefix, "Lecture");
+  EXPECT_EQ(win().splitFolder.NativePath(), (scratch / "Lecture_Split_1").string());
 }
 
 TEST_F(TimeSplitTest, PartCountEdges) {

@@ -36,7 +36,7 @@ void EditorTest::loadSource(const std::string& name, double seconds) {
 void EditorTest::openSourceFile(const std::filesystem::path& file) {
   dialogs.answerPath(QString::fromStdString(file.string()));
   clickLikeUser(*win().PBOpen);
-  ASSERT_TRUE(win().MovieIn);
+  ASSERT_TRUE(win().sourceMovie);
 }
 
 cutter::MovieWin& EditorTest::openEditor() {

@@ -52,7 +52,7 @@ class MainWindowTest : public ::testing::Test {
   // Make waits for them and Preview/Markers is the default button.
   void expectWaitingForMarkers() {
     EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
-    EXPECT_EQ(win().FileCount, 0);
+    EXPECT_EQ(win().plannedParts, 0);
     EXPECT_FALSE(win().PBMake->Enabled());
     EXPECT_TRUE(win().PBView->Default());
     EXPECT_TRUE(win().PBOpen->Enabled());

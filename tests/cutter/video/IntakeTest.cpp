@@ -14,13 +14,13 @@ TEST_F(IntakeTest, OpenedClipShowsNameLengthAndCount) {
   makeClip(scratch / "Holiday.mov", 5.0);
   openViaDialog(scratch / "Holiday.mov");
   EXPECT_TRUE(messages().isEmpty());
-  ASSERT_TRUE(win().MovieIn);
+  ASSERT_TRUE(win().sourceMovie);
   EXPECT_EQ(win().FilenameField->Text(), "Holiday.mov");
   EXPECT_EQ(win().DurationField->Text(),
-            QString::fromStdString(platform::Str(win().MovieIn->Duration()) + " seconds."));
-  EXPECT_EQ(win().parsedName, "Holiday");
+            QString::fromStdString(platform::Str(win().sourceMovie->Duration()) + " seconds."));
+  EXPECT_EQ(win().sourceBaseName, "Holiday");
   EXPECT_EQ(win().FileCountField->Text(), "3 movie files required.");
-  EXPECT_EQ(win().FileCount, 3);
+  EXPECT_EQ(win().plannedParts, 3);
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_TRUE(win().PBMake->Default());
   EXPECT_FALSE(win().PBOpen->Enabled());
@@ -34,7 +34,7 @@ TEST_F(IntakeTest, ExportTypeChosenBeforeTheLoadGivesTheExtension) {
   makeClip(scratch / "Clip.mp4", 1.0);
   win().TypeMenu->SetListIndex(3);
   openViaDialog(scratch / "Clip.mp4");
-  EXPECT_EQ(win().fileHandler, ".dv");
+  EXPECT_EQ(win().partExtension, ".dv");
 }
 
 TEST_F(IntakeTest, CancelledDialogChangesNothing) {
@@ -45,7 +45,7 @@ TEST_F(IntakeTest, CancelledDialogChangesNothing) {
   clickLikeUser(*win().PBOpen);
   EXPECT_EQ(win().FilenameField->Text(), "Holiday.mov");
   EXPECT_EQ(win().FileCountField->Text(), "1 movie files required.");
-  EXPECT_TRUE(win().MovieIn);
+  EXPECT_TRUE(win().sourceMovie);
 }
 
 TEST_F(IntakeTest, MarkerSplitCountsTheMarkers) {
@@ -58,7 +58,7 @@ TEST_F(IntakeTest, MarkerSplitCountsTheMarkers) {
   app().markerlistcount = 4;
   openViaDialog(scratch / "Talk.mp4");
   EXPECT_EQ(win().FileCountField->Text(), "4 movie files required.");
-  EXPECT_EQ(win().FileCount, 4);
+  EXPECT_EQ(win().plannedParts, 4);
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_FALSE(win().PBOpen->Enabled());
 }
@@ -76,8 +76,8 @@ TEST_F(IntakeTest, FileThatIsNoMovieIsRefused) {
   EXPECT_EQ(win().FilenameField->Text(), "");
   EXPECT_EQ(win().DurationField->Text(), "");
   EXPECT_EQ(win().FileCountField->Text(), "");
-  EXPECT_FALSE(win().MovieIn);
-  EXPECT_FALSE(win().Filein);
+  EXPECT_FALSE(win().sourceMovie);
+  EXPECT_FALSE(win().sourceFile);
   EXPECT_FALSE(win().PBMake->Enabled());
   EXPECT_FALSE(win().PBView->Enabled());
 
@@ -104,8 +104,8 @@ TEST_F(IntakeTest, SoundWithoutPicturesIsRefusedByBothWaysIn) {
   EXPECT_EQ(messages(), QStringList{noPicture});
   EXPECT_EQ(win().FilenameField->Text(), "");
   EXPECT_EQ(win().DurationField->Text(), "");
-  EXPECT_FALSE(win().MovieIn);
-  EXPECT_FALSE(win().Filein);
+  EXPECT_FALSE(win().sourceMovie);
+  EXPECT_FALSE(win().sourceFile);
   EXPECT_FALSE(win().PBMake->Enabled());
   EXPECT_FALSE(win().PBView->Enabled());
 
@@ -114,7 +114,7 @@ TEST_F(IntakeTest, SoundWithoutPicturesIsRefusedByBothWaysIn) {
   EXPECT_EQ(messages().back(), noPicture);
   EXPECT_EQ(win().FilenameField->Text(), "Song.mp4");
   EXPECT_EQ(win().FileCountField->Text(), "");
-  EXPECT_FALSE(win().MovieIn);
+  EXPECT_FALSE(win().sourceMovie);
   EXPECT_FALSE(win().PBMake->Enabled());
   EXPECT_TRUE(win().PBOpen->Enabled());
 }
@@ -125,9 +125,9 @@ TEST_F(IntakeTest, DropReplacesTheSource) {
   openViaDialog(scratch / "First.mov");
   dropFiles({scratch / "Second Take.mp4", scratch / "First.mov"});
   EXPECT_EQ(win().FilenameField->Text(), "Second Take.mp4");
-  EXPECT_EQ(win().parsedName, "Second Take");
-  EXPECT_EQ(win().FileCount, 2);
-  EXPECT_EQ(win().Filein.Name(), "Second Take.mp4");
+  EXPECT_EQ(win().sourceBaseName, "Second Take");
+  EXPECT_EQ(win().plannedParts, 2);
+  EXPECT_EQ(win().sourceFile.Name(), "Second Take.mp4");
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST_F(SplitTest, TimeSplitForEveryExportType) {
     win().TypeMenu->SetListIndex(c.type);
     win().DimensionMenu->SetListIndex(c.size);
     openViaDialog(scratch / "Holiday.mov");
-    ASSERT_EQ(win().FileCount, 3);
-    const double duration = win().MovieIn->Duration();
+    ASSERT_EQ(win().plannedParts, 3);
+    const double duration = win().sourceMovie->Duration();
     makeAndWait();
 
     const auto out = scratch / ("Holiday_Split_" + std::to_string(folderNumber++));
@@ -66,32 +66,26 @@ TEST_F(SplitTest, TimeSplitForEveryExportType) {
     EXPECT_EQ(messages().back(), QString::fromStdString(ext + " file split complete."));
     EXPECT_EQ(win().FileCountField->Text(), "3 files created.");
     EXPECT_FALSE(anyTemporaryPartMovies());
-    EXPECT_EQ(win().projects, folderNumber);
+    EXPECT_EQ(win().nextFolderNumber, folderNumber);
   }
 }
 
 TEST_F(SplitTest, ProgressRunsToTheLastPartAndTheWindowComesBack) {
   makeClip(scratch / "Holiday.mov", 3.0);
   openViaDialog(scratch / "Holiday.mov");
-  ASSERT_EQ(win().FileCount, 2);
+  ASSERT_EQ(win().plannedParts, 2);
   struct Seen {
     int maximum, progress;
     bool done, make, clear, view, quit, settings, about, types, sizes;
   } seen{};
   // The end message shows while the split still owns the window.
   dialogs.answerWith([&](const platform::DialogRequest&) {
-    win().Timer1.fireNow();
-    seen = {win().ProgressBar1->Maximum(),
-            app().makeprogress,
-            app().alldone,
-            win().PBMake->Enabled(),
-            win().PBClear->Enabled(),
-            win().PBView->Enabled(),
-            win().PBQuit->Enabled(),
-            win().PBSet->Enabled(),
-            win().PBAbout->Enabled(),
-            win().TypeMenu->Enabled(),
-            win().DimensionMenu->Enabled()};
+    win().ExportProgressTimer.fireNow();
+    seen = {
+        win().SplitProgressBar->Maximum(), app().exportProgress,          app().splitEnded,
+        win().PBMake->Enabled(),           win().PBClear->Enabled(),      win().PBView->Enabled(),
+        win().PBQuit->Enabled(),           win().PBSettings->Enabled(),   win().PBAbout->Enabled(),
+        win().TypeMenu->Enabled(),         win().DimensionMenu->Enabled()};
     return platform::DialogAnswer{};
   });
   makeAndWait();
@@ -101,13 +95,13 @@ TEST_F(SplitTest, ProgressRunsToTheLastPartAndTheWindowComesBack) {
   EXPECT_FALSE(seen.make || seen.clear || seen.view || seen.quit || seen.settings || seen.about ||
                seen.types || seen.sizes);
 
-  EXPECT_TRUE(app().alldone);
-  EXPECT_EQ(win().Timer1.Mode(), platform::Timer::kModeMultiple);
-  win().Timer1.fireNow();  // the tick after the end stops, the bar left at rest
-  EXPECT_EQ(win().Timer1.Mode(), platform::Timer::kModeOff);
-  EXPECT_EQ(win().ProgressBar1->Value(), 0);
+  EXPECT_TRUE(app().splitEnded);
+  EXPECT_EQ(win().ExportProgressTimer.Mode(), platform::Timer::kModeMultiple);
+  win().ExportProgressTimer.fireNow();  // the tick after the end stops, the bar left at rest
+  EXPECT_EQ(win().ExportProgressTimer.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(win().SplitProgressBar->Value(), 0);
   for (platform::Control* control : std::initializer_list<platform::Control*>{
-           win().PBMake, win().PBClear, win().PBView, win().PBQuit, win().PBSet, win().PBAbout,
+           win().PBMake, win().PBClear, win().PBView, win().PBQuit, win().PBSettings, win().PBAbout,
            win().TypeMenu, win().DimensionMenu}) {
     EXPECT_TRUE(control->Enabled()) << control->Name().toStdString();
   }
@@ -126,7 +120,7 @@ TEST_F(SplitTest, MarkerSplitMakesOnePartPerMarkerInTheirOrder) {
   app().markerlistcount = 2;
   win().TypeMenu->SetListIndex(1);
   openViaDialog(scratch / "Talk.mp4");
-  ASSERT_EQ(win().FileCount, 2);
+  ASSERT_EQ(win().plannedParts, 2);
   makeAndWait();
 
   const auto out = scratch / "Talk_Split_1";
@@ -150,8 +144,8 @@ TEST_F(SplitTest, AnExistingPartIsAnErrorAndStaysUntouched) {
   int shown = -1;
   dialogs.answerWith([&](const platform::DialogRequest& request) {
     if (request.text.startsWith("Error on converting")) {
-      win().Timer1.fireNow();
-      shown = win().ProgressBar1->Value();
+      win().ExportProgressTimer.fireNow();
+      shown = win().SplitProgressBar->Value();
     }
     return platform::DialogAnswer{};
   });
@@ -266,8 +260,8 @@ TEST_F(SplitTest, MakeStartsNothingWithoutItsFolder) {
 
   // The window is idle again at once, and nothing was made.
   EXPECT_FALSE(win().isSplitting());
-  EXPECT_EQ(win().Timer1.Mode(), platform::Timer::kModeOff);
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 100);
+  EXPECT_EQ(win().ExportProgressTimer.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 100);
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_EQ(entriesOf(scratch.path()), (std::vector<std::string>{"Holiday.mov"}));
 }

@@ -52,7 +52,7 @@ TEST_F(HandOverTest, CloseHandsTheMarkerStringOverAndUpdatesTheMainWindow) {
   EXPECT_EQ(app().markerlistcount, 2);
   EXPECT_FALSE(editorOpen());
   EXPECT_EQ(win().PBView->Caption(), "Markers");
-  EXPECT_EQ(win().FileCount, 2);
+  EXPECT_EQ(win().plannedParts, 2);
   EXPECT_TRUE(win().PBMake->Enabled());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -95,7 +95,7 @@ TEST_F(HandOverTest, MakeSplitsOnePartPerMarkerAndGivesTheEditorBack) {
   pressKey(Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t2\t0001.50\t0002.50\t3\t0002.50\t0003.50\t");
   EXPECT_EQ(e.SplitProgressBar->Maximum(), 300);
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 300);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 300);
   for (platform::Control* locked : std::initializer_list<platform::Control*>{
            e.PBMakeFromEditor, e.PBClose, e.MarkersGroup, e.MarkerSlider, e.ShuttleTimeField})
     EXPECT_FALSE(locked->Enabled()) << locked->Name().toStdString();
@@ -103,7 +103,7 @@ TEST_F(HandOverTest, MakeSplitsOnePartPerMarkerAndGivesTheEditorBack) {
   EXPECT_TRUE(editorOpen());
 
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
-  ASSERT_TRUE(app().alldone);
+  ASSERT_TRUE(app().splitEnded);
   e.RefreshTimer.fireNow();
   for (platform::Control* back : std::initializer_list<platform::Control*>{
            e.PBMakeFromEditor, e.PBClose, e.MarkersGroup, e.MarkerSlider, e.ShuttleTimeField})

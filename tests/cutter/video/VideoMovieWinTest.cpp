@@ -34,7 +34,7 @@ TEST_F(EditorTest, OpensSizedBySplitModeWithTheMarkersLastHandedOver) {
     // The player takes the picture's size above its controller bar.
     EXPECT_EQ(e.Player->Width(), 320);
     EXPECT_EQ(e.Player->Height(), 240 + cutter::video::VideoMoviePlayer::kBarHeight);
-    EXPECT_EQ(e.MarkerSlider->Maximum(), static_cast<int>(win().MovieIn->Duration()));
+    EXPECT_EQ(e.MarkerSlider->Maximum(), static_cast<int>(win().sourceMovie->Duration()));
     EXPECT_EQ(listRows(), QStringList({"1|0005.00|0010.50", "2|0020.00|0030.00"}));
     // The 320x240 picture leaves 16 points of the laid-out 272 free: gone.
     const int band = 16;

@@ -10,8 +10,8 @@ void resetSettings() {
                       .versionCheck = false});
   app.markers.clear();
   app.markerlistcount = 0;
-  app.makeprogress = 0;
-  app.alldone = false;
+  app.exportProgress = 0;
+  app.splitEnded = false;
   app.librariesPresent = true;
 }
 
