@@ -189,7 +189,6 @@ class MainWin : public platform::Window {
   void resetForNewSource();
 
   // The split's own steps.
-  OutputSettings outputSettings() const;
   // What both cutters' splits take from the window: source, parts, folders.
   SplitJob splitJobFor(const platform::FolderItem& folder) const;
   SplitJob snapshotForSplit(const platform::FolderItem& folder) const;

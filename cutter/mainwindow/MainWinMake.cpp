@@ -41,7 +41,7 @@ void MainWin::startSplit() {
     SplitProgressBar->SetMaximum(100);
     restoreAfterSplit();
   };
-  const OutputSettings settings = outputSettings();
+  const SplitSettings& settings = App::instance().settings().value();
   if (const QString refused = refusedTypedName(settings); !refused.isEmpty()) {
     refuse(refused);
     return;
@@ -59,7 +59,7 @@ void MainWin::startSplit() {
   if (!output.folder) {
     // A chosen folder that is gone leaves the bar as Make set it.
     if (output.message.isEmpty()) return;
-    if (settings.folderMode == 3) {
+    if (settings.folderChoice == FolderChoice::Selected) {
       platform::MsgBox(output.message);
     } else {
       refuse(output.message);
@@ -68,12 +68,6 @@ void MainWin::startSplit() {
   }
   madeOutputFolder_ = output.made;
   splitInto(output.folder);
-}
-
-OutputSettings MainWin::outputSettings() const {
-  const SplitSettings& settings = App::instance().settings().value();
-  return {static_cast<int>(settings.fileNaming), settings.filePrefix,
-          static_cast<int>(settings.folderChoice), settings.folderName, settings.includeDate};
 }
 
 SplitJob MainWin::splitJobFor(const platform::FolderItem& folder) const {

@@ -9,29 +9,29 @@
 
 namespace cutter {
 
-QString refusedTypedName(const OutputSettings& settings) {
-  for (const std::string* typed : {settings.fileMode == 2 ? &settings.fileName : nullptr,
-                                   settings.folderMode == 2 ? &settings.folderName : nullptr}) {
+QString refusedTypedName(const SplitSettings& settings) {
+  for (const std::string* typed :
+       {settings.fileNaming == FileNaming::CustomPrefix ? &settings.filePrefix : nullptr,
+        settings.folderChoice == FolderChoice::CustomName ? &settings.folderName : nullptr}) {
     if (typed != nullptr && isDotName(*typed)) return nameRefusedMessage(*typed);
   }
   return {};
 }
 
-OutputFolder chooseOutputFolder(const OutputSettings& settings, const platform::FolderItem& source,
+OutputFolder chooseOutputFolder(const SplitSettings& settings, const platform::FolderItem& source,
                                 std::string_view sourceBaseName, std::int32_t& nextFolderNumber) {
-  if (settings.folderMode == 3) {
+  if (settings.folderChoice == FolderChoice::Selected) {
     const platform::FolderItem chosen = platform::GetFolderItem(settings.folderName);
     if (!chosen || !chosen.Directory()) return {{}, false, folderMissingMessage()};
     nextFolderNumber += 1;
     return {chosen, false, {}};
   }
-  if (settings.folderMode != 1 && settings.folderMode != 2) return {};
   const platform::FolderItem parent = source.Parent();
   const platform::Date today;
   for (;; ++nextFolderNumber) {
-    platform::FolderItem folder =
-        parent.Child(SplitFolderName(settings.folderMode, sourceBaseName, settings.folderName,
-                                     settings.withDate, today, nextFolderNumber));
+    platform::FolderItem folder = parent.Child(
+        SplitFolderName(static_cast<int>(settings.folderChoice), sourceBaseName,
+                        settings.folderName, settings.includeDate, today, nextFolderNumber));
     if (folder.Exists()) continue;
     if (folder.CreateAsFolder()) {
       ++nextFolderNumber;

@@ -46,7 +46,7 @@ void MainWin::startSplit() {
 }
 
 platform::FolderItem MainWin::outputFolder() {
-  const OutputSettings settings = outputSettings();
+  const SplitSettings& settings = cutter::App::instance().settings().value();
   QString message = refusedTypedName(settings);
   OutputFolder output;
   if (message.isEmpty()) {
