@@ -18,12 +18,6 @@ class App : public cutter::App {
   // The one instance, reached everywhere by this name.
   static App& instance();
 
-  // Progress of the running split, 100 units a part: the exporter writes
-  // it from the split's worker, the progress timers read it.
-  std::atomic<std::int32_t> exportProgress{0};
-  // The running split has ended; false from Make until its thread ends.
-  std::atomic<bool> splitEnded{false};
-
  protected:
   // Quits with a message when movies cannot be written; otherwise loads the
   // settings as the cutter does, keeping an existing preferences file private.

@@ -6,6 +6,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/StaticText.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace cutter::video {
@@ -29,6 +30,12 @@ class MainWin : public cutter::MainWin {
   platform::StaticText* DimensionsLabel = nullptr;
   platform::PopupMenu* DimensionMenu = nullptr;
   platform::Timer ExportProgressTimer;
+
+  // Progress of the running split, 100 units a part: the exporter writes
+  // it from the split's worker, the progress timers read it.
+  std::atomic<std::int32_t> exportProgress{0};
+  // The running split has ended; false from Make until its worker ends.
+  std::atomic<bool> splitEnded{false};
 
   // ---- Handlers ----
   void PBOpen_Open();

@@ -73,11 +73,10 @@ SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
 
 void MainWin::splitInto(const platform::FolderItem& folder) {
   if (splitting_) return;
-  App& app = App::instance();
   splitFolder = folder;
   PBSettings->SetEnabled(false);
   PBAbout->SetEnabled(false);
-  app.splitEnded = false;
+  splitEnded = false;
   SplitJob job = snapshotForSplit(folder);
   madeOutputFolder_ = false;
   splitPrefix = job.prefix;
@@ -94,23 +93,22 @@ void MainWin::splitInto(const platform::FolderItem& folder) {
   const std::int32_t partCount = job.partCount;
   auto exporter = std::make_unique<MoviePartExporter>(
       std::move(exporterKey), DimensionMenu->ListIndex(),
-      [](std::int32_t units) { App::instance().exportProgress = units; });
+      [this](std::int32_t units) { exportProgress = units; });
   if (!splitRunner.start(std::move(job), std::move(exporter), splitEvents(partCount))) {
     endSplit();
     restoreAfterSplit();
-    app.splitEnded = true;
+    splitEnded = true;
   }
 }
 
 void MainWin::ExportProgressTimer_Action() {
-  const App& app = App::instance();
-  if (app.splitEnded) {
+  if (splitEnded) {
     // The split's end has put the bar back to rest; it stays there.
     ExportProgressTimer.SetMode(platform::Timer::kModeOff);
     return;
   }
   // The parts done, and the share of the one being exported.
-  SplitProgressBar->SetValue(app.exportProgress);
+  SplitProgressBar->SetValue(exportProgress);
   for (platform::Control* control : std::initializer_list<platform::Control*>{
            PBMake, PBClear, PBView, PBQuit, TypeMenu, DimensionMenu}) {
     control->SetEnabled(false);

@@ -18,7 +18,7 @@ SplitEvents MainWin::splitEvents(std::int32_t partCount) {
     exportingPartMovie = std::move(part);
     Refresh();
   };
-  events.partDone = [](int n) { App::instance().exportProgress = 100 * n; };
+  events.partDone = [this](int n) { exportProgress = 100 * n; };
   events.message = [](const QString& message) { platform::MsgBox(message); };
   events.finished = [this, partCount, extension = partExtension](int written) {
     finishSplit(written, partCount, extension);
@@ -29,13 +29,12 @@ SplitEvents MainWin::splitEvents(std::int32_t partCount) {
 
 void MainWin::finishSplit(std::int32_t written, std::int32_t planned,
                           const std::string& extension) {
-  App& app = App::instance();
   if (planned > 0) {
     // The count is of the part files this split wrote, whatever else the
     // folder holds.
     if (written == planned) {
       SplitProgressBar->SetValue(SplitProgressBar->Maximum());
-      app.exportProgress = SplitProgressBar->Maximum();
+      exportProgress = SplitProgressBar->Maximum();
       platform::MsgBox(QString::fromStdString(extension + " file split complete."));
     } else {
       platform::MsgBox(QStringLiteral(
@@ -47,7 +46,7 @@ void MainWin::finishSplit(std::int32_t written, std::int32_t planned,
   Refresh();
   restoreAfterSplit();
   endSplit();
-  app.splitEnded = true;
+  splitEnded = true;
 }
 
 void MainWin::abandonSplit(const QString& message) {
@@ -55,7 +54,7 @@ void MainWin::abandonSplit(const QString& message) {
   // Nothing runs any more: the window comes back rather than staying locked.
   restoreAfterSplit();
   endSplit();
-  App::instance().splitEnded = true;
+  splitEnded = true;
 }
 
 }  // namespace cutter::video

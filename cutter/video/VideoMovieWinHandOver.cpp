@@ -1,5 +1,6 @@
 // Handing the markers to the split: Close, Make and the split's progress.
 #include "cutter/mainwindow/MainWin.h"
+#include "cutter/video/MainWin.h"
 #include "cutter/markerdata/MarkerString.h"
 #include "cutter/video/App.h"
 #include "cutter/video/VideoMovieWin.h"
@@ -93,9 +94,10 @@ void MovieWin::PBMakeFromEditor_Action() {
 }
 
 void MovieWin::RefreshTimer_Action() {
-  const App& app = App::instance();
-  SplitProgressBar->SetValue(app.exportProgress);
-  if (app.splitEnded) endOfSplit();
+  const auto* main = dynamic_cast<const video::MainWin*>(cutter::MainWin::existing());
+  if (main == nullptr) return;
+  SplitProgressBar->SetValue(main->exportProgress);
+  if (main->splitEnded) endOfSplit();
 }
 
 void MovieWin::endOfSplit() {

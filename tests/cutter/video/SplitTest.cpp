@@ -82,7 +82,7 @@ TEST_F(SplitTest, ProgressRunsToTheLastPartAndTheWindowComesBack) {
   dialogs.answerWith([&](const platform::DialogRequest&) {
     win().ExportProgressTimer.fireNow();
     seen = {
-        win().SplitProgressBar->Maximum(), app().exportProgress,          app().splitEnded,
+        win().SplitProgressBar->Maximum(), win().exportProgress,          win().splitEnded,
         win().PBMake->Enabled(),           win().PBClear->Enabled(),      win().PBView->Enabled(),
         win().PBQuit->Enabled(),           win().PBSettings->Enabled(),   win().PBAbout->Enabled(),
         win().TypeMenu->Enabled(),         win().DimensionMenu->Enabled()};
@@ -95,7 +95,7 @@ TEST_F(SplitTest, ProgressRunsToTheLastPartAndTheWindowComesBack) {
   EXPECT_FALSE(seen.make || seen.clear || seen.view || seen.quit || seen.settings || seen.about ||
                seen.types || seen.sizes);
 
-  EXPECT_TRUE(app().splitEnded);
+  EXPECT_TRUE(win().splitEnded);
   EXPECT_EQ(win().ExportProgressTimer.Mode(), platform::Timer::kModeMultiple);
   win().ExportProgressTimer.fireNow();  // the tick after the end stops, the bar left at rest
   EXPECT_EQ(win().ExportProgressTimer.Mode(), platform::Timer::kModeOff);

@@ -103,7 +103,7 @@ TEST_F(HandOverTest, MakeSplitsOnePartPerMarkerAndGivesTheEditorBack) {
   EXPECT_TRUE(editorOpen());
 
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
-  ASSERT_TRUE(app().splitEnded);
+  ASSERT_TRUE(win().splitEnded);
   e.RefreshTimer.fireNow();
   for (platform::Control* back : std::initializer_list<platform::Control*>{
            e.PBMakeFromEditor, e.PBClose, e.MarkersGroup, e.MarkerSlider, e.ShuttleTimeField})

@@ -10,8 +10,6 @@ void resetSettings() {
                       .versionCheck = false});
   app.markers.clear();
   app.markerlistcount = 0;
-  app.exportProgress = 0;
-  app.splitEnded = false;
   app.librariesPresent = true;
 }
 
