@@ -1,7 +1,7 @@
 // QuillmarkAudio: cuts an audio file into parts, every N seconds or at markers.
-#include "cutter/core/App.h"
-#include "cutter/core/FileTypes.h"
-#include "cutter/core/StartCutter.h"
+#include "cutter/app/App.h"
+#include "cutter/app/StartCutter.h"
+#include "cutter/naming/FileTypes.h"
 
 int main(int argc, char** argv) {
   const platform::VersionInfo version{APP_SHORT_VERSION, APP_MAJOR_VERSION, APP_MINOR_VERSION,

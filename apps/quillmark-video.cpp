@@ -1,7 +1,7 @@
 // QuillmarkVideo: cuts a video file into parts, every N seconds or at markers.
-#include "cutter/core/StartCutter.h"
+#include "cutter/app/StartCutter.h"
 #include "cutter/video/App.h"
-#include "cutter/video/FileTypes.h"
+#include "cutter/videonaming/VideoFileTypes.h"
 
 int main(int argc, char** argv) {
   const platform::VersionInfo version{APP_SHORT_VERSION, APP_MAJOR_VERSION, APP_MINOR_VERSION,

@@ -5,11 +5,11 @@
 // window's event loop went without answering.
 //   editor_seek_bench CLIP SECONDS...
 // Prints one line per jump and the totals, as "name value" pairs.
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/video/App.h"
-#include "cutter/video/FileTypes.h"
 #include "cutter/video/MainWin.h"
 #include "cutter/video/VideoMovieWin.h"
+#include "cutter/videonaming/VideoFileTypes.h"
 #include "platform/files/FolderItem.h"
 
 #include <QCoreApplication>
@@ -60,9 +60,9 @@ class Heartbeat {
 };
 
 void typeTime(cutter::video::MovieWin& editor, double seconds) {
-  auto* line = editor.Slidertimefield->findChild<QLineEdit*>();
+  auto* line = editor.ShuttleTimeField->findChild<QLineEdit*>();
   line->setFocus();
-  editor.Slidertimefield->SetText(QString::number(seconds, 'f', 2));
+  editor.ShuttleTimeField->SetText(QString::number(seconds, 'f', 2));
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   QCoreApplication::sendEvent(line, &enter);
 }
@@ -77,12 +77,12 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   cutter::video::registerVideoFileTypes();
   cutter::video::App app(argc, argv, platform::VersionInfo{"QuillmarkVideo", 3, 1, 12, 0});
-  app.splitmode = 1;
-  app.PrefTimeUnit = 60;
+  app.settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  app.settings().setPartLength(60);
 
   cutter::video::MainWin& main = cutter::video::MainWin::instance();
-  main.dodrop(platform::FolderItem(argv[1]));
-  if (!main.MovieIn) {
+  main.openDroppedFile(platform::FolderItem(argv[1]));
+  if (!main.sourceMovie) {
     std::fprintf(stderr, "the clip did not open: %s\n", argv[1]);
     return 1;
   }

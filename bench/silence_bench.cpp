@@ -8,11 +8,11 @@
 // position (where the player is) against expected (rate times the wall time
 // since Start), and the silences listed.
 
-#include "cutter/core/App.h"
-#include "cutter/core/FileTypes.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/markers/MovieWin.h"
 #include "cutter/markers/SilenceWin.h"
+#include "cutter/naming/FileTypes.h"
 
 #include <QTimer>
 
@@ -54,16 +54,16 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, [&] {
     cutter::MainWin& main = cutter::MainWin::instance();
     main.openSource(platform::FolderItem(source));
-    if (!main.MovieIn) {
+    if (!main.sourceMovie) {
       std::fprintf(stderr, "cannot open %s\n", source.c_str());
       status = 1;
       app.Quit();
       return;
     }
     main.PBView->Push();
-    cutter::MovieWin::instance().PBDS->Push();
+    cutter::MovieWin::instance().PBDetectSilence->Push();
     cutter::SilenceWin& finder = cutter::SilenceWin::instance();
-    finder.Slider4->SetValue(rate);
+    finder.RateSlider->SetValue(rate);
     cpuAtStart = cpuSeconds();
     started = Clock::now();
     finder.PBStart->Push();
@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
       const double cpu = cpuSeconds() - cpuAtStart;
       cutter::SilenceWin& running = cutter::SilenceWin::instance();
       std::printf("cpu_percent %.1f\n", 100.0 * cpu / wall);
-      std::printf("position %.3f\n", running.MoviePlayer1->Position());
+      std::printf("position %.3f\n", running.SoundPlayer->Position());
       std::printf("expected %.3f\n", rate * wall);
-      std::printf("silences %d\n", running.ListBox1->ListCount());
+      std::printf("silences %d\n", running.SilenceList->ListCount());
       running.PBStop->Push();
       app.Quit();
     });

@@ -1,11 +1,11 @@
 #include "cutter/mainwindow/MainWin.h"
 
-#include "cutter/core/AboutWin.h"
-#include "cutter/core/App.h"
-#include "cutter/core/MenuBar1.h"
-#include "cutter/core/Pictures.h"
-#include "cutter/core/PrefsWin.h"
+#include "cutter/aboutwindow/AboutWin.h"
+#include "cutter/app/App.h"
+#include "cutter/app/CutterMenuBar.h"
+#include "cutter/app/Pictures.h"
 #include "cutter/markers/MovieWin.h"
+#include "cutter/prefswindow/PrefsWin.h"
 #include "platform/core/Strings.h"
 
 #include <QPointer>
@@ -22,22 +22,18 @@ const QString kDropTypes = QStringLiteral(
 const QString kNoticeLine = QStringLiteral("Quillmark by Talvenor Ltd. All rights reserved.");
 
 platform::WindowDesign design() {
-  platform::WindowDesign d;
-  d.title = App::instance().edition.programCaption;
-  d.width = 400;
-  d.height = 500;
-  d.placement = platform::Placement::MainScreenCentred;
-  d.visible = true;
-  d.closeButton = true;
-  d.minimizeButton = true;
-  d.maximizeButton = true;
-  d.resizable = false;
-  d.menuBarVisible = true;
-  return d;
-}
-
-QString viewCaption() {
-  return App::instance().splitmode == 0 ? QStringLiteral("Preview") : QStringLiteral("Markers");
+  return {
+      .title = App::instance().edition.programCaption,
+      .width = 400,
+      .height = 500,
+      .placement = platform::Placement::MainScreenCentred,
+      .visible = true,
+      .closeButton = true,
+      .minimizeButton = true,
+      .maximizeButton = true,
+      .resizable = false,
+      .menuBarVisible = true,
+  };
 }
 
 template <class T>
@@ -101,76 +97,82 @@ bool MainWin::exists() {
 void MainWin::setFactory(std::function<MainWin*()> make) { mainWinFactory() = std::move(make); }
 
 MainWin::MainWin() : platform::Window(design()) {
-  _CreateControls0();
+  createControls();
   bindHandlers();
   AddMenuHandlers();
+  connect(&App::instance().settings(), &Settings::changed, this, [this] { refreshSummary(); });
 }
 
 MainWin::~MainWin() { stopSplit(); }
 
-void MainWin::_CreateControls0() {
-  SetMenuBar(&MenuBar1::instance());
+void MainWin::createControls() {
+  SetMenuBar(&CutterMenuBar::instance());
   platform::Container& window = *this;
 
-  GroupBox1 = arial(new platform::GroupBox(window, "GroupBox1", {20, 10, 360, 120}));
-  StaticText1 = label(*GroupBox1, "StaticText1", {30, 26, 120, 20}, "File Name:");
+  SourceGroup = arial(new platform::GroupBox(window, "SourceGroup", {20, 10, 360, 120}));
+  FileNameLabel = label(*SourceGroup, "FileNameLabel", {30, 26, 120, 20}, "File Name:");
   FilenameField =
-      readOnlyField(*GroupBox1, "FilenameField", {150, 25, 220, 22}, "Name of file to split.");
-  StaticText2 = label(*GroupBox1, "StaticText2", {30, 61, 120, 20}, "Length (seconds):");
+      readOnlyField(*SourceGroup, "FilenameField", {150, 25, 220, 22}, "Name of file to split.");
+  LengthLabel = label(*SourceGroup, "LengthLabel", {30, 61, 120, 20}, "Length (seconds):");
   DurationField =
-      readOnlyField(*GroupBox1, "DurationField", {150, 60, 220, 22}, "Length of file to split.");
-  StaticText3 = label(*GroupBox1, "StaticText3", {30, 96, 120, 20}, "Make files:");
-  FileCountField = readOnlyField(*GroupBox1, "FileCountField", {150, 95, 220, 22},
+      readOnlyField(*SourceGroup, "DurationField", {150, 60, 220, 22}, "Length of file to split.");
+  MakeFilesLabel = label(*SourceGroup, "MakeFilesLabel", {30, 96, 120, 20}, "Make files:");
+  FileCountField = readOnlyField(*SourceGroup, "FileCountField", {150, 95, 220, 22},
                                  "The number of files that will be made.");
 
-  GroupBox3 = arial(new platform::GroupBox(window, "GroupBox3", {20, 145, 360, 40}));
-  PBOpen = button(*GroupBox3, "PBOpen", {30, 153, 69, 22}, "Open", "Open a file to split");
-  PBMake = button(*GroupBox3, "PBMake", {121, 153, 69, 22}, "Make", "Split the selected file");
+  SourceButtonsGroup =
+      arial(new platform::GroupBox(window, "SourceButtonsGroup", {20, 145, 360, 40}));
+  PBOpen = button(*SourceButtonsGroup, "PBOpen", {30, 153, 69, 22}, "Open", "Open a file to split");
+  PBMake =
+      button(*SourceButtonsGroup, "PBMake", {121, 153, 69, 22}, "Make", "Split the selected file");
   PBMake->SetDefault(true);
   PBMake->SetEnabled(false);
-  PBClear = button(*GroupBox3, "PBClear", {211, 153, 69, 22}, "Clear", "Reset Quillmark");
-  PBView = button(*GroupBox3, "PBView", {301, 153, 69, 22}, "Preview",
+  PBClear = button(*SourceButtonsGroup, "PBClear", {211, 153, 69, 22}, "Clear", "Reset Quillmark");
+  PBView = button(*SourceButtonsGroup, "PBView", {301, 153, 69, 22}, "Preview",
                   "Display and hide preview or marker window");
   PBView->SetEnabled(false);
 
-  GroupBox2 =
-      arial(new platform::GroupBox(window, "GroupBox2", {20, 200, 360, 175}, "Output Settings"));
-  StaticText7 = label(*GroupBox2, "StaticText7", {30, 225, 60, 20}, "Split:");
-  TimeSetField = label(*GroupBox2, "TimeSetField", {100, 225, 270, 20}, {});
-  StaticText4 = label(*GroupBox2, "StaticText4", {30, 255, 60, 20}, "Files:");
-  FileSetField = label(*GroupBox2, "FileSetField", {100, 255, 270, 20}, {});
-  StaticText6 = label(*GroupBox2, "StaticText6", {30, 285, 60, 20}, "Folders:");
-  FoldSetField = label(*GroupBox2, "FoldSetField", {100, 285, 270, 20}, {});
-  StaticText8 = label(*GroupBox2, "StaticText8", {30, 315, 60, 20}, "Date:");
-  DateSetField = label(*GroupBox2, "DateSetField", {100, 315, 270, 20}, {});
-  StaticText9 = label(*GroupBox2, "StaticText9", {30, 345, 60, 20}, "File type:");
-  TypeMenu = new platform::PopupMenu(*GroupBox2, "TypeMenu", {100, 345, 100, 20});
+  OutputSettingsGroup = arial(new platform::GroupBox(window, "OutputSettingsGroup",
+                                                     {20, 200, 360, 175}, "Output Settings"));
+  SplitLabel = label(*OutputSettingsGroup, "SplitLabel", {30, 225, 60, 20}, "Split:");
+  TimeSetField = label(*OutputSettingsGroup, "TimeSetField", {100, 225, 270, 20}, {});
+  FilesLabel = label(*OutputSettingsGroup, "FilesLabel", {30, 255, 60, 20}, "Files:");
+  FileSetField = label(*OutputSettingsGroup, "FileSetField", {100, 255, 270, 20}, {});
+  FoldersLabel = label(*OutputSettingsGroup, "FoldersLabel", {30, 285, 60, 20}, "Folders:");
+  FoldSetField = label(*OutputSettingsGroup, "FoldSetField", {100, 285, 270, 20}, {});
+  DateLabel = label(*OutputSettingsGroup, "DateLabel", {30, 315, 60, 20}, "Date:");
+  DateSetField = label(*OutputSettingsGroup, "DateSetField", {100, 315, 270, 20}, {});
+  FileTypeLabel = label(*OutputSettingsGroup, "FileTypeLabel", {30, 345, 60, 20}, "File type:");
+  TypeMenu = new platform::PopupMenu(*OutputSettingsGroup, "TypeMenu", {100, 345, 100, 20});
   TypeMenu->SetFont(QStringLiteral("System"), 12);
   TypeMenu->AddRows({QStringLiteral("AIFF"), QStringLiteral("WAV")});
   TypeMenu->SetListIndex(0);
   TypeMenu->SetHelpTag(QStringLiteral("The file type to export to"));
   TypeMenu->SetEnabled(false);
 
-  GroupBox4 = new platform::GroupBox(window, "GroupBox4", {20, 385, 360, 30});
-  GroupBox4->SetFont(QStringLiteral("System"), 12);
-  ProgressBar1 = new platform::ProgressBar(*GroupBox4, "ProgressBar1", {30, 394, 340, 16});
-  ProgressBar1->SetMaximum(100);
-  ProgressBar1->SetValue(0);
-  ProgressBar1->SetHelpTag(QStringLiteral("\"Make\" progress."));
+  ProgressGroup = new platform::GroupBox(window, "ProgressGroup", {20, 385, 360, 30});
+  ProgressGroup->SetFont(QStringLiteral("System"), 12);
+  SplitProgressBar =
+      new platform::ProgressBar(*ProgressGroup, "SplitProgressBar", {30, 394, 340, 16});
+  SplitProgressBar->SetMaximum(100);
+  SplitProgressBar->SetValue(0);
+  SplitProgressBar->SetHelpTag(QStringLiteral("\"Make\" progress."));
 
-  Canvas1 = new platform::Canvas(window, "Canvas1", {30, 425, 64, 64});
-  Canvas1->SetBackdrop(Quillmarkicon());
-  Canvas1->SetHelpTag(QStringLiteral("Click for About Quillmark..."));
-  StaticText5 = label(window, "StaticText5", {110, 425, 270, 20}, kNoticeLine);
-  StaticText5->SetFont(QStringLiteral("Arial"), 10);
-  StaticText5->SetAlignment(platform::TextAlign::Center);
-  StaticText5->SetMultiline(true);
+  AboutIcon = new platform::Canvas(window, "AboutIcon", {30, 425, 64, 64});
+  AboutIcon->SetBackdrop(audioCutterIcon());
+  AboutIcon->SetHelpTag(QStringLiteral("Click for About Quillmark..."));
+  NoticeText = label(window, "NoticeText", {110, 425, 270, 20}, kNoticeLine);
+  NoticeText->SetFont(QStringLiteral("Arial"), 10);
+  NoticeText->SetAlignment(platform::TextAlign::Center);
+  NoticeText->SetMultiline(true);
 
-  GroupBox5 = arial(new platform::GroupBox(window, "GroupBox5", {110, 449, 270, 40}));
-  PBAbout = button(*GroupBox5, "PBAbout", {121, 457, 69, 22}, "About", {});
+  ProgramButtonsGroup =
+      arial(new platform::GroupBox(window, "ProgramButtonsGroup", {110, 449, 270, 40}));
+  PBAbout = button(*ProgramButtonsGroup, "PBAbout", {121, 457, 69, 22}, "About", {});
   PBAbout->SetVisible(false);
-  PBSet = button(*GroupBox5, "PBSet", {211, 457, 69, 22}, "Settings", "Show the settings");
-  PBQuit = button(*GroupBox5, "PBQuit", {301, 457, 69, 22}, "Quit", "Quit Quillmark...");
+  PBSettings = button(*ProgramButtonsGroup, "PBSettings", {211, 457, 69, 22}, "Settings",
+                      "Show the settings");
+  PBQuit = button(*ProgramButtonsGroup, "PBQuit", {301, 457, 69, 22}, "Quit", "Quit Quillmark...");
 }
 
 void MainWin::bindHandlers() {
@@ -180,14 +182,12 @@ void MainWin::bindHandlers() {
   PBView->Open = [this] { PBView_Open(); };
   PBView->Action = [this] { PBView_Action(); };
   PBClear->Action = [this] { PBClear_Action(); };
-  SplitThread.Run = [this] { SplitThread_Run(); };
-  Canvas1->MouseDown = [this](int x, int y) { return Canvas1_MouseDown(x, y); };
-  PBSet->Action = [this] { PBSet_Action(); };
-  MarkerThread.Run = [this] { MarkerThread_Run(); };
+  AboutIcon->MouseDown = [this](int x, int y) { return AboutIcon_MouseDown(x, y); };
+  PBSettings->Action = [this] { PBSettings_Action(); };
   TypeMenu->Change = [this] { TypeMenu_Change(); };
   TypeMenu->Open = [this] { TypeMenu_Open(); };
-  TCPSocket1.PageReceived = [this](std::string url, int status, std::string content) {
-    TCPSocket1_PageReceived(url, status, content);
+  VersionSocket.PageReceived = [this](std::string url, int status, std::string content) {
+    VersionSocket_PageReceived(url, status, content);
   };
   PBAbout->Action = [this] { PBAbout_Action(); };
 
@@ -212,11 +212,10 @@ void MainWin::AddMenuHandlers() {
 void MainWin::MainWin_Open() {
   PBAbout->SetVisible(true);
   AcceptFileDrop(kDropTypes);
-  projects = 1;
+  nextFolderNumber = 1;
   UpdateMenus();
-  lengthunit = App::instance().PrefTimeUnit;
-  FilePrefix = App::instance().PrefOutputFileName;
-  UpdateSettings(App::instance().PrefTimeUnit);
+  splitPrefix = App::instance().settings().value().filePrefix;
+  refreshSummary();
   sendVersionRequest();
   if (const platform::FolderItem file = fileFromCommandLine()) openSource(file);
 }
@@ -270,13 +269,13 @@ platform::MenuItem* MainWin::UntitledMenu1() const { return menuItem(*this, "Unt
 
 void MainWin::PBQuit_Action() { App::instance().Quit(); }
 
-void MainWin::PBView_Open() { PBView->SetCaption(viewCaption()); }
+void MainWin::PBView_Open() { showViewCaption(); }
 
 void MainWin::PBView_Action() {
   if (!platform::equalsIgnoreCase(PBView->Caption().toStdString(), "Close")) {
-    if (!Filein) return;
+    if (!sourceFile) return;
     MovieWin& editor = MovieWin::instance();
-    editor.SetTitle(QString::fromStdString(Filein.DisplayName()));
+    editor.SetTitle(QString::fromStdString(sourceFile.DisplayName()));
     editor.ShowWithin(*this);
     PBView->SetCaption(QStringLiteral("Close"));
     return;
@@ -284,54 +283,59 @@ void MainWin::PBView_Action() {
   // Closing the editor this way hands no markers over.
   if (MovieWin::exists()) {
     MovieWin& editor = MovieWin::instance();
-    editor.MoviePlayer1->Stop();
+    editor.PreviewPlayer->Stop();
     editor.Close();
   }
-  PBView->SetCaption(viewCaption());
+  showViewCaption();
 }
 
-void MainWin::PBClear_Action() { doClear(); }
+void MainWin::showViewCaption() {
+  const bool byTime = App::instance().settings().value().splitMode == SplitMode::ByTime;
+  PBView->SetCaption(byTime ? QStringLiteral("Preview") : QStringLiteral("Markers"));
+}
 
-bool MainWin::Canvas1_MouseDown(int, int) {
+void MainWin::PBClear_Action() { clearSource(); }
+
+bool MainWin::AboutIcon_MouseDown(int, int) {
   AboutWin::instance().ShowWithin(*this);
   return false;
 }
 
-void MainWin::PBSet_Action() { PrefsWin::instance().ShowModal(); }
+void MainWin::PBSettings_Action() { PrefsWin::instance().ShowModal(); }
 
 void MainWin::PBAbout_Action() { AboutWin::instance().ShowWithin(*this); }
 
 void MainWin::TypeMenu_Open() { TypeMenu->SetEnabled(true); }
 
-void MainWin::TypeMenu_Change() { UpdateSettings(App::instance().PrefTimeUnit); }
+void MainWin::TypeMenu_Change() { refreshSummary(); }
 
 // ---- Resets ----
 
-void MainWin::doClear() {
+void MainWin::clearSource() {
   if (platform::equalsIgnoreCase(PBView->Caption().toStdString(), "Close")) {
     if (MovieWin::exists()) {
       MovieWin& editor = MovieWin::instance();
-      editor.MoviePlayer1->Stop();
-      editor.MoviePlayer1->SetMovie(nullptr);
+      editor.PreviewPlayer->Stop();
+      editor.PreviewPlayer->SetMovie(nullptr);
       editor.Close();
     }
-    PBView->SetCaption(viewCaption());
+    showViewCaption();
   }
   for (platform::StaticText* row : {TimeSetField, FileSetField, FoldSetField}) row->SetText({});
   resetForNewSource();
   App::instance().markers.clear();
-  Filein = {};
-  MovieIn.reset();
-  UpdateSettings(App::instance().PrefTimeUnit);
+  sourceFile = {};
+  sourceMovie.reset();
+  refreshSummary();
 }
 
-void MainWin::doResetWin() {
+void MainWin::restoreAfterSplit() {
   PBClear->SetEnabled(true);
   PBView->SetEnabled(true);
   PBMake->SetEnabled(true);
   PBMake->SetDefault(true);
-  PBSet->SetEnabled(true);
-  ProgressBar1->SetValue(0);
+  PBSettings->SetEnabled(true);
+  SplitProgressBar->SetValue(0);
   PBQuit->SetEnabled(true);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "cutter/mainwindow/SplitJob.h"
-#include "cutter/mainwindow/ThreadClass.h"
+#include "cutter/split/OutputFolder.h"
+#include "cutter/split/SplitJob.h"
+#include "cutter/split/SplitRunner.h"
 #include "platform/files/FolderItem.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/net/HTTPSocket.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cutter {
@@ -46,56 +48,54 @@ class MainWin : public platform::Window {
   static void setFactory(std::function<MainWin*()> make);
 
   // ---- Source and split state ----
-  platform::FolderItem Filein;  // invalid while no source is loaded
-  std::int32_t FileCount = 0;
-  std::shared_ptr<platform::EditableMovie> MovieIn;
-  double lengthunit = 0;
-  std::int32_t projects = 1;
-  std::string FilePrefix;
-  platform::FolderItem Host;
-  std::string fileHandler;
+  platform::FolderItem sourceFile;  // invalid while no source is loaded
+  std::int32_t plannedParts = 0;
+  std::shared_ptr<platform::EditableMovie> sourceMovie;
+  std::int32_t nextFolderNumber = 1;
+  std::string splitPrefix;
+  platform::FolderItem splitFolder;
+  std::string partExtension;
   // The temporary part movie the running split is exporting; set on the main
   // thread as each part begins.
-  std::shared_ptr<platform::EditableMovie> ExportFile;
-  std::string parsedName;
+  std::shared_ptr<platform::EditableMovie> exportingPartMovie;
+  std::string sourceBaseName;
 
   // ---- Controls (owned by the window) ----
-  platform::GroupBox* GroupBox1 = nullptr;
-  platform::StaticText* StaticText1 = nullptr;
+  platform::GroupBox* SourceGroup = nullptr;
+  platform::StaticText* FileNameLabel = nullptr;
   platform::EditField* FilenameField = nullptr;
-  platform::StaticText* StaticText2 = nullptr;
+  platform::StaticText* LengthLabel = nullptr;
   platform::EditField* DurationField = nullptr;
-  platform::StaticText* StaticText3 = nullptr;
+  platform::StaticText* MakeFilesLabel = nullptr;
   platform::EditField* FileCountField = nullptr;
-  platform::GroupBox* GroupBox3 = nullptr;
+  platform::GroupBox* SourceButtonsGroup = nullptr;
   platform::PushButton* PBOpen = nullptr;
   platform::PushButton* PBMake = nullptr;
   platform::PushButton* PBClear = nullptr;
   platform::PushButton* PBView = nullptr;
-  platform::GroupBox* GroupBox2 = nullptr;
-  platform::StaticText* StaticText7 = nullptr;
+  platform::GroupBox* OutputSettingsGroup = nullptr;
+  platform::StaticText* SplitLabel = nullptr;
   platform::StaticText* TimeSetField = nullptr;
-  platform::StaticText* StaticText4 = nullptr;
+  platform::StaticText* FilesLabel = nullptr;
   platform::StaticText* FileSetField = nullptr;
-  platform::StaticText* StaticText6 = nullptr;
+  platform::StaticText* FoldersLabel = nullptr;
   platform::StaticText* FoldSetField = nullptr;
-  platform::StaticText* StaticText8 = nullptr;
+  platform::StaticText* DateLabel = nullptr;
   platform::StaticText* DateSetField = nullptr;
-  platform::StaticText* StaticText9 = nullptr;
+  platform::StaticText* FileTypeLabel = nullptr;
   platform::PopupMenu* TypeMenu = nullptr;
-  platform::GroupBox* GroupBox4 = nullptr;
-  platform::ProgressBar* ProgressBar1 = nullptr;
-  platform::Canvas* Canvas1 = nullptr;
-  platform::StaticText* StaticText5 = nullptr;
-  platform::GroupBox* GroupBox5 = nullptr;
+  platform::GroupBox* ProgressGroup = nullptr;
+  platform::ProgressBar* SplitProgressBar = nullptr;
+  platform::Canvas* AboutIcon = nullptr;
+  platform::StaticText* NoticeText = nullptr;
+  platform::GroupBox* ProgramButtonsGroup = nullptr;
   platform::PushButton* PBAbout = nullptr;
-  platform::PushButton* PBSet = nullptr;
+  platform::PushButton* PBSettings = nullptr;
   platform::PushButton* PBQuit = nullptr;
 
   // ---- Non-visual controls ----
-  ThreadClass SplitThread;
-  ThreadClass MarkerThread;
-  platform::HTTPSocket TCPSocket1;
+  SplitRunner splitRunner;
+  platform::HTTPSocket VersionSocket;
 
   // ---- Control handlers ----
   void PBOpen_Action();
@@ -104,16 +104,15 @@ class MainWin : public platform::Window {
   void PBView_Open();
   virtual void PBView_Action();
   void PBClear_Action();
-  virtual void SplitThread_Run();  // on the split's worker thread
-  bool Canvas1_MouseDown(int x, int y);
-  void PBSet_Action();
-  virtual void MarkerThread_Run();  // on the split's worker thread
+  bool AboutIcon_MouseDown(int x, int y);
+  void PBSettings_Action();
   void TypeMenu_Change();
   void TypeMenu_Open();
-  void TCPSocket1_PageReceived(const std::string& url, int httpStatus, const std::string& content);
+  void VersionSocket_PageReceived(const std::string& url, int httpStatus,
+                                  const std::string& content);
   void PBAbout_Action();
 
-  // ---- Menu items of MenuBar1, by name; nullptr when the bar lacks one ----
+  // ---- Menu items of CutterMenuBar, by name; nullptr when the bar lacks one ----
   platform::MenuItem* EditMenu() const;
   platform::MenuItem* AboutMenu() const;
   platform::MenuItem* EditClear() const;
@@ -136,13 +135,23 @@ class MainWin : public platform::Window {
   bool _AboutMenu_Action();
 
   // ---- Methods ----
-  virtual void MakeFiles(const platform::FolderItem& folder);
-  void doClear();
-  void doResetWin();
-  virtual void UpdateSettings(double partLength);
-  virtual void dodrop(const platform::FolderItem& file);
-  virtual void tryconvert(const platform::FolderItem& file);
-  virtual void startMake();
+  virtual void splitInto(const platform::FolderItem& folder);
+  void clearSource();
+  // The Preview/Markers button's caption for the split mode.
+  void showViewCaption();
+  void restoreAfterSplit();
+  // The settings summary and the part count, from the settings and the
+  // source as they are now.
+  virtual void refreshSummary();
+  // The parts a split of the source would make now: by the part length, or
+  // one per marker handed over; none in marker mode without markers.
+  std::optional<std::int32_t> partCount() const;
+  // Shows the part count and makes Make the default button, or says that
+  // no markers are set and leaves Make disabled.
+  void showPartCount();
+  virtual void openDroppedFile(const platform::FolderItem& file);
+  virtual void openConvertedCopy(const platform::FolderItem& file);
+  virtual void startSplit();
 
   // Loads file as the source as the Open dialog's choice would (no
   // conversion); a file named on the command line comes here.
@@ -165,28 +174,34 @@ class MainWin : public platform::Window {
   // The first file named on the command line; none without one.
   static platform::FolderItem fileFromCommandLine();
 
-  void _CreateControls0();
+  void createControls();
   void AddMenuHandlers();
   void sendVersionRequest();
   void bindHandlers();
 
+  // The count line for `count` parts: of the export type's files.
+  virtual QString partCountText(std::int32_t count) const;
+
   // Loading a file, shared by Open and a drop: true when it opened for editing.
   bool loadSource(const platform::FolderItem& file);
   // Empties the source's fields and leaves only Open enabled: when a drop or a
-  // conversion starts, before the file loads, and as part of doClear.
+  // conversion starts, before the file loads, and as part of clearSource.
   void resetForNewSource();
 
   // The split's own steps.
+  // What both cutters' splits take from the window: source, parts, folders.
+  SplitJob splitJobFor(const platform::FolderItem& folder) const;
   SplitJob snapshotForSplit(const platform::FolderItem& folder) const;
+  // What the window does as the split runs and ends.
+  SplitEvents splitEvents(std::int32_t partCount);
   // The part files' prefix by the file-naming mode.
   std::string partFilePrefix() const;
-  void runSplit(bool byMarkers);
   void endSplit();
 
   bool splitting_ = false;
   bool dropPending_ = false;            // the first file of a drag is on its way
-  SplitJob job_;                        // written on the main thread before the worker starts
-  platform::FolderItem convertedCopy_;  // the copy tryconvert hands to dodrop
+  bool madeOutputFolder_ = false;       // Make created the output folder
+  platform::FolderItem convertedCopy_;  // the copy openConvertedCopy hands to openDroppedFile
 };
 
 }  // namespace cutter

@@ -1,7 +1,7 @@
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/ConvertedCopy.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/SourceNames.h"
+#include "cutter/naming/SourceNames.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Dialogs.h"
@@ -13,25 +13,26 @@ namespace cutter {
 
 bool MainWin::loadSource(const platform::FolderItem& file) {
   FilenameField->SetText(QString::fromStdString(file.DisplayName()));
-  MovieIn = platform::EditableMovie::openEditable(file.NativePath());
-  if (!MovieIn) return false;
-  DurationField->SetText(QString::fromStdString(platform::Str(MovieIn->Duration()) + " seconds."));
-  Filein = file;
-  parsedName = parsedNameFor(file.DisplayName(), fileTypeName(file));
+  sourceMovie = platform::EditableMovie::openEditable(file.NativePath());
+  if (!sourceMovie) return false;
+  DurationField->SetText(
+      QString::fromStdString(platform::Str(sourceMovie->Duration()) + " seconds."));
+  sourceFile = file;
+  sourceBaseName = parsedNameFor(file.DisplayName(), fileTypeName(file));
   PBView->SetEnabled(true);
   return true;
 }
 
 void MainWin::resetForNewSource() {
-  FileCount = 0;
+  plannedParts = 0;
   for (platform::EditField* field : {FileCountField, FilenameField, DurationField}) {
     field->SetText({});
   }
   PBOpen->SetEnabled(true);
   PBView->SetEnabled(false);
   PBMake->SetEnabled(false);
-  ProgressBar1->SetMaximum(100);
-  ProgressBar1->SetValue(0);
+  SplitProgressBar->SetMaximum(100);
+  SplitProgressBar->SetValue(0);
   Refresh();
 }
 
@@ -45,7 +46,7 @@ void MainWin::PBOpen_Action() {
     return;
   }
   Refresh();
-  UpdateSettings(App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
 void MainWin::openSource(const platform::FolderItem& file) {
@@ -53,13 +54,13 @@ void MainWin::openSource(const platform::FolderItem& file) {
   if (!loadSource(file)) {
     platform::MsgBox(QStringLiteral("Error opening file"));
     // No source is loaded now: nothing may still point at an earlier one.
-    Filein = {};
+    sourceFile = {};
     DurationField->SetText({});
     PBView->SetEnabled(false);
     PBMake->SetEnabled(false);
   }
   Refresh();
-  UpdateSettings(App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
 void MainWin::MainWin_DropObject(const platform::FolderItem& file) {
@@ -72,13 +73,13 @@ void MainWin::MainWin_DropObject(const platform::FolderItem& file) {
     self->dropPending_ = false;
     if (self->splitting_) return;
     self->resetForNewSource();
-    self->Filein = {};
-    self->MovieIn.reset();
-    if (file) self->dodrop(file);
+    self->sourceFile = {};
+    self->sourceMovie.reset();
+    if (file) self->openDroppedFile(file);
   });
 }
 
-void MainWin::dodrop(const platform::FolderItem& file) {
+void MainWin::openDroppedFile(const platform::FolderItem& file) {
   if (!file) {
     platform::MsgBox(QStringLiteral("Error opening file"));
   } else if (!loadSource(file)) {
@@ -86,16 +87,16 @@ void MainWin::dodrop(const platform::FolderItem& file) {
       // A file is converted at most once per drop.
       convertedCopy_ = {};
       platform::MsgBox(QStringLiteral("Could not convert file!"));
-      doClear();
+      clearSource();
     } else {
-      tryconvert(file);
+      openConvertedCopy(file);
     }
   }
   Refresh();
-  UpdateSettings(App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
-void MainWin::tryconvert(const platform::FolderItem& file) {
+void MainWin::openConvertedCopy(const platform::FolderItem& file) {
   resetForNewSource();
   ConvertedCopy copy(file);
   if (copy.ok()) {
@@ -103,7 +104,7 @@ void MainWin::tryconvert(const platform::FolderItem& file) {
       if (!copy.renameWithExtension(extension)) continue;
       if (platform::Movie::open(copy.current().NativePath())) {
         convertedCopy_ = copy.current();
-        dodrop(convertedCopy_);
+        openDroppedFile(convertedCopy_);
         convertedCopy_ = {};
         return;
       }
@@ -111,7 +112,7 @@ void MainWin::tryconvert(const platform::FolderItem& file) {
     }
   }
   platform::MsgBox(QStringLiteral("Could not convert file!"));
-  doClear();
+  clearSource();
 }
 
 }  // namespace cutter

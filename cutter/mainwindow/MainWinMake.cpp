@@ -1,13 +1,13 @@
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/MakeMessages.h"
-#include "cutter/mainwindow/OutputNames.h"
-#include "platform/core/Date.h"
+#include "cutter/naming/OutputNames.h"
+#include "cutter/split/MakeMessages.h"
+#include "cutter/split/SoundPartExporter.h"
+#include "platform/core/Strings.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/ui/Dialogs.h"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace cutter {
 namespace {
@@ -26,135 +26,110 @@ bool hasVideoTrack(const platform::Movie& movie) {
 
 void MainWin::PBMake_Action() {
   PBMake->SetEnabled(false);
-  ProgressBar1->SetMaximum(0);
-  startMake();
+  SplitProgressBar->SetMaximum(0);
+  startSplit();
 }
 
-void MainWin::startMake() {
-  if (splitting_ || !MovieIn || !Filein) return;
-  if (hasVideoTrack(*MovieIn)) {
+void MainWin::startSplit() {
+  if (splitting_ || !sourceMovie || !sourceFile) return;
+  if (hasVideoTrack(*sourceMovie)) {
     platform::MsgBox(kVideoRefused);
     return;
   }
-  const App& app = App::instance();
-  // A name typed in the settings must not step out of the folder it names.
-  for (const std::string* typed :
-       {app.PrefOutputFileMode == 2 ? &app.PrefOutputFileName : nullptr,
-        app.PrefOutputFolderMode == 2 ? &app.PrefOutputFolderName : nullptr}) {
-    if (typed != nullptr && isDotName(*typed)) {
-      platform::MsgBox(nameRefusedMessage(*typed));
-      ProgressBar1->SetMaximum(100);
-      doResetWin();
-      return;
-    }
-  }
-
-  // Refused before any folder is made: a part whose name the file system
-  // cannot hold would fail one by one.
-  const std::string lastPart =
-      PartFileName(partFilePrefix(), std::max(FileCount, 1), "." + TypeMenu->Text().toStdString());
-  if (!fitsFileName(lastPart)) {
-    platform::MsgBox(nameTooLongMessage(lastPart));
-    ProgressBar1->SetMaximum(100);
-    doResetWin();
+  const auto refuse = [this](const QString& message) {
+    platform::MsgBox(message);
+    SplitProgressBar->SetMaximum(100);
+    restoreAfterSplit();
+  };
+  const SplitSettings& settings = App::instance().settings().value();
+  if (const QString refused = refusedTypedName(settings); !refused.isEmpty()) {
+    refuse(refused);
     return;
   }
-
-  const int folderMode = app.PrefOutputFolderMode;
-  if (folderMode == 1 || folderMode == 2) {
-    const platform::FolderItem parent = Filein.Parent();
-    const platform::Date today;
-    int number = projects;
-    platform::FolderItem folder;
-    for (;;) {
-      folder = parent.Child(SplitFolderName(folderMode, parsedName, app.PrefOutputFolderName,
-                                            app.PrefDateMode == 1, today, number));
-      if (!folder.Exists()) {
-        if (folder.CreateAsFolder()) break;
-        // Taken between the look and the creation: try the next number.
-        if (folder.LastErrorCode() != EEXIST) {
-          platform::MsgBox(folderNotCreatedMessage(folder));
-          ProgressBar1->SetMaximum(100);
-          doResetWin();
-          return;
-        }
-      }
-      projects = ++number;
-    }
-    MakeFiles(folder);
-    projects = number + 1;
-  } else if (folderMode == 3) {
-    const platform::FolderItem folder = platform::GetFolderItem(app.PrefOutputFolderName);
-    if (!folder || !folder.Directory()) {
-      platform::MsgBox(folderMissingMessage());
-      return;
-    }
-    MakeFiles(folder);
-    projects += 1;
+  // Refused before any folder is made: a part whose name the file system
+  // cannot hold would fail one by one.
+  const std::string lastPart = PartFileName(partFilePrefix(), std::max(plannedParts, 1),
+                                            "." + TypeMenu->Text().toStdString());
+  if (!fitsFileName(lastPart)) {
+    refuse(nameTooLongMessage(lastPart));
+    return;
   }
+  const OutputFolder output =
+      chooseOutputFolder(settings, sourceFile, sourceBaseName, nextFolderNumber);
+  if (!output.folder) {
+    // A chosen folder that is gone leaves the bar as Make set it.
+    if (output.message.isEmpty()) return;
+    if (settings.folderChoice == FolderChoice::Selected) {
+      platform::MsgBox(output.message);
+    } else {
+      refuse(output.message);
+    }
+    return;
+  }
+  madeOutputFolder_ = output.made;
+  splitInto(output.folder);
+}
+
+SplitJob MainWin::splitJobFor(const platform::FolderItem& folder) const {
+  const App& app = App::instance();
+  SplitJob job;
+  job.source = sourceFile;
+  job.movie = sourceMovie;
+  job.byMarkers = app.settings().value().splitMode == SplitMode::ByMarkers;
+  job.partCount = partCount().value_or(0);
+  job.partLength = app.settings().value().partLength;
+  job.markers = app.markers;
+  job.folder = folder;
+  job.madeFolder = madeOutputFolder_;
+  job.temporaryFolder = platform::TemporaryFolder();
+  return job;
 }
 
 SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
-  const App& app = App::instance();
-  SplitJob job;
-  job.source = Filein;
-  job.movie = MovieIn;
-  job.exportType = TypeMenu->Text().toStdString();
-  job.partCount = FileCount;
-  job.partLength = lengthunit;
-  job.folder = folder;
-  job.temporaryFolder = platform::TemporaryFolder();
+  SplitJob job = splitJobFor(folder);
+  job.extension = "." + TypeMenu->Text().toStdString();
   job.prefix = partFilePrefix();
-  job.markers = app.markers;
+  job.partFileName = [prefix = job.prefix, extension = job.extension](int n) {
+    return PartFileName(prefix, n, extension);
+  };
   return job;
 }
 
 std::string MainWin::partFilePrefix() const {
-  const App& app = App::instance();
-  switch (app.PrefOutputFileMode) {
-    case 1:
-      return safeNamePart(parsedName);
-    case 2:
-      return safeNamePart(app.PrefOutputFileName);
-    case 3:
+  const SplitSettings& settings = App::instance().settings().value();
+  switch (settings.fileNaming) {
+    case FileNaming::SourceName:
+      return safeNamePart(sourceBaseName);
+    case FileNaming::CustomPrefix:
+      return safeNamePart(settings.filePrefix);
+    case FileNaming::NumbersOnly:
       return {};
-    default:
-      return safeNamePart(FilePrefix);
   }
+  return safeNamePart(splitPrefix);
 }
 
-void MainWin::MakeFiles(const platform::FolderItem& folder) {
+void MainWin::splitInto(const platform::FolderItem& folder) {
   if (splitting_) return;
-  Host = folder;
-  PBSet->SetEnabled(false);
-  job_ = snapshotForSplit(folder);
+  splitFolder = folder;
+  PBSettings->SetEnabled(false);
+  SplitJob job = snapshotForSplit(folder);
+  madeOutputFolder_ = false;
   // The split's opening steps run here, on the main thread, so that no click
   // comes between Make and the split.
-  fileHandler = "." + job_.exportType;
+  partExtension = job.extension;
   for (platform::PushButton* pushButton : {PBClear, PBView, PBQuit, PBMake}) {
     pushButton->SetEnabled(false);
   }
-  FilePrefix = job_.prefix;
+  splitPrefix = job.prefix;
   splitting_ = true;
   TypeMenu->SetEnabled(false);
-  ThreadClass& thread = App::instance().splitmode == 0 ? SplitThread : MarkerThread;
-  if (!thread.Start()) {
+  const std::int32_t partCount = job.partCount;
+  if (!splitRunner.start(std::move(job),
+                         std::make_unique<SoundPartExporter>(TypeMenu->Text().toStdString()),
+                         splitEvents(partCount))) {
     endSplit();
-    doResetWin();
+    restoreAfterSplit();
   }
-}
-
-void MainWin::endSplit() {
-  splitting_ = false;
-  TypeMenu->SetEnabled(true);
-}
-
-void MainWin::stopSplit() {
-  SplitThread.Stop();
-  MarkerThread.Stop();
-  if (!splitting_) return;
-  endSplit();
-  doResetWin();
 }
 
 }  // namespace cutter

@@ -1,4 +1,4 @@
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "platform/core/Strings.h"
 
@@ -11,81 +11,90 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-void MainWin::UpdateSettings(double partLength) {
+void MainWin::refreshSummary() {
   const App& app = App::instance();
-  // A running split owns the part length, the prefix, the part count and the
-  // buttons; meanwhile only the summary rows follow the settings.
-  if (app.splitmode != 0) {
+  const SplitSettings& settings = app.settings().value();
+  const bool byTime = settings.splitMode == SplitMode::ByTime;
+  // A running split owns the prefix, the part count and the buttons;
+  // meanwhile only the summary rows follow the settings.
+  if (!byTime) {
     TimeSetField->SetText(QStringLiteral("Split by Marker"));
     if (!splitting_) FileCountField->SetText(QStringLiteral("No Markers Set."));
   } else {
-    if (partLength == 0) partLength = 60;
-    if (!splitting_) lengthunit = partLength;
+    const double partLength = settings.partLength;
     TimeSetField->SetText(
         text("Every " + platform::Str(partLength) + (partLength == 1 ? " Second." : " Seconds.")));
   }
-  if (!splitting_) FilePrefix = app.PrefOutputFileName;
+  if (!splitting_) splitPrefix = settings.filePrefix;
 
   const bool nameShown = !FilenameField->Text().isEmpty();
-  switch (app.PrefOutputFileMode) {
-    case 1:
-      FileSetField->SetText(nameShown ? text("Export prefixed '" + parsedName + "'.")
+  switch (settings.fileNaming) {
+    case FileNaming::SourceName:
+      FileSetField->SetText(nameShown ? text("Export prefixed '" + sourceBaseName + "'.")
                                       : QStringLiteral("Export prefixed from source."));
       break;
-    case 2:
-      FileSetField->SetText(text("Export prefixed '" + app.PrefOutputFileName + "'."));
+    case FileNaming::CustomPrefix:
+      FileSetField->SetText(text("Export prefixed '" + settings.filePrefix + "'."));
       break;
-    case 3:
+    case FileNaming::NumbersOnly:
       FileSetField->SetText(QStringLiteral("Export numbered only. "));
       break;
-    default:
+  }
+  switch (settings.folderChoice) {
+    case FolderChoice::BesideSource:
+      FoldSetField->SetText(nameShown
+                                ? text("Export to source, named '" + sourceBaseName + " Split'.")
+                                : QStringLiteral("Export to source, name from source."));
+      break;
+    case FolderChoice::CustomName:
+      FoldSetField->SetText(text("Export to source as '" + settings.folderName + " Split'."));
+      break;
+    case FolderChoice::Selected:
+      FoldSetField->SetText(text("Path: " + settings.folderName));
       break;
   }
-  switch (app.PrefOutputFolderMode) {
-    case 1:
-      FoldSetField->SetText(nameShown ? text("Export to source, named '" + parsedName + " Split'.")
-                                      : QStringLiteral("Export to source, name from source."));
-      break;
-    case 2:
-      FoldSetField->SetText(text("Export to source as '" + app.PrefOutputFolderName + " Split'."));
-      break;
-    case 3:
-      FoldSetField->SetText(text("Path: " + app.PrefOutputFolderName));
-      break;
-    default:
-      break;
-  }
-  DateSetField->SetText(app.PrefDateMode != 0 ? QStringLiteral("Included")
-                                              : QStringLiteral("Not included"));
+  DateSetField->SetText(settings.includeDate ? QStringLiteral("Included")
+                                             : QStringLiteral("Not included"));
 
-  if (!MovieIn) {
+  if (!sourceMovie) {
     if (!splitting_) FileCountField->SetText({});
   } else if (!splitting_) {
-    const auto showCount = [this](std::int32_t count) {
-      FileCountField->SetText(text(platform::Str(count) + " ") + TypeMenu->Text() +
-                              QStringLiteral(" files required."));
-      FileCount = count;
-      PBMake->SetEnabled(true);
-      PBMake->SetDefault(true);
-      PBView->SetDefault(false);
-      PBOpen->SetEnabled(false);
-    };
-    if (app.splitmode == 1) {
-      if (!app.markers.empty()) {
-        showCount(app.markerlistcount);
-      } else {
-        FileCountField->SetText(QStringLiteral("No Markers Set."));
-        FileCount = 0;
-        PBMake->SetEnabled(false);
-        PBMake->SetDefault(false);
-        PBView->SetDefault(true);
-      }
-    } else if (app.splitmode == 0 && Filein && lengthunit != 0) {
-      showCount(platform::ToInt32(std::ceil(MovieIn->Duration() / lengthunit)));
-    }
-    PBView->SetCaption(app.splitmode == 0 ? QStringLiteral("Preview") : QStringLiteral("Markers"));
+    if (!byTime || sourceFile) showPartCount();
+    showViewCaption();
   }
   Refresh();
+}
+
+void MainWin::showPartCount() {
+  if (const std::optional<std::int32_t> count = partCount()) {
+    FileCountField->SetText(partCountText(*count));
+    plannedParts = *count;
+    PBMake->SetEnabled(true);
+    PBMake->SetDefault(true);
+    PBView->SetDefault(false);
+    PBOpen->SetEnabled(false);
+  } else {
+    FileCountField->SetText(QStringLiteral("No Markers Set."));
+    plannedParts = 0;
+    PBMake->SetEnabled(false);
+    PBMake->SetDefault(false);
+    PBView->SetDefault(true);
+  }
+}
+
+QString MainWin::partCountText(std::int32_t count) const {
+  return text(platform::Str(count) + " ") + TypeMenu->Text() + QStringLiteral(" files required.");
+}
+
+std::optional<std::int32_t> MainWin::partCount() const {
+  const App& app = App::instance();
+  const SplitSettings& settings = app.settings().value();
+  if (settings.splitMode == SplitMode::ByMarkers) {
+    if (app.markers.empty()) return std::nullopt;
+    return app.markerlistcount;
+  }
+  if (!sourceMovie) return std::nullopt;
+  return platform::ToInt32(std::ceil(sourceMovie->Duration() / settings.partLength));
 }
 
 }  // namespace cutter

@@ -1,6 +1,6 @@
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/VersionCheck.h"
+#include "cutter/version/VersionCheck.h"
 #include "platform/net/NetworkState.h"
 #include "platform/ui/Dialogs.h"
 
@@ -37,23 +37,24 @@ bool MainWin::setVersionPageURL(const std::string& url) {
 void MainWin::sendVersionRequest() {
   // Nothing about the user goes out unless version checking is on.
   const App& app = App::instance();
-  if (!app.upcheck) return;
+  if (!app.settings().value().versionCheck) return;
   const std::string url = versionPageURL();
   if (needsNetwork(url) && !platform::NetworkState::isConnected()) return;
-  TCPSocket1.SetRequestHeader(
+  VersionSocket.SetRequestHeader(
       "User-Agent",
       app.ShortVersion() + versionText(app.MajorVersion(), app.MinorVersion(), app.BugVersion()));
-  TCPSocket1.MaximumBytes = kMostBytesRead;
-  TCPSocket1.Get(url);
+  VersionSocket.MaximumBytes = kMostBytesRead;
+  VersionSocket.Get(url);
 }
 
-void MainWin::TCPSocket1_PageReceived(const std::string& url, int, const std::string& content) {
+void MainWin::VersionSocket_PageReceived(const std::string& url, int, const std::string& content) {
   if (url != versionPageURL() || content.empty()) return;
   const std::string line = firstLine(content);
   if (line.empty()) return;
   const App& app = App::instance();
   const std::string running = versionText(app.MajorVersion(), app.MinorVersion(), app.BugVersion());
-  if (namesNewerVersion(line, running) && app.NonReleaseVersion() == 0 && app.upcheck) {
+  if (namesNewerVersion(line, running) && app.NonReleaseVersion() == 0 &&
+      app.settings().value().versionCheck) {
     platform::MsgBox(
         QString::fromStdString("A newer version of " + app.ShortVersion() + " is now available."));
   }

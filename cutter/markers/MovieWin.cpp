@@ -1,9 +1,9 @@
 #include "cutter/markers/MovieWin.h"
 
-#include "cutter/core/App.h"
-#include "cutter/core/MenuBar1.h"
-#include "cutter/core/OverMainWin.h"
+#include "cutter/app/App.h"
+#include "cutter/app/CutterMenuBar.h"
 #include "cutter/mainwindow/MainWin.h"
+#include "cutter/mainwindow/OverMainWin.h"
 #include "platform/core/Strings.h"
 
 #include <QPointer>
@@ -12,17 +12,8 @@ namespace cutter {
 namespace {
 
 platform::WindowDesign design() {
-  platform::WindowDesign d;
-  d.width = 400;
-  d.height = 400;
-  d.visible = true;
-  d.closeButton = false;
-  d.minimizeButton = false;
-  d.maximizeButton = false;
-  d.resizable = false;
-  d.minWidth = 400;
-  d.minHeight = 400;
-  return d;
+  return overMainWinDesign({}, {.width = 400, .height = 400, .minWidth = 400, .minHeight = 400},
+                           false, false);
 }
 
 QPointer<MovieWin>& currentMovieWin() {
@@ -54,72 +45,68 @@ bool MovieWin::exists() {
 void MovieWin::setFactory(std::function<MovieWin*()> make) { movieWinFactory() = std::move(make); }
 
 MovieWin::MovieWin() : MovieWin(design()) {
-  _CreateControls0();
+  createControls();
   bindHandlers();
 }
 
 MovieWin::MovieWin(const platform::WindowDesign& windowDesign) : platform::Window(windowDesign) {
   // Each window carries the program's menus, so File and Edit work here too.
-  SetMenuBar(&MenuBar1::instance());
+  SetMenuBar(&CutterMenuBar::instance());
 }
 
 MovieWin::~MovieWin() = default;
 
-void MovieWin::_CreateControls0() {
+void MovieWin::createControls() {
   platform::Container& window = *this;
-  GroupBox2 = new platform::GroupBox(window, "GroupBox2", {10, 15, 380, 50}, "File");
-  Timer1.SetPeriod(10);
-  Timer1.SetMode(platform::Timer::kModeMultiple);
-  Timer2.SetPeriod(1000);
-  Timer2.SetMode(platform::Timer::kModeMultiple);
-  Movietimefield = new platform::StaticText(*GroupBox2, "Movietimefield", {330, 40, 50, 20});
-  Movietimefield->SetAlignment(platform::TextAlign::Right);
-  GroupBox1 = new platform::GroupBox(window, "GroupBox1", {11, 295, 380, 60}, "Shuttle");
-  MoviePlayer1 = new MoviePlayerControl(*GroupBox2, "MoviePlayer1", {25, 42, 300, 15});
-  GroupBox3 = new platform::GroupBox(window, "GroupBox3", {10, 80, 380, 210}, "Markers");
+  PlayerGroup = new platform::GroupBox(window, "PlayerGroup", {10, 15, 380, 50}, "File");
+  RefreshTimer.SetPeriod(10);
+  RefreshTimer.SetMode(platform::Timer::kModeMultiple);
+  KeepInFrontTimer.SetPeriod(1000);
+  KeepInFrontTimer.SetMode(platform::Timer::kModeMultiple);
+  PositionText = new platform::StaticText(*PlayerGroup, "PositionText", {330, 40, 50, 20});
+  PositionText->SetAlignment(platform::TextAlign::Right);
+  ShuttleGroup = new platform::GroupBox(window, "ShuttleGroup", {11, 295, 380, 60}, "Shuttle");
+  PreviewPlayer = new MoviePlayerControl(*PlayerGroup, "PreviewPlayer", {25, 42, 300, 15});
+  MarkersGroup = new platform::GroupBox(window, "MarkersGroup", {10, 80, 380, 210}, "Markers");
 
-  MarkerList = makeMarkerList(*GroupBox3, {25, 110, 270, 170}, QStringLiteral("Start Time"),
+  MarkerList = makeMarkerList(*MarkersGroup, {25, 110, 270, 170}, QStringLiteral("Start Time"),
                               QStringLiteral("End Time"));
   MarkerList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-  PBMarkerIn = makeButton(*GroupBox3, "PBMarkerIn", {310, 110, 69, 20}, "Start",
+  PBMarkerIn = makeButton(*MarkersGroup, "PBMarkerIn", {310, 110, 69, 20}, "Start",
                           "Insert a marker at the current position");
-  PBMarkerDel = makeButton(*GroupBox3, "PBMarkerDel", {311, 170, 69, 20}, "Delete",
-                           "Delete the selected marker");
-  PBMarkerDel->SetEnabled(false);
-  PBOpenSet = makeButton(*GroupBox3, "PBOpenSet", {310, 230, 69, 20}, "Open Set",
-                         "Open a previously saved marker set");
-  PBSaveSet = makeButton(*GroupBox3, "PBSaveSet", {310, 260, 69, 20}, "Save Set",
-                         "Save the currently listed markers as a set");
+  makeListButtons({.remove = {311, 170, 69, 20},
+                   .openSet = {310, 230, 69, 20},
+                   .saveSet = {310, 260, 69, 20},
+                   .clearAll = {310, 200, 69, 20}});
 
-  MarkerSlider = makeShuttle(*GroupBox1, {25, 325, 228, 16});
-  Slidertimefield = new platform::EditField(*GroupBox1, "Slidertimefield", {319, 321, 50, 22});
-  Slidertimefield->SetHelpTag(QStringLiteral("Enter a custom position to move the playback head"));
-  Slidertimefield->SetBorder(true);
+  MarkerSlider = makeShuttle(*ShuttleGroup, {25, 325, 228, 16});
+  ShuttleTimeField = new platform::EditField(*ShuttleGroup, "ShuttleTimeField", {319, 321, 50, 22});
+  ShuttleTimeField->SetHelpTag(QStringLiteral("Enter a custom position to move the playback head"));
+  ShuttleTimeField->SetBorder(true);
 
-  PBClearAll = makeButton(*GroupBox3, "PBClearAll", {310, 200, 69, 20}, "Clear All",
-                          "Clear all markers from list");
   PBClose = makeButton(window, "PBClose", {310, 365, 69, 20}, "Close",
                        "Close window and return to make the files...");
-  PBDS = makeButton(window, "PBDS", {25, 365, 120, 20}, "Detect Silence",
-                    "Opens the detect silence window, any markers set here will be deleted.");
-  PBEnd = makeButton(*GroupBox3, "PBEnd", {310, 140, 70, 20}, "End", {});
+  PBDetectSilence =
+      makeButton(window, "PBDetectSilence", {25, 365, 120, 20}, "Detect Silence",
+                 "Opens the detect silence window, any markers set here will be deleted.");
+  PBEnd = makeButton(*MarkersGroup, "PBEnd", {310, 140, 70, 20}, "End", {});
   PBEnd->SetEnabled(false);
 }
 
 void MovieWin::bindHandlers() {
   bindMarkerHandlers();
-  Timer2.Action = [this] { Timer2_Action(); };
-  MoviePlayer1->Open = [this] { MoviePlayer1_Open(); };
+  KeepInFrontTimer.Action = [this] { KeepInFrontTimer_Action(); };
+  PreviewPlayer->Open = [this] { PreviewPlayer_Open(); };
   MarkerList->CellTextChange = [this](int row, int column) {
     MarkerList_CellTextChange(row, column);
   };
-  PBDS->Action = [this] { PBDS_Action(); };
+  PBDetectSilence->Action = [this] { PBDetectSilence_Action(); };
   Moved = [this] { MovieWin_Moved(); };
 }
 
 void MovieWin::bindMarkerHandlers() {
-  Timer1.Action = [this] { Timer1_Action(); };
+  RefreshTimer.Action = [this] { RefreshTimer_Action(); };
   MarkerList->CellAction = [this](int row, int column) { MarkerList_CellAction(row, column); };
   MarkerList->CellKeyDown = [this](int row, int column, int key, const QString& text) {
     return MarkerList_CellKeyDown(row, column, key, text);
@@ -136,9 +123,9 @@ void MovieWin::bindMarkerHandlers() {
   PBSaveSet->Action = [this] { PBSaveSet_Action(); };
   PBSaveSet->Open = [this] { PBSaveSet_Open(); };
   MarkerSlider->ValueChanged = [this] { MarkerSlider_ValueChanged(); };
-  Slidertimefield->TextChange = [this] { Slidertimefield_TextChange(); };
-  Slidertimefield->KeyDown = [this](int key, const QString& text) {
-    return Slidertimefield_KeyDown(key, text);
+  ShuttleTimeField->TextChange = [this] { ShuttleTimeField_TextChange(); };
+  ShuttleTimeField->KeyDown = [this](int key, const QString& text) {
+    return ShuttleTimeField_KeyDown(key, text);
   };
   PBClearAll->Action = [this] { PBClearAll_Action(); };
   PBClose->Action = [this] { PBClose_Action(); };
@@ -154,6 +141,18 @@ platform::PushButton* MovieWin::makeButton(platform::Container& in, const QStrin
   auto* pushButton = new platform::PushButton(in, name, frame, caption);
   if (!helpTag.isEmpty()) pushButton->SetHelpTag(helpTag);
   return pushButton;
+}
+
+void MovieWin::makeListButtons(const ListButtonFrames& frames) {
+  PBMarkerDel = makeButton(*MarkersGroup, "PBMarkerDel", frames.remove, "Delete",
+                           "Delete the selected marker");
+  PBMarkerDel->SetEnabled(false);
+  PBOpenSet = makeButton(*MarkersGroup, "PBOpenSet", frames.openSet, "Open Set",
+                         "Open a previously saved marker set");
+  PBSaveSet = makeButton(*MarkersGroup, "PBSaveSet", frames.saveSet, "Save Set",
+                         "Save the currently listed markers as a set");
+  PBClearAll = makeButton(*MarkersGroup, "PBClearAll", frames.clearAll, "Clear All",
+                          "Clear all markers from list");
 }
 
 platform::Slider* MovieWin::makeShuttle(platform::Container& in, platform::Rect frame) {
@@ -181,19 +180,19 @@ platform::ListBox* MovieWin::makeMarkerList(platform::Container& in, platform::R
   return list;
 }
 
-double MovieWin::moviePosition() const { return markerMovie ? MoviePlayer1->Position() : 0.0; }
+double MovieWin::moviePosition() const { return previewMovie ? PreviewPlayer->Position() : 0.0; }
 
 void MovieWin::setMoviePosition(double seconds) {
-  if (markerMovie) MoviePlayer1->SetPosition(seconds);
+  if (previewMovie) PreviewPlayer->SetPosition(seconds);
 }
 
 // ---- Window events ----
 
-void MovieWin::MoviePlayer1_Open() {
-  markerMovie.reset();
-  if (const MainWin* main = MainWin::existing(); main != nullptr && main->Filein)
-    markerMovie = platform::EditableMovie::openEditable(main->Filein.NativePath());
-  MoviePlayer1->SetMovie(markerMovie);
+void MovieWin::PreviewPlayer_Open() {
+  previewMovie.reset();
+  if (const MainWin* main = MainWin::existing(); main != nullptr && main->sourceFile)
+    previewMovie = platform::EditableMovie::openEditable(main->sourceFile.NativePath());
+  PreviewPlayer->SetMovie(previewMovie);
 }
 
 void MovieWin::MovieWin_Open() {
@@ -204,7 +203,8 @@ void MovieWin::MovieWin_Open() {
 
 void MovieWin::takeSourceAndMarkers() {
   const MainWin* main = MainWin::existing();
-  const double duration = main != nullptr && main->MovieIn ? main->MovieIn->Duration() : 0.0;
+  const double duration =
+      main != nullptr && main->sourceMovie ? main->sourceMovie->Duration() : 0.0;
   MarkerSlider->SetMaximum(platform::ToInt32(duration));
   const std::string& markers = App::instance().markers;
   if (!markers.empty()) addRows(markerRows(markers));
@@ -217,10 +217,10 @@ void MovieWin::MovieWin_Moved() {
 void MovieWin::placeAtMainWindow() { placeOverMainWin(*this, 0, 20, placing_); }
 
 void MovieWin::MovieWin_Close() {
-  Timer1.SetMode(platform::Timer::kModeOff);
-  Timer2.SetMode(platform::Timer::kModeOff);
+  RefreshTimer.SetMode(platform::Timer::kModeOff);
+  KeepInFrontTimer.SetMode(platform::Timer::kModeOff);
   // The window goes once the event loop is back; its sound stops now.
-  MoviePlayer1->Stop();
+  PreviewPlayer->Stop();
   restoreViewButton();
 }
 
@@ -228,38 +228,37 @@ void MovieWin::restoreViewButton() {
   MainWin* main = MainWin::existing();
   if (main == nullptr) return;
   if (platform::equalsIgnoreCase(main->PBView->Caption().toStdString(), "Close")) {
-    main->PBView->SetCaption(App::instance().splitmode == 0 ? QStringLiteral("Preview")
-                                                            : QStringLiteral("Markers"));
+    main->showViewCaption();
     main->PBView->SetEnabled(true);
   }
 }
 
 // ---- Timers ----
 
-void MovieWin::Timer1_Action() {
+void MovieWin::RefreshTimer_Action() {
   const double position = moviePosition();
-  if (App::instance().splitmode == 0) {
+  if (App::instance().settings().value().splitMode == SplitMode::ByTime) {
     if (Width() != 400 || Height() != 120) {
       SetWidth(400);
       SetHeight(120);
     }
     PBClose->SetTop(80);
-    GroupBox3->SetTop(125);
+    MarkersGroup->SetTop(125);
   } else {
     PBClose->SetTop(365);
-    GroupBox3->SetTop(80);
+    MarkersGroup->SetTop(80);
     if (Width() != 400 || Height() != 400) {
       SetWidth(400);
       SetHeight(400);
     }
   }
-  Movietimefield->SetText(QString::fromStdString(timeText(position)));
+  PositionText->SetText(QString::fromStdString(timeText(position)));
   if (MarkerList->ListIndex() < 0) PBMarkerDel->SetEnabled(false);
   PBClearAll->SetEnabled(MarkerList->ListCount() > 0);
-  PBSaveSet->SetEnabled(MarkerList->ListCount() > 0 && !freshset);
+  PBSaveSet->SetEnabled(MarkerList->ListCount() > 0 && !setUnchangedSinceLoad);
 }
 
-void MovieWin::Timer2_Action() {
+void MovieWin::KeepInFrontTimer_Action() {
   // Kept in front of the main window without taking the keyboard, and never
   // over a dialog or while another program is in front.
   if (!mayComeOverMainWin(*this)) return;
@@ -273,23 +272,23 @@ void MovieWin::Timer2_Action() {
 void MovieWin::MarkerSlider_ValueChanged() {
   const int seconds = MarkerSlider->Value();
   setMoviePosition(seconds);
-  Slidertimefield->SetText(QString::fromStdString(platform::Str(seconds)));
-  MoviePlayer1->Refresh();
+  ShuttleTimeField->SetText(QString::fromStdString(platform::Str(seconds)));
+  PreviewPlayer->Refresh();
 }
 
-void MovieWin::Slidertimefield_TextChange() {
-  if (Slidertimefield->Text().isEmpty()) Slidertimefield->SetText(QStringLiteral("0"));
+void MovieWin::ShuttleTimeField_TextChange() {
+  if (ShuttleTimeField->Text().isEmpty()) ShuttleTimeField->SetText(QStringLiteral("0"));
 }
 
-bool MovieWin::Slidertimefield_KeyDown(int key, const QString& text) {
+bool MovieWin::ShuttleTimeField_KeyDown(int key, const QString& text) {
   if (text.size() == 1 &&
       ((text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) || text[0] == QLatin1Char('.')))
     return false;
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    const QString typed = Slidertimefield->Text();
+    const QString typed = ShuttleTimeField->Text();
     if (!typed.isEmpty()) {
-      MoviePlayer1->SetPosition(timeValue(typed.toStdString()));
-      MoviePlayer1->Refresh();
+      PreviewPlayer->SetPosition(timeValue(typed.toStdString()));
+      PreviewPlayer->Refresh();
     }
     return false;
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/markers/MoviePlayerControl.h"
 #include "platform/core/Timer.h"
 #include "platform/media/EditableMovie.h"
@@ -44,38 +44,38 @@ class MovieWin : public platform::Window {
   // ---- Properties ----
   // The source opened again for this window's player; shared with the
   // silence finder, whose movie replaces it. Empty when it did not open.
-  std::shared_ptr<platform::EditableMovie> markerMovie;
+  std::shared_ptr<platform::EditableMovie> previewMovie;
   // The list holds a marker set just loaded and unchanged since.
-  bool freshset = false;
+  bool setUnchangedSinceLoad = false;
 
-  // The playing position of markerMovie in seconds; 0 without one.
+  // The playing position of previewMovie in seconds; 0 without one.
   double moviePosition() const;
   void setMoviePosition(double seconds);
 
   // ---- Controls (owned by the window) ----
-  platform::GroupBox* GroupBox2 = nullptr;
-  platform::Timer Timer1;
-  platform::Timer Timer2;
-  platform::StaticText* Movietimefield = nullptr;
-  platform::GroupBox* GroupBox1 = nullptr;
-  MoviePlayerControl* MoviePlayer1 = nullptr;
-  platform::GroupBox* GroupBox3 = nullptr;
+  platform::GroupBox* PlayerGroup = nullptr;
+  platform::Timer RefreshTimer;
+  platform::Timer KeepInFrontTimer;
+  platform::StaticText* PositionText = nullptr;
+  platform::GroupBox* ShuttleGroup = nullptr;
+  MoviePlayerControl* PreviewPlayer = nullptr;
+  platform::GroupBox* MarkersGroup = nullptr;
   platform::ListBox* MarkerList = nullptr;
   platform::PushButton* PBMarkerIn = nullptr;
   platform::PushButton* PBMarkerDel = nullptr;
   platform::PushButton* PBOpenSet = nullptr;
   platform::PushButton* PBSaveSet = nullptr;
   platform::Slider* MarkerSlider = nullptr;
-  platform::EditField* Slidertimefield = nullptr;
+  platform::EditField* ShuttleTimeField = nullptr;
   platform::PushButton* PBClearAll = nullptr;
   platform::PushButton* PBClose = nullptr;
-  platform::PushButton* PBDS = nullptr;
+  platform::PushButton* PBDetectSilence = nullptr;
   platform::PushButton* PBEnd = nullptr;
 
   // ---- Control handlers ----
-  virtual void Timer1_Action();
-  void Timer2_Action();
-  virtual void MoviePlayer1_Open();
+  virtual void RefreshTimer_Action();
+  void KeepInFrontTimer_Action();
+  virtual void PreviewPlayer_Open();
   virtual void MarkerList_CellAction(int row, int column);
   bool MarkerList_CellKeyDown(int row, int column, int key, const QString& text);
   void MarkerList_Open();
@@ -89,11 +89,11 @@ class MovieWin : public platform::Window {
   void PBSaveSet_Action();
   void PBSaveSet_Open();
   void MarkerSlider_ValueChanged();
-  void Slidertimefield_TextChange();
-  virtual bool Slidertimefield_KeyDown(int key, const QString& text);
+  void ShuttleTimeField_TextChange();
+  virtual bool ShuttleTimeField_KeyDown(int key, const QString& text);
   virtual void PBClearAll_Action();
   virtual void PBClose_Action();
-  void PBDS_Action();
+  void PBDetectSilence_Action();
   virtual void PBEnd_Action();
 
   // ---- Window events ----
@@ -114,7 +114,7 @@ class MovieWin : public platform::Window {
   // For a derived editor that creates and binds its own controls.
   explicit MovieWin(const platform::WindowDesign& design);
 
-  void _CreateControls0();
+  void createControls();
   void bindHandlers();
   // Binds the handlers of the controls every editor has.
   void bindMarkerHandlers();
@@ -122,6 +122,12 @@ class MovieWin : public platform::Window {
   static platform::PushButton* makeButton(platform::Container& in, const QString& name,
                                           platform::Rect frame, const QString& caption,
                                           const QString& helpTag);
+  // Delete, Open Set, Save Set and Clear All in the markers group, Delete
+  // disabled until a marker is chosen.
+  struct ListButtonFrames {
+    platform::Rect remove, openSet, saveSet, clearAll;
+  };
+  void makeListButtons(const ListButtonFrames& frames);
   // The shuttle through the source's seconds, following the thumb as it moves.
   static platform::Slider* makeShuttle(platform::Container& in, platform::Rect frame);
   // The marker list: number, start and end, the first column narrow.
@@ -131,6 +137,8 @@ class MovieWin : public platform::Window {
   void takeSourceAndMarkers();
   // Gives the main window's Close button back its Preview or Markers caption.
   void restoreViewButton();
+  // Sorts the rows by their Start Time text and numbers them from 1.
+  void sortByStart();
   // Numbers the rows 1 to n in list order.
   void renumber();
   // Puts the window at the main window's left edge, 20 points below its top.

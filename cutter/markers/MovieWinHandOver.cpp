@@ -1,6 +1,6 @@
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/markers/MarkerSetFile.h"
+#include "cutter/markerdata/MarkerSetFile.h"
 #include "cutter/markers/MovieWin.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileDialogs.h"
@@ -24,7 +24,7 @@ void MovieWin::PBClose_Action() {
     }
   }
   app.markers = markerString(list);
-  if (MainWin* main = MainWin::existing()) main->UpdateSettings(app.PrefTimeUnit);
+  if (MainWin* main = MainWin::existing()) main->refreshSummary();
   Close();
 }
 
@@ -34,7 +34,7 @@ void MovieWin::PBOpenSet_Open() { PBOpenSet->SetEnabled(true); }
 
 void MovieWin::PBSaveSet_Action() {
   const MainWin* main = MainWin::existing();
-  const std::string name = main != nullptr ? main->parsedName : std::string();
+  const std::string name = main != nullptr ? main->sourceBaseName : std::string();
   const platform::FolderItem file =
       platform::GetSaveFolderItem(kMarkerSetType, QString::fromStdString(name + " Marker Set.qmr"));
   if (!file) return;
@@ -53,7 +53,7 @@ void MovieWin::PBOpenSet_Action() {
     return;
   }
   MarkerList->DeleteAllRows();
-  freshset = true;
+  setUnchangedSinceLoad = true;
   addRows(content.rows);
 }
 

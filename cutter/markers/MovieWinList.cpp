@@ -54,7 +54,7 @@ bool MovieWin::MarkerList_CellClick(int, int, int, int) {
 }
 
 bool MovieWin::MarkerList_CellKeyDown(int, int, int, const QString&) {
-  freshset = false;
+  setUnchangedSinceLoad = false;
   return false;
 }
 
@@ -75,7 +75,7 @@ void MovieWin::MarkerList_CellTextChange(int, int) {}
 void MovieWin::MarkerList_DoubleClick() {
   const int row = MarkerList->ListIndex();
   if (row < 0) return;
-  MoviePlayer1->SetPosition(timeValue(MarkerList->Cell(row, 1).toStdString()));
+  PreviewPlayer->SetPosition(timeValue(MarkerList->Cell(row, 1).toStdString()));
 }
 
 void MovieWin::PBMarkerIn_Action() {
@@ -91,7 +91,7 @@ void MovieWin::PBMarkerIn_Action() {
     // The marker still open above ends where the new one begins.
     if (MarkerList->Cell(added - 1, 2).isEmpty()) MarkerList->SetCell(added - 1, 2, start);
   }
-  freshset = false;
+  setUnchangedSinceLoad = false;
   PBEnd->SetEnabled(true);
 }
 
@@ -103,7 +103,7 @@ void MovieWin::PBEnd_Action() {
   const double start = timeValue(MarkerList->Cell(added, 1).toStdString());
   if (!(position > 0 && position > start)) return;
   MarkerList->SetCell(added, 2, qtext(timeText(position)));
-  freshset = false;
+  setUnchangedSinceLoad = false;
   PBEnd->SetEnabled(false);
   SortList();
 }
@@ -114,21 +114,25 @@ void MovieWin::PBMarkerDel_Action() {
   MarkerList->RemoveRow(selected);
   renumber();
   PBMarkerDel->SetEnabled(false);
-  freshset = false;
+  setUnchangedSinceLoad = false;
   PBSaveSet->SetEnabled(true);
 }
 
 void MovieWin::PBClearAll_Action() { MarkerList->DeleteAllRows(); }
 
-void MovieWin::SortList() {
+void MovieWin::sortByStart() {
   MarkerList->SetSortedColumn(1);
   MarkerList->SetColumnSortDirection(1, platform::ListBox::SortDirection::Ascending);
   MarkerList->Sort();
   renumber();
+}
+
+void MovieWin::SortList() {
+  sortByStart();
   if (MarkerList->ListCount() > 0) MarkerList->SetScrollPosition(0);
 }
 
-void MovieWin::PBDS_Action() {
+void MovieWin::PBDetectSilence_Action() {
   MarkerList->DeleteAllRows();
   SilenceWin& finder = SilenceWin::instance();
   finder.SetTitle(Title());

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cutter/markerdata/SilenceDetection.h"
 #include "cutter/markers/MoviePlayerControl.h"
-#include "cutter/markers/SilenceDetection.h"
 #include "platform/core/Timer.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/media/SoundLevels.h"
@@ -28,7 +28,7 @@
 namespace cutter {
 
 // The silence finder: plays the source through an invisible player, meters
-// its sound on every tick of Timer1 while it plays, lists each silence that
+// its sound on every tick of MeterTimer while it plays, lists each silence that
 // lasted long enough, and on Close turns the list into the marker editor's
 // markers. Opened from the marker editor's Detect Silence button through
 // SilenceWin::instance().
@@ -43,67 +43,67 @@ class SilenceWin : public platform::Window, public platform::SingleWindow<Silenc
   int meterLeft = 0;
   int meterRight = 0;
   int meterCount = 0;
-  int sensitivity = 0;  // 0..255 scale, from Slider2
-  int Silence = 0;      // whole seconds, from Slider3
-  double myRate = 0;
-  bool Silent = false;
-  std::shared_ptr<platform::EditableMovie> detectmovie;
-  double ec = 0;  // endpoint correction in seconds
+  int sensitivity = 0;     // 0..255 scale, from SensitivitySlider
+  int silenceSeconds = 0;  // whole seconds, from SilenceLengthSlider
+  double playRate = 0;
+  bool silentNow = false;
+  std::shared_ptr<platform::EditableMovie> detectionMovie;
+  double endpointCorrection = 0;  // endpoint correction in seconds
 
   // Where the current or last silence began; 0 for none yet.
   double starttime() const { return detector_.starttime; }
-  // The indicator's state; Oval1's colour shows it.
+  // The indicator's state; SilenceLight's colour shows it.
   SilenceIndicator indicator() const { return detector_.indicator; }
 
   // ---- Controls (owned by the window) ----
-  platform::Canvas* Canvas1 = nullptr;
-  platform::Canvas* Canvas2 = nullptr;
-  platform::StaticText* StaticText8 = nullptr;
-  platform::RoundRectangle* Oval1 = nullptr;
-  platform::GroupBox* GroupBox1 = nullptr;
-  platform::StaticText* StaticText2 = nullptr;
-  platform::Slider* Slider2 = nullptr;
+  platform::Canvas* EqualizerCanvas = nullptr;
+  platform::Canvas* LevelMeterCanvas = nullptr;
+  platform::StaticText* SilentLabel = nullptr;
+  platform::RoundRectangle* SilenceLight = nullptr;
+  platform::GroupBox* DetectionGroup = nullptr;
+  platform::StaticText* SensitivityLabel = nullptr;
+  platform::Slider* SensitivitySlider = nullptr;
   platform::StaticText* SensitivityText = nullptr;
-  platform::StaticText* StaticText3 = nullptr;
-  platform::Slider* Slider3 = nullptr;
-  platform::StaticText* SLText = nullptr;
-  platform::StaticText* StaticText7 = nullptr;
-  platform::Slider* Slider4 = nullptr;
+  platform::StaticText* SilenceLengthLabel = nullptr;
+  platform::Slider* SilenceLengthSlider = nullptr;
+  platform::StaticText* SilenceLengthText = nullptr;
+  platform::StaticText* RateLabel = nullptr;
+  platform::Slider* RateSlider = nullptr;
   platform::StaticText* RateText = nullptr;
-  platform::StaticText* StaticText1 = nullptr;
-  platform::PopupMenu* PopupMenu1 = nullptr;
-  platform::CheckBox* CheckBox1 = nullptr;
-  platform::ProgressBar* ProgressBar1 = nullptr;
-  platform::StaticText* Movietimefield2 = nullptr;
-  platform::Slider* Slider1 = nullptr;
-  platform::ListBox* ListBox1 = nullptr;
+  platform::StaticText* EndpointLabel = nullptr;
+  platform::PopupMenu* EndpointMenu = nullptr;
+  platform::CheckBox* MuteBox = nullptr;
+  platform::ProgressBar* DetectionProgress = nullptr;
+  platform::StaticText* PositionText = nullptr;
+  platform::Slider* PositionSlider = nullptr;
+  platform::ListBox* SilenceList = nullptr;
   platform::PushButton* PBStart = nullptr;
   platform::PushButton* PBStop = nullptr;
   platform::PushButton* PBClear = nullptr;
   platform::PushButton* PBClose = nullptr;
-  MoviePlayerControl* MoviePlayer1 = nullptr;
-  platform::Timer Timer1;
-  platform::Timer Timer2;
+  MoviePlayerControl* SoundPlayer = nullptr;
+  platform::Timer MeterTimer;
+  platform::Timer PollTimer;
 
   // ---- Control handlers ----
-  void Timer1_Action();
-  void Timer2_Action();
-  void Slider2_ValueChanged();
-  void Slider2_Open();
-  void Slider3_ValueChanged();
-  void Slider3_Open();
-  void MoviePlayer1_Play();
-  void MoviePlayer1_Open();
-  void MoviePlayer1_Stop();
+  void MeterTimer_Action();
+  void PollTimer_Action();
+  void SensitivitySlider_ValueChanged();
+  void SensitivitySlider_Open();
+  void SilenceLengthSlider_ValueChanged();
+  void SilenceLengthSlider_Open();
+  void SoundPlayer_Play();
+  void SoundPlayer_Open();
+  void SoundPlayer_Stop();
   void PBClose_Action();
   void PBClear_Action();
-  void Slider4_ValueChanged();
+  void RateSlider_ValueChanged();
   void PBStart_Action();
   void PBStop_Action();
-  void CheckBox1_Action();
-  void PopupMenu1_Change();
-  void PopupMenu1_Open();
-  void Slider1_ValueChanged();
+  void MuteBox_Action();
+  void EndpointMenu_Change();
+  void EndpointMenu_Open();
+  void PositionSlider_ValueChanged();
 
   // ---- Window events ----
   void SilenceWin_Open();
@@ -119,13 +119,13 @@ class SilenceWin : public platform::Window, public platform::SingleWindow<Silenc
   // meterRight, and returns the band levels of the first sound track that
   // gives them.
   std::optional<std::vector<std::uint8_t>> GetSoundEqualizerBandLevels(int count);
-  // The detection step, run once per tick of Timer1.
+  // The detection step, run once per tick of MeterTimer.
   void UpdateNow();
   // Stops the detection at the end of the movie.
   void MovieDone();
 
  private:
-  void _CreateControls0();
+  void createControls();
   void bindHandlers();
   void placeAtMainWindow();
   void showIndicator();
@@ -142,8 +142,8 @@ class SilenceWin : public platform::Window, public platform::SingleWindow<Silenc
   SilenceDetector detector_;
   std::int64_t followed_ = 0;  // the first frame the detector has not seen
   std::vector<std::uint8_t> frameLevels_;
-  QImage equalizer_;         // Canvas1's content; null when cleared
-  bool meterShown_ = false;  // Canvas2 shows the last reading
+  QImage equalizer_;         // EqualizerCanvas's content; null when cleared
+  bool meterShown_ = false;  // LevelMeterCanvas shows the last reading
   bool placing_ = false;
   bool endingMovie_ = false;
 };

@@ -1,6 +1,6 @@
 #include "cutter/mainwindow/MainWin.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/markers/LevelDisplays.h"
-#include "cutter/markers/MarkerString.h"
 #include "cutter/markers/SilenceWin.h"
 #include "platform/core/Strings.h"
 #include "platform/media/MediaError.h"
@@ -27,23 +27,23 @@ QColor indicatorColour(SilenceIndicator indicator) {
 
 }  // namespace
 
-void SilenceWin::MoviePlayer1_Open() {
-  detectmovie.reset();
-  if (const MainWin* main = MainWin::existing(); main != nullptr && main->Filein)
-    detectmovie = platform::EditableMovie::openEditable(main->Filein.NativePath());
-  MoviePlayer1->SetMovie(detectmovie);
-  if (!MoviePlayer1->Movie()) return;
+void SilenceWin::SoundPlayer_Open() {
+  detectionMovie.reset();
+  if (const MainWin* main = MainWin::existing(); main != nullptr && main->sourceFile)
+    detectionMovie = platform::EditableMovie::openEditable(main->sourceFile.NativePath());
+  SoundPlayer->SetMovie(detectionMovie);
+  if (!SoundPlayer->Movie()) return;
   PBStart->SetEnabled(true);
   sensitivity = 0;
-  Silence = 2;
-  myRate = 1.0;
-  const double duration = MoviePlayer1->Movie()->Duration();
+  silenceSeconds = 2;
+  playRate = 1.0;
+  const double duration = SoundPlayer->Movie()->Duration();
   // A bar with a maximum of 0 would run as a busy bar: a source shorter than
   // two seconds still gets a bar that fills.
-  ProgressBar1->SetMaximum(std::max(1, platform::ToInt32(duration - 1.0)));
-  Timer2.SetMode(platform::Timer::kModeMultiple);
-  Slider1->SetMaximum(platform::ToInt32(detectmovie->Duration()));
-  if (InitSoundEqualizerBands(MoviePlayer1->Movie()) != 0)
+  DetectionProgress->SetMaximum(std::max(1, platform::ToInt32(duration - 1.0)));
+  PollTimer.SetMode(platform::Timer::kModeMultiple);
+  PositionSlider->SetMaximum(platform::ToInt32(detectionMovie->Duration()));
+  if (InitSoundEqualizerBands(SoundPlayer->Movie()) != 0)
     platform::MsgBox(QStringLiteral("Can't init the sound equalizer!"));
 }
 
@@ -64,7 +64,7 @@ std::optional<std::vector<std::uint8_t>> SilenceWin::GetSoundEqualizerBandLevels
   meterRight = 0;
   meterLeft = 0;
   meterCount = 0;
-  const double position = MoviePlayer1->Position();
+  const double position = SoundPlayer->Position();
   for (const auto& meter : meters_) {
     if (const auto reading = meter->meterAt(position)) {
       meterCount = reading->channels;
@@ -76,29 +76,29 @@ std::optional<std::vector<std::uint8_t>> SilenceWin::GetSoundEqualizerBandLevels
   return std::nullopt;
 }
 
-void SilenceWin::Timer1_Action() {
-  if (MoviePlayer1->Rate() == 0) clearCanvases();
-  const double position = detectmovie ? MoviePlayer1->Position() : 0.0;
-  Movietimefield2->SetText(qtime(position));
-  Slider1->SetValue(platform::ToInt32(position));
-  ProgressBar1->SetValue(platform::ToInt32(position));
+void SilenceWin::MeterTimer_Action() {
+  if (SoundPlayer->Rate() == 0) clearCanvases();
+  const double position = detectionMovie ? SoundPlayer->Position() : 0.0;
+  PositionText->SetText(qtime(position));
+  PositionSlider->SetValue(platform::ToInt32(position));
+  DetectionProgress->SetValue(platform::ToInt32(position));
   UpdateNow();
 }
 
 void SilenceWin::UpdateNow() {
   if (const auto bands = GetSoundEqualizerBandLevels(8)) {
-    equalizer_ = equalizerPicture(*bands, Canvas1->size());
-    Canvas1->update();
+    equalizer_ = equalizerPicture(*bands, EqualizerCanvas->size());
+    EqualizerCanvas->update();
     // The Dock icon that showed the bars has no counterpart here.
   }
   meterShown_ = meterCount == 1 || meterCount == 2;
-  Canvas2->update();
+  LevelMeterCanvas->update();
 
-  if (MoviePlayer1->Rate() != 0 && !meters_.empty()) {
-    followPlayedSound(meters_.front()->frameAt(MoviePlayer1->Position()));
+  if (SoundPlayer->Rate() != 0 && !meters_.empty()) {
+    followPlayedSound(meters_.front()->frameAt(SoundPlayer->Position()));
     showIndicator();
   }
-  if (MoviePlayer1->IsMovieDone()) {
+  if (SoundPlayer->IsMovieDone()) {
     clearCanvases();
     MovieDone();
   }
@@ -120,11 +120,11 @@ void SilenceWin::followPlayedSound(std::int64_t end) {
     }
     for (std::size_t i = 0; i < frameLevels_.size(); ++i) {
       const int level = frameLevels_[i];
-      Silent = silentAfterReading(Silent, channels, level, level, sensitivity);
+      silentNow = silentAfterReading(silentNow, channels, level, level, sensitivity);
       const double at = static_cast<double>(followed_ + static_cast<std::int64_t>(i)) / rate;
-      if (const auto silence = detector_.step(Silent, at, Silence)) {
-        ListBox1->AddRow({qtime(silence->start), qtime(silence->end), qtime(silence->length())});
-        ListBox1->SetScrollPosition(ListBox1->ListCount() - 1);
+      if (const auto silence = detector_.step(silentNow, at, silenceSeconds)) {
+        SilenceList->AddRow({qtime(silence->start), qtime(silence->end), qtime(silence->length())});
+        SilenceList->SetScrollPosition(SilenceList->ListCount() - 1);
       }
     }
     followed_ += take;
@@ -133,8 +133,8 @@ void SilenceWin::followPlayedSound(std::int64_t end) {
 
 void SilenceWin::resetDetection() {
   detector_ = {};
-  Silent = false;
-  followed_ = meters_.empty() ? 0 : meters_.front()->frameAt(MoviePlayer1->Position());
+  silentNow = false;
+  followed_ = meters_.empty() ? 0 : meters_.front()->frameAt(SoundPlayer->Position());
   showIndicator();
 }
 
@@ -143,28 +143,29 @@ void SilenceWin::MovieDone() {
   if (!meters_.empty()) followPlayedSound(meters_.front()->frameCount());
   showIndicator();
   endingMovie_ = true;
-  ProgressBar1->SetValue(detectmovie ? platform::ToInt32(detectmovie->Duration()) : 0);
-  Timer1.SetMode(platform::Timer::kModeOff);
+  DetectionProgress->SetValue(detectionMovie ? platform::ToInt32(detectionMovie->Duration()) : 0);
+  MeterTimer.SetMode(platform::Timer::kModeOff);
   PBStop->SetEnabled(false);
   for (platform::Control* control : std::initializer_list<platform::Control*>{
-           PBClose, PBStart, PBClear, Slider4, Slider2, Slider3, PopupMenu1})
+           PBClose, PBStart, PBClear, RateSlider, SensitivitySlider, SilenceLengthSlider,
+           EndpointMenu})
     control->SetEnabled(true);
   // Restoring the Dock icon has no counterpart here.
-  MoviePlayer1->Stop();
-  MoviePlayer1->SetPosition(0);
+  SoundPlayer->Stop();
+  SoundPlayer->SetPosition(0);
   endingMovie_ = false;
 }
 
 void SilenceWin::showIndicator() {
   const QColor colour = indicatorColour(detector_.indicator);
-  if (Oval1->FillColor() != colour) Oval1->SetFillColor(colour);
+  if (SilenceLight->FillColor() != colour) SilenceLight->SetFillColor(colour);
 }
 
 void SilenceWin::clearCanvases() {
   equalizer_ = QImage();
   meterShown_ = false;
-  Canvas1->update();
-  Canvas2->update();
+  EqualizerCanvas->update();
+  LevelMeterCanvas->update();
 }
 
 }  // namespace cutter

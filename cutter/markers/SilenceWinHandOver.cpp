@@ -1,12 +1,12 @@
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/markers/MovieWin.h"
 #include "cutter/markers/SilenceWin.h"
 
 namespace cutter {
 
 void SilenceWin::PBClose_Action() {
-  const int silences = ListBox1->ListCount();
+  const int silences = SilenceList->ListCount();
   // The editor opens anew (Detect Silence closed it) and may have loaded the
   // markers last handed over; found silences replace them.
   MovieWin& editor = MovieWin::instance();
@@ -15,7 +15,8 @@ void SilenceWin::PBClose_Action() {
   // Each cut falls where the sound came back, moved earlier by the endpoint
   // correction.
   auto cut = [this](int row) {
-    return QString::fromStdString(timeText(timeValue(ListBox1->Cell(row, 1).toStdString()) - ec));
+    return QString::fromStdString(
+        timeText(timeValue(SilenceList->Cell(row, 1).toStdString()) - endpointCorrection));
   };
   for (int row = 0; row < silences; ++row) {
     if (markers.ListCount() == 0) {
@@ -26,18 +27,18 @@ void SilenceWin::PBClose_Action() {
   }
   // The last part runs to the end of the movie. Without silences there is no
   // last cut, and the editor keeps the markers it loaded.
-  if (silences >= 1 && detectmovie) {
+  if (silences >= 1 && detectionMovie) {
     markers.AddRow({QString::number(markers.ListCount() + 1), cut(silences - 1),
-                    QString::fromStdString(timeText(detectmovie->Duration()))});
+                    QString::fromStdString(timeText(detectionMovie->Duration()))});
   }
-  if (CheckBox1->Value()) CheckBox1->SetValue(false);
-  editor.freshset = false;
+  if (MuteBox->Value()) MuteBox->SetValue(false);
+  editor.setUnchangedSinceLoad = false;
   // The movie lives on in the editor; a finder without one (the source did
   // not open) leaves the editor its own.
-  if (detectmovie) {
-    editor.markerMovie = detectmovie;
-    editor.MoviePlayer1->SetMovie(detectmovie);
-    editor.MoviePlayer1->SetPosition(0);
+  if (detectionMovie) {
+    editor.previewMovie = detectionMovie;
+    editor.PreviewPlayer->SetMovie(detectionMovie);
+    editor.PreviewPlayer->SetPosition(0);
   }
   editor.SetTitle(Title());
   editor.SortList();

@@ -24,7 +24,7 @@ App::App(int& argc, char** argv, platform::VersionInfo version)
   edition.warningShownInLayout = true;
   edition.hidePrefsFileOnLoad = true;
   edition.aboutBesideMainWindow = true;
-  QApplication::setWindowIcon(QIcon(kmwicon64().pixmap()));
+  QApplication::setWindowIcon(QIcon(videoCutterIcon().pixmap()));
   cutter::MainWin::setFactory([] { return new MainWin(); });
   MovieWin::install();
   platform::quietMediaLibraries();

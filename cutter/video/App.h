@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 
 #include <atomic>
 #include <cstdint>
@@ -17,14 +17,6 @@ class App : public cutter::App {
 
   // The one instance, reached everywhere by this name.
   static App& instance();
-
-  // Progress of the running split, 100 units a part: the exporter writes
-  // it from the split's worker, the progress timers read it.
-  std::atomic<std::int32_t> makeprogress{0};
-  // 100 for each part already exported in this split.
-  std::atomic<std::int32_t> qprog{0};
-  // The running split has ended; false from Make until its thread ends.
-  std::atomic<bool> alldone{false};
 
  protected:
   // Quits with a message when movies cannot be written; otherwise loads the

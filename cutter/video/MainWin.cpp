@@ -1,8 +1,8 @@
 #include "cutter/video/MainWin.h"
 
-#include "cutter/core/App.h"
-#include "cutter/video/FileTypes.h"
+#include "cutter/app/App.h"
 #include "cutter/video/Pictures.h"
+#include "cutter/videonaming/VideoFileTypes.h"
 
 namespace cutter::video {
 namespace {
@@ -30,64 +30,65 @@ void MainWin::layOut() {
   SetTitle(QStringLiteral("Quillmark Video"));
   SetHeight(480);
 
-  GroupBox1->SetBounds({20, 10, 360, 110});
-  StaticText1->SetBounds({30, 20, 120, 20});
+  SourceGroup->SetBounds({20, 10, 360, 110});
+  FileNameLabel->SetBounds({30, 20, 120, 20});
   FilenameField->SetBounds({150, 19, 220, 22});
-  StaticText2->SetBounds({30, 55, 120, 20});
+  LengthLabel->SetBounds({30, 55, 120, 20});
   DurationField->SetBounds({150, 54, 220, 22});
-  StaticText3->SetBounds({30, 90, 120, 20});
+  MakeFilesLabel->SetBounds({30, 90, 120, 20});
   FileCountField->SetBounds({150, 89, 220, 22});
 
-  GroupBox3->SetBounds({20, 129, 360, 40});
+  SourceButtonsGroup->SetBounds({20, 129, 360, 40});
   PBOpen->SetBounds({30, 137, 69, 22});
   PBMake->SetBounds({121, 137, 69, 22});
   PBClear->SetBounds({211, 137, 69, 22});
   PBView->SetBounds({301, 137, 69, 22});
   PBView->SetHelpTag(QStringLiteral("Display/hide preview"));
 
-  GroupBox2->SetBounds({20, 175, 360, 183});
-  GroupBox2->SetCaption(QStringLiteral("Output File Settings"));
-  StaticText7->SetBounds({30, 200, 60, 20});
+  OutputSettingsGroup->SetBounds({20, 175, 360, 183});
+  OutputSettingsGroup->SetCaption(QStringLiteral("Output File Settings"));
+  SplitLabel->SetBounds({30, 200, 60, 20});
   TimeSetField->SetBounds({100, 200, 270, 20});
-  StaticText4->SetBounds({30, 225, 60, 20});
+  FilesLabel->SetBounds({30, 225, 60, 20});
   FileSetField->SetBounds({100, 225, 270, 20});
-  StaticText6->SetBounds({30, 250, 60, 20});
+  FoldersLabel->SetBounds({30, 250, 60, 20});
   FoldSetField->SetBounds({100, 250, 270, 20});
-  StaticText8->SetBounds({30, 275, 60, 20});
+  DateLabel->SetBounds({30, 275, 60, 20});
   DateSetField->SetBounds({100, 275, 270, 20});
-  StaticText9->SetBounds({30, 300, 78, 20});
-  StaticText9->SetText(QStringLiteral("Output Type:"));
+  FileTypeLabel->SetBounds({30, 300, 78, 20});
+  FileTypeLabel->SetText(QStringLiteral("Output Type:"));
   TypeMenu->SetBounds({137, 298, 215, 20});
   TypeMenu->SetHelpTag({});
   TypeMenu->RemoveAllRows();
   for (const QString& type : kExportTypes) TypeMenu->AddRow(type);
   TypeMenu->SetListIndex(0);
   TypeMenu->SetEnabled(true);
-  StaticText11 = new platform::StaticText(*GroupBox2, "StaticText11", {30, 325, 65, 20},
-                                          QStringLiteral("Dimensions:"));
-  StaticText11->SetFont(QStringLiteral("Arial"), 12);
-  DimensionMenu = new platform::PopupMenu(*GroupBox2, "DimensionMenu", {137, 323, 215, 20});
+  DimensionsLabel = new platform::StaticText(*OutputSettingsGroup, "DimensionsLabel",
+                                             {30, 325, 65, 20}, QStringLiteral("Dimensions:"));
+  DimensionsLabel->SetFont(QStringLiteral("Arial"), 12);
+  DimensionMenu =
+      new platform::PopupMenu(*OutputSettingsGroup, "DimensionMenu", {137, 323, 215, 20});
   DimensionMenu->SetFont(QStringLiteral("System"), 12);
   for (const QString& size : kFrameSizes) DimensionMenu->AddRow(size);
   DimensionMenu->SetListIndex(0);
 
-  GroupBox4->SetBounds({20, 370, 360, 30});
-  ProgressBar1->SetBounds({30, 379, 339, 12});
-  Canvas1->SetBounds({30, 405, 64, 64});
-  Canvas1->SetBackdrop(kmwicon64());
-  Canvas1->SetHelpTag({});
-  StaticText5->SetBounds({110, 405, 270, 20});
+  ProgressGroup->SetBounds({20, 370, 360, 30});
+  SplitProgressBar->SetBounds({30, 379, 339, 12});
+  AboutIcon->SetBounds({30, 405, 64, 64});
+  AboutIcon->SetBackdrop(videoCutterIcon());
+  AboutIcon->SetHelpTag({});
+  NoticeText->SetBounds({110, 405, 270, 20});
 
-  GroupBox5->SetBounds({110, 429, 270, 40});
+  ProgramButtonsGroup->SetBounds({110, 429, 270, 40});
   PBAbout->SetBounds({122, 437, 69, 22});
   PBAbout->SetHelpTag(QStringLiteral("About Quillmark..."));
   PBAbout->SetVisible(true);
-  PBSet->SetBounds({211, 437, 69, 22});
-  PBSet->SetHelpTag({});
+  PBSettings->SetBounds({211, 437, 69, 22});
+  PBSettings->SetHelpTag({});
   PBQuit->SetBounds({301, 437, 69, 22});
 
-  Timer1.SetPeriod(1000);
-  Timer1.SetMode(platform::Timer::kModeOff);
+  ExportProgressTimer.SetPeriod(1000);
+  ExportProgressTimer.SetMode(platform::Timer::kModeOff);
 }
 
 void MainWin::bindVideoHandlers() {
@@ -97,19 +98,18 @@ void MainWin::bindVideoHandlers() {
   PBView->Open = nullptr;
   TypeMenu->Open = nullptr;
   TypeMenu->Change = [this] { TypeMenu_Change(); };
-  Timer1.Action = [this] { Timer1_Action(); };
+  ExportProgressTimer.Action = [this] { ExportProgressTimer_Action(); };
   Open = [this] { MainWin_Open(); };
   Activate = [this] { MainWin_Activate(); };
 }
 
 void MainWin::MainWin_Open() {
   AcceptFileDrop(QString::fromLatin1(kVideoTypes));
-  projects = 1;
+  nextFolderNumber = 1;
   UpdateMenus();
   const cutter::App& app = cutter::App::instance();
-  lengthunit = app.PrefTimeUnit;
-  FilePrefix = app.PrefOutputFileName;
-  UpdateSettings(app.PrefTimeUnit);
+  splitPrefix = app.settings().value().filePrefix;
+  refreshSummary();
   sendVersionRequest();
   if (const platform::FolderItem file = fileFromCommandLine()) openSource(file);
 }
@@ -118,16 +118,17 @@ void MainWin::openSource(const platform::FolderItem& file) {
   if (splitting_) return;
   load(file, Intake::Dialog);
   Refresh();
-  UpdateSettings(cutter::App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
 void MainWin::MainWin_Activate() { AcceptFileDrop(QString::fromLatin1(kVideoTypes)); }
 
-void MainWin::PBOpen_Open() { fileHandler = ".mov"; }
+void MainWin::PBOpen_Open() { partExtension = ".mov"; }
 
 void MainWin::TypeMenu_Change() {
   // The summary does not depend on the export type: only the extension changes.
-  if (const auto extension = extensionFor(TypeMenu->Text().toStdString())) fileHandler = *extension;
+  if (const auto extension = extensionFor(TypeMenu->Text().toStdString()))
+    partExtension = *extension;
 }
 
 }  // namespace cutter::video

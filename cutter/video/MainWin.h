@@ -1,12 +1,12 @@
 #pragma once
 
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/video/SplitJob.h"
-#include "cutter/video/VideoNames.h"
+#include "cutter/videonaming/VideoNames.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/StaticText.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace cutter::video {
@@ -14,7 +14,7 @@ namespace cutter::video {
 // The video cutter's main window: the shared cutter window laid out for
 // video, with the export-type and frame-size menus, video intake (nothing is
 // converted), the movie-file count, and splits that export each part as a
-// QuickTime, MPEG-4, M4V or DV movie while Timer1 shows the exporter's
+// QuickTime, MPEG-4, M4V or DV movie while ExportProgressTimer shows the exporter's
 // progress. App installs it as the window cutter::MainWin::instance() builds.
 class MainWin : public cutter::MainWin {
   Q_OBJECT
@@ -27,30 +27,34 @@ class MainWin : public cutter::MainWin {
   static MainWin& instance();
 
   // ---- Controls added to the shared window ----
-  platform::StaticText* StaticText11 = nullptr;
+  platform::StaticText* DimensionsLabel = nullptr;
   platform::PopupMenu* DimensionMenu = nullptr;
-  platform::Timer Timer1;
+  platform::Timer ExportProgressTimer;
+
+  // Progress of the running split, 100 units a part: the exporter writes
+  // it from the split's worker, the progress timers read it.
+  std::atomic<std::int32_t> exportProgress{0};
+  // The running split has ended; false from Make until its worker ends.
+  std::atomic<bool> splitEnded{false};
 
   // ---- Handlers ----
   void PBOpen_Open();
   void PBOpen_Action();
   void PBMake_Action();
   void TypeMenu_Change();
-  void Timer1_Action();
+  void ExportProgressTimer_Action();
   void MainWin_Open();
   void MainWin_Activate();
 
   // ---- Methods in place of the shared ones ----
-  void UpdateSettings(double partLength) override;
-  void dodrop(const platform::FolderItem& file) override;
-  void startMake() override;
+
+  void openDroppedFile(const platform::FolderItem& file) override;
+  void startSplit() override;
   // A file named on the command line or by a later start of the program.
   void openSource(const platform::FolderItem& file) override;
-  void MakeFiles(const platform::FolderItem& folder) override;
-  void SplitThread_Run() override;   // on the split's worker thread
-  void MarkerThread_Run() override;  // on the split's worker thread
+  void splitInto(const platform::FolderItem& folder) override;
   // The shared reset, and the menus and About button the split locked.
-  void doResetWin();
+  void restoreAfterSplit();
 
  private:
   void layOut();
@@ -59,22 +63,17 @@ class MainWin : public cutter::MainWin {
   void load(const platform::FolderItem& file, Intake way);
   // A file not taken: the way's failure state, then the message.
   void refuse(Intake way, const QString& message);
-  // The part count and the buttons of a source ready to split.
-  void readyToSplit(std::int32_t count);
-  void noMarkersSet();
+  QString partCountText(std::int32_t count) const override;
   // The folder the split writes into, made when the settings ask for a new
   // one; invalid (after telling the user) when there is none.
   platform::FolderItem outputFolder();
   SplitJob snapshotForSplit(const platform::FolderItem& folder) const;
-  void runSplit(bool byMarkers);
+  SplitEvents splitEvents(std::int32_t partCount);
   // The end of a split on the main thread: the count check, its message and
   // the window's reset.
   void finishSplit(std::int32_t written, std::int32_t planned, const std::string& extension);
   // Puts the window back after a split that ended early.
   void abandonSplit(const QString& message);
-
-  SplitJob videoJob_;              // written on the main thread before the worker starts
-  bool madeOutputFolder_ = false;  // outputFolder() created the folder it gave
 };
 
 }  // namespace cutter::video

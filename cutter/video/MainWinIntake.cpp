@@ -1,15 +1,15 @@
 // Taking in a source: the Open dialog and drops. A file that does not open
 // as an editable movie, or holds no picture, is refused; nothing is converted.
-#include "cutter/core/App.h"
-#include "cutter/mainwindow/SourceNames.h"
-#include "cutter/video/FileTypes.h"
+#include "cutter/app/App.h"
+#include "cutter/naming/SourceNames.h"
 #include "cutter/video/MainWin.h"
+#include "cutter/videonaming/VideoFileTypes.h"
 #include "platform/core/Strings.h"
 #include "platform/media/MovieTrack.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileDialogs.h"
 
-#include <cmath>
+#include <optional>
 
 namespace cutter::video {
 namespace {
@@ -28,13 +28,13 @@ void MainWin::PBOpen_Action() {
   dialog.Filter = QString::fromLatin1(kVideoTypes);
   if (const platform::FolderItem file = dialog.ShowModalWithin(*this)) load(file, Intake::Dialog);
   Refresh();
-  UpdateSettings(cutter::App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
-void MainWin::dodrop(const platform::FolderItem& file) {
+void MainWin::openDroppedFile(const platform::FolderItem& file) {
   load(file, Intake::Drop);
   Refresh();
-  UpdateSettings(cutter::App::instance().PrefTimeUnit);
+  refreshSummary();
 }
 
 void MainWin::load(const platform::FolderItem& file, Intake way) {
@@ -53,21 +53,15 @@ void MainWin::load(const platform::FolderItem& file, Intake way) {
                                "only."));
     return;
   }
-  MovieIn = std::move(movie);
-  DurationField->SetText(QString::fromStdString(platform::Str(MovieIn->Duration()) + " seconds."));
-  Filein = file;
-  if (const auto extension = extensionFor(TypeMenu->Text().toStdString())) fileHandler = *extension;
-  parsedName = parsedNameFor(file.DisplayName(), fileTypeName(file), way);
+  sourceMovie = std::move(movie);
+  DurationField->SetText(
+      QString::fromStdString(platform::Str(sourceMovie->Duration()) + " seconds."));
+  sourceFile = file;
+  if (const auto extension = extensionFor(TypeMenu->Text().toStdString()))
+    partExtension = *extension;
+  sourceBaseName = parsedNameFor(file.DisplayName(), fileTypeName(file), way);
 
-  const cutter::App& app = cutter::App::instance();
-  if (app.splitmode == 0) {
-    if (lengthunit != 0)
-      readyToSplit(platform::ToInt32(std::ceil(MovieIn->Duration() / lengthunit)));
-  } else if (!app.markers.empty()) {
-    readyToSplit(app.markerlistcount);
-  } else {
-    noMarkersSet();
-  }
+  showPartCount();
   PBView->SetEnabled(true);
 }
 
@@ -75,30 +69,13 @@ void MainWin::refuse(Intake way, const QString& message) {
   if (way == Intake::Dialog) {
     // Nothing may still point at an earlier source.
     FilenameField->SetText({});
-    MovieIn.reset();
-    Filein = {};
+    sourceMovie.reset();
+    sourceFile = {};
     DurationField->SetText({});
     PBView->SetEnabled(false);
     PBMake->SetEnabled(false);
   }
   platform::MsgBox(message);
-}
-
-void MainWin::readyToSplit(std::int32_t count) {
-  FileCountField->SetText(QString::fromStdString(platform::Str(count) + " movie files required."));
-  FileCount = count;
-  PBMake->SetEnabled(true);
-  PBMake->SetDefault(true);
-  PBView->SetDefault(false);
-  PBOpen->SetEnabled(false);
-}
-
-void MainWin::noMarkersSet() {
-  FileCountField->SetText(QStringLiteral("No Markers Set."));
-  FileCount = 0;
-  PBMake->SetEnabled(false);
-  PBMake->SetDefault(false);
-  PBView->SetDefault(true);
 }
 
 }  // namespace cutter::video

@@ -1,14 +1,10 @@
 // From a press of Make to the start of a split thread, the progress timer,
 // and the window's reset after a split.
-#include "cutter/mainwindow/MakeMessages.h"
-#include "cutter/mainwindow/OutputNames.h"
+#include "cutter/naming/OutputNames.h"
 #include "cutter/video/App.h"
 #include "cutter/video/MainWin.h"
-#include "platform/core/Date.h"
-#include "platform/files/SpecialFolders.h"
+#include "cutter/videosplit/MoviePartExporter.h"
 #include "platform/ui/Dialogs.h"
-
-#include <cerrno>
 
 namespace cutter::video {
 namespace {
@@ -26,100 +22,64 @@ bool hasPictureTrack(const platform::Movie& movie) {
 
 void MainWin::PBMake_Action() {
   if (splitting_) return;  // one split at a time
-  ProgressBar1->SetMaximum(0);
-  Timer1.SetMode(platform::Timer::kModeMultiple);
-  startMake();
+  SplitProgressBar->SetMaximum(0);
+  ExportProgressTimer.SetMode(platform::Timer::kModeMultiple);
+  startSplit();
   if (!splitting_) {
     // Nothing started: the window is idle again at once.
-    Timer1.SetMode(platform::Timer::kModeOff);
-    ProgressBar1->SetMaximum(100);
-    ProgressBar1->SetValue(0);
+    ExportProgressTimer.SetMode(platform::Timer::kModeOff);
+    SplitProgressBar->SetMaximum(100);
+    SplitProgressBar->SetValue(0);
   }
 }
 
-void MainWin::startMake() {
-  if (splitting_ || !MovieIn || !Filein) return;
-  if (!hasPictureTrack(*MovieIn)) {
+void MainWin::startSplit() {
+  if (splitting_ || !sourceMovie || !sourceFile) return;
+  if (!hasPictureTrack(*sourceMovie)) {
     platform::MsgBox(QStringLiteral("No tracks found in media."));
     return;
   }
   // A split of no parts has nothing to make.
-  if (FileCount <= 0) return;
+  if (plannedParts <= 0) return;
   const platform::FolderItem folder = outputFolder();
-  if (folder) MakeFiles(folder);
+  if (folder) splitInto(folder);
 }
 
 platform::FolderItem MainWin::outputFolder() {
-  const cutter::App& app = cutter::App::instance();
-  // A name typed in the settings must not step out of the folder it names.
-  for (const std::string* typed :
-       {app.PrefOutputFileMode == 2 ? &app.PrefOutputFileName : nullptr,
-        app.PrefOutputFolderMode == 2 ? &app.PrefOutputFolderName : nullptr}) {
-    if (typed != nullptr && isDotName(*typed)) {
-      platform::MsgBox(nameRefusedMessage(*typed));
-      return {};
-    }
+  const SplitSettings& settings = cutter::App::instance().settings().value();
+  QString message = refusedTypedName(settings);
+  OutputFolder output;
+  if (message.isEmpty()) {
+    output = chooseOutputFolder(settings, sourceFile, sourceBaseName, nextFolderNumber);
+    message = output.message;
   }
-  const int folderMode = app.PrefOutputFolderMode;
-  madeOutputFolder_ = false;
-  if (folderMode == 3) {
-    const platform::FolderItem chosen = platform::GetFolderItem(app.PrefOutputFolderName);
-    if (!chosen || !chosen.Directory()) {
-      platform::MsgBox(folderMissingMessage());
-      return {};
-    }
-    projects += 1;
-    return chosen;
-  }
-  if (folderMode != 1 && folderMode != 2) return {};
-  // The first number, from projects on, whose name is free beside the source.
-  const platform::FolderItem parent = Filein.Parent();
-  const platform::Date today;
-  for (;; ++projects) {
-    platform::FolderItem folder = parent.Child(SplitFolderName(
-        folderMode, parsedName, app.PrefOutputFolderName, app.PrefDateMode == 1, today, projects));
-    if (folder.Exists()) continue;
-    if (folder.CreateAsFolder()) {
-      ++projects;
-      madeOutputFolder_ = true;
-      return folder;
-    }
-    // Taken between the look and the creation: the next number.
-    if (folder.LastErrorCode() != EEXIST) {
-      platform::MsgBox(folderNotCreatedMessage(folder));
-      return {};
-    }
-  }
+  if (!message.isEmpty()) platform::MsgBox(message);
+  madeOutputFolder_ = output.made;
+  return output.folder;
 }
 
 SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
   const cutter::App& app = cutter::App::instance();
-  SplitJob job;
-  job.source = Filein;
-  job.movie = MovieIn;
-  job.fileHandler = fileHandler;
-  job.exporterKey = app.splitmode == 0 ? fileHandler : TypeMenu->Text().toStdString();
-  job.partCount = FileCount;
-  job.partLength = lengthunit;
-  job.folder = folder;
-  job.madeFolder = madeOutputFolder_;
-  job.temporaryFolder = platform::TemporaryFolder();
-  job.prefix = safeNamePart(
-      partPrefix(app.PrefOutputFileMode, parsedName, app.PrefOutputFileName).value_or(FilePrefix));
-  job.markers = app.markers;
-  job.frameSizeRow = DimensionMenu->ListIndex();
+  SplitJob job = splitJobFor(folder);
+  job.extension = partExtension;
+  job.prefix = safeNamePart(partPrefix(static_cast<int>(app.settings().value().fileNaming),
+                                       sourceBaseName, app.settings().value().filePrefix)
+                                .value_or(splitPrefix));
+  job.partFileName = [prefix = job.prefix, extension = job.extension](int n) {
+    return PartFileName(prefix, n, extension);
+  };
   return job;
 }
 
-void MainWin::MakeFiles(const platform::FolderItem& folder) {
+void MainWin::splitInto(const platform::FolderItem& folder) {
   if (splitting_) return;
-  App& app = App::instance();
-  Host = folder;
-  PBSet->SetEnabled(false);
+  splitFolder = folder;
+  PBSettings->SetEnabled(false);
   PBAbout->SetEnabled(false);
-  app.alldone = false;
-  videoJob_ = snapshotForSplit(folder);
-  FilePrefix = videoJob_.prefix;
+  splitEnded = false;
+  SplitJob job = snapshotForSplit(folder);
+  madeOutputFolder_ = false;
+  splitPrefix = job.prefix;
   // Locked at once rather than at the timer's first tick, so that nothing
   // comes between Make and the split.
   for (platform::Control* control : std::initializer_list<platform::Control*>{
@@ -127,31 +87,36 @@ void MainWin::MakeFiles(const platform::FolderItem& folder) {
     control->SetEnabled(false);
   }
   splitting_ = true;
-  ThreadClass& thread = app.splitmode == 0 ? SplitThread : MarkerThread;
-  if (!thread.Start()) {
+  // The time split keys the exporter table by the extension, the marker
+  // split by the menu text.
+  std::string exporterKey = job.byMarkers ? TypeMenu->Text().toStdString() : partExtension;
+  const std::int32_t partCount = job.partCount;
+  auto exporter = std::make_unique<MoviePartExporter>(
+      std::move(exporterKey), DimensionMenu->ListIndex(),
+      [this](std::int32_t units) { exportProgress = units; });
+  if (!splitRunner.start(std::move(job), std::move(exporter), splitEvents(partCount))) {
     endSplit();
-    doResetWin();
-    app.alldone = true;
+    restoreAfterSplit();
+    splitEnded = true;
   }
 }
 
-void MainWin::Timer1_Action() {
-  const App& app = App::instance();
-  if (app.alldone) {
+void MainWin::ExportProgressTimer_Action() {
+  if (splitEnded) {
     // The split's end has put the bar back to rest; it stays there.
-    Timer1.SetMode(platform::Timer::kModeOff);
+    ExportProgressTimer.SetMode(platform::Timer::kModeOff);
     return;
   }
   // The parts done, and the share of the one being exported.
-  ProgressBar1->SetValue(app.makeprogress);
+  SplitProgressBar->SetValue(exportProgress);
   for (platform::Control* control : std::initializer_list<platform::Control*>{
            PBMake, PBClear, PBView, PBQuit, TypeMenu, DimensionMenu}) {
     control->SetEnabled(false);
   }
 }
 
-void MainWin::doResetWin() {
-  cutter::MainWin::doResetWin();
+void MainWin::restoreAfterSplit() {
+  cutter::MainWin::restoreAfterSplit();
   TypeMenu->SetEnabled(true);
   DimensionMenu->SetEnabled(true);
   PBAbout->SetEnabled(true);

@@ -37,7 +37,7 @@ QImage drawIcon() {
 
 }  // namespace
 
-platform::Picture kmwicon64() {
+platform::Picture videoCutterIcon() {
   static const platform::Picture icon(QPixmap::fromImage(drawIcon()));
   return icon;
 }

@@ -1,8 +1,9 @@
 #include "cutter/video/VideoMovieWin.h"
 
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/markers/MarkerString.h"
+#include "cutter/mainwindow/OverMainWin.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/ui/Screens.h"
 
@@ -22,18 +23,9 @@ constexpr int kDisplayMilliseconds = 20;
 constexpr platform::Rect kPlayerFrame{30, 15, 340, 272};
 
 platform::WindowDesign design() {
-  platform::WindowDesign d;
-  d.title = QStringLiteral("Untitled");
-  d.width = 400;
-  d.height = 580;
-  d.visible = true;
-  d.closeButton = false;
-  d.minimizeButton = true;
-  d.maximizeButton = false;
-  d.resizable = true;
   // The open event sets the height limits once the player has its size.
-  d.minWidth = 400;
-  return d;
+  return overMainWinDesign(QStringLiteral("Untitled"),
+                           {.width = 400, .height = 580, .minWidth = 400}, true, true);
 }
 
 void refreshMainWindow() {
@@ -63,72 +55,68 @@ MovieWin& MovieWin::instance() {
 
 void MovieWin::createVideoControls() {
   platform::Container& window = *this;
-  Player = new VideoMoviePlayer(window, "MoviePlayer1", kPlayerFrame);
-  MoviePlayer1 = Player;
+  Player = new VideoMoviePlayer(window, "PreviewPlayer", kPlayerFrame);
+  PreviewPlayer = Player;
   locks_[Player] = {.left = true, .top = true};
 
   MarkerSlider = makeShuttle(window, {30, 306, 260, 16});
   locks_[MarkerSlider] = {.left = true, .right = true, .bottom = true};
 
-  Slidertimefield = new platform::EditField(window, "Slidertimefield", {300, 306, 69, 22});
-  Slidertimefield->SetHelpTag(QStringLiteral("Enter a custom position to move the playback head"));
-  Slidertimefield->SetBorder(true);
-  Slidertimefield->SetFont(QStringLiteral("System"), 10);
-  locks_[Slidertimefield] = {.right = true, .bottom = true};
+  ShuttleTimeField = new platform::EditField(window, "ShuttleTimeField", {300, 306, 69, 22});
+  ShuttleTimeField->SetHelpTag(QStringLiteral("Enter a custom position to move the playback head"));
+  ShuttleTimeField->SetBorder(true);
+  ShuttleTimeField->SetFont(QStringLiteral("System"), 10);
+  locks_[ShuttleTimeField] = {.right = true, .bottom = true};
 
-  GroupBox3 = new platform::GroupBox(window, "GroupBox3", {20, 330, 360, 214}, "Markers");
-  locks_[GroupBox3] = {.left = true, .right = true, .bottom = true};
+  MarkersGroup = new platform::GroupBox(window, "MarkersGroup", {20, 330, 360, 214}, "Markers");
+  locks_[MarkersGroup] = {.left = true, .right = true, .bottom = true};
   PBClose = makeButton(window, "PBClose", {301, 550, 69, 20}, "Close", {});
   locks_[PBClose] = {};
 
-  MarkerList = makeMarkerList(*GroupBox3, {30, 355, 260, 178}, QStringLiteral("In Time"),
+  MarkerList = makeMarkerList(*MarkersGroup, {30, 355, 260, 178}, QStringLiteral("In Time"),
                               QStringLiteral("Out Time"));
   MarkerList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   fitListColumns();
   locks_[MarkerList] = {.left = true, .right = true};
 
   PBMarkerIn =
-      makeButton(*GroupBox3, "PBMarkerIn", {300, 355, 69, 20}, "In",
+      makeButton(*MarkersGroup, "PBMarkerIn", {300, 355, 69, 20}, "In",
                  "Insert an in marker at the current position, this is the start of an edit");
-  PBMarkerDel = makeButton(*GroupBox3, "PBMarkerDel", {300, 415, 69, 20}, "Delete",
-                           "Delete the selected marker");
-  PBMarkerDel->SetEnabled(false);
-  PBOpenSet = makeButton(*GroupBox3, "PBOpenSet", {300, 478, 69, 20}, "Open Set",
-                         "Open a previously saved marker set");
-  PBSaveSet = makeButton(*GroupBox3, "PBSaveSet", {300, 513, 69, 20}, "Save Set",
-                         "Save the currently listed markers as a set");
-  PBClearAll = makeButton(*GroupBox3, "PBClearAll", {300, 445, 69, 20}, "Clear All",
-                          "Clear all markers from list");
-  PBEnd = makeButton(*GroupBox3, "PBEnd", {300, 385, 70, 20}, "Out",
+  makeListButtons({.remove = {300, 415, 69, 20},
+                   .openSet = {300, 478, 69, 20},
+                   .saveSet = {300, 513, 69, 20},
+                   .clearAll = {300, 445, 69, 20}});
+  PBEnd = makeButton(*MarkersGroup, "PBEnd", {300, 385, 70, 20}, "Out",
                      "Insert an out marker at the current position, this is the end of an edit");
   PBEnd->SetEnabled(false);
   for (platform::Control* inGroup : std::initializer_list<platform::Control*>{
            PBMarkerIn, PBMarkerDel, PBOpenSet, PBSaveSet, PBClearAll, PBEnd})
     locks_[inGroup] = {.right = true};
 
-  Thread1.SetPeriod(kDisplayMilliseconds);
-  PBMake1 = makeButton(window, "PBMake1", {30, 549, 69, 22}, "Make", "Split the selected file");
-  PBMake1->SetFont(QStringLiteral("Arial"), 12);
-  PBMake1->SetEnabled(false);
-  locks_[PBMake1] = {.left = true, .bottom = true};
-  ProgressBar1 = new platform::ProgressBar(window, "ProgressBar1", {110, 551, 178, 20});
-  ProgressBar1->SetMaximum(100);
-  ProgressBar1->SetValue(0);
-  locks_[ProgressBar1] = {.left = true, .right = true, .bottom = true};
-  Timer1.SetPeriod(100);
-  Timer1.SetMode(platform::Timer::kModeOff);
+  PositionDisplayTimer.SetPeriod(kDisplayMilliseconds);
+  PBMakeFromEditor =
+      makeButton(window, "PBMakeFromEditor", {30, 549, 69, 22}, "Make", "Split the selected file");
+  PBMakeFromEditor->SetFont(QStringLiteral("Arial"), 12);
+  PBMakeFromEditor->SetEnabled(false);
+  locks_[PBMakeFromEditor] = {.left = true, .bottom = true};
+  SplitProgressBar = new platform::ProgressBar(window, "SplitProgressBar", {110, 551, 178, 20});
+  SplitProgressBar->SetMaximum(100);
+  SplitProgressBar->SetValue(0);
+  locks_[SplitProgressBar] = {.left = true, .right = true, .bottom = true};
+  RefreshTimer.SetPeriod(100);
+  RefreshTimer.SetMode(platform::Timer::kModeOff);
 }
 
 void MovieWin::bindVideoHandlers() {
   bindMarkerHandlers();
-  Player->Open = [this] { MoviePlayer1_Open(); };
-  Player->Started = [this] { MoviePlayer1_Play(); };
-  Player->Stopped = [this] { MoviePlayer1_Stop(); };
-  Player->MouseMove = [this](int x, int y) { MoviePlayer1_MouseMove(x, y); };
-  Slidertimefield->MouseEnter = [this] { Slidertimefield_MouseEnter(); };
+  Player->Open = [this] { PreviewPlayer_Open(); };
+  Player->Started = [this] { PreviewPlayer_Play(); };
+  Player->Stopped = [this] { PreviewPlayer_Stop(); };
+  Player->MouseMove = [this](int x, int y) { PreviewPlayer_MouseMove(x, y); };
+  ShuttleTimeField->MouseEnter = [this] { ShuttleTimeField_MouseEnter(); };
   MarkerList->Change = [this] { MarkerList_Change(); };
-  Thread1.Action = [this] { Thread1_Run(); };
-  PBMake1->Action = [this] { PBMake1_Action(); };
+  PositionDisplayTimer.Action = [this] { PositionDisplayTimer_Run(); };
+  PBMakeFromEditor->Action = [this] { PBMakeFromEditor_Action(); };
   PBOpenSet->Action = [this] { PBOpenSet_Action(); };
 
   CancelClose = [this](bool appQuitting) { return MovieWin_CancelClose(appQuitting); };
@@ -142,42 +130,43 @@ void MovieWin::bindVideoHandlers() {
 
 // ---- Player ----
 
-void MovieWin::MoviePlayer1_Open() {
-  markerMovie.reset();
-  if (const cutter::MainWin* main = cutter::MainWin::existing(); main != nullptr && main->Filein)
-    markerMovie = platform::EditableMovie::openEditableVideo(main->Filein.NativePath());
+void MovieWin::PreviewPlayer_Open() {
+  previewMovie.reset();
+  if (const cutter::MainWin* main = cutter::MainWin::existing();
+      main != nullptr && main->sourceFile)
+    previewMovie = platform::EditableMovie::openEditableVideo(main->sourceFile.NativePath());
   // A source gone since it was loaded leaves the player empty.
-  Player->SetMovie(markerMovie);
+  Player->SetMovie(previewMovie);
   SetWidth(Player->Width() + 60);
   Player->SetAutoResize(true);
   Player->Refresh();
 }
 
-void MovieWin::MoviePlayer1_Play() {
+void MovieWin::PreviewPlayer_Play() {
   if (!displayRunning()) runDisplay();
   Player->player().Poll();
 }
 
-void MovieWin::MoviePlayer1_Stop() { killDisplay(); }
+void MovieWin::PreviewPlayer_Stop() { killDisplay(); }
 
-void MovieWin::MoviePlayer1_MouseMove(int, int) {
+void MovieWin::PreviewPlayer_MouseMove(int, int) {
   if (!displayRunning()) runDisplay();
 }
 
-void MovieWin::MoviePlayer1_Close() {
+void MovieWin::PreviewPlayer_Close() {
   if (Player->Rate() > 0) Player->Stop();
 }
 
-void MovieWin::runDisplay() { Thread1.SetMode(platform::Timer::kModeMultiple); }
+void MovieWin::runDisplay() { PositionDisplayTimer.SetMode(platform::Timer::kModeMultiple); }
 
-void MovieWin::killDisplay() { Thread1.SetMode(platform::Timer::kModeOff); }
+void MovieWin::killDisplay() { PositionDisplayTimer.SetMode(platform::Timer::kModeOff); }
 
-void MovieWin::Thread1_Run() {
+void MovieWin::PositionDisplayTimer_Run() {
   if (Player->IsMovieDone()) {
     killDisplay();
     return;
   }
-  Slidertimefield->SetText(QString::fromStdString(timeText(Player->Position())));
+  ShuttleTimeField->SetText(QString::fromStdString(timeText(Player->Position())));
 }
 
 // ---- Window ----
@@ -201,7 +190,7 @@ void MovieWin::MovieWin_Open() {
   const int band =
       std::max(0, kPlayerFrame.top + kPlayerFrame.height - (Player->Top() + Player->Height()));
   const cutter::App& app = cutter::App::instance();
-  if (app.splitmode == 0) {
+  if (app.settings().value().splitMode == SplitMode::ByTime) {
     SetWidth(400);
     SetHeight(330 - band);
     setLimits({400, 330 - band}, {32000, screenHeight});
@@ -209,7 +198,7 @@ void MovieWin::MovieWin_Open() {
     locks_[Player].right = locks_[Player].bottom = false;
     PBClose->SetTop(Player->Top() + Player->Height() + 15);
     for (platform::Control* hidden : std::initializer_list<platform::Control*>{
-             GroupBox3, Slidertimefield, MarkerSlider, ProgressBar1, PBMake1})
+             MarkersGroup, ShuttleTimeField, MarkerSlider, SplitProgressBar, PBMakeFromEditor})
       hidden->SetVisible(false);
   } else {
     SetWidth(400);
@@ -220,7 +209,7 @@ void MovieWin::MovieWin_Open() {
     for (const auto& [control, locks] : locks_)
       if (locks.bottom && !locks.top) control->SetTop(control->Top() - band);
     for (platform::Control* shown :
-         std::initializer_list<platform::Control*>{GroupBox3, Slidertimefield, MarkerSlider})
+         std::initializer_list<platform::Control*>{MarkersGroup, ShuttleTimeField, MarkerSlider})
       shown->SetVisible(true);
   }
   lockedSize_ = QSize(Width(), Height());
@@ -252,7 +241,7 @@ void MovieWin::fitListColumns() {
 }
 
 void MovieWin::MovieWin_Resized() {
-  if (cutter::App::instance().splitmode != 0) return;
+  if (cutter::App::instance().settings().value().splitMode == SplitMode::ByMarkers) return;
   locks_[PBClose] = {};
   PBClose->SetTop(Player->Top() + Player->Height() + 15);
   PBClose->SetLeft(Player->Left() + Player->Width() - PBClose->Width());
@@ -265,10 +254,10 @@ bool MovieWin::MovieWin_CancelClose(bool) {
 }
 
 void MovieWin::MovieWin_Close() {
-  MoviePlayer1_Close();
+  PreviewPlayer_Close();
   refreshMainWindow();
   killDisplay();
-  Timer1.SetMode(platform::Timer::kModeOff);
+  RefreshTimer.SetMode(platform::Timer::kModeOff);
   restoreViewButton();
 }
 

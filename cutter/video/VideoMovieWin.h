@@ -35,22 +35,22 @@ class MovieWin : public cutter::MovieWin {
   static MovieWin& instance();
 
   // ---- Controls of this editor ----
-  VideoMoviePlayer* Player = nullptr;  // the same control as MoviePlayer1
-  platform::PushButton* PBMake1 = nullptr;
-  platform::ProgressBar* ProgressBar1 = nullptr;
+  VideoMoviePlayer* Player = nullptr;  // the same control as PreviewPlayer
+  platform::PushButton* PBMakeFromEditor = nullptr;
+  platform::ProgressBar* SplitProgressBar = nullptr;
   // The position display: while it runs, the time field shows the player's
   // position. A main-thread timer in place of a polling thread.
-  platform::Timer Thread1;
+  platform::Timer PositionDisplayTimer;
 
   // ---- Handlers ----
-  void MoviePlayer1_Open() override;
-  void MoviePlayer1_Play();
-  void MoviePlayer1_Stop();
-  void MoviePlayer1_MouseMove(int x, int y);
-  void MoviePlayer1_Close();
-  void Thread1_Run();
-  bool Slidertimefield_KeyDown(int key, const QString& text) override;
-  void Slidertimefield_MouseEnter();
+  void PreviewPlayer_Open() override;
+  void PreviewPlayer_Play();
+  void PreviewPlayer_Stop();
+  void PreviewPlayer_MouseMove(int x, int y);
+  void PreviewPlayer_Close();
+  void PositionDisplayTimer_Run();
+  bool ShuttleTimeField_KeyDown(int key, const QString& text) override;
+  void ShuttleTimeField_MouseEnter();
   void PBMarkerIn_Action() override;
   void PBEnd_Action() override;
   void PBMarkerDel_Action() override;
@@ -60,8 +60,8 @@ class MovieWin : public cutter::MovieWin {
   void MarkerList_Change();
   void PBOpenSet_Action();
   void PBClose_Action() override;
-  void PBMake1_Action();
-  void Timer1_Action() override;
+  void PBMakeFromEditor_Action();
+  void RefreshTimer_Action() override;
 
   // ---- Window events ----
   void MovieWin_Open() override;
@@ -76,7 +76,7 @@ class MovieWin : public cutter::MovieWin {
   void SortList() override;
 
   // Whether the position display runs.
-  bool displayRunning() const { return Thread1.Mode() != platform::Timer::kModeOff; }
+  bool displayRunning() const { return PositionDisplayTimer.Mode() != platform::Timer::kModeOff; }
   // The window's size limits as the open event set them.
   QSize minimumContentSize() const { return minimum_; }
   QSize maximumContentSize() const { return maximum_; }

@@ -1,6 +1,7 @@
 // Handing the markers to the split: Close, Make and the split's progress.
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/markers/MarkerString.h"
+#include "cutter/video/MainWin.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/video/App.h"
 #include "cutter/video/VideoMovieWin.h"
 #include "platform/ui/Dialogs.h"
@@ -42,16 +43,16 @@ bool MovieWin::checkedMarkers(std::string& markers) {
 void MovieWin::PBOpenSet_Action() {
   // Only a set loaded marks the list fresh; a cancelled or refused file
   // leaves the list and the buttons as they were.
-  const bool wasFresh = freshset;
-  freshset = false;
+  const bool wasFresh = setUnchangedSinceLoad;
+  setUnchangedSinceLoad = false;
   cutter::MovieWin::PBOpenSet_Action();
-  if (!freshset) {
-    freshset = wasFresh;
+  if (!setUnchangedSinceLoad) {
+    setUnchangedSinceLoad = wasFresh;
     return;
   }
   // A set that would pass the hand-over can be split at once.
   const std::vector<MarkerRow> list = rows();
-  PBMake1->SetEnabled(!list.empty() && !refusal(list));
+  PBMakeFromEditor->SetEnabled(!list.empty() && !refusal(list));
 }
 
 void MovieWin::PBClose_Action() {
@@ -62,14 +63,14 @@ void MovieWin::PBClose_Action() {
   app.markers = markers;
   if (cutter::MainWin* main = cutter::MainWin::existing()) {
     // In time-split mode the summary keeps the user's part length.
-    main->UpdateSettings(app.splitmode == 0 ? app.PrefTimeUnit : 0);
+    main->refreshSummary();
     main->Refresh();
   }
   Close();
 }
 
-void MovieWin::PBMake1_Action() {
-  PBMake1->SetEnabled(false);
+void MovieWin::PBMakeFromEditor_Action() {
+  PBMakeFromEditor->SetEnabled(false);
   App& app = App::instance();
   app.markerlistcount = MarkerList->ListCount();
   Player->Stop();
@@ -78,32 +79,33 @@ void MovieWin::PBMake1_Action() {
   app.markers = markers;
   cutter::MainWin* main = cutter::MainWin::existing();
   if (main == nullptr) return;
-  for (platform::Control* control :
-       std::initializer_list<platform::Control*>{GroupBox3, MarkerSlider, Slidertimefield, PBClose})
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           MarkersGroup, MarkerSlider, ShuttleTimeField, PBClose})
     control->SetEnabled(false);
   const int maximum = MarkerList->ListCount() * 100;
-  main->ProgressBar1->SetMaximum(maximum);
-  ProgressBar1->SetMaximum(maximum);
-  Timer1.SetMode(platform::Timer::kModeMultiple);
-  main->UpdateSettings(app.splitmode == 0 ? app.PrefTimeUnit : 0);
-  main->startMake();
+  main->SplitProgressBar->SetMaximum(maximum);
+  SplitProgressBar->SetMaximum(maximum);
+  RefreshTimer.SetMode(platform::Timer::kModeMultiple);
+  main->refreshSummary();
+  main->startSplit();
   // No split started (no picture track, no folder, nothing to make): no
   // thread will ever say it is done, so the editor is given back now.
   if (!main->isSplitting()) endOfSplit();
 }
 
-void MovieWin::Timer1_Action() {
-  const App& app = App::instance();
-  ProgressBar1->SetValue(app.makeprogress);
-  if (app.alldone) endOfSplit();
+void MovieWin::RefreshTimer_Action() {
+  const auto* main = dynamic_cast<const video::MainWin*>(cutter::MainWin::existing());
+  if (main == nullptr) return;
+  SplitProgressBar->SetValue(main->exportProgress);
+  if (main->splitEnded) endOfSplit();
 }
 
 void MovieWin::endOfSplit() {
   for (platform::Control* control : std::initializer_list<platform::Control*>{
-           PBMake1, PBClose, GroupBox3, MarkerSlider, Slidertimefield})
+           PBMakeFromEditor, PBClose, MarkersGroup, MarkerSlider, ShuttleTimeField})
     control->SetEnabled(true);
-  ProgressBar1->SetValue(0);
-  Timer1.SetMode(platform::Timer::kModeOff);
+  SplitProgressBar->SetValue(0);
+  RefreshTimer.SetMode(platform::Timer::kModeOff);
 }
 
 }  // namespace cutter::video

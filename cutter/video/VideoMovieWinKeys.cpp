@@ -1,5 +1,5 @@
 // The editor's key shortcuts and the time field's keys.
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/video/VideoMovieWin.h"
 
 #include <QKeyEvent>
@@ -46,7 +46,7 @@ bool MovieWin::eventFilter(QObject* watched, QEvent* event) {
 bool MovieWin::keptByFocus(const QWidget& widget, const QKeyEvent& key) const {
   // The time field keeps only what typing a time needs (its key filter);
   // a list cell being edited keeps all but the Command shortcuts.
-  if (Slidertimefield->isAncestorOf(&widget)) return false;
+  if (ShuttleTimeField->isAncestorOf(&widget)) return false;
   return qobject_cast<const QLineEdit*>(&widget) != nullptr && !isCommandShortcut(key);
 }
 
@@ -67,7 +67,7 @@ bool MovieWin::MovieWin_KeyDown(int key, const QString&) {
   }
   if (command && key == Qt::Key_I) pressIfEnabled(*PBMarkerIn);
   if (command && key == Qt::Key_O) pressIfEnabled(*PBEnd);
-  if (command && key == Qt::Key_M) pressIfEnabled(*PBMake1);
+  if (command && key == Qt::Key_M) pressIfEnabled(*PBMakeFromEditor);
   if (key == Qt::Key_Left) setMoviePosition(moviePosition() - kArrowStep);
   if (key == Qt::Key_Right) setMoviePosition(moviePosition() + kArrowStep);
   Player->updatePicture();
@@ -75,15 +75,15 @@ bool MovieWin::MovieWin_KeyDown(int key, const QString&) {
   return false;
 }
 
-bool MovieWin::Slidertimefield_KeyDown(int key, const QString& text) {
+bool MovieWin::ShuttleTimeField_KeyDown(int key, const QString& text) {
   // The user has the field now: the display no longer writes into it.
   killDisplay();
   if (isTimeCharacter(text)) return false;
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    const QString typed = Slidertimefield->Text();
+    const QString typed = ShuttleTimeField->Text();
     if (!typed.isEmpty()) {
       const std::string shown = timeText(timeValue(typed.toStdString()));
-      Slidertimefield->SetText(QString::fromStdString(shown));
+      ShuttleTimeField->SetText(QString::fromStdString(shown));
       Player->SetPosition(timeValue(shown));
       runDisplay();
       Player->updatePicture();
@@ -97,7 +97,7 @@ bool MovieWin::Slidertimefield_KeyDown(int key, const QString& text) {
          !keyModifiers_.testFlag(Qt::ControlModifier);
 }
 
-void MovieWin::Slidertimefield_MouseEnter() {
+void MovieWin::ShuttleTimeField_MouseEnter() {
   if (displayRunning()) killDisplay();
 }
 

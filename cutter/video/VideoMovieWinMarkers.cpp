@@ -1,6 +1,6 @@
 // In and Out points, editing, deleting and sorting the marker list, and the
 // marker buttons that follow the list.
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/video/VideoMovieWin.h"
 
 namespace cutter::video {
@@ -23,10 +23,10 @@ void MovieWin::PBMarkerIn_Action() {
     const int above = added - 1;
     if (MarkerList->Cell(above, 2).isEmpty() && cellValue(MarkerList->Cell(above, 1)) < position) {
       MarkerList->SetCell(above, 2, timeCell(position));
-      PBMake1->SetEnabled(true);
+      PBMakeFromEditor->SetEnabled(true);
     }
   }
-  freshset = false;
+  setUnchangedSinceLoad = false;
   PBEnd->SetEnabled(true);
   MarkerList->SetListIndex(added);
 }
@@ -37,9 +37,9 @@ void MovieWin::PBEnd_Action() {
   const double position = moviePosition();
   if (!(position > 0 && cellValue(MarkerList->Cell(row, 1)) < position)) return;
   MarkerList->SetCell(row, 2, timeCell(position));
-  freshset = false;
+  setUnchangedSinceLoad = false;
   PBEnd->SetEnabled(false);
-  PBMake1->SetEnabled(true);
+  PBMakeFromEditor->SetEnabled(true);
   SortList();
 }
 
@@ -53,14 +53,14 @@ void MovieWin::PBMarkerDel_Action() {
   }
   if (MarkerList->ListCount() == 0) {
     PBSaveSet->SetEnabled(false);
-    PBMake1->SetEnabled(false);
+    PBMakeFromEditor->SetEnabled(false);
   }
 }
 
 void MovieWin::PBClearAll_Action() {
   MarkerList->DeleteAllRows();
   PBSaveSet->SetEnabled(false);
-  PBMake1->SetEnabled(false);
+  PBMakeFromEditor->SetEnabled(false);
 }
 
 void MovieWin::MarkerList_CellAction(int row, int column) {
@@ -86,14 +86,11 @@ void MovieWin::MarkerList_Change() {
   const int count = MarkerList->ListCount();
   if (MarkerList->ListIndex() < 0) PBMarkerDel->SetEnabled(false);
   PBClearAll->SetEnabled(count > 0);
-  PBSaveSet->SetEnabled(count > 0 && !freshset);
+  PBSaveSet->SetEnabled(count > 0 && !setUnchangedSinceLoad);
 }
 
 void MovieWin::SortList() {
-  MarkerList->SetSortedColumn(1);
-  MarkerList->SetColumnSortDirection(1, platform::ListBox::SortDirection::Ascending);
-  MarkerList->Sort();
-  renumber();
+  sortByStart();
   if (MarkerList->ListCount() > 0) MarkerList->SetScrollPosition(MarkerList->ListCount() - 1);
 }
 

@@ -21,51 +21,37 @@ std::unique_ptr<FfmpegSoundReader> FfmpegSoundReader::open(const std::filesystem
 
 bool FfmpegSoundReader::setUp(std::unique_ptr<FfmpegInput> input, int stream) {
   input_ = std::move(input);
-  AVFormatContext* context = input_->context();
-  if (stream < 0 || stream >= static_cast<int>(context->nb_streams)) return false;
-  const AVStream* avStream = context->streams[stream];
-  const AVCodecParameters* parameters = avStream->codecpar;
-  if (parameters->codec_type != AVMEDIA_TYPE_AUDIO) return false;
-  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
-  if (!codec) return false;
-  decoder_ = avcodec_alloc_context3(codec);
-  if (!decoder_ || avcodec_parameters_to_context(decoder_, parameters) < 0 ||
-      avcodec_open2(decoder_, codec, nullptr) < 0)
-    return false;
-  if (decoder_->sample_rate <= 0 || decoder_->ch_layout.nb_channels <= 0) return false;
-  stream_ = stream;
-  // Everything else in the file is skipped by the demuxer.
-  for (unsigned i = 0; i < context->nb_streams; ++i)
-    if (static_cast<int>(i) != stream) context->streams[i]->discard = AVDISCARD_ALL;
+  decoder_ = FrameDecoder::open(*input_, stream, AVMEDIA_TYPE_AUDIO);
+  if (!decoder_) return false;
+  const AVCodecContext& codec = decoder_->codec();
+  if (codec.sample_rate <= 0 || codec.ch_layout.nb_channels <= 0) return false;
+  const AVFormatContext* context = input_->context();
+  const AVStream* avStream = &decoder_->stream();
 
-  format_.sampleRate = decoder_->sample_rate;
-  format_.channels = decoder_->ch_layout.nb_channels;
+  format_.sampleRate = codec.sample_rate;
+  format_.channels = codec.ch_layout.nb_channels;
   format_.kind = SampleKind::Compressed;
   const double seconds = avStream->duration != AV_NOPTS_VALUE
                              ? avStream->duration * av_q2d(avStream->time_base)
                              : static_cast<double>(context->duration) / AV_TIME_BASE;
   frames_ = seconds > 0 ? static_cast<std::int64_t>(seconds * format_.sampleRate + 0.5) : 0;
 
-  packet_ = av_packet_alloc();
   frame_ = av_frame_alloc();
-  return packet_ && frame_;
+  return frame_ != nullptr;
 }
 
 FfmpegSoundReader::~FfmpegSoundReader() {
   av_frame_free(&frame_);
-  av_packet_free(&packet_);
   swr_free(&converter_);
-  avcodec_free_context(&decoder_);
 }
 
 bool FfmpegSoundReader::seek(std::int64_t frame) {
   if (frame != 0) return false;
   input_->armDeadline();
-  if (av_seek_frame(input_->context(), stream_, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
-  avcodec_flush_buffers(decoder_);
+  if (!decoder_->seek(0)) return false;
   pending_.clear();
   pendingPos_ = 0;
-  draining_ = ended_ = failed_ = false;
+  failed_ = false;
   return true;
 }
 
@@ -85,37 +71,15 @@ std::int64_t FfmpegSoundReader::readFloat(float* samples, std::int64_t frames) {
     }
     if (!decodeNext()) break;
   }
-  return failed_ && done == 0 ? -1 : done;
+  return (failed_ || decoder_->failed()) && done == 0 ? -1 : done;
 }
 
 bool FfmpegSoundReader::decodeNext() {
-  while (!ended_ && !failed_) {
-    const int received = avcodec_receive_frame(decoder_, frame_);
-    if (received == 0) {
-      const bool converted = convert(*frame_);
-      av_frame_unref(frame_);
-      if (!converted) failed_ = true;
-      return converted;
-    }
-    if (received == AVERROR_EOF) {
-      ended_ = true;
-    } else if (received != AVERROR(EAGAIN) || draining_) {
-      failed_ = true;
-    } else {
-      const int read = av_read_frame(input_->context(), packet_);
-      if (read == AVERROR_EOF) {
-        draining_ = true;
-        if (avcodec_send_packet(decoder_, nullptr) < 0) failed_ = true;
-      } else if (read < 0) {
-        failed_ = true;
-      } else {
-        // A damaged packet is dropped, as players do; the stream goes on.
-        if (packet_->stream_index == stream_) avcodec_send_packet(decoder_, packet_);
-        av_packet_unref(packet_);
-      }
-    }
-  }
-  return false;
+  if (failed_ || !decoder_->receive(frame_)) return false;
+  const bool converted = convert(*frame_);
+  av_frame_unref(frame_);
+  if (!converted) failed_ = true;
+  return converted;
 }
 
 bool FfmpegSoundReader::convert(const AVFrame& frame) {

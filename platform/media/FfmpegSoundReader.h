@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/media/FfmpegInput.h"
+#include "platform/media/FrameDecoder.h"
 #include "platform/media/SoundReader.h"
 
 #include <filesystem>
@@ -38,19 +39,15 @@ class FfmpegSoundReader final : public SoundReader {
   bool convert(const AVFrame& frame);
 
   std::unique_ptr<FfmpegInput> input_;
-  int stream_ = -1;
-  AVCodecContext* decoder_ = nullptr;
+  std::unique_ptr<FrameDecoder> decoder_;
   SwrContext* converter_ = nullptr;
-  AVPacket* packet_ = nullptr;
   AVFrame* frame_ = nullptr;
   int decodedFormat_ = -1;  // the decoder's sample format the converter was made for
   SoundFormat format_;
   std::int64_t frames_ = 0;
   std::vector<float> pending_;
   std::size_t pendingPos_ = 0;  // in samples
-  bool draining_ = false;
-  bool ended_ = false;
-  bool failed_ = false;
+  bool failed_ = false;         // a frame that could not be converted
 };
 
 }  // namespace platform

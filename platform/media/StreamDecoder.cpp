@@ -10,11 +10,6 @@ namespace {
 // by byte position.
 constexpr double kBackOffs[] = {0.5, 3, 15, 60};
 
-// Read failures that are no mere end of a damaged stream.
-bool readFailure(int error) {
-  return error == AVERROR_EXIT || error == AVERROR(ENOMEM) || error == AVERROR(EIO);
-}
-
 }  // namespace
 
 std::unique_ptr<StreamDecoder> StreamDecoder::open(const std::filesystem::path& path, int stream,
@@ -29,8 +24,7 @@ StreamDecoder::~StreamDecoder() { release(); }
 
 void StreamDecoder::release() {
   dropHeld();
-  av_packet_free(&packet_);
-  avcodec_free_context(&decoder_);
+  decoder_.reset();
   input_.reset();
 }
 
@@ -39,31 +33,17 @@ bool StreamDecoder::setUp(const std::filesystem::path& path, int stream, AVMedia
   type_ = type;
   input_ = FfmpegInput::open(path);
   if (!input_) return false;
-  AVFormatContext* context = input_->context();
-  if (stream < 0 || stream >= static_cast<int>(context->nb_streams)) return false;
-  const AVCodecParameters* parameters = context->streams[stream]->codecpar;
-  if (parameters->codec_type != type) return false;
-  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
-  if (codec == nullptr) return false;
-  decoder_ = avcodec_alloc_context3(codec);
-  if (decoder_ == nullptr || avcodec_parameters_to_context(decoder_, parameters) < 0) return false;
-  decoder_->pkt_timebase = context->streams[stream]->time_base;
-  if (threads_ == Threads::All) {
-    decoder_->thread_count = 0;  // one per core
-    decoder_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
-  }
-  if (avcodec_open2(decoder_, codec, nullptr) < 0) return false;
+  decoder_ = FrameDecoder::open(*input_, stream, type, threads_);
+  if (!decoder_) return false;
   stream_ = stream;
-  for (unsigned i = 0; i < context->nb_streams; ++i)
-    if (static_cast<int>(i) != stream) context->streams[i]->discard = AVDISCARD_ALL;
+  const AVFormatContext* context = input_->context();
   fileStart_ = context->start_time != AV_NOPTS_VALUE
                    ? static_cast<double>(context->start_time) / AV_TIME_BASE
                    : 0.0;
-  packet_ = av_packet_alloc();
   fresh_ = true;
-  draining_ = ended_ = failed_ = false;
+  failed_ = false;
   lastEnd_ = 0;
-  return packet_ != nullptr;
+  return true;
 }
 
 void StreamDecoder::dropHeld() {
@@ -112,11 +92,9 @@ bool StreamDecoder::seekTo(double seconds) {
   const auto timestamp =
       static_cast<std::int64_t>(std::floor((seconds + fileStart_) / av_q2d(avStream.time_base)));
   input_->armDeadline();
-  if (av_seek_frame(input_->context(), stream_, timestamp, AVSEEK_FLAG_BACKWARD) < 0) return false;
-  avcodec_flush_buffers(decoder_);
+  if (!decoder_->seek(timestamp)) return false;
   fresh_ = false;
   dropHeld();
-  draining_ = ended_ = false;
   lastEnd_ = seconds;
   return true;
 }
@@ -145,30 +123,8 @@ bool StreamDecoder::decode(AVFrame* frame, double* seconds) {
 bool StreamDecoder::receive(AVFrame* frame) {
   input_->armDeadline();
   fresh_ = false;
-  while (!ended_ && !failed_) {
-    const int received = avcodec_receive_frame(decoder_, frame);
-    if (received == 0) return true;
-    if (received == AVERROR_EOF) {
-      ended_ = true;
-    } else if (received != AVERROR(EAGAIN) || draining_) {
-      failed_ = true;
-    } else {
-      const int read = av_read_frame(input_->context(), packet_);
-      if (read < 0) {
-        if (readFailure(read)) {
-          failed_ = true;
-        } else {
-          // The end of the file, or a damaged stretch nothing follows.
-          draining_ = true;
-          if (avcodec_send_packet(decoder_, nullptr) < 0) ended_ = true;
-        }
-      } else {
-        // A damaged packet is dropped; the stream goes on.
-        if (packet_->stream_index == stream_) avcodec_send_packet(decoder_, packet_);
-        av_packet_unref(packet_);
-      }
-    }
-  }
+  if (decoder_->receive(frame)) return true;
+  if (decoder_->failed()) failed_ = true;
   return false;
 }
 

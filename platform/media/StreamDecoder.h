@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/media/FfmpegInput.h"
+#include "platform/media/FrameDecoder.h"
 
 #include <filesystem>
 #include <memory>
@@ -20,10 +21,7 @@ namespace platform {
 // ends there.
 class StreamDecoder {
  public:
-  // One thread suits a preview that decodes a picture now and then; an
-  // export decodes every frame and keeps the cores busy with frame and slice
-  // threads.
-  enum class Threads { One, All };
+  using Threads = FrameDecoder::Threads;
 
   // nullptr when the file no longer opens, or stream is not of that type or
   // has no decoder.
@@ -35,7 +33,7 @@ class StreamDecoder {
 
   // The stream decoded; only while the decoder has not failed (a failed
   // reopen leaves no file).
-  const AVStream& stream() const { return *input_->context()->streams[stream_]; }
+  const AVStream& stream() const { return decoder_->stream(); }
 
   // Makes the next frame start at or before movie time `seconds`. Seeks land
   // on a keyframe at or before the time asked; a demuxer that lands later is
@@ -73,15 +71,12 @@ class StreamDecoder {
   AVMediaType type_ = AVMEDIA_TYPE_UNKNOWN;
   Threads threads_ = Threads::One;
   std::unique_ptr<FfmpegInput> input_;
+  std::unique_ptr<FrameDecoder> decoder_;
   int stream_ = -1;
-  AVCodecContext* decoder_ = nullptr;
-  AVPacket* packet_ = nullptr;
   std::vector<Held> held_;  // handed back or decoded while positioning; the last goes out first
   double fileStart_ = 0;    // the stream clock's time of movie time 0
   double lastEnd_ = 0;      // where the last frame ended, for frames without a time
   bool fresh_ = true;       // nothing read since the file was opened
-  bool draining_ = false;
-  bool ended_ = false;
   bool failed_ = false;
 };
 

@@ -1,6 +1,9 @@
 #include "WindowFixture.h"
+#include "platform/testing/UserClick.h"
 
 namespace cutter_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using IntakeTest = WindowTest;
@@ -8,14 +11,16 @@ using IntakeTest = WindowTest;
 const SoundSpec kSecond{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 1};
 
 TEST_F(IntakeTest, CancelledOpenLeavesTheSource) {
+  // In a marker split without markers Open stays enabled after a load.
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   writeSound(scratch / "Lecture.wav", kSecond);
   openViaDialog(scratch / "Lecture.wav");
   dialogs.answerCancel();
-  win().PBOpen->Push();
-  EXPECT_EQ(win().Filein.NativePath(), (scratch / "Lecture.wav").string());
-  EXPECT_NE(win().MovieIn, nullptr);
+  clickLikeUser(*win().PBOpen);
+  EXPECT_EQ(win().sourceFile.NativePath(), (scratch / "Lecture.wav").string());
+  EXPECT_NE(win().sourceMovie, nullptr);
   EXPECT_EQ(win().FilenameField->Text(), "Lecture.wav");
-  EXPECT_EQ(win().FileCountField->Text(), "1 AIFF files required.");
+  EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
   ASSERT_EQ(dialogs.requests().size(), 2u);
   EXPECT_EQ(dialogs.requests()[0].kind, platform::DialogKind::OpenFile);
   EXPECT_EQ(dialogs.requests()[0].fileTypes, "audio/aiff;audio/wav;audio/x-sd2");
@@ -23,7 +28,7 @@ TEST_F(IntakeTest, CancelledOpenLeavesTheSource) {
 
 TEST_F(IntakeTest, FailedOpenLeavesNoSourceBehind) {
   // In a marker split without markers Open stays enabled after a load.
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   writeSound(scratch / "Lecture.wav", kSecond);
   writeBytes(scratch / "broken.aif", "FORM");
   openViaDialog(scratch / "Lecture.wav");
@@ -31,8 +36,8 @@ TEST_F(IntakeTest, FailedOpenLeavesNoSourceBehind) {
   openViaDialog(scratch / "broken.aif");
   EXPECT_EQ(messages(), QStringList{"Error opening file"});
   EXPECT_EQ(win().FilenameField->Text(), "broken.aif");
-  EXPECT_EQ(win().MovieIn, nullptr);
-  EXPECT_FALSE(win().Filein);
+  EXPECT_EQ(win().sourceMovie, nullptr);
+  EXPECT_FALSE(win().sourceFile);
   EXPECT_EQ(win().DurationField->Text(), "");
   EXPECT_EQ(win().FileCountField->Text(), "");
   EXPECT_FALSE(win().PBView->Enabled());
@@ -45,11 +50,11 @@ TEST_F(IntakeTest, DropTakesTheFirstFileOfADragAndReplacesTheSource) {
   writeSound(scratch / "Third.wav", kSecond);
   openViaDialog(scratch / "Third.wav");
   dropFiles({scratch / "Second.aif", scratch / "First.wav"});
-  EXPECT_EQ(win().Filein.NativePath(), (scratch / "Second.aif").string());
+  EXPECT_EQ(win().sourceFile.NativePath(), (scratch / "Second.aif").string());
   EXPECT_EQ(win().FilenameField->Text(), "Second.aif");
   EXPECT_EQ(win().DurationField->Text(), "2 seconds.");
-  EXPECT_EQ(win().parsedName, "Second");
-  EXPECT_EQ(win().FileCount, 1);
+  EXPECT_EQ(win().sourceBaseName, "Second");
+  EXPECT_EQ(win().plannedParts, 1);
   EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -57,7 +62,7 @@ TEST_F(IntakeTest, DropOfAnUnregisteredTypeIsRefused) {
   writeSound(scratch / "Lecture.wav", kSecond);
   std::filesystem::copy_file(scratch / "Lecture.wav", scratch / "song.mp3");
   dropFiles({scratch / "song.mp3"});
-  EXPECT_FALSE(win().Filein);
+  EXPECT_FALSE(win().sourceFile);
   EXPECT_EQ(win().FilenameField->Text(), "");
   EXPECT_EQ(scratch.entries(), (std::vector<std::string>{"Lecture.wav", "song.mp3"}));
 }
@@ -72,14 +77,14 @@ TEST_F(IntakeTest, ConversionCopiesBesideTheSourceAndNeverReplaces) {
   dropFiles({scratch / "take1.cdda"});
   const std::filesystem::path converted = scratch / "Quillmark Converted";
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_EQ(win().Filein.NativePath(), (converted / "take1.cdda.sd2").string());
+  EXPECT_EQ(win().sourceFile.NativePath(), (converted / "take1.cdda.sd2").string());
   EXPECT_EQ(win().FilenameField->Text(), "take1.cdda.sd2");
-  EXPECT_EQ(win().parsedName, "take1.cdda");
+  EXPECT_EQ(win().sourceBaseName, "take1.cdda");
   EXPECT_EQ(win().FileCountField->Text(), "1 AIFF files required.");
 
   // A second drop of the same file makes a second copy beside the first.
   dropFiles({scratch / "take1.cdda"});
-  EXPECT_EQ(win().Filein.NativePath(), (converted / "take1.cdda 2.sd2").string());
+  EXPECT_EQ(win().sourceFile.NativePath(), (converted / "take1.cdda 2.sd2").string());
   EXPECT_EQ(entriesOf(converted),
             (std::vector<std::string>{"._take1.cdda 2.sd2", "._take1.cdda.sd2", "take1.cdda 2.sd2",
                                       "take1.cdda.sd2"}));
@@ -94,8 +99,8 @@ TEST_F(IntakeTest, FailedConversionClearsTheWindowAndKeepsTheCopy) {
   app().markers = "1\t0\t1\t";
   dropFiles({scratch / "junk.aif"});
   EXPECT_EQ(messages(), QStringList{"Could not convert file!"});
-  EXPECT_FALSE(win().Filein);
-  EXPECT_EQ(win().MovieIn, nullptr);
+  EXPECT_FALSE(win().sourceFile);
+  EXPECT_EQ(win().sourceMovie, nullptr);
   EXPECT_TRUE(app().markers.empty());
   EXPECT_TRUE(win().PBOpen->Enabled());
   EXPECT_FALSE(win().PBMake->Enabled());

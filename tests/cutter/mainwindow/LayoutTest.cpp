@@ -11,7 +11,7 @@ TEST_F(LayoutTest, ControlsStandWhereTheDesignPutsThem) {
     platform::Rect frame;
     const char* helpTag;
   } cases[] = {
-      {"GroupBox1", {20, 10, 360, 120}, ""},
+      {"SourceGroup", {20, 10, 360, 120}, ""},
       {"FilenameField", {150, 25, 220, 22}, "Name of file to split."},
       {"DurationField", {150, 60, 220, 22}, "Length of file to split."},
       {"FileCountField", {150, 95, 220, 22}, "The number of files that will be made."},
@@ -19,15 +19,15 @@ TEST_F(LayoutTest, ControlsStandWhereTheDesignPutsThem) {
       {"PBMake", {121, 153, 69, 22}, "Split the selected file"},
       {"PBClear", {211, 153, 69, 22}, "Reset Quillmark"},
       {"PBView", {301, 153, 69, 22}, "Display and hide preview or marker window"},
-      {"GroupBox2", {20, 200, 360, 175}, ""},
+      {"OutputSettingsGroup", {20, 200, 360, 175}, ""},
       {"TimeSetField", {100, 225, 270, 20}, ""},
       {"DateSetField", {100, 315, 270, 20}, ""},
       {"TypeMenu", {100, 345, 100, 20}, "The file type to export to"},
-      {"ProgressBar1", {30, 394, 340, 16}, "\"Make\" progress."},
-      {"Canvas1", {30, 425, 64, 64}, "Click for About Quillmark..."},
-      {"StaticText5", {110, 425, 270, 20}, ""},
+      {"SplitProgressBar", {30, 394, 340, 16}, "\"Make\" progress."},
+      {"AboutIcon", {30, 425, 64, 64}, "Click for About Quillmark..."},
+      {"NoticeText", {110, 425, 270, 20}, ""},
       {"PBAbout", {121, 457, 69, 22}, ""},
-      {"PBSet", {211, 457, 69, 22}, "Show the settings"},
+      {"PBSettings", {211, 457, 69, 22}, "Show the settings"},
       {"PBQuit", {301, 457, 69, 22}, "Quit Quillmark..."},
   };
   for (const Case& c : cases) {
@@ -42,8 +42,8 @@ TEST_F(LayoutTest, ControlsStandWhereTheDesignPutsThem) {
   EXPECT_EQ(win().Title(), "Quillmark (Audio)");
   EXPECT_EQ(win().Width(), 400);
   EXPECT_EQ(win().Height(), 500);
-  EXPECT_EQ(win().GroupBox2->Caption(), "Output Settings");
-  EXPECT_EQ(win().StaticText2->Text(), "Length (seconds):");
+  EXPECT_EQ(win().OutputSettingsGroup->Caption(), "Output Settings");
+  EXPECT_EQ(win().LengthLabel->Text(), "Length (seconds):");
 }
 
 TEST_F(LayoutTest, OpensWithoutASource) {
@@ -56,12 +56,12 @@ TEST_F(LayoutTest, OpensWithoutASource) {
   EXPECT_TRUE(win().TypeMenu->Enabled());
   EXPECT_EQ(win().TypeMenu->Text(), "AIFF");
   EXPECT_EQ(win().TypeMenu->ListCount(), 2);
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 100);
-  EXPECT_EQ(win().ProgressBar1->Value(), 0);
-  EXPECT_EQ(win().projects, 1);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 100);
+  EXPECT_EQ(win().SplitProgressBar->Value(), 0);
+  EXPECT_EQ(win().nextFolderNumber, 1);
   EXPECT_EQ(win().FileCountField->Text(), "");
-  EXPECT_FALSE(win().Filein);
-  EXPECT_EQ(win().MovieIn, nullptr);
+  EXPECT_FALSE(win().sourceFile);
+  EXPECT_EQ(win().sourceMovie, nullptr);
   ASSERT_NE(win().AboutMenu(), nullptr);
   EXPECT_TRUE(win().AboutMenu()->Enabled());
   EXPECT_NE(win().FileQuit(), nullptr);
@@ -69,11 +69,11 @@ TEST_F(LayoutTest, OpensWithoutASource) {
 
 TEST_F(LayoutTest, ViewButtonReadsMarkersInEveryOtherSplitMode) {
   for (int mode : {1, 2}) {
-    app().splitmode = mode;
+    app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(mode));
     win().PBView_Open();
     EXPECT_EQ(win().PBView->Caption(), "Markers") << mode;
   }
-  app().splitmode = 0;
+  app().settings().setSplitMode(cutter::SplitMode::ByTime);
   win().PBView_Open();
   EXPECT_EQ(win().PBView->Caption(), "Preview");
 }

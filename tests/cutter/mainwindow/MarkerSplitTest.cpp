@@ -36,15 +36,15 @@ TEST_F(MarkerSplitTest, OnePartPerMarkerInStringOrder) {
        2,
        {{220500, 0}, {264600, 44100}}},
   };
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   int folderNumber = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    win().doClear();  // empties the markers
+    win().clearSource();  // empties the markers
     app().markers = c.markers;
     app().markerlistcount = c.count;
     openViaDialog(scratch / "Lecture.wav");
-    ASSERT_EQ(win().FileCount, c.count);
+    ASSERT_EQ(win().plannedParts, c.count);
     makeAndWait();
     const std::filesystem::path out = scratch / ("Lecture_Split_" + std::to_string(folderNumber++));
     ASSERT_EQ(entriesOf(out).size(), c.parts.size());
@@ -63,7 +63,7 @@ TEST_F(MarkerSplitTest, TwelveMarkersNameTheTenthPartWithoutAZero) {
   for (int m = 1; m <= 12; ++m) {
     markers += std::to_string(m) + "\t" + std::to_string(m - 1) + "\t" + std::to_string(m) + "\t";
   }
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   app().markers = markers;
   app().markerlistcount = 12;
   openViaDialog(scratch / "Lecture.wav");

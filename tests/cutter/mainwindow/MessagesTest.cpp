@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "cutter/mainwindow/OutputNames.h"
+#include "cutter/naming/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
 
 #include <functional>
@@ -23,8 +23,8 @@ class MessagesTest : public WindowTest, public ::testing::WithParamInterface<Sce
     openViaDialog(scratch / "Lecture.wav");
   }
   void useChosenFolder(const std::filesystem::path& folder) {
-    app().PrefOutputFolderMode = 3;
-    app().PrefOutputFolderName = folder.string();
+    app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+    app().settings().setFolderName(folder.string());
   }
   static std::filesystem::path temporaryFolder() {
     return platform::TemporaryFolder().NativePath();
@@ -93,7 +93,7 @@ const Scenario kScenarios[] = {
      [](MessagesTest& t) {
        // Its name would be longer than the file system allows; the parts'
        // names (numbers only) would fit.
-       t.app().PrefOutputFileMode = 3;
+       t.app().settings().setFileNaming(cutter::FileNaming::NumbersOnly);
        writeSound(t.scratch / (kLongName + ".wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 1});
        t.openViaDialog(t.scratch / (kLongName + ".wav"));
        t.makeAndWait();
@@ -107,8 +107,8 @@ const Scenario kScenarios[] = {
      }},
     {"PartFileNameIsTooLong",
      [](MessagesTest& t) {
-       t.app().PrefOutputFileMode = 2;
-       t.app().PrefOutputFileName = std::string(300, 'p');
+       t.app().settings().setFileNaming(cutter::FileNaming::CustomPrefix);
+       t.app().settings().setFilePrefix(std::string(300, 'p'));
        t.loadTwoSeconds();
        t.makeAndWait();
      },
@@ -118,8 +118,8 @@ const Scenario kScenarios[] = {
                .arg(QString(300, 'p'))})},
     {"CustomFolderNameIsAFolderStep",
      [](MessagesTest& t) {
-       t.app().PrefOutputFolderMode = 2;
-       t.app().PrefOutputFolderName = "..";
+       t.app().settings().setFolderChoice(cutter::FolderChoice::CustomName);
+       t.app().settings().setFolderName("..");
        t.loadTwoSeconds();
        t.makeAndWait();
      },
@@ -127,8 +127,8 @@ const Scenario kScenarios[] = {
            "settings."})},
     {"CustomPrefixIsAFolderStep",
      [](MessagesTest& t) {
-       t.app().PrefOutputFileMode = 2;
-       t.app().PrefOutputFileName = ".";
+       t.app().settings().setFileNaming(cutter::FileNaming::CustomPrefix);
+       t.app().settings().setFilePrefix(".");
        t.loadTwoSeconds();
        t.makeAndWait();
      },

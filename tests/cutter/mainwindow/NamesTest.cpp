@@ -1,7 +1,7 @@
-#include "cutter/mainwindow/MarkerParts.h"
-#include "cutter/mainwindow/OutputNames.h"
-#include "cutter/mainwindow/SourceNames.h"
-#include "cutter/mainwindow/VersionCheck.h"
+#include "cutter/markerdata/MarkerParts.h"
+#include "cutter/naming/OutputNames.h"
+#include "cutter/naming/SourceNames.h"
+#include "cutter/version/VersionCheck.h"
 #include "platform/core/Date.h"
 
 #include <gtest/gtest.h>

@@ -16,13 +16,13 @@ TEST_F(OutputFolderTest, NumbersPastTakenNames) {
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch / "Lecture_Split_3"), std::vector<std::string>{"Lecture_01.AIFF"});
-  EXPECT_EQ(win().projects, 4);
+  EXPECT_EQ(win().nextFolderNumber, 4);
   EXPECT_TRUE(entriesOf(scratch / "Lecture_Split_1").empty());
 
   // A second split of the same run goes on from the counter.
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch / "Lecture_Split_4"), std::vector<std::string>{"Lecture_01.AIFF"});
-  EXPECT_EQ(win().projects, 5);
+  EXPECT_EQ(win().nextFolderNumber, 5);
 }
 
 TEST_F(OutputFolderTest, DateAndCustomName) {
@@ -30,14 +30,14 @@ TEST_F(OutputFolderTest, DateAndCustomName) {
   const platform::Date today;
   const std::string date = std::to_string(today.Day()) + "-" + std::to_string(today.Month()) + "-" +
                            std::to_string(today.Year()) + "_";
-  app().PrefDateMode = 1;
+  app().settings().setIncludeDate(true);
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
-  app().PrefOutputFolderMode = 2;
-  app().PrefOutputFolderName = "Talks";
+  app().settings().setFolderChoice(cutter::FolderChoice::CustomName);
+  app().settings().setFolderName("Talks");
   makeAndWait();
-  app().PrefDateMode = 0;
-  app().PrefOutputFolderName = "Side/Talks";  // stays one folder beside the source
+  app().settings().setIncludeDate(false);
+  app().settings().setFolderName("Side/Talks");  // stays one folder beside the source
   makeAndWait();
   EXPECT_EQ(scratch.entries(),
             (std::vector<std::string>{"Lecture.wav", "Lecture_Split_" + date + "1", "Side_Talks_3",
@@ -47,21 +47,21 @@ TEST_F(OutputFolderTest, DateAndCustomName) {
 TEST_F(OutputFolderTest, ChosenFolderTakesThePartsDirectly) {
   writeSound(scratch / "Lecture.wav", kTwoSeconds);
   std::filesystem::create_directory(scratch / "Chosen");
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = (scratch / "Chosen").string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName((scratch / "Chosen").string());
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch / "Chosen"), std::vector<std::string>{"Lecture_01.AIFF"});
   EXPECT_EQ(scratch.entries(), (std::vector<std::string>{"Chosen", "Lecture.wav"}));
-  EXPECT_EQ(win().projects, 2);
+  EXPECT_EQ(win().nextFolderNumber, 2);
 }
 
 TEST_F(OutputFolderTest, AnExistingPartFileIsNeverReplaced) {
   writeSound(scratch / "Lecture.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 12});
   std::filesystem::create_directory(scratch / "Chosen");
   writeBytes(scratch / "Chosen" / "Lecture_01.AIFF", "keep me");
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = (scratch / "Chosen").string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName((scratch / "Chosen").string());
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch / "Chosen"),
@@ -74,24 +74,24 @@ TEST_F(OutputFolderTest, AnExistingPartFileIsNeverReplaced) {
 
 TEST_F(OutputFolderTest, WindowAfterAMakeThatStartsNoSplit) {
   writeSound(scratch / "Lecture.wav", kTwoSeconds);
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = (scratch / "gone").string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName((scratch / "gone").string());
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   // Make stays off and the bar busy until the summary is refreshed or cleared.
   EXPECT_FALSE(win().PBMake->Enabled());
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 0);
-  EXPECT_EQ(win().projects, 1);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 0);
+  EXPECT_EQ(win().nextFolderNumber, 1);
   win().TypeMenu->SetListIndex(1);
   EXPECT_TRUE(win().PBMake->Enabled());
 
   // A folder that cannot be made leaves the window ready to try again.
-  app().PrefOutputFolderMode = 2;
-  app().PrefOutputFolderName = std::string(300, 'x');
+  app().settings().setFolderChoice(cutter::FolderChoice::CustomName);
+  app().settings().setFolderName(std::string(300, 'x'));
   makeAndWait();
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_TRUE(win().PBClear->Enabled());
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 100);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 100);
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{"Lecture.wav"});
   EXPECT_EQ(messages().size(), 2);
 }

@@ -1,8 +1,11 @@
 #include "PartChecks.h"
 #include "WindowFixture.h"
 #include "platform/files/SpecialFolders.h"
+#include "platform/testing/UserClick.h"
 
 namespace cutter_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 // A split of six one-second parts into a chosen folder that already holds
@@ -16,9 +19,9 @@ class RunningSplitTest : public WindowTest {
     writeSound(scratch / "Other.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 1});
     std::filesystem::create_directory(chosen());
     writeBytes(chosen() / "Lecture_02.AIFF", "keep");
-    app().PrefTimeUnit = 1;
-    app().PrefOutputFolderMode = 3;
-    app().PrefOutputFolderName = chosen().string();
+    app().settings().setPartLength(1);
+    app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+    app().settings().setFolderName(chosen().string());
     openViaDialog(scratch / "Lecture.wav");
   }
   std::filesystem::path chosen() const { return scratch / "Chosen"; }
@@ -51,10 +54,10 @@ TEST_F(RunningSplitTest, SourceTypeAndMakeStayWithTheRunningSplit) {
     splitting = win().isSplitting();
     dropFiles({scratch / "Other.wav"});
     win().TypeMenu_Change();  // what choosing a type runs
-    win().UpdateSettings(1);
-    win().startMake();  // a second Make starts nothing
-    source = win().Filein.NativePath();
-    count = win().FileCount;
+    app().settings().setPartLength(1);
+    win().startSplit();  // a second Make starts nothing
+    source = win().sourceFile.NativePath();
+    count = win().plannedParts;
     typeMenu = win().TypeMenu->Enabled();
     make = win().PBMake->Enabled();
   });
@@ -80,7 +83,7 @@ TEST_F(RunningSplitTest, QuittingMidSplitStopsItCleanly) {
   whileSplitting([&] { cancelled = win().CancelClose(true); });  // what Quit asks each window
   EXPECT_FALSE(cancelled);
   EXPECT_FALSE(win().isSplitting());
-  EXPECT_FALSE(win().SplitThread.IsRunning());
+  EXPECT_FALSE(win().splitRunner.isRunning());
   // Part 1 was written before the stop; nothing after it, nothing hidden.
   EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Lecture_01.AIFF", "Lecture_02.AIFF"}));
   EXPECT_EQ(messages(), QStringList{"Error on converting file: -48"});
@@ -90,11 +93,12 @@ TEST_F(RunningSplitTest, QuittingMidSplitStopsItCleanly) {
 
 TEST_F(RunningSplitTest, DeletingTheWindowDuringAnExportLeavesNoPartialFile) {
   writeSound(scratch / "Long.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 120});
-  app().PrefTimeUnit = 120;
-  win().doClear();
+  app().settings().setPartLength(120);
+  win().clearSource();
   openViaDialog(scratch / "Long.wav");
-  win().PBMake->Push();
-  ASSERT_TRUE(platform::testing::pumpUntil([this] { return win().ProgressBar1->Value() == 1; }));
+  clickLikeUser(*win().PBMake);
+  ASSERT_TRUE(
+      platform::testing::pumpUntil([this] { return win().SplitProgressBar->Value() == 1; }));
   delete &win();
   WindowTest::SetUp();  // the fixture's next window
   // Either the whole part or nothing: never a partial or hidden file.

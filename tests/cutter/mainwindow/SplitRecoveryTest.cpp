@@ -2,7 +2,7 @@
 // temporary part movies are gone.
 #include "PartChecks.h"
 #include "WindowFixture.h"
-#include "cutter/mainwindow/OutputNames.h"
+#include "cutter/naming/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
 
 namespace cutter_test {
@@ -18,9 +18,9 @@ class SplitRecoveryTest : public WindowTest, public ::testing::WithParamInterfac
   void SetUp() override {
     WindowTest::SetUp();
     std::filesystem::create_directory(chosen());
-    app().PrefTimeUnit = 1;
-    app().PrefOutputFolderMode = 3;
-    app().PrefOutputFolderName = chosen().string();
+    app().settings().setPartLength(1);
+    app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+    app().settings().setFolderName(chosen().string());
   }
   std::filesystem::path chosen() const { return scratch / "Chosen"; }
 
@@ -38,11 +38,11 @@ class SplitRecoveryTest : public WindowTest, public ::testing::WithParamInterfac
   void expectUsable() {
     EXPECT_FALSE(win().isSplitting());
     for (platform::PushButton* button :
-         {win().PBMake, win().PBClear, win().PBView, win().PBSet, win().PBQuit})
+         {win().PBMake, win().PBClear, win().PBView, win().PBSettings, win().PBQuit})
       EXPECT_TRUE(button->Enabled()) << button->Caption().toStdString();
     EXPECT_TRUE(win().TypeMenu->Enabled());
-    EXPECT_EQ(win().ProgressBar1->Value(), 0);
-    EXPECT_NE(win().ProgressBar1->Maximum(), 0);  // no busy bar left spinning
+    EXPECT_EQ(win().SplitProgressBar->Value(), 0);
+    EXPECT_NE(win().SplitProgressBar->Maximum(), 0);  // no busy bar left spinning
     EXPECT_EQ(temporaryPartMovies(), std::vector<std::string>{});
   }
 };
@@ -88,7 +88,7 @@ TEST_P(SplitRecoveryTest, PartNamesTooLongAreToldAndTheWindowRecovers) {
   expectUsable();
 
   // Numbered only, the split goes through whatever the source is called.
-  app().PrefOutputFileMode = 3;
+  app().settings().setFileNaming(cutter::FileNaming::NumbersOnly);
   makeAndWait();
   EXPECT_EQ(messages().back(), ".AIFF file split complete.");
   EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"_01.AIFF", "_02.AIFF"}));

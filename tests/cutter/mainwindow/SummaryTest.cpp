@@ -1,6 +1,9 @@
 #include "WindowFixture.h"
+#include "platform/testing/UserClick.h"
 
 namespace cutter_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using SummaryTest = WindowTest;
@@ -19,20 +22,19 @@ TEST_F(SummaryTest, RowsFollowTheSettings) {
       {1, 1, 1, "Export prefixed from source.", "Export to source, name from source.", "Included"},
       {2, 2, 0, "Export prefixed 'Track'.", "Export to source as 'Talks Split'.", "Not included"},
       {3, 3, 0, "Export numbered only. ", "Path: /srv/parts", "Not included"},
-      // Modes the settings never write leave the rows as they were.
-      {0, 0, 2, "Export numbered only. ", "Path: /srv/parts", "Included"},
+      // Modes the settings window has no button for read as its first one.
+      {0, 0, 2, "Export prefixed from source.", "Export to source, name from source.", "Included"},
   };
   for (const Case& c : cases) {
-    app().PrefOutputFileMode = c.fileMode;
-    app().PrefOutputFolderMode = c.folderMode;
-    app().PrefDateMode = c.dateMode;
-    app().PrefOutputFileName = "Track";
-    app().PrefOutputFolderName = c.folderMode == 2 ? "Talks" : "/srv/parts";
-    win().UpdateSettings(5);
+    app().settings().setFileNaming(cutter::SplitSettings::fileNamingOf(c.fileMode));
+    app().settings().setFolderChoice(cutter::SplitSettings::folderChoiceOf(c.folderMode));
+    app().settings().setIncludeDate(c.dateMode != 0);
+    app().settings().setFilePrefix("Track");
+    app().settings().setFolderName(c.folderMode == 2 ? "Talks" : "/srv/parts");
     EXPECT_EQ(win().FileSetField->Text(), c.files) << c.fileMode;
     EXPECT_EQ(win().FoldSetField->Text(), c.folders) << c.folderMode;
     EXPECT_EQ(win().DateSetField->Text(), c.date) << c.dateMode;
-    EXPECT_EQ(win().FilePrefix, "Track");
+    EXPECT_EQ(win().splitPrefix, "Track");
   }
 }
 
@@ -48,15 +50,14 @@ TEST_F(SummaryTest, SplitRowAndPartLength) {
       {60, "Every 60 Seconds.", 60},
   };
   for (const Case& c : cases) {
-    win().UpdateSettings(c.argument);
+    app().settings().setPartLength(c.argument);
     EXPECT_EQ(win().TimeSetField->Text(), c.row);
-    EXPECT_DOUBLE_EQ(win().lengthunit, c.lengthunit);
+    EXPECT_DOUBLE_EQ(app().settings().value().partLength, c.lengthunit);
   }
-  app().splitmode = 1;
-  win().UpdateSettings(30);
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   EXPECT_EQ(win().TimeSetField->Text(), "Split by Marker");
-  EXPECT_DOUBLE_EQ(win().lengthunit, 60);       // a marker split leaves it
-  EXPECT_EQ(win().FileCountField->Text(), "");  // no source
+  EXPECT_DOUBLE_EQ(app().settings().value().partLength, 60);  // a marker split leaves it
+  EXPECT_EQ(win().FileCountField->Text(), "");                // no source
 }
 
 TEST_F(SummaryTest, PartCountRoundsUp) {
@@ -75,11 +76,11 @@ TEST_F(SummaryTest, PartCountRoundsUp) {
       {"Ten.wav", 2.5, "4 AIFF files required.", 4},
   };
   for (const Case& c : cases) {
-    win().doClear();
-    app().PrefTimeUnit = c.length;
+    win().clearSource();
+    app().settings().setPartLength(c.length);
     openViaDialog(scratch / c.file);
     EXPECT_EQ(win().FileCountField->Text(), c.text) << c.file << " " << c.length;
-    EXPECT_EQ(win().FileCount, c.count);
+    EXPECT_EQ(win().plannedParts, c.count);
     EXPECT_TRUE(win().PBMake->Enabled());
     EXPECT_TRUE(win().PBMake->Default());
     EXPECT_FALSE(win().PBOpen->Enabled());
@@ -94,7 +95,7 @@ TEST_F(SummaryTest, NamesRowsAfterTheSource) {
   openViaDialog(scratch / "Lecture.aif");
   EXPECT_EQ(win().FilenameField->Text(), "Lecture.aif");
   EXPECT_EQ(win().DurationField->Text(), "1 seconds.");
-  EXPECT_EQ(win().parsedName, "Lecture");
+  EXPECT_EQ(win().sourceBaseName, "Lecture");
   EXPECT_EQ(win().FileSetField->Text(), "Export prefixed 'Lecture'.");
   EXPECT_EQ(win().FoldSetField->Text(), "Export to source, named 'Lecture Split'.");
   EXPECT_TRUE(win().PBView->Enabled());
@@ -102,38 +103,31 @@ TEST_F(SummaryTest, NamesRowsAfterTheSource) {
 
 TEST_F(SummaryTest, MarkerSplitCountsMarkers) {
   writeSound(scratch / "Talk.wav", smallMono(30));
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   openViaDialog(scratch / "Talk.wav");
-  EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
-  EXPECT_EQ(win().FileCount, 0);
-  EXPECT_FALSE(win().PBMake->Enabled());
-  EXPECT_TRUE(win().PBView->Default());
-  EXPECT_TRUE(win().PBOpen->Enabled());
-  EXPECT_EQ(win().PBView->Caption(), "Markers");
+  expectWaitingForMarkers();
 
   app().markers = "1\t0\t1\t2\t1\t2\t3\t2\t3\t4\t3\t4\t";
   app().markerlistcount = 4;
-  const double lengthBefore = win().lengthunit;
-  win().UpdateSettings(app().PrefTimeUnit);
+  win().refreshSummary();
   EXPECT_EQ(win().FileCountField->Text(), "4 AIFF files required.");
-  EXPECT_EQ(win().FileCount, 4);
+  EXPECT_EQ(win().plannedParts, 4);
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_FALSE(win().PBOpen->Enabled());
-  EXPECT_DOUBLE_EQ(win().lengthunit, lengthBefore);
 }
 
 TEST_F(SummaryTest, ClearEmptiesTheMarkersAndTheSource) {
   writeSound(scratch / "Talk.wav", smallMono(3));
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   app().markers = "1\t0\t1\t";
   app().markerlistcount = 1;
   openViaDialog(scratch / "Talk.wav");
-  ASSERT_EQ(win().FileCount, 1);
-  win().PBClear->Push();
+  ASSERT_EQ(win().plannedParts, 1);
+  clickLikeUser(*win().PBClear);
   EXPECT_TRUE(app().markers.empty());
-  EXPECT_EQ(win().FileCount, 0);
-  EXPECT_FALSE(win().Filein);
-  EXPECT_EQ(win().MovieIn, nullptr);
+  EXPECT_EQ(win().plannedParts, 0);
+  EXPECT_FALSE(win().sourceFile);
+  EXPECT_EQ(win().sourceMovie, nullptr);
   EXPECT_EQ(win().FilenameField->Text(), "");
   EXPECT_EQ(win().FileCountField->Text(), "");
   EXPECT_TRUE(win().PBOpen->Enabled());

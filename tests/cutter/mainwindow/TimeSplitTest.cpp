@@ -2,6 +2,8 @@
 #include "WindowFixture.h"
 #include "platform/files/SpecialFolders.h"
 
+#include <QSignalBlocker>
+
 namespace cutter_test {
 namespace {
 
@@ -36,10 +38,10 @@ TEST_F(TimeSplitTest, CutsEveryFiveSecondsSampleForSample) {
     SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.source.sampleRate) + c.extension);
     ScratchFolder folder;
     writeSound(folder / c.file, c.source);
-    win().doClear();
+    win().clearSource();
     win().TypeMenu->SetListIndex(c.type);
     openViaDialog(folder / c.file);
-    ASSERT_EQ(win().FileCount, 3);
+    ASSERT_EQ(win().plannedParts, 3);
     makeAndWait();
 
     const std::filesystem::path out = folder / ("Lecture_Split_" + std::to_string(folderNumber++));
@@ -57,6 +59,29 @@ TEST_F(TimeSplitTest, CutsEveryFiveSecondsSampleForSample) {
   }
 }
 
+TEST_F(TimeSplitTest, APartLengthOfZeroInThePreferencesFileSplitsEveryMinute) {
+  // The split takes the part length from the settings as the file gave
+  // them, whether or not the window's summary has been refreshed since.
+  writeSound(scratch / "Talk.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 130});
+  openViaDialog(scratch / "Talk.wav");
+  ASSERT_EQ(win().plannedParts, 26);  // by the fixture's 5 seconds
+  writeBytes(app().prefsFilePath(), "\n\n\n/p\n\n\n0\n1\n1\n0\n0\n0\n");
+  {
+    const QSignalBlocker noRefresh(app().settings());
+    app().loadSettings();
+  }
+  ASSERT_EQ(win().TimeSetField->Text(), "Every 5 Seconds.");  // no refresh ran
+  EXPECT_EQ(app().settings().value().partLength, 60);
+  makeAndWait();
+
+  const std::filesystem::path out = scratch / "Talk_Split_1";
+  EXPECT_EQ(entriesOf(out),
+            (std::vector<std::string>{"Talk_01.AIFF", "Talk_02.AIFF", "Talk_03.AIFF"}));
+  EXPECT_TRUE(partHolds(out / "Talk_01.AIFF", 60 * 44100));
+  EXPECT_TRUE(partHolds(out / "Talk_02.AIFF", 60 * 44100));
+  EXPECT_TRUE(partHolds(out / "Talk_03.AIFF", 10 * 44100));
+}
+
 TEST_F(TimeSplitTest, WindowDuringAndAfterTheSplit) {
   writeSound(scratch / "Lecture.wav", kCd);
   openViaDialog(scratch / "Lecture.wav");
@@ -66,9 +91,15 @@ TEST_F(TimeSplitTest, WindowDuringAndAfterTheSplit) {
   } seen{};
   // The end message shows while the split still owns the window.
   dialogs.answerWith([&](const platform::DialogRequest&) {
-    seen = {win().isSplitting(),      win().TypeMenu->Enabled(),     win().PBMake->Enabled(),
-            win().PBClear->Enabled(), win().PBView->Enabled(),       win().PBQuit->Enabled(),
-            win().PBSet->Enabled(),   win().ProgressBar1->Maximum(), win().ProgressBar1->Value()};
+    seen = {win().isSplitting(),
+            win().TypeMenu->Enabled(),
+            win().PBMake->Enabled(),
+            win().PBClear->Enabled(),
+            win().PBView->Enabled(),
+            win().PBQuit->Enabled(),
+            win().PBSettings->Enabled(),
+            win().SplitProgressBar->Maximum(),
+            win().SplitProgressBar->Value()};
     return platform::DialogAnswer{};
   });
   makeAndWait();
@@ -81,13 +112,13 @@ TEST_F(TimeSplitTest, WindowDuringAndAfterTheSplit) {
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_TRUE(win().PBMake->Default());
   EXPECT_TRUE(win().PBClear->Enabled() && win().PBView->Enabled() && win().PBQuit->Enabled() &&
-              win().PBSet->Enabled() && win().TypeMenu->Enabled());
+              win().PBSettings->Enabled() && win().TypeMenu->Enabled());
   EXPECT_FALSE(win().PBOpen->Enabled());  // only Clear opens it again
-  EXPECT_EQ(win().ProgressBar1->Value(), 0);
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 3);
-  EXPECT_EQ(win().fileHandler, ".AIFF");
-  EXPECT_EQ(win().FilePrefix, "Lecture");
-  EXPECT_EQ(win().Host.NativePath(), (scratch / "Lecture_Split_1").string());
+  EXPECT_EQ(win().SplitProgressBar->Value(), 0);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 3);
+  EXPECT_EQ(win().partExtension, ".AIFF");
+  EXPECT_EQ(win().splitPrefix, "Lecture");
+  EXPECT_EQ(win().splitFolder.NativePath(), (scratch / "Lecture_Split_1").string());
 }
 
 TEST_F(TimeSplitTest, PartCountEdges) {
@@ -105,8 +136,8 @@ TEST_F(TimeSplitTest, PartCountEdges) {
     SCOPED_TRACE(c.seconds);
     ScratchFolder folder;
     writeSound(folder / "Talk.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, c.seconds});
-    win().doClear();
-    app().PrefTimeUnit = c.length;
+    win().clearSource();
+    app().settings().setPartLength(c.length);
     openViaDialog(folder / "Talk.wav");
     makeAndWait();
     const std::filesystem::path out = folder / ("Talk_Split_" + std::to_string(folderNumber++));
@@ -136,9 +167,9 @@ TEST_F(TimeSplitTest, PrefixModes) {
   int folderNumber = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstPart);
-    app().PrefOutputFileMode = c.fileMode;
-    app().PrefOutputFileName = c.custom;
-    win().doClear();
+    app().settings().setFileNaming(cutter::SplitSettings::fileNamingOf(c.fileMode));
+    app().settings().setFilePrefix(c.custom);
+    win().clearSource();
     win().TypeMenu->SetListIndex(c.type);
     openViaDialog(scratch / "Talk.wav");
     makeAndWait();

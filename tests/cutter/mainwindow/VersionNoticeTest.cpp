@@ -23,12 +23,12 @@ class VersionNoticeTest : public ::testing::Test {
     ASSERT_TRUE(cutter::MainWin::setVersionPageURL(server.url()));
     cutter::MainWin& window = cutter::MainWin::instance();
     answered_ = false;
-    window.TCPSocket1.PageReceived = [this, &window](std::string url, int status,
-                                                     std::string content) {
-      window.TCPSocket1_PageReceived(url, status, content);
+    window.VersionSocket.PageReceived = [this, &window](std::string url, int status,
+                                                        std::string content) {
+      window.VersionSocket_PageReceived(url, status, content);
       answered_ = true;
     };
-    window.TCPSocket1.Error = [this](int) { answered_ = true; };
+    window.VersionSocket.Error = [this](int) { answered_ = true; };
     if (requestExpected) {
       ASSERT_TRUE(platform::testing::pumpUntil([this] { return answered_; }));
     }
@@ -51,7 +51,7 @@ TEST_F(VersionNoticeTest, NoticeWhenTheFirstLineSortsAfterTheRunningVersion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page.toStdString());
     VersionServer server(c.page);
-    cutter::App::instance().upcheck = true;
+    cutter::App::instance().settings().setVersionCheck(true);
     const qsizetype before = dialogs.texts().size();
     openWindowAgainst(server, true);
     const QStringList shown = dialogs.texts().mid(before);
@@ -65,7 +65,7 @@ TEST_F(VersionNoticeTest, NoticeWhenTheFirstLineSortsAfterTheRunningVersion) {
 
 TEST_F(VersionNoticeTest, NothingIsAskedWhileVersionCheckingIsOff) {
   VersionServer server("999");
-  cutter::App::instance().upcheck = false;
+  cutter::App::instance().settings().setVersionCheck(false);
   openWindowAgainst(server, false);
   EXPECT_TRUE(server.requests().empty());
   EXPECT_TRUE(dialogs.texts().isEmpty());

@@ -1,50 +1,20 @@
 #include "WindowFixture.h"
 
-#include "tests/support/WindowEvents.h"
-
-#include <QCoreApplication>
-
 namespace cutter_test {
 
 void resetSettings() {
   cutter::App& app = cutter::App::instance();
-  app.PrefTimeUnit = 5;
-  app.PrefOutputFileMode = 1;
-  app.PrefOutputFileName.clear();
-  app.PrefOutputFolderMode = 1;
-  app.PrefOutputFolderName.clear();
-  app.PrefDateMode = 0;
-  app.splitmode = 0;
-  app.upcheck = false;
+  app.settings().set({.partLength = 5,
+                      .splitMode = cutter::SplitMode::ByTime,
+                      .includeDate = false,
+                      .versionCheck = false});
   app.markers.clear();
   app.markerlistcount = 0;
 }
 
 void WindowTest::SetUp() {
   resetSettings();
-  window_ = &cutter::MainWin::instance();
-}
-
-void WindowTest::TearDown() {
-  // Deleting the window (not closing it, which quits) stops any split.
-  delete window_;
-  QCoreApplication::sendPostedEvents();
-}
-
-void WindowTest::openViaDialog(const std::filesystem::path& file) {
-  dialogs.answerPath(QString::fromStdString(file.string()));
-  win().PBOpen->Push();
-}
-
-void WindowTest::makeAndWait() {
-  win().PBMake->Push();
-  ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 120000));
-}
-
-QStringList WindowTest::messages() const { return test_support::messageTexts(dialogs); }
-
-void WindowTest::dropFiles(const std::vector<std::filesystem::path>& files) {
-  test_support::dropFiles(win(), files);
+  openWindow();
 }
 
 }  // namespace cutter_test

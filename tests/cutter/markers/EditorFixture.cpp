@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "platform/testing/UserClick.h"
 #include "tests/support/WindowEvents.h"
 
 #include <QApplication>
@@ -8,18 +9,15 @@
 
 namespace markers_test {
 
+using platform::testing::clickLikeUser;
+
 void EditorTest::SetUp() {
-  cutter::App& settings = app();
-  settings.PrefTimeUnit = 5;
-  settings.PrefOutputFileMode = 1;
-  settings.PrefOutputFileName.clear();
-  settings.PrefOutputFolderMode = 1;
-  settings.PrefOutputFolderName.clear();
-  settings.PrefDateMode = 0;
-  settings.splitmode = 1;
-  settings.upcheck = false;
-  settings.markers.clear();
-  settings.markerlistcount = 0;
+  app().settings().set({.partLength = 5,
+                        .splitMode = cutter::SplitMode::ByMarkers,
+                        .includeDate = false,
+                        .versionCheck = false});
+  app().markers.clear();
+  app().markerlistcount = 0;
   window_ = &cutter::MainWin::instance();
 }
 
@@ -37,19 +35,19 @@ void EditorTest::loadSource(const std::string& name, double seconds) {
 
 void EditorTest::openSourceFile(const std::filesystem::path& file) {
   dialogs.answerPath(QString::fromStdString(file.string()));
-  win().PBOpen->Push();
-  ASSERT_TRUE(win().MovieIn);
+  clickLikeUser(*win().PBOpen);
+  ASSERT_TRUE(win().sourceMovie);
 }
 
 cutter::MovieWin& EditorTest::openEditor() {
-  win().PBView->Push();
+  clickLikeUser(*win().PBView);
   EXPECT_TRUE(cutter::MovieWin::exists());
   return cutter::MovieWin::instance();
 }
 
 void EditorTest::pressAt(platform::PushButton* button, double seconds) {
   cutter::MovieWin::instance().setMoviePosition(seconds);
-  button->Push();
+  clickLikeUser(*button);
 }
 
 QStringList EditorTest::messages() const { return test_support::messageTexts(dialogs); }

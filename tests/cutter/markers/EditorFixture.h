@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cutter/core/App.h"
+#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 #include "cutter/markers/MovieWin.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"

@@ -1,6 +1,6 @@
 // The marker editor carries the program's menus: File and Edit work from it.
 #include "EditorFixture.h"
-#include "cutter/core/MenuBar1.h"
+#include "cutter/app/CutterMenuBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,14 +27,14 @@ TEST_F(EditorMenusTest, FileAndEditWorkFromTheEditor) {
   // Edit's Paste and Copy on the editor's own field.
   editor.activateWindow();
   ASSERT_TRUE(platform::testing::pumpUntil([&] { return editor.isActiveWindow(); }));
-  auto* field = editor.Slidertimefield->findChild<QLineEdit*>();
+  auto* field = editor.ShuttleTimeField->findChild<QLineEdit*>();
   field->setFocus();
   field->selectAll();
   QApplication::clipboard()->setText(QStringLiteral("12.5"));
-  cutter::MenuBar1::instance().Find("EditPaste")->Trigger();
-  EXPECT_EQ(editor.Slidertimefield->Text(), "12.5");
+  cutter::CutterMenuBar::instance().Find("EditPaste")->Trigger();
+  EXPECT_EQ(editor.ShuttleTimeField->Text(), "12.5");
   field->setSelection(0, 2);
-  cutter::MenuBar1::instance().Find("EditCopy")->Trigger();
+  cutter::CutterMenuBar::instance().Find("EditCopy")->Trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "12");
 }
 

@@ -1,8 +1,11 @@
 #include "EditorFixture.h"
 
 #include "cutter/markers/SilenceWin.h"
+#include "platform/testing/UserClick.h"
 
 namespace markers_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 class HandOverTest : public EditorTest {
@@ -17,7 +20,7 @@ class HandOverTest : public EditorTest {
 
 TEST_F(HandOverTest, CloseHandsTheListOverAndRefreshesTheMainWindow) {
   editor->addRows({{"1", "0000.00", "0010.00"}, {"2", "0010.00", "0010.00"}});
-  editor->PBClose->Push();
+  clickLikeUser(*editor->PBClose);
   EXPECT_EQ(app().markers, "1\t0000.00\t0010.00\t2\t0010.00\t0010.00\t");
   EXPECT_EQ(app().markerlistcount, 2);
   EXPECT_FALSE(cutter::MovieWin::exists());
@@ -30,8 +33,8 @@ TEST_F(HandOverTest, CloseHandsTheListOverAndRefreshesTheMainWindow) {
 TEST_F(HandOverTest, AnEmptyListHandsOverNothing) {
   app().markers = "1\t0000.00\t0001.00\t";
   app().markerlistcount = 1;
-  editor->PBClearAll->Push();
-  editor->PBClose->Push();
+  clickLikeUser(*editor->PBClearAll);
+  clickLikeUser(*editor->PBClose);
   EXPECT_EQ(app().markers, "");
   EXPECT_EQ(app().markerlistcount, 0);
   EXPECT_FALSE(cutter::MovieWin::exists());
@@ -54,7 +57,7 @@ TEST_F(HandOverTest, AMarkerEndingBeforeItStartsStopsTheHandOver) {
     editor->MarkerList->DeleteAllRows();
     editor->addRows(c.rows);
     const int shown = static_cast<int>(messages().size());
-    editor->PBClose->Push();
+    clickLikeUser(*editor->PBClose);
     ASSERT_EQ(messages().size(), shown + 1);
     EXPECT_EQ(messages().back(),
               QStringLiteral("Sorry, marker %1 ends before it starts!").arg(c.number));
@@ -66,7 +69,7 @@ TEST_F(HandOverTest, AMarkerEndingBeforeItStartsStopsTheHandOver) {
 
 TEST_F(HandOverTest, AnOpenMarkerAtZeroPassesWithAnEmptyEnd) {
   editor->addRows({{"1", "0000.00", ""}});
-  editor->PBClose->Push();
+  clickLikeUser(*editor->PBClose);
   EXPECT_EQ(app().markers, "1\t0000.00\t\t");
   EXPECT_TRUE(messages().isEmpty());
 }
@@ -74,10 +77,10 @@ TEST_F(HandOverTest, AnOpenMarkerAtZeroPassesWithAnEmptyEnd) {
 TEST_F(HandOverTest, DetectSilenceEmptiesTheListAndHandsOverNothing) {
   app().markers = "1\t0000.00\t0010.00\t";
   app().markerlistcount = 1;
-  win().PBView->Push();  // closes the editor opened with no markers
+  clickLikeUser(*win().PBView);  // closes the editor opened with no markers
   cutter::MovieWin& reopened = openEditor();
   ASSERT_EQ(reopened.MarkerList->ListCount(), 1);
-  reopened.PBDS->Push();
+  clickLikeUser(*reopened.PBDetectSilence);
   EXPECT_EQ(reopened.MarkerList->ListCount(), 0);
   EXPECT_FALSE(cutter::MovieWin::exists());
   ASSERT_TRUE(cutter::SilenceWin::exists());

@@ -1,8 +1,11 @@
 #include "EditorFixture.h"
+#include "platform/testing/UserClick.h"
 
 #include <QPointer>
 
 namespace markers_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using MainWinViewTest = EditorTest;
@@ -10,7 +13,7 @@ using MainWinViewTest = EditorTest;
 TEST_F(MainWinViewTest, TheButtonShowsAndClosesTheEditor) {
   for (const int mode : {0, 1}) {
     SCOPED_TRACE(mode);
-    app().splitmode = mode;
+    app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(mode));
     loadSource("Lecture.wav", 10);
     const QString caption = mode == 0 ? "Preview" : "Markers";
     EXPECT_EQ(win().PBView->Caption(), caption);
@@ -24,29 +27,29 @@ TEST_F(MainWinViewTest, TheButtonShowsAndClosesTheEditor) {
     EXPECT_EQ(win().PBView->Caption(), "Close");
 
     editor.addRows({{"1", "0001.00", "0002.00"}});
-    editor.MoviePlayer1->Play();
+    editor.PreviewPlayer->Play();
     QPointer<cutter::MovieWin> shown(&editor);
-    win().PBView->Push();
+    clickLikeUser(*win().PBView);
     EXPECT_FALSE(cutter::MovieWin::exists());
     ASSERT_FALSE(shown.isNull());  // goes once the event loop is back
-    EXPECT_EQ(shown->MoviePlayer1->Rate(), 0);
+    EXPECT_EQ(shown->PreviewPlayer->Rate(), 0);
     EXPECT_EQ(win().PBView->Caption(), caption);
     EXPECT_EQ(app().markers, "");  // nothing handed over this way
-    win().doClear();
+    win().clearSource();
   }
 }
 
 TEST_F(MainWinViewTest, ClearStopsEmptiesAndClosesTheEditor) {
-  app().splitmode = 0;
+  app().settings().setSplitMode(cutter::SplitMode::ByTime);
   loadSource("Lecture.wav", 10);
   cutter::MovieWin& editor = openEditor();
-  editor.MoviePlayer1->Play();
+  editor.PreviewPlayer->Play();
   QPointer<cutter::MovieWin> shown(&editor);
-  win().PBClear->Push();
+  clickLikeUser(*win().PBClear);
   EXPECT_FALSE(cutter::MovieWin::exists());
   ASSERT_FALSE(shown.isNull());
-  EXPECT_EQ(shown->MoviePlayer1->Rate(), 0);
-  EXPECT_EQ(shown->MoviePlayer1->Movie(), nullptr);
+  EXPECT_EQ(shown->PreviewPlayer->Rate(), 0);
+  EXPECT_EQ(shown->PreviewPlayer->Movie(), nullptr);
   EXPECT_EQ(win().PBView->Caption(), "Preview");
   EXPECT_FALSE(win().PBView->Enabled());
 }
@@ -91,11 +94,11 @@ TEST_F(MainWinViewTest, AMarkerSplitCutsTheMarkersTheEditorHandedOver) {
   pressAt(editor.PBEnd, 5.5);
   pressAt(editor.PBMarkerIn, 10.0);
   pressAt(editor.PBEnd, 12.5);
-  editor.PBClose->Push();
+  clickLikeUser(*editor.PBClose);
   ASSERT_EQ(app().markers, "1\t0002.00\t0005.50\t2\t0010.00\t0012.50\t");
   EXPECT_EQ(win().FileCountField->Text(), "2 AIFF files required.");
 
-  win().PBMake->Push();
+  clickLikeUser(*win().PBMake);
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 120000));
   const auto out = scratch / "Lecture_Split_1";
   EXPECT_EQ(entriesOf(out), (std::vector<std::string>{"Lecture_01.AIFF", "Lecture_02.AIFF"}));

@@ -1,10 +1,14 @@
 #include "EditorFixture.h"
+#include "platform/testing/UserClick.h"
+#include "tests/support/ListClicks.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace markers_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 class MarkerListTest : public EditorTest {
@@ -40,13 +44,13 @@ TEST_F(MarkerListTest, EndClosesTheLastAddedMarkerOnlyAfterItsStart) {
     EXPECT_EQ(editor->MarkerList->Cell(1, 2), "") << refused;
     EXPECT_TRUE(editor->PBEnd->Enabled()) << refused;
   }
-  editor->freshset = true;
+  editor->setUnchangedSinceLoad = true;
   pressAt(editor->PBEnd, 8);
   // Sorted by start and numbered again; End waits for the next Start.
   EXPECT_EQ(listRows(*editor),
             (std::vector<MarkerRow>{{"1", "0005.00", "0008.00"}, {"2", "0020.00", "0005.00"}}));
   EXPECT_FALSE(editor->PBEnd->Enabled());
-  EXPECT_FALSE(editor->freshset);
+  EXPECT_FALSE(editor->setUnchangedSinceLoad);
 }
 
 TEST_F(MarkerListTest, StartNumbersOnFromTheRowCount) {
@@ -58,9 +62,9 @@ TEST_F(MarkerListTest, StartNumbersOnFromTheRowCount) {
 
 TEST_F(MarkerListTest, EditedTimesBecomeTimeTextsAndEndsMaySort) {
   editor->addRows({{"1", "0020.00", "0025.00"}, {"2", "0005.00", "0006.00"}});
-  editor->freshset = true;
+  editor->setUnchangedSinceLoad = true;
   typeIntoCell(*editor->MarkerList, 0, 2, "30");
-  EXPECT_FALSE(editor->freshset);  // a key typed into a cell
+  EXPECT_FALSE(editor->setUnchangedSinceLoad);  // a key typed into a cell
   // The end now reads after its start: the list is sorted and renumbered.
   EXPECT_EQ(listRows(*editor),
             (std::vector<MarkerRow>{{"1", "0005.00", "0006.00"}, {"2", "0020.00", "0030.00"}}));
@@ -83,25 +87,23 @@ TEST_F(MarkerListTest, ACellNeverHoldsATab) {
 
 TEST_F(MarkerListTest, DeleteRenumbersAndClearAllEmpties) {
   editor->addRows({{"1", "0001.00", ""}, {"2", "0002.00", ""}, {"3", "0003.00", ""}});
-  editor->PBMarkerDel->Push();  // nothing selected
-  EXPECT_EQ(editor->MarkerList->ListCount(), 3);
+  EXPECT_FALSE(editor->PBMarkerDel->Enabled());  // nothing selected
 
-  editor->freshset = true;
-  editor->MarkerList->SetListIndex(1);
-  editor->PBMarkerDel->SetEnabled(true);
-  editor->PBMarkerDel->Push();
+  editor->setUnchangedSinceLoad = true;
+  test_support::clickListRow(*editor->MarkerList, 1);
+  clickLikeUser(*editor->PBMarkerDel);
   EXPECT_EQ(listRows(*editor),
             (std::vector<MarkerRow>{{"1", "0001.00", ""}, {"2", "0003.00", ""}}));
   EXPECT_FALSE(editor->PBMarkerDel->Enabled());
-  EXPECT_FALSE(editor->freshset);
+  EXPECT_FALSE(editor->setUnchangedSinceLoad);
 
   pressAt(editor->PBMarkerIn, 4);
-  editor->freshset = true;
-  editor->PBClearAll->Push();
+  editor->setUnchangedSinceLoad = true;
+  clickLikeUser(*editor->PBClearAll);
   EXPECT_EQ(editor->MarkerList->ListCount(), 0);
-  EXPECT_TRUE(editor->freshset);          // kept
-  EXPECT_TRUE(editor->PBEnd->Enabled());  // kept
-  pressAt(editor->PBEnd, 9);              // the last-added row is gone: nothing
+  EXPECT_TRUE(editor->setUnchangedSinceLoad);  // kept
+  EXPECT_TRUE(editor->PBEnd->Enabled());       // kept
+  pressAt(editor->PBEnd, 9);                   // the last-added row is gone: nothing
   EXPECT_EQ(editor->MarkerList->ListCount(), 0);
 }
 
@@ -122,47 +124,47 @@ TEST_F(MarkerListTest, DoubleClickJumpsToTheMarkersStart) {
 
 TEST_F(MarkerListTest, TheTickKeepsButtonsAndPositionUpToDate) {
   editor->setMoviePosition(5.678);
-  editor->Timer1.fireNow();
-  EXPECT_EQ(editor->Movietimefield->Text(), "0005.68");
+  editor->RefreshTimer.fireNow();
+  EXPECT_EQ(editor->PositionText->Text(), "0005.68");
   EXPECT_FALSE(editor->PBClearAll->Enabled());
   EXPECT_FALSE(editor->PBSaveSet->Enabled());
 
   editor->addRows({{"1", "0001.00", ""}});
   editor->PBMarkerDel->SetEnabled(true);
-  editor->Timer1.fireNow();
+  editor->RefreshTimer.fireNow();
   EXPECT_FALSE(editor->PBMarkerDel->Enabled());  // no row selected
   EXPECT_TRUE(editor->PBClearAll->Enabled());
   EXPECT_TRUE(editor->PBSaveSet->Enabled());
-  editor->freshset = true;
-  editor->Timer1.fireNow();
+  editor->setUnchangedSinceLoad = true;
+  editor->RefreshTimer.fireNow();
   EXPECT_FALSE(editor->PBSaveSet->Enabled());
 }
 
 TEST_F(MarkerListTest, TheLayoutFollowsTheSplitMode) {
-  editor->Timer1.fireNow();
+  editor->RefreshTimer.fireNow();
   EXPECT_EQ(editor->Width(), 400);
   EXPECT_EQ(editor->Height(), 400);
-  app().splitmode = 0;
-  editor->Timer1.fireNow();
+  app().settings().setSplitMode(cutter::SplitMode::ByTime);
+  editor->RefreshTimer.fireNow();
   EXPECT_EQ(editor->Height(), 120);
   EXPECT_EQ(editor->PBClose->Top(), 80);
-  EXPECT_EQ(editor->GroupBox3->Top(), 125);
-  app().splitmode = 1;
-  editor->Timer1.fireNow();
+  EXPECT_EQ(editor->MarkersGroup->Top(), 125);
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  editor->RefreshTimer.fireNow();
   EXPECT_EQ(editor->Height(), 400);
   EXPECT_EQ(editor->PBClose->Top(), 365);
-  EXPECT_EQ(editor->GroupBox3->Top(), 80);
+  EXPECT_EQ(editor->MarkersGroup->Top(), 80);
 }
 
 TEST_F(MarkerListTest, TheShuttleMovesThePlayerInWholeSeconds) {
   EXPECT_EQ(editor->MarkerSlider->Maximum(), 30);
   editor->MarkerSlider->SetValue(12);
   EXPECT_DOUBLE_EQ(editor->moviePosition(), 12);
-  EXPECT_EQ(editor->Slidertimefield->Text(), "12");
+  EXPECT_EQ(editor->ShuttleTimeField->Text(), "12");
 }
 
 TEST_F(MarkerListTest, ThePositionFieldTakesOnlyDigitsAndMovesOnReturn) {
-  auto* field = editor->Slidertimefield->findChild<QLineEdit*>();
+  auto* field = editor->ShuttleTimeField->findChild<QLineEdit*>();
   ASSERT_NE(field, nullptr);
   auto press = [field](int key, const QString& text = {}) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -173,12 +175,12 @@ TEST_F(MarkerListTest, ThePositionFieldTakesOnlyDigitsAndMovesOnReturn) {
   EXPECT_DOUBLE_EQ(editor->moviePosition(), 3);
 
   for (const QChar c : QStringLiteral("1x2.5")) press(0, QString(c));
-  EXPECT_EQ(editor->Slidertimefield->Text(), "12.5");
+  EXPECT_EQ(editor->ShuttleTimeField->Text(), "12.5");
   press(Qt::Key_Return);
   EXPECT_DOUBLE_EQ(editor->moviePosition(), 12.5);
 
-  editor->Slidertimefield->SetText({});
-  EXPECT_EQ(editor->Slidertimefield->Text(), "0");
+  editor->ShuttleTimeField->SetText({});
+  EXPECT_EQ(editor->ShuttleTimeField->Text(), "0");
 }
 
 TEST_F(MarkerListTest, MovingTheEditorPutsItBackAtTheMainWindow) {
@@ -189,12 +191,12 @@ TEST_F(MarkerListTest, MovingTheEditorPutsItBackAtTheMainWindow) {
 
 TEST_F(MarkerListTest, ReopeningRefillsTheListFromTheHandOver) {
   app().markers = "1\t0000.00\t0010.00\t2\t0015.5\t\t";
-  win().PBView->Push();  // closes without handing over
+  clickLikeUser(*win().PBView);  // closes without handing over
   EXPECT_FALSE(cutter::MovieWin::exists());
   cutter::MovieWin& reopened = openEditor();
   EXPECT_EQ(listRows(reopened),
             (std::vector<MarkerRow>{{"1", "0000.00", "0010.00"}, {"2", "0015.5", ""}}));
-  EXPECT_FALSE(reopened.freshset);
+  EXPECT_FALSE(reopened.setUnchangedSinceLoad);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "cutter/markers/MarkerSetFile.h"
+#include "cutter/markerdata/MarkerSetFile.h"
 
 #include "tests/support/ScratchFolder.h"
 

@@ -1,8 +1,11 @@
 #include "EditorFixture.h"
+#include "platform/testing/UserClick.h"
 
 #include <algorithm>
 
 namespace markers_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 class MarkerSetTest : public EditorTest {
@@ -20,21 +23,21 @@ TEST_F(MarkerSetTest, SavedSetsOpenAsTheSameRows) {
   editor->addRows(rows);
   const auto file = scratch / "Interview Marker Set.qmr";
   dialogs.answerPath(QString::fromStdString(file.string()));
-  editor->PBSaveSet->Push();
+  clickLikeUser(*editor->PBSaveSet);
   const platform::DialogRequest& save = dialogs.requests().back();
   EXPECT_EQ(save.kind, platform::DialogKind::SaveFile);
   EXPECT_EQ(save.suggestedFileName, "Interview Marker Set.qmr");
   EXPECT_EQ(save.fileTypes, "text/tab-separated-values");
   EXPECT_EQ(readBytes(file), "1\t0000.00\t0010.00\t2\t0012.5\t\t");
-  EXPECT_FALSE(editor->freshset);
+  EXPECT_FALSE(editor->setUnchangedSinceLoad);
 
-  editor->PBClearAll->Push();
+  clickLikeUser(*editor->PBClearAll);
   dialogs.answerPath(QString::fromStdString(file.string()));
-  editor->PBOpenSet->Push();
+  clickLikeUser(*editor->PBOpenSet);
   EXPECT_EQ(dialogs.requests().back().fileTypes, "text/tab-separated-values");
   EXPECT_EQ(listRows(*editor), rows);
-  EXPECT_TRUE(editor->freshset);
-  editor->Timer1.fireNow();
+  EXPECT_TRUE(editor->setUnchangedSinceLoad);
+  editor->RefreshTimer.fireNow();
   EXPECT_FALSE(editor->PBSaveSet->Enabled());  // until the list changes
   EXPECT_TRUE(messages().isEmpty());
 }
@@ -71,10 +74,10 @@ TEST_F(MarkerSetTest, EditedSetsReopenUnchanged) {
     }));
     std::filesystem::remove(file);
     dialogs.answerPath(QString::fromStdString(file.string()));
-    editor->PBSaveSet->Push();
-    editor->PBClearAll->Push();
+    clickLikeUser(*editor->PBSaveSet);
+    clickLikeUser(*editor->PBClearAll);
     dialogs.answerPath(QString::fromStdString(file.string()));
-    editor->PBOpenSet->Push();
+    clickLikeUser(*editor->PBOpenSet);
     EXPECT_EQ(listRows(*editor), edited);
   }
   EXPECT_TRUE(messages().isEmpty());
@@ -84,9 +87,9 @@ TEST_F(MarkerSetTest, AnEmptySetEmptiesTheList) {
   writeBytes(scratch / "empty.qmr", "");
   editor->addRows({{"1", "0001.00", ""}});
   dialogs.answerPath(QString::fromStdString((scratch / "empty.qmr").string()));
-  editor->PBOpenSet->Push();
+  clickLikeUser(*editor->PBOpenSet);
   EXPECT_EQ(editor->MarkerList->ListCount(), 0);
-  EXPECT_TRUE(editor->freshset);
+  EXPECT_TRUE(editor->setUnchangedSinceLoad);
 }
 
 TEST_F(MarkerSetTest, ARefusedFileLeavesTheListAsItWas) {
@@ -94,23 +97,23 @@ TEST_F(MarkerSetTest, ARefusedFileLeavesTheListAsItWas) {
   const std::vector<MarkerRow> rows = {{"1", "0001.00", "0002.00"}};
   editor->addRows(rows);
   dialogs.answerPath(QString::fromStdString((scratch / "notes.qmr").string()));
-  editor->PBOpenSet->Push();
+  clickLikeUser(*editor->PBOpenSet);
   EXPECT_EQ(messages(),
             QStringList{"Sorry, this file is not a marker set: marker row 1 is not a marker."});
   EXPECT_EQ(listRows(*editor), rows);
-  EXPECT_FALSE(editor->freshset);
+  EXPECT_FALSE(editor->setUnchangedSinceLoad);
 }
 
 TEST_F(MarkerSetTest, CancellingAndFailingChangeNothing) {
   const std::vector<MarkerRow> rows = {{"1", "0001.00", "0002.00"}};
   editor->addRows(rows);
-  editor->PBOpenSet->Push();  // cancelled
-  editor->PBSaveSet->Push();  // cancelled
+  clickLikeUser(*editor->PBOpenSet);  // cancelled
+  clickLikeUser(*editor->PBSaveSet);  // cancelled
   EXPECT_EQ(listRows(*editor), rows);
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{"Interview.wav"});
 
   dialogs.answerPath(QString::fromStdString((scratch / "gone" / "set.qmr").string()));
-  editor->PBSaveSet->Push();
+  clickLikeUser(*editor->PBSaveSet);
   EXPECT_EQ(messages(), QStringList{"Sorry, the marker set could not be saved."});
   EXPECT_EQ(listRows(*editor), rows);
 }

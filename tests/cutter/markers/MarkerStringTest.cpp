@@ -1,4 +1,4 @@
-#include "cutter/markers/MarkerString.h"
+#include "cutter/markerdata/MarkerString.h"
 
 #include <gtest/gtest.h>
 

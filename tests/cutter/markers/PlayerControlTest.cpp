@@ -18,7 +18,7 @@ QToolButton* controllerButton(cutter::MoviePlayerControl& player, const QString&
 TEST_F(PlayerControlTest, TheControllerPlaysStopsAndSteps) {
   loadSource("Lecture.wav", 10);
   cutter::MovieWin& editor = openEditor();
-  cutter::MoviePlayerControl& player = *editor.MoviePlayer1;
+  cutter::MoviePlayerControl& player = *editor.PreviewPlayer;
   double clock = 50.0;
   player.player().SetClock([&clock] { return clock; });
   int played = 0;

@@ -1,4 +1,4 @@
-#include "cutter/markers/SilenceDetection.h"
+#include "cutter/markerdata/SilenceDetection.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/media/SoundLevels.h"
 

@@ -1,11 +1,14 @@
 #include "EditorFixture.h"
 
 #include "cutter/markers/SilenceWin.h"
+#include "platform/testing/UserClick.h"
 #include "tests/support/ToneFiles.h"
 
 #include <QPointer>
 
 namespace markers_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using cutter::SilenceIndicator;
@@ -30,20 +33,20 @@ class SilenceWinTest : public EditorTest {
   }
 
   SilenceWin& openFinder() {
-    editor->PBDS->Push();
+    clickLikeUser(*editor->PBDetectSilence);
     EXPECT_TRUE(SilenceWin::exists());
     finder = &SilenceWin::instance();
-    finder->MoviePlayer1->player().SetClock([this] { return clock; });
+    finder->SoundPlayer->player().SetClock([this] { return clock; });
     return *finder;
   }
 
   // Ticks the detection until the movie reaches `seconds` or ends.
   void playTo(double seconds) {
     for (int tick = 0; tick < 10000 && finder->PBStop->Enabled() &&
-                       finder->MoviePlayer1->Position() < seconds - 1e-9;
+                       finder->SoundPlayer->Position() < seconds - 1e-9;
          ++tick) {
       clock += 0.01;
-      finder->Timer1.fireNow();
+      finder->MeterTimer.fireNow();
     }
   }
   void playToTheEnd() { playTo(1e9); }
@@ -63,14 +66,14 @@ TEST_F(SilenceWinTest, OpensOverTheMainWindowReadyToDetect) {
   EXPECT_FALSE(w.PBStop->Enabled());
   EXPECT_FALSE(w.PBClear->Enabled());
   EXPECT_TRUE(w.PBClose->Enabled());
-  EXPECT_EQ(w.ec, 1.0);
-  EXPECT_EQ(w.PopupMenu1->Text(), "1.0");
-  EXPECT_EQ(w.Silence, 2);
+  EXPECT_EQ(w.endpointCorrection, 1.0);
+  EXPECT_EQ(w.EndpointMenu->Text(), "1.0");
+  EXPECT_EQ(w.silenceSeconds, 2);
   EXPECT_EQ(w.sensitivity, 0);
-  EXPECT_EQ(w.myRate, 1.0);
-  EXPECT_EQ(w.Slider1->Maximum(), 12);
-  EXPECT_EQ(w.ProgressBar1->Maximum(), 11);
-  EXPECT_EQ(w.Oval1->FillColor(), QColor(255, 5, 0));
+  EXPECT_EQ(w.playRate, 1.0);
+  EXPECT_EQ(w.PositionSlider->Maximum(), 12);
+  EXPECT_EQ(w.DetectionProgress->Maximum(), 11);
+  EXPECT_EQ(w.SilenceLight->FillColor(), QColor(255, 5, 0));
   EXPECT_TRUE(messages().isEmpty());
 
   w.SetLeft(w.Left() + 50);  // snaps back
@@ -79,9 +82,9 @@ TEST_F(SilenceWinTest, OpensOverTheMainWindowReadyToDetect) {
 
 TEST_F(SilenceWinTest, TheListGrowsWithTheWindow) {
   SilenceWin& w = openFinder();
-  const int listHeight = w.ListBox1->Height();
+  const int listHeight = w.SilenceList->Height();
   w.SetHeight(w.Height() + 100);
-  EXPECT_EQ(w.ListBox1->Height(), listHeight + 100);
+  EXPECT_EQ(w.SilenceList->Height(), listHeight + 100);
   EXPECT_EQ(w.PBClose->Top(), w.Height() - 30);
   EXPECT_EQ(w.PBStart->Top(), w.Height() - 30);
   EXPECT_EQ(w.Width(), 350);
@@ -89,141 +92,142 @@ TEST_F(SilenceWinTest, TheListGrowsWithTheWindow) {
 
 TEST_F(SilenceWinTest, RatesAboveOneMute) {
   SilenceWin& w = openFinder();
-  w.Slider4->SetValue(2);
-  EXPECT_TRUE(w.CheckBox1->Value());
-  EXPECT_EQ(w.MoviePlayer1->Volume(), 0);
+  w.RateSlider->SetValue(2);
+  EXPECT_TRUE(w.MuteBox->Value());
+  EXPECT_EQ(w.SoundPlayer->Volume(), 0);
   EXPECT_EQ(w.RateText->Text(), "2");
-  w.Slider4->SetValue(1);
-  EXPECT_FALSE(w.CheckBox1->Value());
-  EXPECT_EQ(w.MoviePlayer1->Volume(), 256);
-  w.CheckBox1->SetValue(true);  // by hand at rate 1: stays
-  EXPECT_EQ(w.MoviePlayer1->Volume(), 0);
-  EXPECT_TRUE(w.CheckBox1->Value());
+  w.RateSlider->SetValue(1);
+  EXPECT_FALSE(w.MuteBox->Value());
+  EXPECT_EQ(w.SoundPlayer->Volume(), 256);
+  w.MuteBox->SetValue(true);  // by hand at rate 1: stays
+  EXPECT_EQ(w.SoundPlayer->Volume(), 0);
+  EXPECT_TRUE(w.MuteBox->Value());
 }
 
 TEST_F(SilenceWinTest, ListsEachSilenceThatFollowsSound) {
   SilenceWin& w = openFinder();
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   EXPECT_TRUE(w.PBStop->Enabled());
   for (platform::Control* control : std::initializer_list<platform::Control*>{
-           w.PBStart, w.PBClose, w.Slider1, w.Slider2, w.Slider3, w.Slider4, w.PopupMenu1})
+           w.PBStart, w.PBClose, w.PositionSlider, w.SensitivitySlider, w.SilenceLengthSlider,
+           w.RateSlider, w.EndpointMenu})
     EXPECT_FALSE(control->Enabled()) << control->Name().toStdString();
 
   playTo(3.5);
   EXPECT_EQ(w.indicator(), SilenceIndicator::Silence);
-  EXPECT_EQ(w.Oval1->FillColor(), QColor(0, 255, 0));
-  EXPECT_EQ(w.Movietimefield2->Text(), "0003.50");
-  EXPECT_EQ(w.Slider1->Value(), 3);
-  EXPECT_EQ(w.ProgressBar1->Value(), 3);
-  EXPECT_EQ(w.ListBox1->ListCount(), 0);
+  EXPECT_EQ(w.SilenceLight->FillColor(), QColor(0, 255, 0));
+  EXPECT_EQ(w.PositionText->Text(), "0003.50");
+  EXPECT_EQ(w.PositionSlider->Value(), 3);
+  EXPECT_EQ(w.DetectionProgress->Value(), 3);
+  EXPECT_EQ(w.SilenceList->ListCount(), 0);
 
   playToTheEnd();
-  ASSERT_EQ(w.ListBox1->ListCount(), 2);
+  ASSERT_EQ(w.SilenceList->ListCount(), 2);
   const double expected[2][2] = {{2, 5}, {8, 11}};
   for (int row = 0; row < 2; ++row) {
-    EXPECT_NEAR(cellValue(*w.ListBox1, row, 0), expected[row][0], 0.05) << row;
-    EXPECT_NEAR(cellValue(*w.ListBox1, row, 1), expected[row][1], 0.05) << row;
-    EXPECT_NEAR(cellValue(*w.ListBox1, row, 2), 3.0, 0.05) << row;
+    EXPECT_NEAR(cellValue(*w.SilenceList, row, 0), expected[row][0], 0.05) << row;
+    EXPECT_NEAR(cellValue(*w.SilenceList, row, 1), expected[row][1], 0.05) << row;
+    EXPECT_NEAR(cellValue(*w.SilenceList, row, 2), 3.0, 0.05) << row;
   }
   // The end of the movie stops the detection and rewinds.
-  EXPECT_EQ(w.MoviePlayer1->Rate(), 0);
-  EXPECT_EQ(w.MoviePlayer1->Position(), 0);
-  EXPECT_EQ(w.Timer1.Mode(), platform::Timer::kModeOff);
-  EXPECT_EQ(w.ProgressBar1->Value(), 12);
+  EXPECT_EQ(w.SoundPlayer->Rate(), 0);
+  EXPECT_EQ(w.SoundPlayer->Position(), 0);
+  EXPECT_EQ(w.MeterTimer.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(w.DetectionProgress->Value(), 12);
   EXPECT_FALSE(w.PBStop->Enabled());
-  for (platform::Control* control :
-       std::initializer_list<platform::Control*>{w.PBStart, w.PBClear, w.PBClose, w.Slider1,
-                                                 w.Slider2, w.Slider3, w.Slider4, w.PopupMenu1})
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           w.PBStart, w.PBClear, w.PBClose, w.PositionSlider, w.SensitivitySlider,
+           w.SilenceLengthSlider, w.RateSlider, w.EndpointMenu})
     EXPECT_TRUE(control->Enabled()) << control->Name().toStdString();
 }
 
 TEST_F(SilenceWinTest, StopKeepsTheListAndStartGoesOnFromThere) {
   SilenceWin& w = openFinder();
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   playTo(6);
-  ASSERT_EQ(w.ListBox1->ListCount(), 1);
-  w.PBStop->Push();
+  ASSERT_EQ(w.SilenceList->ListCount(), 1);
+  clickLikeUser(*w.PBStop);
   EXPECT_FALSE(w.PBStop->Enabled());
   EXPECT_TRUE(w.PBStart->Enabled());
   EXPECT_TRUE(w.PBClose->Enabled());
-  EXPECT_NEAR(w.MoviePlayer1->Position(), 6, 1e-6);
+  EXPECT_NEAR(w.SoundPlayer->Position(), 6, 1e-6);
 
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   playToTheEnd();
-  EXPECT_EQ(w.ListBox1->ListCount(), 2);
-  EXPECT_NEAR(cellValue(*w.ListBox1, 1, 0), 8, 0.05);
+  EXPECT_EQ(w.SilenceList->ListCount(), 2);
+  EXPECT_NEAR(cellValue(*w.SilenceList, 1, 0), 8, 0.05);
 }
 
 TEST_F(SilenceWinTest, StopClearAndStartForgetTheSilenceBeforeASeek) {
   SilenceWin& w = openFinder();
   for (const bool clear : {false, true}) {
     SCOPED_TRACE(clear ? "Clear" : "Stop");
-    w.PBStart->Push();
+    clickLikeUser(*w.PBStart);
     playTo(3);  // inside the silence from 2 s
     EXPECT_EQ(w.indicator(), SilenceIndicator::Silence);
-    w.PBStop->Push();
-    EXPECT_EQ(w.Oval1->FillColor(), QColor(255, 5, 0));
-    if (clear) w.PBClear->Push();
+    clickLikeUser(*w.PBStop);
+    EXPECT_EQ(w.SilenceLight->FillColor(), QColor(255, 5, 0));
+    if (clear) clickLikeUser(*w.PBClear);
     // On into the silence after the sound at 5-8 s: no silence spans that sound.
-    w.Slider1->SetValue(9);
-    w.PBStart->Push();
+    w.PositionSlider->SetValue(9);
+    clickLikeUser(*w.PBStart);
     playToTheEnd();
-    EXPECT_EQ(w.ListBox1->ListCount(), 0);
-    w.Slider1->SetValue(0);
+    EXPECT_EQ(w.SilenceList->ListCount(), 0);
+    w.PositionSlider->SetValue(0);
   }
 }
 
 TEST_F(SilenceWinTest, ThePlayerStoppingAtTheEndEndsTheDetection) {
   SilenceWin& w = openFinder();
-  w.PBStart->Push();
-  clock += 60;         // past the end before the next detection step
-  w.Timer2.fireNow();  // the player's poll finds the end and stops
-  EXPECT_EQ(w.MoviePlayer1->Rate(), 0);
-  EXPECT_EQ(w.MoviePlayer1->Position(), 0);
-  EXPECT_EQ(w.ProgressBar1->Value(), 12);
+  clickLikeUser(*w.PBStart);
+  clock += 60;            // past the end before the next detection step
+  w.PollTimer.fireNow();  // the player's poll finds the end and stops
+  EXPECT_EQ(w.SoundPlayer->Rate(), 0);
+  EXPECT_EQ(w.SoundPlayer->Position(), 0);
+  EXPECT_EQ(w.DetectionProgress->Value(), 12);
   EXPECT_TRUE(w.PBStart->Enabled());
-  EXPECT_EQ(w.Timer1.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(w.MeterTimer.Mode(), platform::Timer::kModeOff);
 }
 
 TEST_F(SilenceWinTest, ThePositionSliderSeeksOnlyWhileStopped) {
   SilenceWin& w = openFinder();
-  w.Slider1->SetValue(4);
-  EXPECT_EQ(w.MoviePlayer1->Position(), 4);
-  w.PBStart->Push();
-  w.Slider1->SetValue(9);
-  EXPECT_EQ(w.MoviePlayer1->Position(), 4);
+  w.PositionSlider->SetValue(4);
+  EXPECT_EQ(w.SoundPlayer->Position(), 4);
+  clickLikeUser(*w.PBStart);
+  w.PositionSlider->SetValue(9);
+  EXPECT_EQ(w.SoundPlayer->Position(), 4);
 }
 
 TEST_F(SilenceWinTest, ClearEmptiesTheListAndRewinds) {
   SilenceWin& w = openFinder();
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   playTo(6);
-  w.PBStop->Push();
-  w.PBClear->Push();
-  EXPECT_EQ(w.ListBox1->ListCount(), 0);
-  EXPECT_EQ(w.MoviePlayer1->Position(), 0);
-  EXPECT_EQ(w.ProgressBar1->Value(), 0);
+  clickLikeUser(*w.PBStop);
+  clickLikeUser(*w.PBClear);
+  EXPECT_EQ(w.SilenceList->ListCount(), 0);
+  EXPECT_EQ(w.SoundPlayer->Position(), 0);
+  EXPECT_EQ(w.DetectionProgress->Value(), 0);
   EXPECT_TRUE(w.PBStart->Enabled());
 }
 
 TEST_F(SilenceWinTest, CloseTurnsTheSilencesIntoMarkers) {
   SilenceWin& w = openFinder();
-  w.PBStart->Push();
+  clickLikeUser(*w.PBStart);
   playToTheEnd();
-  ASSERT_EQ(w.ListBox1->ListCount(), 2);
-  const double end1 = cellValue(*w.ListBox1, 0, 1);
-  const double end2 = cellValue(*w.ListBox1, 1, 1);
-  w.PopupMenu1->SetListIndex(5);  // "0.5"
-  EXPECT_EQ(w.ec, 0.5);
-  w.CheckBox1->SetValue(true);
-  const auto movie = w.detectmovie;
+  ASSERT_EQ(w.SilenceList->ListCount(), 2);
+  const double end1 = cellValue(*w.SilenceList, 0, 1);
+  const double end2 = cellValue(*w.SilenceList, 1, 1);
+  w.EndpointMenu->SetListIndex(5);  // "0.5"
+  EXPECT_EQ(w.endpointCorrection, 0.5);
+  w.MuteBox->SetValue(true);
+  const auto movie = w.detectionMovie;
   QPointer<SilenceWin> closing(&w);
 
-  w.PBClose->Push();
+  clickLikeUser(*w.PBClose);
   EXPECT_FALSE(SilenceWin::exists());
   ASSERT_FALSE(closing.isNull());
-  EXPECT_FALSE(closing->CheckBox1->Value());
-  EXPECT_EQ(closing->MoviePlayer1->Volume(), 256);
+  EXPECT_FALSE(closing->MuteBox->Value());
+  EXPECT_EQ(closing->SoundPlayer->Volume(), 256);
 
   ASSERT_TRUE(cutter::MovieWin::exists());
   cutter::MovieWin& markers = cutter::MovieWin::instance();
@@ -233,15 +237,15 @@ TEST_F(SilenceWinTest, CloseTurnsTheSilencesIntoMarkers) {
       listRows(markers),
       (std::vector<MarkerRow>{{"1", "0000.00", cut1}, {"2", cut1, cut2}, {"3", cut2, "0012.00"}}));
   EXPECT_EQ(markers.Title(), "Album.wav");
-  EXPECT_EQ(markers.markerMovie, movie);
-  EXPECT_EQ(markers.MoviePlayer1->Movie(), movie);
+  EXPECT_EQ(markers.previewMovie, movie);
+  EXPECT_EQ(markers.PreviewPlayer->Movie(), movie);
   EXPECT_EQ(markers.moviePosition(), 0);
-  EXPECT_FALSE(markers.freshset);
+  EXPECT_FALSE(markers.setUnchangedSinceLoad);
   EXPECT_TRUE(markers.Visible());
   EXPECT_EQ(markers.parentWidget(), &win());
 
   // Handed over from the editor, they make the main window's parts.
-  markers.PBClose->Push();
+  clickLikeUser(*markers.PBClose);
   EXPECT_EQ(app().markerlistcount, 3);
   EXPECT_EQ(win().FileCountField->Text(), "3 AIFF files required.");
 }
@@ -251,8 +255,8 @@ TEST_F(SilenceWinTest, WithoutSilencesOrASourceCloseKeepsTheEditorsMarkers) {
   std::filesystem::remove(scratch / "Album.wav");
   SilenceWin& w = openFinder();
   EXPECT_FALSE(w.PBStart->Enabled());
-  EXPECT_EQ(w.detectmovie, nullptr);
-  w.PBClose->Push();
+  EXPECT_EQ(w.detectionMovie, nullptr);
+  clickLikeUser(*w.PBClose);
   ASSERT_TRUE(cutter::MovieWin::exists());
   EXPECT_EQ(listRows(cutter::MovieWin::instance()),
             (std::vector<MarkerRow>{{"1", "0001.00", "0002.00"}}));
@@ -269,18 +273,18 @@ TEST_P(SilenceEdgesTest, EdgesLieWithinTenMilliseconds) {
              {ToneStretch{0.5}, ToneStretch{1.0, 0}, ToneStretch{0.5}, ToneStretch{0.99, 0},
               ToneStretch{0.5}, ToneStretch{1.5, 0}, ToneStretch{0.3}});
   openSourceFile(scratch / "Edges.wav");
-  openEditor().PBDS->Push();
+  clickLikeUser(*openEditor().PBDetectSilence);
   SilenceWin& w = SilenceWin::instance();
-  w.Slider3->SetValue(1);
-  w.Slider4->SetValue(GetParam());
-  w.PBStart->Push();
+  w.SilenceLengthSlider->SetValue(1);
+  w.RateSlider->SetValue(GetParam());
+  clickLikeUser(*w.PBStart);
   ASSERT_TRUE(platform::testing::pumpUntil([&w] { return w.PBStart->Enabled(); }, 30000));
-  ASSERT_EQ(w.ListBox1->ListCount(), 2);
+  ASSERT_EQ(w.SilenceList->ListCount(), 2);
   const double expected[2][2] = {{0.5, 1.5}, {3.49, 4.99}};
   for (int row = 0; row < 2; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_NEAR(cellValue(*w.ListBox1, row, 0), expected[row][0], 0.01);
-    EXPECT_NEAR(cellValue(*w.ListBox1, row, 1), expected[row][1], 0.01);
+    EXPECT_NEAR(cellValue(*w.SilenceList, row, 0), expected[row][0], 0.01);
+    EXPECT_NEAR(cellValue(*w.SilenceList, row, 1), expected[row][1], 0.01);
   }
 }
 

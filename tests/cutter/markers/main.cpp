@@ -1,5 +1,5 @@
-#include "cutter/core/App.h"
-#include "cutter/core/FileTypes.h"
+#include "cutter/app/App.h"
+#include "cutter/naming/FileTypes.h"
 #include "platform/testing/TestProgram.h"
 
 #include <cstdlib>

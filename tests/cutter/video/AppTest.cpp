@@ -2,9 +2,9 @@
 // captions of the windows it shares with the sound cutter.
 #include "Clips.h"
 #include "VideoTestApp.h"
-#include "cutter/core/AboutWin.h"
-#include "cutter/core/FileTypes.h"
-#include "cutter/core/PrefsWin.h"
+#include "cutter/aboutwindow/AboutWin.h"
+#include "cutter/naming/FileTypes.h"
+#include "cutter/prefswindow/PrefsWin.h"
 #include "cutter/video/MainWin.h"
 #include "cutter/video/Pictures.h"
 #include "platform/files/FolderItem.h"
@@ -52,24 +52,25 @@ TEST_F(AppStart, WithoutTheMovieLibrariesItSaysSoAndQuits) {
 TEST_F(AppStart, FirstRunWritesTheDefaultsAndLaterRunsKeepTheFilePrivate) {
   testApp().Open();
   ASSERT_TRUE(std::filesystem::exists(prefs()));
-  EXPECT_EQ(testApp().PrefTimeUnit, 60);
-  EXPECT_EQ(testApp().PrefOutputFileMode, 1);
-  EXPECT_EQ(testApp().PrefOutputFolderMode, 1);
-  EXPECT_EQ(testApp().PrefDateMode, 1);
-  EXPECT_EQ(testApp().splitmode, 0);
-  EXPECT_FALSE(testApp().upcheck);
+  EXPECT_EQ(testApp().settings().value().partLength, 60);
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().fileNaming), 1);
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().folderChoice), 1);
+  EXPECT_EQ(int32_t(testApp().settings().value().includeDate), 1);
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().splitMode), 0);
+  EXPECT_FALSE(testApp().settings().value().versionCheck);
   EXPECT_NE(modeOf(prefs()), 0600u);  // the new file stays as any new file is
 
   writeBytes(prefs(), "\n\n\n" + prefs() + "\nClips\n\n12.5\n2\nletters\n0\n1\n1\n");
   ::chmod(prefs().c_str(), 0644);
   testApp().Open();
   EXPECT_EQ(modeOf(prefs()), 0600u);
-  EXPECT_EQ(testApp().PrefOutputFileName, "Clips");
-  EXPECT_EQ(testApp().PrefTimeUnit, 12);  // whole seconds, as the window takes them
-  EXPECT_EQ(testApp().PrefOutputFileMode, 2);
-  EXPECT_EQ(testApp().PrefOutputFolderMode, 1);
-  EXPECT_EQ(testApp().splitmode, 1);
-  EXPECT_TRUE(testApp().upcheck);
+  EXPECT_EQ(testApp().settings().value().filePrefix, "Clips");
+  EXPECT_EQ(testApp().settings().value().partLength,
+            12);  // whole seconds, as the window takes them
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().fileNaming), 2);
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().folderChoice), 1);
+  EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().splitMode), 1);
+  EXPECT_TRUE(testApp().settings().value().versionCheck);
 }
 
 TEST_F(AppStart, RegistersTheVideoFileTypes) {
@@ -99,8 +100,8 @@ TEST_F(AppStart, SharedWindowsCarryTheVideoCaptions) {
   testApp().Open();
   cutter::video::MainWin& main = cutter::video::MainWin::instance();
   cutter::AboutWin& about = cutter::AboutWin::instance();
-  EXPECT_EQ(about.StaticText2->Text(), "Quillmark (Video)");
-  EXPECT_EQ(about.StaticText5->Text(), "Quillmark (Video)");
+  EXPECT_EQ(about.TitleShadow->Text(), "Quillmark (Video)");
+  EXPECT_EQ(about.TitleText->Text(), "Quillmark (Video)");
   EXPECT_EQ(about.VersionText->Text(), "Version: 3.1.12");
   EXPECT_EQ(about.Left(), main.Left() + 60);
   EXPECT_EQ(about.Top(), main.Top() + 20);
@@ -110,8 +111,8 @@ TEST_F(AppStart, SharedWindowsCarryTheVideoCaptions) {
   ::chmod(prefs().c_str(), 0644);
   cutter::PrefsWin& prefsWin = cutter::PrefsWin::instance();
   EXPECT_EQ(prefsWin.Title(), "Quillmark Preferences");
-  EXPECT_EQ(prefsWin.GroupBox1->Top(), 15);
-  EXPECT_TRUE(prefsWin.RadioButton7->HelpTag().isEmpty());
+  EXPECT_EQ(prefsWin.SplitGroup->Top(), 15);
+  EXPECT_TRUE(prefsWin.TimeSplitButton->HelpTag().isEmpty());
   // Reading the settings there keeps the file private too.
   EXPECT_EQ(modeOf(prefs()), 0600u);
   prefsWin.Close();
@@ -119,10 +120,10 @@ TEST_F(AppStart, SharedWindowsCarryTheVideoCaptions) {
 }
 
 TEST(Pictures, TheIconIsMadeOnce) {
-  const platform::Picture first = cutter::video::kmwicon64();
+  const platform::Picture first = cutter::video::videoCutterIcon();
   EXPECT_EQ(first.Width(), 64);
   EXPECT_EQ(first.Height(), 64);
-  EXPECT_TRUE(first == cutter::video::kmwicon64());
+  EXPECT_TRUE(first == cutter::video::videoCutterIcon());
 }
 
 }  // namespace

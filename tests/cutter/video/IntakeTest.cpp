@@ -1,8 +1,11 @@
 // Opening and dropping sources on the video main window.
 #include "WindowFixture.h"
 #include "platform/core/Strings.h"
+#include "platform/testing/UserClick.h"
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using IntakeTest = WindowTest;
@@ -11,13 +14,13 @@ TEST_F(IntakeTest, OpenedClipShowsNameLengthAndCount) {
   makeClip(scratch / "Holiday.mov", 5.0);
   openViaDialog(scratch / "Holiday.mov");
   EXPECT_TRUE(messages().isEmpty());
-  ASSERT_TRUE(win().MovieIn);
+  ASSERT_TRUE(win().sourceMovie);
   EXPECT_EQ(win().FilenameField->Text(), "Holiday.mov");
   EXPECT_EQ(win().DurationField->Text(),
-            QString::fromStdString(platform::Str(win().MovieIn->Duration()) + " seconds."));
-  EXPECT_EQ(win().parsedName, "Holiday");
+            QString::fromStdString(platform::Str(win().sourceMovie->Duration()) + " seconds."));
+  EXPECT_EQ(win().sourceBaseName, "Holiday");
   EXPECT_EQ(win().FileCountField->Text(), "3 movie files required.");
-  EXPECT_EQ(win().FileCount, 3);
+  EXPECT_EQ(win().plannedParts, 3);
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_TRUE(win().PBMake->Default());
   EXPECT_FALSE(win().PBOpen->Enabled());
@@ -31,7 +34,7 @@ TEST_F(IntakeTest, ExportTypeChosenBeforeTheLoadGivesTheExtension) {
   makeClip(scratch / "Clip.mp4", 1.0);
   win().TypeMenu->SetListIndex(3);
   openViaDialog(scratch / "Clip.mp4");
-  EXPECT_EQ(win().fileHandler, ".dv");
+  EXPECT_EQ(win().partExtension, ".dv");
 }
 
 TEST_F(IntakeTest, CancelledDialogChangesNothing) {
@@ -39,28 +42,23 @@ TEST_F(IntakeTest, CancelledDialogChangesNothing) {
   openViaDialog(scratch / "Holiday.mov");
   win().PBOpen->SetEnabled(true);
   dialogs.answerCancel();
-  win().PBOpen->Push();
+  clickLikeUser(*win().PBOpen);
   EXPECT_EQ(win().FilenameField->Text(), "Holiday.mov");
   EXPECT_EQ(win().FileCountField->Text(), "1 movie files required.");
-  EXPECT_TRUE(win().MovieIn);
+  EXPECT_TRUE(win().sourceMovie);
 }
 
 TEST_F(IntakeTest, MarkerSplitCountsTheMarkers) {
   makeClip(scratch / "Talk.mp4", 1.0);
-  app().splitmode = 1;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   openViaDialog(scratch / "Talk.mp4");
-  EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
-  EXPECT_EQ(win().FileCount, 0);
-  EXPECT_FALSE(win().PBMake->Enabled());
-  EXPECT_TRUE(win().PBView->Default());
-  EXPECT_TRUE(win().PBOpen->Enabled());
-  EXPECT_EQ(win().PBView->Caption(), "Markers");
+  expectWaitingForMarkers();
 
   app().markers = "1\t0000.00\t0000.50\t2\t0000.50\t0001.00\t3\t0000.10\t0000.20\t4\t0\t1\t";
   app().markerlistcount = 4;
   openViaDialog(scratch / "Talk.mp4");
   EXPECT_EQ(win().FileCountField->Text(), "4 movie files required.");
-  EXPECT_EQ(win().FileCount, 4);
+  EXPECT_EQ(win().plannedParts, 4);
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_FALSE(win().PBOpen->Enabled());
 }
@@ -78,8 +76,8 @@ TEST_F(IntakeTest, FileThatIsNoMovieIsRefused) {
   EXPECT_EQ(win().FilenameField->Text(), "");
   EXPECT_EQ(win().DurationField->Text(), "");
   EXPECT_EQ(win().FileCountField->Text(), "");
-  EXPECT_FALSE(win().MovieIn);
-  EXPECT_FALSE(win().Filein);
+  EXPECT_FALSE(win().sourceMovie);
+  EXPECT_FALSE(win().sourceFile);
   EXPECT_FALSE(win().PBMake->Enabled());
   EXPECT_FALSE(win().PBView->Enabled());
 
@@ -106,8 +104,8 @@ TEST_F(IntakeTest, SoundWithoutPicturesIsRefusedByBothWaysIn) {
   EXPECT_EQ(messages(), QStringList{noPicture});
   EXPECT_EQ(win().FilenameField->Text(), "");
   EXPECT_EQ(win().DurationField->Text(), "");
-  EXPECT_FALSE(win().MovieIn);
-  EXPECT_FALSE(win().Filein);
+  EXPECT_FALSE(win().sourceMovie);
+  EXPECT_FALSE(win().sourceFile);
   EXPECT_FALSE(win().PBMake->Enabled());
   EXPECT_FALSE(win().PBView->Enabled());
 
@@ -116,7 +114,7 @@ TEST_F(IntakeTest, SoundWithoutPicturesIsRefusedByBothWaysIn) {
   EXPECT_EQ(messages().back(), noPicture);
   EXPECT_EQ(win().FilenameField->Text(), "Song.mp4");
   EXPECT_EQ(win().FileCountField->Text(), "");
-  EXPECT_FALSE(win().MovieIn);
+  EXPECT_FALSE(win().sourceMovie);
   EXPECT_FALSE(win().PBMake->Enabled());
   EXPECT_TRUE(win().PBOpen->Enabled());
 }
@@ -127,9 +125,9 @@ TEST_F(IntakeTest, DropReplacesTheSource) {
   openViaDialog(scratch / "First.mov");
   dropFiles({scratch / "Second Take.mp4", scratch / "First.mov"});
   EXPECT_EQ(win().FilenameField->Text(), "Second Take.mp4");
-  EXPECT_EQ(win().parsedName, "Second Take");
-  EXPECT_EQ(win().FileCount, 2);
-  EXPECT_EQ(win().Filein.Name(), "Second Take.mp4");
+  EXPECT_EQ(win().sourceBaseName, "Second Take");
+  EXPECT_EQ(win().plannedParts, 2);
+  EXPECT_EQ(win().sourceFile.Name(), "Second Take.mp4");
 }
 
 }  // namespace

@@ -10,14 +10,14 @@ TEST_F(LayoutTest, RightAfterStart) {
   EXPECT_EQ(win().Title(), "Quillmark Video");
   EXPECT_EQ(win().Width(), 400);
   EXPECT_EQ(win().Height(), 480);
-  EXPECT_EQ(win().GroupBox2->title(), "Output File Settings");
+  EXPECT_EQ(win().OutputSettingsGroup->title(), "Output File Settings");
 
   const QStringList types = {"Quicktime Movie", "Mpeg4", "M4V", "DV Stream"};
   ASSERT_EQ(win().TypeMenu->ListCount(), types.size());
   for (int i = 0; i < types.size(); ++i) EXPECT_EQ(win().TypeMenu->List(i), types[i]);
   EXPECT_EQ(win().TypeMenu->Text(), "Quicktime Movie");
   EXPECT_TRUE(win().TypeMenu->Enabled());
-  EXPECT_EQ(win().fileHandler, ".mov");
+  EXPECT_EQ(win().partExtension, ".mov");
 
   const QStringList sizes = {"Default (same as input)", "640 x 480", "480 x 360", "320 x 240",
                              "160 x 120"};
@@ -29,20 +29,20 @@ TEST_F(LayoutTest, RightAfterStart) {
   EXPECT_FALSE(win().PBView->Enabled());
   EXPECT_TRUE(win().PBAbout->Visible());
   EXPECT_TRUE(win().PBAbout->Enabled());
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 100);
-  EXPECT_EQ(win().ProgressBar1->Value(), 0);
-  EXPECT_EQ(win().Timer1.Mode(), platform::Timer::kModeOff);
-  EXPECT_EQ(win().projects, 1);
-  EXPECT_EQ(win().lengthunit, 2);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 100);
+  EXPECT_EQ(win().SplitProgressBar->Value(), 0);
+  EXPECT_EQ(win().ExportProgressTimer.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(win().nextFolderNumber, 1);
   EXPECT_EQ(win().TimeSetField->Text(), "Every 2 Seconds.");
 
   // Places that differ from the sound cutter's window.
   struct Place {
     platform::Control* control;
     platform::Rect frame;
-  } places[] = {{win().PBMake, {121, 137, 69, 22}},         {win().TypeMenu, {137, 298, 215, 20}},
-                {win().DimensionMenu, {137, 323, 215, 20}}, {win().StaticText11, {30, 325, 65, 20}},
-                {win().ProgressBar1, {30, 379, 339, 12}},   {win().PBQuit, {301, 437, 69, 22}}};
+  } places[] = {
+      {win().PBMake, {121, 137, 69, 22}},           {win().TypeMenu, {137, 298, 215, 20}},
+      {win().DimensionMenu, {137, 323, 215, 20}},   {win().DimensionsLabel, {30, 325, 65, 20}},
+      {win().SplitProgressBar, {30, 379, 339, 12}}, {win().PBQuit, {301, 437, 69, 22}}};
   for (const Place& place : places) {
     SCOPED_TRACE(place.control->Name().toStdString());
     EXPECT_EQ(place.control->Left(), place.frame.left);
@@ -58,7 +58,7 @@ TEST_F(LayoutTest, ExportTypeSetsOnlyThePartExtension) {
   const char* extensions[] = {".mov", ".mp4", ".m4v", ".dv"};
   for (int row : {3, 1, 2, 0}) {
     win().TypeMenu->SetListIndex(row);
-    EXPECT_EQ(win().fileHandler, extensions[row]);
+    EXPECT_EQ(win().partExtension, extensions[row]);
   }
   EXPECT_EQ(win().TimeSetField->Text() + win().FileSetField->Text() + win().FoldSetField->Text() +
                 win().DateSetField->Text(),
@@ -70,7 +70,7 @@ TEST_F(LayoutTest, DropsOfTheFiveTypesAreStillTakenAfterActivations) {
   for (int i = 0; i < 3; ++i) win().Activate();
   dropFiles({scratch / "Trip.mp4"});
   EXPECT_EQ(win().FilenameField->Text(), "Trip.mp4");
-  EXPECT_EQ(win().parsedName, "Trip");
+  EXPECT_EQ(win().sourceBaseName, "Trip");
 }
 
 }  // namespace

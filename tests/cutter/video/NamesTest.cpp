@@ -1,6 +1,6 @@
 // How the video cutter names sources, parts and exporters.
-#include "cutter/video/PartExport.h"
-#include "cutter/video/VideoNames.h"
+#include "cutter/videonaming/VideoNames.h"
+#include "cutter/videosplit/MoviePartExporter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,37 +2,23 @@
 // progress.
 #include "Clips.h"
 #include "VideoTestApp.h"
-#include "cutter/mainwindow/ThreadClass.h"
-#include "cutter/video/PartExport.h"
+#include "cutter/videosplit/MoviePartExporter.h"
 
 #include <gtest/gtest.h>
 
 namespace video_test {
 namespace {
 
-// MyQ's progress event, raised as the exporter raises it.
-class ProgressProbe : public cutter::video::MyQ {
- public:
-  using MyQ::MyQ;
-  bool raise(double percent) { return ProgressUpdatePercent(percent); }
-};
-
-TEST(PartExport, ExporterProgressIsTheBaseAndTheWholePercent) {
-  cutter::ThreadClass thread;
-  ProgressProbe exporter(thread);
-  VideoTestApp& app = testApp();
+TEST(PartExport, SplitProgressIsThePartsBeforeAndTheWholePercent) {
   const struct {
-    int base;
+    int part;
     double percent;
-    int shown;
-  } cases[] = {{0, 0, 0}, {0, 99.9, 99}, {100, 50.7, 150}, {200, 100, 300}};
+    int units;
+  } cases[] = {{1, 0, 0}, {1, 99.9, 99}, {2, 50.7, 150}, {3, 100, 300}};
   for (const auto& c : cases) {
-    app.qprog = c.base;
-    EXPECT_FALSE(exporter.raise(c.percent));
-    EXPECT_EQ(app.makeprogress, c.shown) << c.base << " + " << c.percent;
+    EXPECT_EQ(cutter::video::splitProgress(c.part, c.percent), c.units)
+        << c.part << " at " << c.percent;
   }
-  app.qprog = 0;
-  app.makeprogress = 0;
 }
 
 TEST(PartExport, EverySoundAndPictureTrackIsCopiedAtTheFrameSize) {

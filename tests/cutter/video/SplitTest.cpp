@@ -2,12 +2,15 @@
 // the messages at the end.
 #include "VideoMovieWinFixture.h"
 #include "WindowFixture.h"
-#include "cutter/mainwindow/OutputNames.h"
+#include "cutter/naming/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
+#include "platform/testing/UserClick.h"
 
 #include <cmath>
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using SplitTest = WindowTest;
@@ -37,12 +40,12 @@ TEST_F(SplitTest, TimeSplitForEveryExportType) {
   int folderNumber = 1;  // the folder counter lives as long as the window
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extension);
-    win().doClear();
+    win().clearSource();
     win().TypeMenu->SetListIndex(c.type);
     win().DimensionMenu->SetListIndex(c.size);
     openViaDialog(scratch / "Holiday.mov");
-    ASSERT_EQ(win().FileCount, 3);
-    const double duration = win().MovieIn->Duration();
+    ASSERT_EQ(win().plannedParts, 3);
+    const double duration = win().sourceMovie->Duration();
     makeAndWait();
 
     const auto out = scratch / ("Holiday_Split_" + std::to_string(folderNumber++));
@@ -63,32 +66,26 @@ TEST_F(SplitTest, TimeSplitForEveryExportType) {
     EXPECT_EQ(messages().back(), QString::fromStdString(ext + " file split complete."));
     EXPECT_EQ(win().FileCountField->Text(), "3 files created.");
     EXPECT_FALSE(anyTemporaryPartMovies());
-    EXPECT_EQ(win().projects, folderNumber);
+    EXPECT_EQ(win().nextFolderNumber, folderNumber);
   }
 }
 
 TEST_F(SplitTest, ProgressRunsToTheLastPartAndTheWindowComesBack) {
   makeClip(scratch / "Holiday.mov", 3.0);
   openViaDialog(scratch / "Holiday.mov");
-  ASSERT_EQ(win().FileCount, 2);
+  ASSERT_EQ(win().plannedParts, 2);
   struct Seen {
     int maximum, progress;
     bool done, make, clear, view, quit, settings, about, types, sizes;
   } seen{};
   // The end message shows while the split still owns the window.
   dialogs.answerWith([&](const platform::DialogRequest&) {
-    win().Timer1.fireNow();
-    seen = {win().ProgressBar1->Maximum(),
-            app().makeprogress,
-            app().alldone,
-            win().PBMake->Enabled(),
-            win().PBClear->Enabled(),
-            win().PBView->Enabled(),
-            win().PBQuit->Enabled(),
-            win().PBSet->Enabled(),
-            win().PBAbout->Enabled(),
-            win().TypeMenu->Enabled(),
-            win().DimensionMenu->Enabled()};
+    win().ExportProgressTimer.fireNow();
+    seen = {
+        win().SplitProgressBar->Maximum(), win().exportProgress,          win().splitEnded,
+        win().PBMake->Enabled(),           win().PBClear->Enabled(),      win().PBView->Enabled(),
+        win().PBQuit->Enabled(),           win().PBSettings->Enabled(),   win().PBAbout->Enabled(),
+        win().TypeMenu->Enabled(),         win().DimensionMenu->Enabled()};
     return platform::DialogAnswer{};
   });
   makeAndWait();
@@ -98,13 +95,13 @@ TEST_F(SplitTest, ProgressRunsToTheLastPartAndTheWindowComesBack) {
   EXPECT_FALSE(seen.make || seen.clear || seen.view || seen.quit || seen.settings || seen.about ||
                seen.types || seen.sizes);
 
-  EXPECT_TRUE(app().alldone);
-  EXPECT_EQ(win().Timer1.Mode(), platform::Timer::kModeMultiple);
-  win().Timer1.fireNow();  // the tick after the end stops, the bar left at rest
-  EXPECT_EQ(win().Timer1.Mode(), platform::Timer::kModeOff);
-  EXPECT_EQ(win().ProgressBar1->Value(), 0);
+  EXPECT_TRUE(win().splitEnded);
+  EXPECT_EQ(win().ExportProgressTimer.Mode(), platform::Timer::kModeMultiple);
+  win().ExportProgressTimer.fireNow();  // the tick after the end stops, the bar left at rest
+  EXPECT_EQ(win().ExportProgressTimer.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(win().SplitProgressBar->Value(), 0);
   for (platform::Control* control : std::initializer_list<platform::Control*>{
-           win().PBMake, win().PBClear, win().PBView, win().PBQuit, win().PBSet, win().PBAbout,
+           win().PBMake, win().PBClear, win().PBView, win().PBQuit, win().PBSettings, win().PBAbout,
            win().TypeMenu, win().DimensionMenu}) {
     EXPECT_TRUE(control->Enabled()) << control->Name().toStdString();
   }
@@ -117,13 +114,13 @@ TEST_F(SplitTest, ProgressRunsToTheLastPartAndTheWindowComesBack) {
 
 TEST_F(SplitTest, MarkerSplitMakesOnePartPerMarkerInTheirOrder) {
   makeClip(scratch / "Talk.mp4", 5.0);
-  app().splitmode = 1;
-  app().PrefOutputFileMode = 3;
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  app().settings().setFileNaming(cutter::FileNaming::NumbersOnly);
   app().markers = "1\t0003.00\t0004.50\t2\t0000.50\t0001.00\t";
   app().markerlistcount = 2;
   win().TypeMenu->SetListIndex(1);
   openViaDialog(scratch / "Talk.mp4");
-  ASSERT_EQ(win().FileCount, 2);
+  ASSERT_EQ(win().plannedParts, 2);
   makeAndWait();
 
   const auto out = scratch / "Talk_Split_1";
@@ -140,15 +137,15 @@ TEST_F(SplitTest, AnExistingPartIsAnErrorAndStaysUntouched) {
   const auto chosen = scratch / "Chosen";
   std::filesystem::create_directory(chosen);
   writeBytes(chosen / "Holiday_02.mov", "an earlier part");
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = chosen.string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName(chosen.string());
   openViaDialog(scratch / "Holiday.mov");
   // While part 2's failure is told, the bar shows the one part done.
   int shown = -1;
   dialogs.answerWith([&](const platform::DialogRequest& request) {
     if (request.text.startsWith("Error on converting")) {
-      win().Timer1.fireNow();
-      shown = win().ProgressBar1->Value();
+      win().ExportProgressTimer.fireNow();
+      shown = win().SplitProgressBar->Value();
     }
     return platform::DialogAnswer{};
   });
@@ -171,30 +168,30 @@ TEST_F(EditorSplitTest, TheEditorsBarShowsThePartsDone) {
   const auto chosen = scratch / "Chosen";
   std::filesystem::create_directory(chosen);
   writeBytes(chosen / "Clip_02.mov", "an earlier part");
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = chosen.string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName(chosen.string());
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   for (const double at : {0.5, 1.5, 2.5}) {
     moveTo(at);
-    e.PBMarkerIn->Push();
+    clickLikeUser(*e.PBMarkerIn);
   }
   moveTo(3.5);
-  e.PBEnd->Push();
+  clickLikeUser(*e.PBEnd);
   // While part 2's failure is told, part 1 is the one part done.
   int shown = -1;
   dialogs.answerWith([&](const platform::DialogRequest& request) {
     if (request.text.startsWith("Error on converting")) {
-      e.Timer1.fireNow();
-      shown = e.ProgressBar1->Value();
+      e.RefreshTimer.fireNow();
+      shown = e.SplitProgressBar->Value();
     }
     return platform::DialogAnswer{};
   });
-  e.PBMake1->Push();
+  clickLikeUser(*e.PBMakeFromEditor);
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
   EXPECT_EQ(shown, 100);
-  e.Timer1.fireNow();
-  EXPECT_EQ(e.ProgressBar1->Value(), 0);
+  e.RefreshTimer.fireNow();
+  EXPECT_EQ(e.SplitProgressBar->Value(), 0);
 }
 
 TEST_F(SplitTest, AStoppedSplitRemovesItsFolderOnlyWhenEmpty) {
@@ -218,7 +215,7 @@ TEST_F(SplitTest, AStoppedSplitRemovesItsFolderOnlyWhenEmpty) {
                        cutter::TempMovieName("Holiday_", c.stoppedAt);
     std::filesystem::create_directory(taken);
     writeBytes(taken / "held", "not a movie");
-    win().PBMake->Push();
+    clickLikeUser(*win().PBMake);
     ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
     std::filesystem::remove_all(taken);
     const auto out = scratch / ("Holiday_Split_" + std::to_string(folderNumber++));
@@ -233,18 +230,18 @@ TEST_F(SplitTest, AStoppedSplitRemovesItsFolderOnlyWhenEmpty) {
 
 TEST_F(SplitTest, NamesFromTheSettingsStayInsideTheOutputFolder) {
   makeClip(scratch / "Holiday.mov", 1.0);
-  app().PrefOutputFileMode = 2;
-  app().PrefOutputFileName = "../Out";
-  app().PrefOutputFolderMode = 2;
-  app().PrefOutputFolderName = "Clips/../x";
+  app().settings().setFileNaming(cutter::FileNaming::CustomPrefix);
+  app().settings().setFilePrefix("../Out");
+  app().settings().setFolderChoice(cutter::FolderChoice::CustomName);
+  app().settings().setFolderName("Clips/../x");
   openViaDialog(scratch / "Holiday.mov");
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch.path()), (std::vector<std::string>{"Clips_.._x_1", "Holiday.mov"}));
   EXPECT_EQ(entriesOf(scratch / "Clips_.._x_1"), std::vector<std::string>{".._Out_01.mov"});
 
   // A folder name that is a step up is refused before anything is made.
-  app().PrefOutputFolderName = "..";
-  win().PBMake->Push();
+  app().settings().setFolderName("..");
+  clickLikeUser(*win().PBMake);
   EXPECT_EQ(messages().back(),
             "The name \"..\" cannot be used for files or folders, please change it in your "
             "settings.");
@@ -254,17 +251,17 @@ TEST_F(SplitTest, NamesFromTheSettingsStayInsideTheOutputFolder) {
 TEST_F(SplitTest, MakeStartsNothingWithoutItsFolder) {
   makeClip(scratch / "Holiday.mov", 1.0);
   openViaDialog(scratch / "Holiday.mov");
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = (scratch / "gone").string();
-  win().PBMake->Push();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName((scratch / "gone").string());
+  clickLikeUser(*win().PBMake);
   EXPECT_EQ(messages().back(),
             "Your selected folder has been moved, changed or deleted, you need to update your "
             "settings.");
 
   // The window is idle again at once, and nothing was made.
   EXPECT_FALSE(win().isSplitting());
-  EXPECT_EQ(win().Timer1.Mode(), platform::Timer::kModeOff);
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 100);
+  EXPECT_EQ(win().ExportProgressTimer.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 100);
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_EQ(entriesOf(scratch.path()), (std::vector<std::string>{"Holiday.mov"}));
 }

@@ -1,12 +1,15 @@
 #include "VideoMovieWinFixture.h"
 
 #include "platform/testing/EventPump.h"
+#include "platform/testing/UserClick.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 
 void EditorTest::SetUp() {
   WindowTest::SetUp();
@@ -22,9 +25,9 @@ void EditorTest::TearDown() {
 }
 
 void EditorTest::openEditor(int splitmode) {
-  app().splitmode = splitmode;
-  win().UpdateSettings(app().PrefTimeUnit);
-  win().PBView->Push();
+  app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(splitmode));
+  win().refreshSummary();
+  clickLikeUser(*win().PBView);
   ASSERT_TRUE(cutter::MovieWin::exists());
   editor_ = &cutter::video::MovieWin::instance();
   editor_->Player->player().SetClock([this] { return clock_; });
@@ -51,7 +54,7 @@ void EditorTest::pressKey(int key, Qt::KeyboardModifiers modifiers, const QStrin
 }
 
 void EditorTest::typeInTimeField(int key, const QString& text) {
-  auto* line = editor().Slidertimefield->findChild<QLineEdit*>();
+  auto* line = editor().ShuttleTimeField->findChild<QLineEdit*>();
   ASSERT_NE(line, nullptr);
   QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
   QApplication::sendEvent(line, &event);

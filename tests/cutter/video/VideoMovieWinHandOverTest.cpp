@@ -1,8 +1,11 @@
 // Close and Make hand the markers over; Make splits at once and the editor
 // follows the split in its own progress bar.
 #include "VideoMovieWinFixture.h"
+#include "platform/testing/UserClick.h"
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using HandOverTest = EditorTest;
@@ -30,7 +33,7 @@ TEST_F(HandOverTest, CloseRefusesAMarkerThatDoesNotEndAfterItStarts) {
     editor().MarkerList->DeleteAllRows();
     addRows(editor(), c.rows);
     const size_t shown = messages().size();
-    editor().PBClose->Push();
+    clickLikeUser(*editor().PBClose);
     ASSERT_EQ(messages().size(), shown + 1);
     EXPECT_EQ(messages().back(), c.message);
     EXPECT_EQ(app().markers, "kept");
@@ -44,12 +47,12 @@ TEST_F(HandOverTest, CloseRefusesAMarkerThatDoesNotEndAfterItStarts) {
 TEST_F(HandOverTest, CloseHandsTheMarkerStringOverAndUpdatesTheMainWindow) {
   openEditor(1);
   addRows(editor(), {{"1", "0000.50", "0001.50"}, {"2", "0002.00", "0003.00"}});
-  editor().PBClose->Push();
+  clickLikeUser(*editor().PBClose);
   EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t2\t0002.00\t0003.00\t");
   EXPECT_EQ(app().markerlistcount, 2);
   EXPECT_FALSE(editorOpen());
   EXPECT_EQ(win().PBView->Caption(), "Markers");
-  EXPECT_EQ(win().FileCount, 2);
+  EXPECT_EQ(win().plannedParts, 2);
   EXPECT_TRUE(win().PBMake->Enabled());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -57,56 +60,56 @@ TEST_F(HandOverTest, CloseHandsTheMarkerStringOverAndUpdatesTheMainWindow) {
   // stays the user's.
   openEditor(0);
   editor().MarkerList->DeleteAllRows();
-  editor().PBClose->Push();
+  clickLikeUser(*editor().PBClose);
   EXPECT_EQ(app().markers, "");
   EXPECT_EQ(app().markerlistcount, 0);
-  EXPECT_DOUBLE_EQ(win().lengthunit, app().PrefTimeUnit);
+  EXPECT_EQ(win().TimeSetField->Text(), "Every 2 Seconds.");
 }
 
 TEST_F(HandOverTest, MakeRefusedKeepsMakeDisabledAndThePlayerStopped) {
   openEditor(1);
   addRows(editor(), {{"1", "0003.00", "0001.00"}});
-  editor().PBMake1->SetEnabled(true);
+  editor().PBMakeFromEditor->SetEnabled(true);
   editor().Player->Play();
-  editor().PBMake1->Push();
+  clickLikeUser(*editor().PBMakeFromEditor);
   EXPECT_EQ(messages().back(), "Sorry, marker 1 ends before it starts!");
-  EXPECT_FALSE(editor().PBMake1->Enabled());
+  EXPECT_FALSE(editor().PBMakeFromEditor->Enabled());
   EXPECT_EQ(editor().Player->Rate(), 0);
-  EXPECT_TRUE(editor().GroupBox3->Enabled());
-  EXPECT_EQ(editor().Timer1.Mode(), platform::Timer::kModeOff);
+  EXPECT_TRUE(editor().MarkersGroup->Enabled());
+  EXPECT_EQ(editor().RefreshTimer.Mode(), platform::Timer::kModeOff);
 }
 
 TEST_F(HandOverTest, MakeSplitsOnePartPerMarkerAndGivesTheEditorBack) {
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   moveTo(0.5);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   moveTo(1.5);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   moveTo(2.5);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   moveTo(3.5);
-  e.PBEnd->Push();
-  ASSERT_TRUE(e.PBMake1->Enabled());
+  clickLikeUser(*e.PBEnd);
+  ASSERT_TRUE(e.PBMakeFromEditor->Enabled());
 
   pressKey(Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t2\t0001.50\t0002.50\t3\t0002.50\t0003.50\t");
-  EXPECT_EQ(e.ProgressBar1->Maximum(), 300);
-  EXPECT_EQ(win().ProgressBar1->Maximum(), 300);
+  EXPECT_EQ(e.SplitProgressBar->Maximum(), 300);
+  EXPECT_EQ(win().SplitProgressBar->Maximum(), 300);
   for (platform::Control* locked : std::initializer_list<platform::Control*>{
-           e.PBMake1, e.PBClose, e.GroupBox3, e.MarkerSlider, e.Slidertimefield})
+           e.PBMakeFromEditor, e.PBClose, e.MarkersGroup, e.MarkerSlider, e.ShuttleTimeField})
     EXPECT_FALSE(locked->Enabled()) << locked->Name().toStdString();
-  EXPECT_EQ(e.Timer1.Mode(), platform::Timer::kModeMultiple);
+  EXPECT_EQ(e.RefreshTimer.Mode(), platform::Timer::kModeMultiple);
   EXPECT_TRUE(editorOpen());
 
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
-  ASSERT_TRUE(app().alldone);
-  e.Timer1.fireNow();
+  ASSERT_TRUE(win().splitEnded);
+  e.RefreshTimer.fireNow();
   for (platform::Control* back : std::initializer_list<platform::Control*>{
-           e.PBMake1, e.PBClose, e.GroupBox3, e.MarkerSlider, e.Slidertimefield})
+           e.PBMakeFromEditor, e.PBClose, e.MarkersGroup, e.MarkerSlider, e.ShuttleTimeField})
     EXPECT_TRUE(back->Enabled()) << back->Name().toStdString();
-  EXPECT_EQ(e.ProgressBar1->Value(), 0);
-  EXPECT_EQ(e.Timer1.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(e.SplitProgressBar->Value(), 0);
+  EXPECT_EQ(e.RefreshTimer.Mode(), platform::Timer::kModeOff);
 
   const auto out = scratch / "Clip_Split_1";
   ASSERT_EQ(entriesOf(out),
@@ -136,15 +139,15 @@ TEST_F(HandOverTest, OpenSetOffersMakeOnlyForASetThatPassesTheHandOver) {
     SCOPED_TRACE(c.content ? c.content : "cancelled");
     openEditor(1);
     cutter::video::MovieWin& e = editor();
-    e.PBMake1->SetEnabled(c.makeBefore);
+    e.PBMakeFromEditor->SetEnabled(c.makeBefore);
     if (c.content != nullptr) {
       writeBytes(scratch / "Set.qmr", c.content);
       dialogs.answerPath(QString::fromStdString((scratch / "Set.qmr").string()));
     } else {
       dialogs.answerCancel();
     }
-    e.PBOpenSet->Push();
-    EXPECT_EQ(e.PBMake1->Enabled(), c.makeAfter);
+    clickLikeUser(*e.PBOpenSet);
+    EXPECT_EQ(e.PBMakeFromEditor->Enabled(), c.makeAfter);
     editor().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -153,26 +156,26 @@ TEST_F(HandOverTest, OpenSetOffersMakeOnlyForASetThatPassesTheHandOver) {
   openEditor(1);
   writeBytes(scratch / "Set.qmr", "1\t0000.50\t0001.50\t");
   dialogs.answerPath(QString::fromStdString((scratch / "Set.qmr").string()));
-  editor().PBOpenSet->Push();
-  editor().PBMake1->Push();
+  clickLikeUser(*editor().PBOpenSet);
+  clickLikeUser(*editor().PBMakeFromEditor);
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
   EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t");
   EXPECT_EQ(entriesOf(scratch / "Clip_Split_1"), std::vector<std::string>{"Clip_01.mov"});
 }
 
 TEST_F(HandOverTest, MakeThatStartsNoSplitGivesTheEditorBackAtOnce) {
-  app().PrefOutputFolderMode = 3;
-  app().PrefOutputFolderName = (scratch / "gone").string();
+  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
+  app().settings().setFolderName((scratch / "gone").string());
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   addRows(e, {{"1", "0000.50", "0001.50"}});
-  e.PBMake1->SetEnabled(true);
-  e.PBMake1->Push();
+  e.PBMakeFromEditor->SetEnabled(true);
+  clickLikeUser(*e.PBMakeFromEditor);
   EXPECT_FALSE(win().isSplitting());
   for (platform::Control* back : std::initializer_list<platform::Control*>{
-           e.PBMake1, e.PBClose, e.GroupBox3, e.MarkerSlider, e.Slidertimefield})
+           e.PBMakeFromEditor, e.PBClose, e.MarkersGroup, e.MarkerSlider, e.ShuttleTimeField})
     EXPECT_TRUE(back->Enabled()) << back->Name().toStdString();
-  EXPECT_EQ(e.Timer1.Mode(), platform::Timer::kModeOff);
+  EXPECT_EQ(e.RefreshTimer.Mode(), platform::Timer::kModeOff);
 }
 
 }  // namespace

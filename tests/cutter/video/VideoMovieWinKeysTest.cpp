@@ -30,11 +30,11 @@ TEST_F(KeysTest, SpaceArrowsAndShortcutsReachTheMovieFromEveryControl) {
     std::function<QWidget*(cutter::video::MovieWin&)> widget;
   } cases[] = {
       {"Close", [](auto& e) { return static_cast<QWidget*>(e.PBClose); }},
-      {"Make", [](auto& e) { return static_cast<QWidget*>(e.PBMake1); }},
+      {"Make", [](auto& e) { return static_cast<QWidget*>(e.PBMakeFromEditor); }},
       {"In", [](auto& e) { return static_cast<QWidget*>(e.PBMarkerIn); }},
       {"shuttle", [](auto& e) { return static_cast<QWidget*>(e.MarkerSlider); }},
       {"marker list", [](auto& e) { return static_cast<QWidget*>(e.MarkerList); }},
-      {"time field", [](auto& e) { return e.Slidertimefield->template findChild<QLineEdit*>(); }},
+      {"time field", [](auto& e) { return e.ShuttleTimeField->template findChild<QLineEdit*>(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
@@ -43,7 +43,7 @@ TEST_F(KeysTest, SpaceArrowsAndShortcutsReachTheMovieFromEveryControl) {
     platform::MoviePlayer& player = e.Player->player();
     // An open marker: Close or Make pressed by Space would refuse it aloud.
     e.MarkerList->AddRow(QStringList{"1", "0000.50", ""});
-    e.PBMake1->SetEnabled(true);
+    e.PBMakeFromEditor->SetEnabled(true);
     moveTo(1.0);
     QWidget* focused = focusOn(c.widget(e));
     ASSERT_NE(focused, nullptr);
@@ -77,17 +77,17 @@ TEST_F(KeysTest, TheTimeFieldKeepsWhatTypingATimeNeeds) {
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   platform::MoviePlayer& player = e.Player->player();
-  auto* field = e.Slidertimefield->findChild<QLineEdit*>();
+  auto* field = e.ShuttleTimeField->findChild<QLineEdit*>();
   ASSERT_NE(field, nullptr);
   ASSERT_EQ(focusOn(field), field);
-  e.Slidertimefield->SetText(QStringLiteral("12"));
+  e.ShuttleTimeField->SetText(QStringLiteral("12"));
   field->selectAll();
 
   QTest::keyClicks(field, "2.5x");
-  EXPECT_EQ(e.Slidertimefield->Text(), "2.5");
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "2.5");
   QTest::keyClick(field, Qt::Key_Backspace);
   QTest::keyClick(field, Qt::Key_Return);
-  EXPECT_EQ(e.Slidertimefield->Text(), "0002.00");
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "0002.00");
   EXPECT_DOUBLE_EQ(player.Position(), 2.0);
 
   // Out from the field closes the marker In opened there.

@@ -1,8 +1,12 @@
 // In and Out points, cell editing, deleting and the buttons that follow the
 // list; the editor's key shortcuts and its time field.
 #include "VideoMovieWinFixture.h"
+#include "platform/testing/UserClick.h"
+#include "tests/support/ListClicks.h"
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 using MarkersTest = EditorTest;
@@ -11,26 +15,26 @@ TEST_F(MarkersTest, InOpensAMarkerAndTheNextInClosesItOnlyWhenLater) {
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   moveTo(1.25);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   EXPECT_EQ(listRows(), QStringList({"1|0001.25|"}));
   EXPECT_TRUE(e.PBEnd->Enabled());
   EXPECT_EQ(e.MarkerList->ListIndex(), 0);
   EXPECT_TRUE(e.PBClearAll->Enabled());
   EXPECT_TRUE(e.PBSaveSet->Enabled());
-  EXPECT_FALSE(e.PBMake1->Enabled());
+  EXPECT_FALSE(e.PBMakeFromEditor->Enabled());
 
   moveTo(2.5);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   EXPECT_EQ(listRows(), QStringList({"1|0001.25|0002.50", "2|0002.50|"}));
-  EXPECT_TRUE(e.PBMake1->Enabled());
+  EXPECT_TRUE(e.PBMakeFromEditor->Enabled());
   EXPECT_EQ(e.MarkerList->ListIndex(), 1);
 
   // Not later than the open marker above: that one stays open, the new one
   // is appended unsorted.
   moveTo(2.0);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   moveTo(2.0);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   EXPECT_EQ(listRows(),
             QStringList({"1|0001.25|0002.50", "2|0002.50|", "3|0002.00|", "4|0002.00|"}));
 }
@@ -39,33 +43,38 @@ TEST_F(MarkersTest, OutClosesTheSelectedMarkerThenSorts) {
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   moveTo(3.0);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   moveTo(1.0);
-  e.PBMarkerIn->Push();
+  clickLikeUser(*e.PBMarkerIn);
   ASSERT_EQ(e.MarkerList->ListIndex(), 1);
 
   moveTo(0.0);
-  e.PBEnd->Push();  // at the start: nothing
+  clickLikeUser(*e.PBEnd);  // at the start: nothing
   moveTo(0.5);
-  e.PBEnd->Push();  // before the marker's in point: nothing
+  clickLikeUser(*e.PBEnd);  // before the marker's in point: nothing
   EXPECT_EQ(listRows(), QStringList({"1|0003.00|", "2|0001.00|"}));
 
   moveTo(1.5);
-  e.PBEnd->Push();
+  clickLikeUser(*e.PBEnd);
   EXPECT_EQ(listRows(), QStringList({"1|0001.00|0001.50", "2|0003.00|"}));
   EXPECT_FALSE(e.PBEnd->Enabled());
-  EXPECT_TRUE(e.PBMake1->Enabled());
+  EXPECT_TRUE(e.PBMakeFromEditor->Enabled());
 
-  // Out on a closed marker replaces its out point.
-  e.MarkerList->SetListIndex(0);
+  // Out on a closed marker replaces its out point: the open marker's row
+  // gives Out back, then the closed one is chosen.
+  test_support::clickListRow(*e.MarkerList, 1);
+  test_support::clickListRow(*e.MarkerList, 0);
+  ASSERT_EQ(e.MarkerList->ListIndex(), 0);
   moveTo(2.0);
-  e.PBEnd->Push();
+  clickLikeUser(*e.PBEnd);
   EXPECT_EQ(listRows(), QStringList({"1|0001.00|0002.00", "2|0003.00|"}));
 
   // Nothing selected: nothing changes.
-  e.MarkerList->SetListIndex(-1);
+  test_support::clickListRow(*e.MarkerList, 1);
+  test_support::clickListRow(*e.MarkerList, 1, Qt::ControlModifier);  // unselects it
+  ASSERT_EQ(e.MarkerList->ListIndex(), -1);
   moveTo(3.5);
-  e.PBEnd->Push();
+  clickLikeUser(*e.PBEnd);
   EXPECT_EQ(listRows(), QStringList({"1|0001.00|0002.00", "2|0003.00|"}));
 }
 
@@ -119,25 +128,25 @@ TEST_F(MarkersTest, DeleteClearAllAndClicksSetTheButtons) {
   EXPECT_TRUE(e.PBEnd->Enabled());  // out time 0000.00 counts as open
 
   list.SetListIndex(1);
-  e.PBMarkerDel->Push();
+  clickLikeUser(*e.PBMarkerDel);
   EXPECT_EQ(listRows(), QStringList({"1|0001.00|0002.00", "2|0004.00|0005.00"}));
   EXPECT_FALSE(e.PBMarkerDel->Enabled());
   EXPECT_TRUE(e.PBSaveSet->Enabled());
 
-  e.freshset = true;
-  e.PBMake1->SetEnabled(true);
-  e.PBClearAll->Push();
+  e.setUnchangedSinceLoad = true;
+  e.PBMakeFromEditor->SetEnabled(true);
+  clickLikeUser(*e.PBClearAll);
   EXPECT_TRUE(listRows().isEmpty());
   EXPECT_FALSE(e.PBSaveSet->Enabled());
-  EXPECT_FALSE(e.PBMake1->Enabled());
-  EXPECT_TRUE(e.freshset);  // Clear All leaves it
+  EXPECT_FALSE(e.PBMakeFromEditor->Enabled());
+  EXPECT_TRUE(e.setUnchangedSinceLoad);  // Clear All leaves it
 
   list.AddRow(QStringList({"1", "0001.00", "0002.00"}));
-  e.PBMake1->SetEnabled(true);
-  list.SetListIndex(0);
-  e.PBMarkerDel->Push();
+  e.PBMakeFromEditor->SetEnabled(true);
+  test_support::clickListRow(list, 0);
+  clickLikeUser(*e.PBMarkerDel);
   EXPECT_FALSE(e.PBSaveSet->Enabled());
-  EXPECT_FALSE(e.PBMake1->Enabled());
+  EXPECT_FALSE(e.PBMakeFromEditor->Enabled());
 }
 
 TEST_F(MarkersTest, KeysPlayStepAndPressTheMarkerButtons) {
@@ -191,25 +200,25 @@ TEST_F(MarkersTest, TheTimeFieldTakesATimeAndMovesThePlayerOnReturn) {
   e.Player->Play();
   ASSERT_TRUE(e.displayRunning());
 
-  e.Slidertimefield->SetText(QStringLiteral("5"));
-  e.Slidertimefield->SetText({});
-  EXPECT_EQ(e.Slidertimefield->Text(), "0");  // the shared change handler
+  e.ShuttleTimeField->SetText(QStringLiteral("5"));
+  e.ShuttleTimeField->SetText({});
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "0");  // the shared change handler
   typeInTimeField(Qt::Key_A, "a");
   EXPECT_FALSE(e.displayRunning());  // every key stops the display
-  EXPECT_EQ(e.Slidertimefield->Text(), "0");
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "0");
   e.Player->Stop();
 
   for (const char* typed : {"1", ".", "5", ".", "9"})
     typeInTimeField(Qt::Key_unknown, QString::fromLatin1(typed));
-  EXPECT_EQ(e.Slidertimefield->Text(), "01.5.9");  // "0" was left by the emptying
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "01.5.9");  // "0" was left by the emptying
   typeInTimeField(Qt::Key_Return, "\r");
-  EXPECT_EQ(e.Slidertimefield->Text(), "0001.50");
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "0001.50");
   EXPECT_DOUBLE_EQ(player.Position(), 1.5);
   EXPECT_TRUE(e.displayRunning());
 
-  e.Slidertimefield->SetText(QStringLiteral("7"));
+  e.ShuttleTimeField->SetText(QStringLiteral("7"));
   typeInTimeField(Qt::Key_Enter, "\r");
-  EXPECT_EQ(e.Slidertimefield->Text(), "0007.00");
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "0007.00");
   EXPECT_DOUBLE_EQ(player.Position(), player.movie()->Duration());  // held at the end
 }
 

@@ -2,7 +2,8 @@
 // from the last hand-over, the picture and the position display following
 // the player, resizing and closing.
 #include "VideoMovieWinFixture.h"
-#include "cutter/core/MenuBar1.h"
+#include "cutter/app/CutterMenuBar.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/Screens.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 #include <cmath>
 
 namespace video_test {
+
+using platform::testing::clickLikeUser;
 namespace {
 
 constexpr char kTwoMarkers[] = "1\t0005.00\t0010.50\t2\t0020.00\t0030.00\t";
@@ -31,7 +34,7 @@ TEST_F(EditorTest, OpensSizedBySplitModeWithTheMarkersLastHandedOver) {
     // The player takes the picture's size above its controller bar.
     EXPECT_EQ(e.Player->Width(), 320);
     EXPECT_EQ(e.Player->Height(), 240 + cutter::video::VideoMoviePlayer::kBarHeight);
-    EXPECT_EQ(e.MarkerSlider->Maximum(), static_cast<int>(win().MovieIn->Duration()));
+    EXPECT_EQ(e.MarkerSlider->Maximum(), static_cast<int>(win().sourceMovie->Duration()));
     EXPECT_EQ(listRows(), QStringList({"1|0005.00|0010.50", "2|0020.00|0030.00"}));
     // The 320x240 picture leaves 16 points of the laid-out 272 free: gone.
     const int band = 16;
@@ -40,7 +43,8 @@ TEST_F(EditorTest, OpensSizedBySplitModeWithTheMarkersLastHandedOver) {
       EXPECT_EQ(e.minimumContentSize(), QSize(400, 330 - band));
       EXPECT_EQ(e.PBClose->Top(), e.Player->Top() + e.Player->Height() + 15);
       for (platform::Control* hidden : std::initializer_list<platform::Control*>{
-               e.GroupBox3, e.Slidertimefield, e.MarkerSlider, e.ProgressBar1, e.PBMake1})
+               e.MarkersGroup, e.ShuttleTimeField, e.MarkerSlider, e.SplitProgressBar,
+               e.PBMakeFromEditor})
         EXPECT_FALSE(hidden->Visible()) << hidden->Name().toStdString();
     } else {
       EXPECT_EQ(QSize(e.Width(), e.Height()), QSize(400, 580 - band));
@@ -50,14 +54,14 @@ TEST_F(EditorTest, OpensSizedBySplitModeWithTheMarkersLastHandedOver) {
       EXPECT_EQ(e.PBClose->Top(), 550 - band);
       // Everything under the player moved up with the band.
       EXPECT_EQ(e.MarkerSlider->Top(), e.Player->Top() + e.Player->Height() + 19);
-      EXPECT_EQ(e.GroupBox3->Top(), 330 - band);
-      EXPECT_EQ(e.PBMake1->Top(), 549 - band);
-      EXPECT_TRUE(e.GroupBox3->Visible());
+      EXPECT_EQ(e.MarkersGroup->Top(), 330 - band);
+      EXPECT_EQ(e.PBMakeFromEditor->Top(), 549 - band);
+      EXPECT_TRUE(e.MarkersGroup->Visible());
       EXPECT_TRUE(e.MarkerSlider->Visible());
-      EXPECT_FALSE(e.PBMake1->Enabled());
+      EXPECT_FALSE(e.PBMakeFromEditor->Enabled());
     }
     // Closed from the main window: nothing handed over, the caption back.
-    win().PBView->Push();
+    clickLikeUser(*win().PBView);
     EXPECT_FALSE(editorOpen());
     EXPECT_EQ(win().PBView->Caption(), mode == 0 ? "Preview" : "Markers");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -76,12 +80,12 @@ TEST_F(EditorTest, CarriesTheProgramsMenusAndShowsTimesWhole) {
 
   e.activateWindow();
   ASSERT_TRUE(platform::testing::pumpUntil([&] { return e.isActiveWindow(); }));
-  auto* field = e.Slidertimefield->findChild<QLineEdit*>();
+  auto* field = e.ShuttleTimeField->findChild<QLineEdit*>();
   field->setFocus();
   field->selectAll();
   QApplication::clipboard()->setText(QStringLiteral("2.5"));
-  cutter::MenuBar1::instance().Find("EditPaste")->Trigger();
-  EXPECT_EQ(e.Slidertimefield->Text(), "2.5");
+  cutter::CutterMenuBar::instance().Find("EditPaste")->Trigger();
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "2.5");
 
   // The last column ends where the scroll bar begins, so its times show whole.
   e.MarkerList->AddRow(QStringList{"1", "0005.00", "0010.50"});
@@ -96,9 +100,9 @@ TEST_F(EditorTest, EditsClosedAwayAreDroppedAndAnEmptyHandOverOpensEmpty) {
   openEditor(1);
   EXPECT_TRUE(listRows().isEmpty());
   moveTo(1.0);
-  editor().PBMarkerIn->Push();
+  clickLikeUser(*editor().PBMarkerIn);
   ASSERT_EQ(listRows().size(), 1);
-  win().PBView->Push();  // closes without handing over
+  clickLikeUser(*win().PBView);  // closes without handing over
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   openEditor(1);
   EXPECT_TRUE(listRows().isEmpty());
@@ -141,20 +145,20 @@ TEST_F(EditorTest, ResizingMovesTheControlsByTheirLockedEdges) {
   const QRect list(e.MarkerList->Left(), e.MarkerList->Top(), e.MarkerList->Width(),
                    e.MarkerList->Height());
   const int inLeft = e.PBMarkerIn->Left();
-  const int fieldLeft = e.Slidertimefield->Left();
+  const int fieldLeft = e.ShuttleTimeField->Left();
   const int closeTop = e.PBClose->Top();
-  const int makeTop = e.PBMake1->Top();
-  const int groupTop = e.GroupBox3->Top();
+  const int makeTop = e.PBMakeFromEditor->Top();
+  const int groupTop = e.MarkersGroup->Top();
   e.SetWidth(460);
   e.SetHeight(e.Height() + 20);
   QCoreApplication::processEvents();
   EXPECT_EQ(e.PBClose->Left(), 301 + 60);
   EXPECT_EQ(e.PBClose->Top(), closeTop + 20);
-  EXPECT_EQ(e.PBMake1->Left(), 30);
-  EXPECT_EQ(e.PBMake1->Top(), makeTop + 20);
-  EXPECT_EQ(e.ProgressBar1->Width(), 178 + 60);
-  EXPECT_EQ(e.Slidertimefield->Left(), fieldLeft + 60);
-  EXPECT_EQ(e.GroupBox3->Top(), groupTop + 20);
+  EXPECT_EQ(e.PBMakeFromEditor->Left(), 30);
+  EXPECT_EQ(e.PBMakeFromEditor->Top(), makeTop + 20);
+  EXPECT_EQ(e.SplitProgressBar->Width(), 178 + 60);
+  EXPECT_EQ(e.ShuttleTimeField->Left(), fieldLeft + 60);
+  EXPECT_EQ(e.MarkersGroup->Top(), groupTop + 20);
   EXPECT_EQ(e.MarkerList->Width(), list.width() + 60);
   EXPECT_EQ(e.MarkerList->Top(), list.top() + 20);  // rides with its group
   EXPECT_EQ(e.PBMarkerIn->Left(), inLeft + 60);
@@ -177,22 +181,22 @@ TEST_F(EditorTest, PositionDisplayRunsFromPlayToStopAndEndsAtTheMoviesEnd) {
   e.Player->Play();
   EXPECT_TRUE(e.displayRunning());
   advanceClock(1.5);
-  e.Thread1.fireNow();
-  EXPECT_EQ(e.Slidertimefield->Text(), "0001.50");
+  e.PositionDisplayTimer.fireNow();
+  EXPECT_EQ(e.ShuttleTimeField->Text(), "0001.50");
   e.Player->Stop();
   EXPECT_FALSE(e.displayRunning());
 
   // The pointer over the stopped player starts it again; entering the time
   // field stops it.
-  e.MoviePlayer1_MouseMove(5, 5);
+  e.PreviewPlayer_MouseMove(5, 5);
   EXPECT_TRUE(e.displayRunning());
-  e.Slidertimefield_MouseEnter();
+  e.ShuttleTimeField_MouseEnter();
   EXPECT_FALSE(e.displayRunning());
 
   // Played to the end, the display ends by itself.
   e.Player->Play();
   advanceClock(10);
-  e.Thread1.fireNow();
+  e.PositionDisplayTimer.fireNow();
   EXPECT_FALSE(e.displayRunning());
 }
 

@@ -5,6 +5,7 @@
 #include "cutter/video/MainWin.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
+#include "tests/cutter/support/MainWindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,28 +23,13 @@ void resetSettings();
 
 // A fresh video main window per test, real widgets offscreen, every dialog
 // recorded and answered by `dialogs`.
-class WindowTest : public ::testing::Test {
+class WindowTest : public cutter_test_support::MainWindowTest<cutter::video::MainWin> {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  cutter::video::MainWin& win() { return *window_; }
   VideoTestApp& app() { return testApp(); }
 
-  // Opens file through the Open button, the dialog answered with its path.
-  void openViaDialog(const std::filesystem::path& file);
-  // Presses Make and waits until the split (if one starts) has ended.
-  void makeAndWait();
-  // Drops files on the window as a file manager does, and lets the drop load.
-  void dropFiles(const std::vector<std::filesystem::path>& files);
-  // The texts of the message boxes shown so far (file dialogs left out).
-  QStringList messages() const;
-
-  platform::testing::DialogResponderScope dialogs;
   Scratch scratch;
-
- private:
-  cutter::video::MainWin* window_ = nullptr;
 };
 
 }  // namespace video_test

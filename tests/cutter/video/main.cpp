@@ -1,5 +1,5 @@
 #include "VideoTestApp.h"
-#include "cutter/video/FileTypes.h"
+#include "cutter/videonaming/VideoFileTypes.h"
 #include "platform/testing/TestProgram.h"
 
 #include <cstdlib>

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "cutter/app/Edition.h"
+#include "cutter/settings/PrefsFile.h"
+#include "cutter/settings/Settings.h"
+#include "platform/core/Application.h"
+#include "platform/files/FolderItem.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class SingleInstance;
+}
+
+namespace cutter {
+
+class CutterMenuBar;
+
+// The cutter's one application object: it loads the split settings from the
+// preferences file at start-up and holds them, and it holds the marker
+// hand-over from the marker editor.
+class App : public platform::Application {
+ public:
+  App(int& argc, char** argv, platform::VersionInfo version);
+  ~App() override;
+
+  // The one instance, reached everywhere by this name.
+  static App& instance();
+
+  // Captions and window details that differ between the two cutters.
+  Edition edition;
+
+  // The split settings the windows and the split read.
+  Settings& settings() { return settings_; }
+  const Settings& settings() const { return settings_; }
+  // The file they are kept in.
+  PrefsFile& prefsFile() { return prefsFile_; }
+
+  // Marker hand-over, not stored.
+  std::string markers;
+  int32_t markerlistcount = 0;
+
+  // Files named on the command line (absolute, as bytes); the first opens as
+  // the source once the main window is open.
+  std::vector<std::string> commandLineFiles;
+
+  // When this program already runs in the user's session, hands it
+  // commandLineFiles and returns this run's exit status (0 once the running
+  // one took them); nullopt when this run is the session's own.
+  std::optional<int> handOverToRunningCopy();
+
+  // Creates the preferences file from the settings held when there is none,
+  // then loads it back.
+  void createPrefsFile();
+  // Loads the preferences file into the settings; nothing happens when there
+  // is none, and the user is told when it cannot be read.
+  void loadSettings();
+  // Writes the settings held into the preferences file; false, after
+  // telling the user, when it could not be replaced.
+  bool saveSettings();
+  // Removes the running split's temporary part movies from folder: those of
+  // parts 1 to MainWin.plannedParts with MainWin.splitPrefix (TempMovieName).
+  void removeTemporaryPartMovies(const platform::FolderItem& folder);
+  // The same for a split that works on a snapshot of the main window's state
+  // (a split thread off the main thread).
+  static void removeTemporaryPartMovies(const platform::FolderItem& folder,
+                                        const std::string& filePrefix, int32_t fileCount);
+
+  // The preferences file's path: the Preferences folder, ShortVersion, " Prefs".
+  std::string prefsFilePath() const;
+
+  // The program's menu bar (CutterMenuBar::instance()), made with App and gone
+  // with it, before the toolkit it is made of.
+  CutterMenuBar& menuBar() { return *menuBar1_; }
+
+ protected:
+  void Open() override;
+  bool UnhandledException(const std::exception& error) override;
+  void OpenDefaultWindow() override;
+  // A later start of the program: the main window comes to the front and the
+  // first file it names opens as the source (unless a split is running).
+  void takeLaterStart(const std::vector<std::string>& files);
+
+ private:
+  // Temporary folders and settings copies that killed runs left behind.
+  void removeLeftoversOfEndedRuns() const;
+
+  Settings settings_;
+  PrefsFile prefsFile_;
+  std::unique_ptr<CutterMenuBar> menuBar1_;
+  std::unique_ptr<platform::SingleInstance> session_;
+};
+
+}  // namespace cutter

@@ -1,0 +1,66 @@
+#include "cutter/app/CutterMenuBar.h"
+
+#include "cutter/app/App.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace cutter {
+namespace {
+
+// The class library's standard Edit commands work on the focused text field;
+// true when there was one.
+template <class OnLine, class OnArea>
+bool editFocusedText(OnLine onLine, OnArea onArea) {
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+    onLine(*field);
+    return true;
+  }
+  if (auto* text = qobject_cast<QTextEdit*>(focus)) {
+    onArea(*text);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CutterMenuBar& CutterMenuBar::instance() { return App::instance().menuBar(); }
+
+CutterMenuBar::CutterMenuBar() {
+  platform::MenuItem& fileMenu = Append("FileMenu", "&File");
+  fileMenu.Append("FileQuit", "Quit", "Cmd+Q", platform::MenuRole::Quit);
+
+  platform::MenuItem& editMenu = Append("EditMenu", "&Edit");
+  editMenu.Append("EditUndo", "Undo", "Cmd+Z").Action = [] {
+    return editFocusedText([](QLineEdit& field) { field.undo(); },
+                           [](QTextEdit& text) { text.undo(); });
+  };
+  editMenu.Append("UntitledMenu0", "-");
+  editMenu.Append("EditCut", "Cut", "Cmd+X").Action = [] {
+    return editFocusedText([](QLineEdit& field) { field.cut(); },
+                           [](QTextEdit& text) { text.cut(); });
+  };
+  editMenu.Append("EditCopy", "Copy", "Cmd+C").Action = [] {
+    return editFocusedText([](QLineEdit& field) { field.copy(); },
+                           [](QTextEdit& text) { text.copy(); });
+  };
+  editMenu.Append("EditPaste", "Paste", "Cmd+V").Action = [] {
+    return editFocusedText([](QLineEdit& field) { field.paste(); },
+                           [](QTextEdit& text) { text.paste(); });
+  };
+  editMenu.Append("EditClear", "Clear").Action = [] {
+    return editFocusedText(
+        [](QLineEdit& field) {
+          if (!field.isReadOnly() && field.hasSelectedText()) field.del();
+        },
+        [](QTextEdit& text) {
+          if (!text.isReadOnly()) text.textCursor().removeSelectedText();
+        });
+  };
+  editMenu.Append("AboutMenu", "About Quillmark", {}, platform::MenuRole::About);
+}
+
+}  // namespace cutter

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "cutter/markerdata/MarkerParts.h"
+#include "cutter/split/PartExporter.h"
+#include "cutter/split/SplitWorker.h"
+#include "platform/files/FolderItem.h"
+#include "platform/media/EditableMovie.h"
+
+#include <QString>
+
+#include <string>
+
+namespace cutter {
+
+// The source's first sound track, or nullptr.
+const platform::MovieTrack* firstSoundTrack(const platform::Movie& movie);
+
+// Whether a part of source is written as its own samples (16-bit, 44100 Hz,
+// stereo output from at most 16-bit integer samples of that rate and
+// channels), so nothing is converted and no temporary part movie is needed.
+bool copiesWithoutConverting(const platform::MovieTrack& source);
+
+// Copies the stretch of source into a new sound track of part; false when
+// that fails.
+bool cutPart(platform::EditableMovie& part, const platform::MovieTrack& source,
+             const MarkerPart& range);
+
+// Exports the part movie into partFile as "AIFF" or "WAV" (16-bit, 44100 Hz,
+// stereo). A part file that exists already is an error of that part; a
+// source that is gone or shorter than the part throws NilObjectException,
+// as it ends the whole split.
+PartResult exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
+                      const std::string& exportType, const SplitWorker& worker);
+
+// The audio cutter's parts: the stretch of the first sound track, exported
+// as an AIFF or WAV file. A part whose movie cannot be made ends the split.
+class SoundPartExporter : public PartExporter {
+ public:
+  explicit SoundPartExporter(std::string exportType) : exportType_(std::move(exportType)) {}
+
+  void prepare(const SplitJob& job) override;
+  PartResult makePart(const PartOrder& order, SplitWorker& worker) override;
+
+ private:
+  std::string exportType_;  // "AIFF" or "WAV"
+  const platform::MovieTrack* source_ = nullptr;
+  bool direct_ = false;  // parts are copied without converting
+};
+
+}  // namespace cutter

@@ -1,0 +1,116 @@
+#include "cutter/split/SplitRunner.h"
+
+#include "cutter/naming/OutputNames.h"
+#include "cutter/split/TemporaryPartMovie.h"
+#include "platform/core/Errors.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace cutter {
+namespace {
+
+// Part n of a time split, placed by the loop turn j: a full part length,
+// except the last part, which ends with the source.
+MarkerPart timePart(const SplitJob& job, int j, int n) {
+  const double start = job.partLength * j;
+  if (n != job.partCount) return {start, job.partLength};
+  return {start, job.partLength - (job.partCount * job.partLength - job.movie->Duration())};
+}
+
+// What the split says of an error that stopped it; nothing for kinds it
+// does not name.
+QString guardMessage(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const platform::NilObjectException&) {
+    return QStringLiteral("Sorry, a Nil object exception occurred.");
+  } catch (const platform::OutOfBoundsException&) {
+    return QStringLiteral("Sorry, an Out of Bounds exception occurred.");
+  } catch (const platform::TypeMismatchException&) {
+    return QStringLiteral("Sorry, a type mismatch exception occurred.");
+  } catch (...) {
+    return {};
+  }
+}
+
+}  // namespace
+
+SplitRunner::SplitRunner() {
+  worker_.Run = [this] { run(); };
+}
+
+bool SplitRunner::start(SplitJob job, std::unique_ptr<PartExporter> exporter, SplitEvents events) {
+  job_ = std::move(job);
+  exporter_ = std::move(exporter);
+  events_ = std::move(events);
+  return worker_.Start();
+}
+
+// On the worker; every step that touches the window goes through onMain.
+// What the main thread runs holds copies: a stop leaves a message box
+// open behind the worker that has ended.
+void SplitRunner::run() {
+  const SplitJob job = job_;
+  const std::unique_ptr<PartExporter> exporter = std::move(exporter_);
+  const SplitEvents events = events_;
+  const auto tell = [this](const std::function<void()>& work) { worker_.onMain(work); };
+  const auto say = [&](const QString& message) {
+    if (events.message && !message.isEmpty())
+      tell([said = events.message, message] { said(message); });
+  };
+  int n = 1;  // the part under way, whose temporary movie a stop or an error leaves
+  try {
+    if (events.started) tell(events.started);
+    if (!job.source) {
+      if (events.abandoned) tell([abandoned = events.abandoned] { abandoned({}); });
+      return;
+    }
+    exporter->prepare(job);
+    int written = 0;
+    for (int j = 0; j < job.partCount; ++j) {
+      if (events.partBegins) tell([begins = events.partBegins, n] { begins(n); });
+      PartOrder order;
+      order.number = n;
+      order.partFile = job.folder.Child(job.partFileName(n));
+      order.temporaryMovie = job.temporaryFolder.Child(TempMovieName(job.prefix, n));
+      if (!order.temporaryMovie || !order.partFile) {
+        say(QStringLiteral("Error creating a movie file!"));
+        break;
+      }
+      order.range = job.byMarkers ? markerPart(job.markers, n - 1) : timePart(job, j, n);
+      order.movieMade = [&](std::shared_ptr<platform::EditableMovie> part) {
+        if (events.partMovieMade) tell([made = events.partMovieMade, n, part] { made(n, part); });
+      };
+      const PartResult result = exporter->makePart(order, worker_);
+      if (result.kind == PartResult::Kind::NoMovie) {
+        removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
+        say(result.message);
+        worker_.Yield();
+        continue;
+      }
+      worker_.Yield();  // a stopped export shows no message
+      if (result.kind == PartResult::Kind::Written) ++written;
+      say(result.message);
+      removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
+      if (events.partDone) tell([done = events.partDone, n] { done(n); });
+      ++n;
+      worker_.Yield();
+    }
+    if (events.finished) tell([finished = events.finished, written] { finished(written); });
+  } catch (const SplitStopped&) {
+    removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
+    // Removing a folder that holds anything fails and leaves it.
+    if (job.madeFolder) {
+      std::error_code ignored;
+      std::filesystem::remove(job.folder.NativePath(), ignored);
+    }
+    throw;
+  } catch (...) {
+    removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
+    const QString message = guardMessage(std::current_exception());
+    if (events.abandoned) tell([abandoned = events.abandoned, message] { abandoned(message); });
+  }
+}
+
+}  // namespace cutter

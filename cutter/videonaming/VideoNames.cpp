@@ -1,0 +1,82 @@
+#include "cutter/videonaming/VideoNames.h"
+
+#include "cutter/naming/OutputNames.h"
+#include "platform/core/Strings.h"
+
+#include <vector>
+
+namespace cutter::video {
+namespace {
+
+constexpr int kLongestName = 24;
+
+// The extensions each file type loses, by the way the file came in.
+struct TypeExtensions {
+  std::string_view typeName;
+  std::vector<std::string_view> dialog;
+  std::vector<std::string_view> drop;
+};
+
+const std::vector<TypeExtensions>& typeExtensions() {
+  static const std::vector<TypeExtensions> table = {
+      {"video/avi", {".avi", ".vfw"}, {".avi", ".vfw"}},
+      {"video/mpeg",
+       {".mpeg", ".mpg", ".3gp", ".mpv", ".m4v"},
+       {".mpeg", ".mpg", ".3gp", ".m4a", ".mpv", ".m4v"}},
+      {"video/quicktime", {".mov", ".moov", ".qt", ".mp4"}, {".mov", ".moov", ".qt"}},
+      {"video/DV", {".dv"}, {".dv"}},
+      {"video/mp4", {".mp4", ".mpg4"}, {".mp4", ".mpg4"}},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::string parsedNameFor(std::string_view displayName, std::string_view typeName, Intake way) {
+  const TypeExtensions* type = nullptr;
+  for (const TypeExtensions& row : typeExtensions())
+    if (platform::equalsIgnoreCase(typeName, row.typeName)) type = &row;
+  const int length = platform::Len(displayName);
+  std::string name;
+  if (type != nullptr) {
+    for (const std::string_view extension : way == Intake::Dialog ? type->dialog : type->drop) {
+      const int cut = platform::Len(extension);
+      if (platform::equalsIgnoreCase(platform::Right(displayName, cut), extension)) {
+        name = platform::Left(displayName, length - cut);
+        break;
+      }
+    }
+  } else if (platform::InStr(displayName, ".") > 0) {
+    name = platform::Left(displayName, length - 4);
+  }
+  if (name.empty()) name = displayName;
+  return platform::Left(name, kLongestName);
+}
+
+std::optional<std::string> extensionFor(std::string_view menuText) {
+  static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
+      {"Quicktime Movie", ".mov"}, {"Mpeg4", ".mp4"}, {"M4V", ".m4v"}, {"DV Stream", ".dv"}};
+  for (const auto& [text, extension] : kTypes)
+    if (platform::equalsIgnoreCase(menuText, text)) return std::string(extension);
+  return std::nullopt;
+}
+
+std::string PartFileName(std::string_view prefix, int n, std::string_view extension) {
+  return numberedFileName(prefix, n, extension);
+}
+
+std::optional<std::string> partPrefix(int fileMode, std::string_view sourceBaseName,
+                                      std::string_view customPrefix) {
+  switch (fileMode) {
+    case 1:
+      return std::string(sourceBaseName) + "_";
+    case 2:
+      return std::string(customPrefix) + "_";
+    case 3:
+      return std::string();
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace cutter::video

@@ -1,0 +1,80 @@
+#include "platform/media/FrameDecoder.h"
+
+namespace platform {
+namespace {
+
+// Read failures that are no mere end of a damaged stream.
+bool readFailure(int error) {
+  return error == AVERROR_EXIT || error == AVERROR(ENOMEM) || error == AVERROR(EIO);
+}
+
+}  // namespace
+
+std::unique_ptr<FrameDecoder> FrameDecoder::open(FfmpegInput& input, int stream, AVMediaType type,
+                                                 Threads threads) {
+  AVFormatContext* context = input.context();
+  if (stream < 0 || stream >= static_cast<int>(context->nb_streams)) return nullptr;
+  const AVStream* avStream = context->streams[stream];
+  const AVCodecParameters* parameters = avStream->codecpar;
+  if (parameters->codec_type != type) return nullptr;
+  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+  if (codec == nullptr) return nullptr;
+  std::unique_ptr<FrameDecoder> decoder(new FrameDecoder(input, stream));
+  decoder->codec_ = avcodec_alloc_context3(codec);
+  if (decoder->codec_ == nullptr || avcodec_parameters_to_context(decoder->codec_, parameters) < 0)
+    return nullptr;
+  decoder->codec_->pkt_timebase = avStream->time_base;
+  if (threads == Threads::All) {
+    decoder->codec_->thread_count = 0;  // one per core
+    decoder->codec_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+  }
+  if (avcodec_open2(decoder->codec_, codec, nullptr) < 0) return nullptr;
+  decoder->packet_ = av_packet_alloc();
+  if (decoder->packet_ == nullptr) return nullptr;
+  for (unsigned i = 0; i < context->nb_streams; ++i)
+    if (static_cast<int>(i) != stream) context->streams[i]->discard = AVDISCARD_ALL;
+  return decoder;
+}
+
+FrameDecoder::~FrameDecoder() {
+  av_packet_free(&packet_);
+  avcodec_free_context(&codec_);
+}
+
+bool FrameDecoder::receive(AVFrame* frame) {
+  av_frame_unref(frame);
+  while (!ended_ && !failed_) {
+    const int received = avcodec_receive_frame(codec_, frame);
+    if (received == 0) return true;
+    if (received == AVERROR_EOF) {
+      ended_ = true;
+    } else if (received != AVERROR(EAGAIN) || draining_) {
+      failed_ = true;
+    } else {
+      const int read = av_read_frame(input_.context(), packet_);
+      if (read < 0) {
+        if (readFailure(read)) {
+          failed_ = true;
+        } else {
+          // The end of the file, or a damaged stretch nothing follows.
+          draining_ = true;
+          if (avcodec_send_packet(codec_, nullptr) < 0) ended_ = true;
+        }
+      } else {
+        // A damaged packet is dropped; the stream goes on.
+        if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
+        av_packet_unref(packet_);
+      }
+    }
+  }
+  return false;
+}
+
+bool FrameDecoder::seek(std::int64_t timestamp) {
+  if (av_seek_frame(input_.context(), stream_, timestamp, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  avcodec_flush_buffers(codec_);
+  draining_ = ended_ = failed_ = false;
+  return true;
+}
+
+}  // namespace platform

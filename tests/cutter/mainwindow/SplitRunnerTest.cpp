@@ -1,0 +1,201 @@
+// The split runner on its own, with a part exporter that does what each
+// test says: the parts it is asked for, the numbering, the end, an error and
+// a stop, and the temporary part movies and folders it leaves.
+#include "cutter/naming/OutputNames.h"
+#include "cutter/split/SplitRunner.h"
+#include "platform/core/Errors.h"
+#include "platform/testing/EventPump.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SoundFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cutter_test {
+namespace {
+
+using test_support::ScratchFolder;
+
+// What the runner asked of the exporter, part by part.
+struct Asked {
+  int number;
+  double start, length;
+  std::string partFile, temporaryMovie;
+};
+
+class ScriptedExporter : public cutter::PartExporter {
+ public:
+  // answer gives the result of the k-th call (from 0); it may throw.
+  ScriptedExporter(std::vector<Asked>& asked, std::function<cutter::PartResult(int)> answer)
+      : asked_(asked), answer_(std::move(answer)) {}
+  void prepare(const cutter::SplitJob&) override {}
+  cutter::PartResult makePart(const cutter::PartOrder& order, cutter::SplitWorker&) override {
+    asked_.push_back({order.number, order.range.start, order.range.length, order.partFile.Name(),
+                      order.temporaryMovie.Name()});
+    return answer_(static_cast<int>(asked_.size()) - 1);
+  }
+
+ private:
+  std::vector<Asked>& asked_;
+  std::function<cutter::PartResult(int)> answer_;
+};
+
+constexpr auto kWritten = cutter::PartResult::Kind::Written;
+
+class SplitRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test_support::writeSound(scratch / "Lecture.wav",
+                             {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 2.5});
+    std::filesystem::create_directory(scratch / "Out");
+    std::filesystem::create_directory(scratch / "Temp");
+    events.message = [this](const QString& message) { messages.push_back(message); };
+    events.finished = [this](int count) { written = count; };
+    events.abandoned = [this](const QString& message) { abandonedWith = message; };
+  }
+
+  cutter::SplitJob job(int partCount) const {
+    cutter::SplitJob job;
+    job.source = platform::FolderItem((scratch / "Lecture.wav").string());
+    job.movie = platform::EditableMovie::openEditable(scratch / "Lecture.wav");
+    job.partCount = partCount;
+    job.partLength = 1;
+    job.extension = ".AIFF";
+    job.prefix = "Lecture";
+    job.partFileName = [](int n) { return cutter::PartFileName("Lecture", n, ".AIFF"); };
+    job.folder = platform::FolderItem((scratch / "Out").string());
+    job.temporaryFolder = platform::FolderItem((scratch / "Temp").string());
+    return job;
+  }
+
+  // Runs the split to its end.
+  void run(cutter::SplitJob splitJob, std::function<cutter::PartResult(int)> answer) {
+    ASSERT_TRUE(runner.start(std::move(splitJob),
+                             std::make_unique<ScriptedExporter>(asked, std::move(answer)), events));
+    ASSERT_TRUE(platform::testing::pumpUntil([this] { return !runner.isRunning(); }, 20000));
+  }
+
+  ScratchFolder scratch;
+  cutter::SplitRunner runner;
+  cutter::SplitEvents events;
+  std::vector<Asked> asked;
+  std::vector<QString> messages;
+  int written = -1;                      // -1: finished was not raised
+  std::optional<QString> abandonedWith;  // set when abandoned was raised
+};
+
+TEST_F(SplitRunnerTest, TimeAndMarkerPartsAreAskedForInOrderWithTheirNames) {
+  struct Case {
+    bool byMarkers;
+    int partCount;
+    std::vector<std::pair<double, double>> ranges;  // start, length
+  } cases[] = {
+      {false, 3, {{0, 1}, {1, 1}, {2, 0.5}}},  // the last part ends with the source
+      {true, 2, {{0.5, 1}, {1.5, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.byMarkers);
+    asked.clear();
+    cutter::SplitJob splitJob = job(c.partCount);
+    splitJob.byMarkers = c.byMarkers;
+    splitJob.markers = "1\t0.5\t1.5\t2\t1.5\t2.5\t";
+    run(std::move(splitJob), [](int) { return cutter::PartResult{kWritten, {}}; });
+    ASSERT_EQ(asked.size(), c.ranges.size());
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+      const int n = static_cast<int>(i) + 1;
+      EXPECT_EQ(asked[i].number, n);
+      EXPECT_NEAR(asked[i].start, c.ranges[i].first, 1e-9);
+      EXPECT_NEAR(asked[i].length, c.ranges[i].second, 1e-6);
+      EXPECT_EQ(asked[i].partFile, cutter::PartFileName("Lecture", n, ".AIFF"));
+      EXPECT_EQ(asked[i].temporaryMovie, cutter::TempMovieName("Lecture", n));
+    }
+    EXPECT_EQ(written, c.partCount);
+    EXPECT_FALSE(abandonedWith);
+  }
+}
+
+TEST_F(SplitRunnerTest, APartWithoutAMovieGivesItsNumberToTheNextAndIsNotCounted) {
+  std::vector<int> begun, done;
+  events.partBegins = [&begun](int n) { begun.push_back(n); };
+  events.partDone = [&done](int n) { done.push_back(n); };
+  run(job(3), [](int k) {
+    if (k == 0) return cutter::PartResult{cutter::PartResult::Kind::NoMovie, "no movie"};
+    if (k == 1) return cutter::PartResult{cutter::PartResult::Kind::NotWritten, "not written"};
+    return cutter::PartResult{kWritten, {}};
+  });
+  std::vector<int> numbers;
+  for (const Asked& a : asked) numbers.push_back(a.number);
+  EXPECT_EQ(numbers, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(begun, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(done, (std::vector<int>{1, 2}));
+  EXPECT_EQ(messages, (std::vector<QString>{"no movie", "not written"}));
+  EXPECT_EQ(written, 1);
+}
+
+TEST_F(SplitRunnerTest, AnErrorEndsTheSplitWithItsMessageAndRemovesThePartsMovie) {
+  struct Case {
+    std::function<void()> raise;
+    QString message;
+  } cases[] = {
+      {[] { throw platform::NilObjectException(); }, "Sorry, a Nil object exception occurred."},
+      {[] { throw platform::OutOfBoundsException(); },
+       "Sorry, an Out of Bounds exception occurred."},
+      {[] { throw platform::TypeMismatchException(); },
+       "Sorry, a type mismatch exception occurred."},
+      {[] { throw std::runtime_error("other"); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    asked.clear();
+    written = -1;
+    abandonedWith.reset();
+    const auto partMovie = scratch / "Temp" / cutter::TempMovieName("Lecture", 2);
+    const auto othersMovie = scratch / "Temp" / cutter::TempMovieName("Other", 2);
+    test_support::writeBytes(partMovie, "part 2");
+    test_support::writeBytes(othersMovie, "another split's");
+    run(job(3), [&c](int k) {
+      if (k == 1) c.raise();
+      return cutter::PartResult{kWritten, {}};
+    });
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(written, -1);
+    ASSERT_TRUE(abandonedWith);
+    EXPECT_EQ(*abandonedWith, c.message);
+    EXPECT_FALSE(std::filesystem::exists(partMovie));
+    EXPECT_TRUE(std::filesystem::exists(othersMovie));
+  }
+}
+
+TEST_F(SplitRunnerTest, AStopRemovesTheFolderItMadeOnlyWhenEmpty) {
+  // Stopped as closing the window stops it, while part 1's message shows.
+  events.message = [this](const QString&) { runner.stop(); };
+  struct Case {
+    bool madeFolder;
+    bool holdsAFile;
+    bool folderLeft;
+  } cases[] = {{true, false, false}, {true, true, true}, {false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.madeFolder << c.holdsAFile);
+    std::filesystem::create_directory(scratch / "Out");
+    if (c.holdsAFile) test_support::writeBytes(scratch / "Out" / "Lecture_01.AIFF", "part 1");
+    cutter::SplitJob splitJob = job(3);
+    splitJob.madeFolder = c.madeFolder;
+    written = -1;
+    abandonedWith.reset();
+    run(std::move(splitJob), [](int) { return cutter::PartResult{kWritten, "part 1 is done"}; });
+    EXPECT_EQ(asked.size(), 1u);
+    asked.clear();
+    EXPECT_EQ(std::filesystem::exists(scratch / "Out"), c.folderLeft);
+    EXPECT_EQ(written, -1);
+    EXPECT_FALSE(abandonedWith);
+    std::filesystem::remove_all(scratch / "Out");
+  }
+}
+
+}  // namespace
+}  // namespace cutter_test
