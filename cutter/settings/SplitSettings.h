@@ -24,9 +24,9 @@ struct SplitSettings {
   double partLength = kDefaultPartLength;  // seconds, time split
   SplitMode splitMode = SplitMode::ByTime;
   FileNaming fileNaming = FileNaming::SourceName;
-  std::string filePrefix;  // the custom prefix
+  std::string filePrefix{};  // the custom prefix
   FolderChoice folderChoice = FolderChoice::BesideSource;
-  std::string folderName;  // the custom folder name, or the selected folder's path
+  std::string folderName{};  // the custom folder name, or the selected folder's path
   bool includeDate = true;
   bool versionCheck = false;
 

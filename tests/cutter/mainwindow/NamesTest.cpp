@@ -50,8 +50,8 @@ TEST(TempMovieName, HasAShortLengthWhateverThePrefix) {
   const std::string name = TempMovieName("Lecture", 12);
   EXPECT_EQ(name.rfind("Temp ", 0), 0u);
   EXPECT_TRUE(name.ends_with("_12"));
-  for (const std::string prefix : {std::string(), std::string(300, 'x'), std::string("../x"),
-                                   std::string("a/b"), std::string("caf\xe9")}) {
+  for (const std::string& prefix : {std::string(), std::string(300, 'x'), std::string("../x"),
+                                    std::string("a/b"), std::string("caf\xe9")}) {
     const std::string temp = TempMovieName(prefix, 2147483647);
     EXPECT_EQ(temp.size(), name.size() - 2 + 10) << prefix;
     EXPECT_EQ(temp.find('/'), std::string::npos);
