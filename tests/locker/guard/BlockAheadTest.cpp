@@ -2,9 +2,14 @@
 
 #include "locker/launch/LaunchListener.h"
 
+#include "platform/system/DesktopEntries.h"
 #include "platform/testing/EventPump.h"
 
 #include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 namespace guardtest {
 namespace {
@@ -35,13 +40,17 @@ class BlockAheadTest : public ListeningGuardTest {
     listener().BlockAhead = [this, raise] {
       if (blocksAhead_++ == 0) loggedAtFirst_ = actions();
       raise();
+      raisedAhead_ = blockScreen();
     };
   }
   int blocksAhead() const { return blocksAhead_; }
+  // The block screen the last block ahead brought up.
+  locker::BlockScreenWindow* raisedAhead() const { return raisedAhead_; }
   const std::vector<std::string>& loggedAtFirstBlockAhead() const { return loggedAtFirst_; }
 
  private:
   int blocksAhead_ = 0;
+  locker::BlockScreenWindow* raisedAhead_ = nullptr;
   std::vector<std::string> loggedAtFirst_;
 };
 
@@ -54,11 +63,20 @@ TEST_F(BlockAheadTest, LockedLaunchIsBlockedBeforeItsProcessIsKnownAndAnswersAct
   EXPECT_EQ(blocksAhead(), 1);
   EXPECT_TRUE(loggedAtFirstBlockAhead().empty()) << "up before the launch was logged";
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked"}));
+  EXPECT_EQ(blockScreen(), raisedAhead()) << "the same block screen, never taken back";
   EXPECT_EQ(blockScreen()->launched.pid(), tool->pid()) << "the launch is attached";
   EXPECT_FALSE(blockScreen()->launchAwaited);
   cancel();
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Cancelled"}));
+
+  // The next start of that file is blocked ahead again: it was this session's.
+  auto again = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  ASSERT_TRUE(pumpUntil([&] { return !blockScreen()->launched.isNull(); }));
+  EXPECT_EQ(blocksAhead(), 2);
+  EXPECT_EQ(blockScreen(), raisedAhead());
+  EXPECT_EQ(blockScreen()->launched.pid(), again->pid());
 }
 
 // Until its launch is attached, a block raised ahead lets nothing through and
@@ -119,12 +137,37 @@ TEST_F(BlockAheadTest, BlockWithoutItsLaunchIsTakenBackAndLaunchesHeardMeanwhile
 // lock list's, raises nothing ahead: only its process can tell.
 TEST_F(BlockAheadTest, OnlyAFileOfOneLockedApplicationIsBlockedAhead) {
   lock(apps::kLockedTool);
+  const std::string locked = canonical(apps::lockedToolPath());
   listener().ExecutableStarting(canonical(apps::otherToolPath()));
   listener().ExecutableStarting("");
   EXPECT_FALSE(state().coversUp());
   app.locksoff = true;
-  listener().ExecutableStarting(canonical(apps::lockedToolPath()));
+  listener().ExecutableStarting(locked);
   EXPECT_FALSE(state().coversUp()) << "locks are off";
+  app.locksoff = false;
+
+  // An unlocked entry of its own runs the same program.
+  const std::string twin =
+      std::string(std::getenv("XDG_DATA_HOME")) + "/applications/vorsel-test-twin.desktop";
+  {
+    std::ofstream entry(twin);
+    entry << "[Desktop Entry]\nType=Application\nName=Twin Tool\nExec=" << locked << " 1\n";
+  }
+  auto twinKnown = [] {
+    for (const platform::DesktopEntry& entry :
+         platform::DesktopEntries::shared().snapshot()->entries()) {
+      if (entry.name == "Twin Tool") return true;
+    }
+    return false;
+  };
+  const bool seen = pumpUntil(twinKnown, 5000);
+  pumpEvents(100);
+  listener().ExecutableStarting(locked);
+  const bool blockedAhead = state().coversUp();
+  std::remove(twin.c_str());
+  ASSERT_TRUE(pumpUntil([&] { return !twinKnown(); }, 5000));
+  ASSERT_TRUE(seen);
+  EXPECT_FALSE(blockedAhead) << "the process alone tells which of the two it is";
 }
 
 }  // namespace
