@@ -32,7 +32,9 @@ void BlockScreen::raise(const platform::ProcessInfo& launch) {
   try {
     BlockScreenWindow& window = BlockScreenWindow::instance();
     state.block();
-    // The idle time-out's block over an open one keeps the launch it is for.
+    // The idle time-out's block over an open one keeps the launch it is for,
+    // and stays when the launch one was raised ahead for is not blocked.
+    window.launchAwaited = false;
     if (!launch.isNull()) window.launched = launch;
     const QRect main = platform::ScreenRect(0);
     window.panel->SetLeft(static_cast<int>(main.width() / 2.0) - 150);
@@ -50,6 +52,24 @@ void BlockScreen::raise(const platform::ProcessInfo& launch) {
     }
     throw;
   }
+}
+
+void BlockScreen::raiseAhead() {
+  raise();
+  BlockScreenWindow& window = BlockScreenWindow::instance();
+  window.launched = {};
+  window.launchAwaited = true;
+  // Out to the X server now: the listener goes on to look for the process.
+  window.flush();
+}
+
+void BlockScreen::takeBack() {
+  if (!BlockScreenWindow::exists()) return;
+  BlockScreenWindow& window = BlockScreenWindow::instance();
+  if (!window.launchAwaited) return;
+  App& app = App::instance();
+  if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
+  window.Close();
 }
 
 void BlockScreen::closeCovers() {

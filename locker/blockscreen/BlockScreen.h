@@ -19,6 +19,13 @@ class BlockScreen {
   // screen already up is reused: the panel centred again, the message for the
   // blocked name, what was typed kept; further covers are added.
   void raise(const platform::ProcessInfo& launch = {});
+  // A launch heard from its executable before its process is known: the
+  // block screen comes up for the blocked name at once, and neither the
+  // password nor Cancel acts on any process until raise() attaches it.
+  void raiseAhead();
+  // The launch raised ahead for turned out not to be blocked here: the block
+  // screen closes as if it had never come up. A block attached meanwhile stays.
+  void takeBack();
 
  private:
   BlockScreen();

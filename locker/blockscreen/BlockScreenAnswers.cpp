@@ -173,9 +173,11 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(App& app, const platform:
 }
 
 // The process the block is for: the launch that raised it while it runs, and
-// nothing once it has ended. A block the idle time-out raised names an
-// application let through earlier: the first running one of that name.
+// nothing once it has ended nor while it is awaited. A block the idle time-out
+// raised names an application let through earlier: the first running one of
+// that name.
 std::optional<platform::ProcessInfo> BlockScreenWindow::blockedApplication() const {
+  if (launchAwaited) return std::nullopt;
   if (!launched.isNull()) {
     if (launched.IsRunning()) return launched;
     return std::nullopt;

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 namespace locker {
 namespace {
 
@@ -164,6 +166,11 @@ void BlockScreenWindow::showPrepared() {
   setVisible(true);
   raise();
   activateWindow();
+}
+
+void BlockScreenWindow::flush() {
+  if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+    xcb_flush(x11->connection());
 }
 
 void BlockScreenWindow::Open_Event() {

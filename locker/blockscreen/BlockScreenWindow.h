@@ -53,6 +53,11 @@ class BlockScreenWindow : public platform::Window {
   // this very process through and Cancel ends it, never an older copy of the
   // same application that was let through before, even once it has ended.
   platform::ProcessInfo launched;
+  // Raised ahead of its launch, whose process is not known yet: the password
+  // and Cancel close the block screen and act on no process.
+  bool launchAwaited = false;
+  // Sends what is queued for the X server.
+  void flush();
 
   // The typed password: when right, lets the blocked application run and
   // brings it to the front; when wrong, says so and empties the field.

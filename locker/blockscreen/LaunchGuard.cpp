@@ -28,6 +28,11 @@ void connectToBlockScreen(LaunchListener& listener) {
     // Launches are turned away from now on: they must be heard at once.
     listener.paceScan();
   };
+  listener.BlockAhead = [&listener] {
+    BlockScreen::shared().raiseAhead();
+    listener.paceScan();
+  };
+  listener.TakeBack = [] { BlockScreen::shared().takeBack(); };
   listener.TimedApplicationsEnded = [] { stopTimeout(App::instance()); };
 }
 

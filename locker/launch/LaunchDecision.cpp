@@ -7,10 +7,20 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace locker {
 namespace {
 
 const std::string kApplicationType = "APPL";
+
+LockSettings lockSettings(const App& app) {
+  return {.lockList = app.settings.lockList,
+          .ignoreList = app.settings.ignoreList,
+          .lockAll = app.settings.lockAll,
+          .locksOff = app.locksDisabled,
+          .addByLaunch = app.addingByLaunch};
+}
 
 }  // namespace
 
@@ -18,27 +28,95 @@ void LaunchListener::ApplicationLaunched(const platform::ProcessInfo& process) {
   // The locker counts as launched once its first window maps (the block
   // screen, when it starts hidden): it must never turn itself away.
   if (process.pid() == getpid()) return;
+  if (awaiting()) {
+    if (process.Executable() != awaitedFile_) {
+      heardMeanwhile_.push_back(process);
+      return;
+    }
+    awaitedFile_.clear();
+    decide(process, /*asAtItsStart=*/true);
+    return;
+  }
+  decide(process, /*asAtItsStart=*/false);
+}
+
+void LaunchListener::decide(const platform::ProcessInfo& process, bool asAtItsStart) {
   App& app = App::instance();
   const std::string name = process.Name();
   const std::string launcher = process.LaunchProcess().Name();
   lastLaunched_ = name;
   appendLog(app, {platform::Date(), name, launcher, "Launched"});
+  if (lockedByPath_.contains(process.Executable())) runningWatched_.push_back(process);
 
-  const LaunchVerdict verdict = decideLaunch({.name = name,
-                                              .role = process.Role(),
-                                              .application = process.MacType() == kApplicationType,
-                                              .lockerItself = name == app.ShortVersion(),
-                                              .blockScreenUp = BlockState::shared().blockScreenUp(),
-                                              .coversUp = BlockState::shared().coversUp()},
-                                             {.lockList = app.settings.lockList,
-                                              .ignoreList = app.settings.ignoreList,
-                                              .lockAll = app.settings.lockAll,
-                                              .locksOff = app.locksDisabled,
-                                              .addByLaunch = app.addingByLaunch});
+  const BlockState& state = BlockState::shared();
+  const LaunchVerdict verdict =
+      decideLaunch({.name = name,
+                    .role = process.Role(),
+                    .application = process.MacType() == kApplicationType,
+                    .lockerItself = name == app.ShortVersion(),
+                    .blockScreenUp = !asAtItsStart && state.blockScreenUp(),
+                    .coversUp = !asAtItsStart && state.coversUp()},
+                   lockSettings(app));
+  if (asAtItsStart) {
+    if (verdict.block) block(process, launcher);
+    endAwaiting(/*withdraw=*/!verdict.block);
+    if (verdict.offer) OfferApplication(name);
+    return;
+  }
   // While the block screen is up nothing else may start, whatever the lists say.
   if (verdict.turnAway && turnAway(process, name, launcher)) return;
   if (verdict.block) block(process, launcher);
   if (verdict.offer) OfferApplication(name);
+}
+
+void LaunchListener::ExecutableStarting(const std::string& file) {
+  const BlockState& state = BlockState::shared();
+  // A block already up turns the launch away once its process is known.
+  if (state.coversUp() || startedElsewhere_.contains(file)) return;
+  const auto locked = lockedByPath_.find(file);
+  if (locked == lockedByPath_.end()) return;
+  std::erase_if(runningWatched_,
+                [](const platform::ProcessInfo& process) { return !process.IsRunning(); });
+  for (const platform::ProcessInfo& process : runningWatched_) {
+    if (process.Executable() == file) return;
+  }
+  App& app = App::instance();
+  const LaunchVerdict verdict =
+      decideLaunch({.name = locked->second.name,
+                    .role = locked->second.role,
+                    .application = true,
+                    .lockerItself = locked->second.name == app.ShortVersion()},
+                   lockSettings(app));
+  if (!verdict.block) return;
+  awaitedFile_ = file;
+  BlockState::shared().blockedName = locked->second.name;
+  BlockAhead();
+  paceScan();
+}
+
+void LaunchListener::ExecutableLookedInto(const std::string& file) {
+  if (!awaiting() || file != awaitedFile_) return;
+  // No launch of this session followed: another session's, another user's, or
+  // a copy started by the application itself.
+  startedElsewhere_.insert(file);
+  awaitedFile_.clear();
+  endAwaiting(/*withdraw=*/true);
+}
+
+bool LaunchListener::awaiting() {
+  if (awaitedFile_.empty()) return false;
+  if (BlockState::shared().blockScreenUp()) return true;
+  awaitedFile_.clear();
+  endAwaiting(/*withdraw=*/false);
+  return false;
+}
+
+void LaunchListener::endAwaiting(bool withdraw) {
+  if (withdraw) TakeBack();
+  for (const platform::ProcessInfo& process : std::exchange(heardMeanwhile_, {})) {
+    decide(process, /*asAtItsStart=*/false);
+  }
+  paceScan();
 }
 
 bool LaunchListener::turnAway(const platform::ProcessInfo& process, const std::string& name,

@@ -9,6 +9,7 @@
 #include "platform/system/Frontmost.h"
 
 #include <chrono>
+#include <utility>
 
 namespace locker {
 namespace {
@@ -35,7 +36,8 @@ void LaunchListener::ApplicationSwitched(const platform::ProcessInfo&) {
   if (BlockState::shared().blockScreenUp()) platform::Frontmost::bringToFront();
 }
 
-void LaunchListener::ApplicationTerminated(const platform::ProcessInfo&) {
+void LaunchListener::ApplicationTerminated(const platform::ProcessInfo& process) {
+  std::erase(runningWatched_, process);
   std::vector<std::string>& timed = BlockState::shared().timedApplications;
   if (timed.empty()) return;
   const std::vector<platform::ProcessInfo> running = runningApplications();
@@ -57,8 +59,10 @@ void LaunchListener::watchLockedApplications() {
 
 void LaunchListener::armLockedExecutables() {
   armedLockList_ = App::instance().settings.lockList;
-  const LockedExecutables locked = lockedExecutables(armedLockList_);
+  LockedExecutables locked = lockedExecutables(armedLockList_);
   lockedWatched_ = watchExecutables(locked.paths) && locked.everyNameResolved;
+  lockedByPath_ = std::move(locked.applicationByPath);
+  startedElsewhere_.clear();
   paceScan();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "locker/launch/LockedExecutables.h"
 #include "platform/core/Event.h"
 #include "platform/core/Timer.h"
 #include "platform/system/AppEvents.h"
 
 #include <QMetaObject>
 
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace locker {
 
@@ -28,6 +32,14 @@ class LaunchListener : public platform::AppEvents {
   // Another application came to the front: while the block screen is up the
   // locker takes the front back.
   void ApplicationSwitched(const platform::ProcessInfo& process) override;
+  // A locked executable is starting: when the file stands for one locked
+  // application and the rule blocks it, the block screen comes up at once,
+  // before its process is known (BlockAhead). The launch that follows is
+  // attached to it (Block); when none of this session follows, or the
+  // process turns out not to be blocked, the block is taken back (TakeBack)
+  // and that file waits for its process from then on.
+  void ExecutableStarting(const std::string& file) override;
+  void ExecutableLookedInto(const std::string& file) override;
 
   // Raised with the name of an application on neither list while "Lock/Ignore
   // by launch" is on; the Protect tab offers it (MainWin.offerLaunchedApplication).
@@ -35,6 +47,11 @@ class LaunchListener : public platform::AppEvents {
   // Raised for a launch to be blocked, once it is the blocked name: the block
   // screen comes up over it.
   platform::Event<void(const platform::ProcessInfo& process)> Block;
+  // Raised for a block ahead of its launch, for BlockState's blocked name;
+  // Block or TakeBack follows.
+  platform::Event<void()> BlockAhead;
+  // The block raised ahead is withdrawn: nothing is logged, nothing is ended.
+  platform::Event<void()> TakeBack;
   // Raised when the last application let through with the password has
   // ended: the idle time-out has nothing left to lock.
   platform::Event<void()> TimedApplicationsEnded;
@@ -55,7 +72,16 @@ class LaunchListener : public platform::AppEvents {
   const std::string& lastLaunched() const { return lastLaunched_; }
 
  private:
+  // The launch decision; `asAtItsStart` decides as things were before a
+  // block raised ahead for this very launch.
+  void decide(const platform::ProcessInfo& process, bool asAtItsStart);
   void block(const platform::ProcessInfo& process, const std::string& launcher);
+  // Ends the wait for the launch a block was raised ahead for: the block
+  // withdrawn when asked, then the launches heard meanwhile decided.
+  void endAwaiting(bool withdraw);
+  // Whether a block raised ahead still waits for its launch: not once the
+  // block screen has closed (answered while waiting).
+  bool awaiting();
   // True when the launch was quit or killed.
   bool turnAway(const platform::ProcessInfo& process, const std::string& name,
                 const std::string& launcher);
@@ -66,6 +92,16 @@ class LaunchListener : public platform::AppEvents {
   std::string lastLaunched_;
   bool watching_ = false;
   bool lockedWatched_ = false;  // every locked name watched through its executables
+  std::map<std::string, LockedExecutables::Locked> lockedByPath_;
+  // The watched file whose launch a block raised ahead waits for.
+  std::string awaitedFile_;
+  // Launches heard while waiting, decided once the wait ends.
+  std::vector<platform::ProcessInfo> heardMeanwhile_;
+  // Launches of watched files still running: a copy started from one of them
+  // is part of it, which its process alone can tell.
+  std::vector<platform::ProcessInfo> runningWatched_;
+  // Files started by others than this session's launches.
+  std::set<std::string> startedElsewhere_;
   QMetaObject::Connection entriesChanged_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace locker {
 namespace {
@@ -27,11 +28,48 @@ std::string programOnPath(const std::string& name) {
   return {};
 }
 
+// The paths an entry's start is heard from, as the watch resolves them.
+std::vector<std::string> watchedPathsOf(const platform::DesktopEntry& entry) {
+  std::vector<std::string> paths;
+  for (const std::string& path :
+       {entry.tryExec, entry.script.empty() && !platform::isScriptInterpreter(entry.commandName)
+                           ? entry.executable
+                           : entry.script}) {
+    if (path.empty()) continue;
+    const QString canonical = QFileInfo(QString::fromStdString(path)).canonicalFilePath();
+    if (!canonical.isEmpty()) addPath(paths, canonical.toStdString());
+  }
+  return paths;
+}
+
+// Each path to the one locked application it stands for; a path that another
+// entry runs too stands for none, as only its process can tell which it is.
+void nameThePaths(LockedExecutables& locked, const platform::DesktopEntries::Snapshot& entries,
+                  const std::vector<std::pair<std::string, LockedExecutables::Locked>>& byPath) {
+  for (const auto& [path, application] : byPath)
+    locked.applicationByPath.emplace(path, application);
+  for (const platform::DesktopEntry& entry : entries.entries()) {
+    for (const std::string& path : watchedPathsOf(entry)) {
+      auto found = locked.applicationByPath.find(path);
+      if (found != locked.applicationByPath.end() && !sameName(found->second.name, entry.name))
+        found->second.name.clear();
+    }
+  }
+  for (const auto& [path, application] : byPath) {
+    auto found = locked.applicationByPath.find(path);
+    if (found != locked.applicationByPath.end() && !sameName(found->second.name, application.name))
+      found->second.name.clear();
+  }
+  std::erase_if(locked.applicationByPath,
+                [](const auto& entry) { return entry.second.name.empty(); });
+}
+
 }  // namespace
 
 LockedExecutables lockedExecutables(const std::string& lockList) {
   LockedExecutables locked;
   std::vector<std::string>& paths = locked.paths;
+  std::vector<std::pair<std::string, LockedExecutables::Locked>> byPath;
   const auto entries = platform::DesktopEntries::shared().snapshot();
   std::string_view rest = lockList;
   while (!rest.empty()) {
@@ -48,12 +86,16 @@ LockedExecutables lockedExecutables(const std::string& lockList) {
       addPath(paths, entry.script.empty() && !platform::isScriptInterpreter(entry.commandName)
                          ? entry.executable
                          : entry.script);
+      for (const std::string& path : watchedPathsOf(entry))
+        byPath.emplace_back(path, LockedExecutables::Locked{entry.name, entry.role});
     }
     if (named) continue;
     const std::string program = programOnPath(name);
     if (program.empty()) locked.everyNameResolved = false;
     addPath(paths, program);
+    if (!program.empty()) byPath.emplace_back(program, LockedExecutables::Locked{name, {}});
   }
+  nameThePaths(locked, *entries, byPath);
   return locked;
 }
 

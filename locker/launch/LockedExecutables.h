@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,13 @@ struct LockedExecutables {
   // False when a locked name led to no program: its start can only be heard
   // by the /proc scan.
   bool everyNameResolved = true;
+  // The locked name and role each path stands for, when it stands for one
+  // application only: no other installed entry, locked or not, runs it.
+  struct Locked {
+    std::string name;
+    std::string role;
+  };
+  std::map<std::string, Locked> applicationByPath;
 };
 LockedExecutables lockedExecutables(const std::string& lockList);
 

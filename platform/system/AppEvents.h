@@ -52,6 +52,12 @@ class AppEvents {
   virtual void ApplicationTerminated(const ProcessInfo& process) { (void)process; }
   // Another application's window became the active one.
   virtual void ApplicationSwitched(const ProcessInfo& process) { (void)process; }
+  // A watched executable (as watchExecutables resolved it) is being started,
+  // heard before its process is known: by anyone, in any session. Once that
+  // process has been looked for, ExecutableLookedInto follows with the same
+  // file, after its ApplicationLaunched when it was a launch of this session.
+  virtual void ExecutableStarting(const std::string& file) { (void)file; }
+  virtual void ExecutableLookedInto(const std::string& file) { (void)file; }
 
  private:
   friend class AppEventsListener;

@@ -90,35 +90,50 @@ void AppEventsListener::onExecuted(const std::string& file) {
       pendingExecutions_.end()) {
     pendingExecutions_.push_back(file);
   }
+  // Told before the process is looked for: finding it waits for its exec to end.
+  if (!file.empty()) {
+    std::weak_ptr<bool> alive = alive_;
+    AppEvents& owner = owner_;
+    guarded([&] { owner.ExecutableStarting(file); });
+    if (alive.expired()) return;
+  }
   execRetries_ = 0;
   // The exec finishes within a fraction of a millisecond once its process
   // runs: on a busy machine a sleep of this process would cost far more than
   // trying again at once for a moment.
   const auto until = std::chrono::steady_clock::now() + kExecSpin;
   do {
-    std::erase_if(pendingExecutions_,
-                  [this](const std::string& pending) { return takeExecution(pending); });
+    takeExecutions();
   } while (!pendingExecutions_.empty() && std::chrono::steady_clock::now() < until);
   catchExecutions();
 }
 
 void AppEventsListener::catchExecutions() {
-  std::erase_if(pendingExecutions_,
-                [this](const std::string& file) { return takeExecution(file); });
+  takeExecutions();
   if (!pendingExecutions_.empty()) {
     if (execRetries_ < kExecRetries) {
       execRetry_.start(1 << execRetries_++);
     } else {
       // Not found by its file (an exec in a process seen long ago, a file
-      // replaced meanwhile): every process of ours is read again.
-      pendingExecutions_.clear();
+      // replaced meanwhile, another user's process): every process of ours
+      // is read again.
+      std::vector<std::string> unfound = std::exchange(pendingExecutions_, {});
       scan();
       for (const ProcScanner::Record& record : scanner_.rereadAll()) {
         nameAgain(record.pid, record.startTime);
       }
+      for (const std::string& file : unfound) queueLookedInto(file);
     }
   }
   deliver();
+}
+
+void AppEventsListener::takeExecutions() {
+  std::erase_if(pendingExecutions_, [this](const std::string& file) {
+    if (!takeExecution(file)) return false;
+    queueLookedInto(file);
+    return true;
+  });
 }
 
 bool AppEventsListener::takeExecution(const std::string& file) {
@@ -314,7 +329,11 @@ void AppEventsListener::ended(pid_t pid, std::uint64_t startTime) {
 }
 
 void AppEventsListener::queue(Kind kind, const ProcessInfo& process) {
-  queue_.emplace_back(kind, process);
+  queue_.push_back({kind, process, {}});
+}
+
+void AppEventsListener::queueLookedInto(const std::string& file) {
+  if (!file.empty()) queue_.push_back({Kind::LookedInto, {}, file});
 }
 
 // Re-entrant: a handler that runs a nested event loop lets later events out
@@ -322,7 +341,7 @@ void AppEventsListener::queue(Kind kind, const ProcessInfo& process) {
 void AppEventsListener::deliver() {
   std::weak_ptr<bool> alive = alive_;
   while (!queue_.empty()) {
-    auto [kind, process] = std::move(queue_.front());
+    auto [kind, process, file] = std::move(queue_.front());
     queue_.pop_front();
     AppEvents& owner = owner_;
     guarded([&] {
@@ -335,6 +354,9 @@ void AppEventsListener::deliver() {
           break;
         case Kind::Switched:
           owner.ApplicationSwitched(process);
+          break;
+        case Kind::LookedInto:
+          owner.ExecutableLookedInto(file);
           break;
       }
     });

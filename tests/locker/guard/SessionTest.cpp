@@ -2,6 +2,8 @@
 
 #include "XServer.h"
 
+#include "locker/launch/LaunchListener.h"
+
 #include "platform/testing/EventPump.h"
 #include "platform/ui/PushButton.h"
 
@@ -48,6 +50,41 @@ TEST_F(OtherSessionTest, LaunchesOnAnotherDisplayAreNotHeard) {
   EXPECT_FALSE(state().blockScreenUp());
   EXPECT_TRUE(tool->running());
   EXPECT_TRUE(clock->running());
+}
+
+// A locked executable started on the other display is heard before its
+// process is known: a block raised for it ahead is taken back at once, logs
+// nothing and ends nothing; that file's starts then wait for their process, so
+// the next one there raises nothing, while one here is still blocked.
+TEST_F(OtherSessionTest, LockedStartThereIsTakenBackAndBlockedHereStill) {
+  app.settings.lockList = apps::kLockedTool + "\t\t";
+  pumpEvents(1500);  // the lock list's executables watched
+  locker::LaunchListener& listener = *locker::launchListener();
+  int blocksAhead = 0;
+  platform::Event<void()> raise = listener.BlockAhead;
+  listener.BlockAhead = [&, raise] {
+    ++blocksAhead;
+    raise();
+  };
+  auto first = launchThere({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(pumpUntil([&] { return blocksAhead == 1; }));
+  EXPECT_TRUE(pumpUntil([&] { return !state().coversUp(); }, 1000));
+  auto second = launchThere({apps::lockedToolPath(), "600"});
+  pumpEvents(1000);
+  EXPECT_EQ(blocksAhead, 1);
+  EXPECT_FALSE(state().coversUp());
+  EXPECT_TRUE(actions().empty());
+  EXPECT_TRUE(first->running());
+  EXPECT_TRUE(second->running());
+
+  auto here = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  EXPECT_EQ(blockScreen()->launched.pid(), here->pid());
+  cancel();
+  EXPECT_TRUE(here->waitForExit());
+  EXPECT_TRUE(first->running());
+  EXPECT_TRUE(second->running());
+  EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Cancelled"}));
 }
 
 // Cancel on the idle time-out's block ends the applications let through, by
