@@ -1,6 +1,6 @@
 // The marker-set reader: any file gives rows or a message, never a crash.
 #include "FuzzFile.h"
-#include "cutter/markers/MarkerSetFile.h"
+#include "cutter/markerdata/MarkerSetFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const cutter::MarkerSetContent content =
