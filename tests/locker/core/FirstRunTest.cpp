@@ -6,6 +6,7 @@
 #include "locker/mainwindow/NewPasswordWindow.h"
 #include "platform/system/PasswordHash.h"
 #include "platform/testing/EventPump.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 
@@ -40,7 +41,8 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
           "the new-password window", [] { return NewPasswordWindow::exists(); },
           [&] {
             recordBeforePassword = lockertest::storedRecord().value_or("");
-            NewPasswordWindow::instance().PBCancel->Push();  // refused: no password yet
+            platform::testing::clickLikeUser(
+                *NewPasswordWindow::instance().PBCancel);  // refused: no password yet
           })
       .then(
           "the refusal", [] { return NewPasswordWindow::exists(); },
@@ -50,7 +52,7 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
             win.confirmField->SetText("secret7");
             win.judgeFields();
             ASSERT_TRUE(win.PBSet->Enabled());
-            win.PBSet->Push();
+            platform::testing::clickLikeUser(*win.PBSet);
           })
       .then(
           "start-up to end",
@@ -110,7 +112,7 @@ TEST_F(FirstRunTest, HiddenFirstStartAsksOnShow) {
             win.newPasswordField->SetText("pw");
             win.confirmField->SetText("pw");
             win.judgeFields();
-            win.PBSet->Push();
+            platform::testing::clickLikeUser(*win.PBSet);
           })
       .then(
           "the window closed", [] { return !NewPasswordWindow::exists(); },

@@ -5,6 +5,7 @@
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/EventPump.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/StaticText.h"
@@ -39,7 +40,7 @@ class QuitTest : public CoreTest {
     PasswordPrompt& prompt = PasswordPrompt::instance();
     prompt.passwordField->SetText(typed);
     prompt.enterStateTimer_Action();
-    prompt.PBEnter->Push();
+    platform::testing::clickLikeUser(*prompt.PBEnter);
   }
 };
 
@@ -67,7 +68,7 @@ TEST_F(QuitTest, QuitAsksForThePasswordFirst) {
             EXPECT_TRUE(locker::PasswordPrompt::purpose.quit);
             enter("open sesam");  // wrong: refused
             stillRunning = PasswordPrompt::exists() && app.isRunning();
-            PasswordPrompt::instance().PBCancel->Push();
+            platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel);
           })
       .then(
           "the prompt gone", [] { return !PasswordPrompt::exists(); },

@@ -1,6 +1,7 @@
 // "Lock/Ignore by launch:": launched applications offered in the pop-up.
 #include "ListsFixture.h"
 
+#include "platform/testing/UserClick.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/PushButton.h"
 
@@ -77,13 +78,13 @@ TEST_F(AddByLaunchTest, AddPutsTheSelectedOfferOnAList) {
 
   win().stateTimer_Action();
   ASSERT_TRUE(win().PBLock->Enabled());
-  win().PBLock->Push();
+  platform::testing::clickLikeUser(*win().PBLock);
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Safari"}));
   EXPECT_EQ(offers(), QStringList({"Mail"}));
   EXPECT_EQ(win().launchOffers->ListIndex(), 0);
   EXPECT_EQ(stored().lockList, "Safari\t");
 
-  win().PBIgnore->Push();
+  platform::testing::clickLikeUser(*win().PBIgnore);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Mail"}));
   EXPECT_EQ(offers(), QStringList({"Empty"}));
   EXPECT_EQ(stored().ignoreList, "Mail\t");
@@ -102,13 +103,13 @@ TEST_F(AddByLaunchTest, AddPutsTheSelectedOfferOnAList) {
 TEST_F(AddByLaunchTest, AddWithNothingOfferedOrAlreadyListedAddsNothing) {
   win().byLaunchBox->SetValue(true);
   app.log.clear();
-  win().PBLock->Push();
+  platform::testing::clickLikeUser(*win().PBLock);
   EXPECT_EQ(win().BlockList->ListCount(), 0) << "the placeholder is no application";
 
   win().offerLaunchedApplication("Terminal");
   // Listed some other way while the offer waited.
   fill(*win().BlockList, {"Terminal"});
-  win().PBIgnore->Push();
+  platform::testing::clickLikeUser(*win().PBIgnore);
   EXPECT_EQ(win().IgnoreList->ListCount(), 0);
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Terminal"}));
   EXPECT_EQ(offers(), QStringList({"Empty"}));
@@ -119,7 +120,7 @@ TEST_F(AddByLaunchTest, LoggingOffStillSaves) {
   app.settings.logOn = false;
   win().byLaunchBox->SetValue(true);
   win().offerLaunchedApplication("Safari");
-  win().PBLock->Push();
+  platform::testing::clickLikeUser(*win().PBLock);
   EXPECT_EQ(stored().lockList, "Safari\t");
   EXPECT_EQ(app.log, "");
 }

@@ -2,6 +2,7 @@
 #include "ListsFixture.h"
 #include "tests/desktop/InstalledEntry.h"
 
+#include "platform/testing/UserClick.h"
 #include "platform/ui/PushButton.h"
 
 #include <filesystem>
@@ -39,7 +40,7 @@ class BrowseTest : public ListsTest {
   void browse(const std::string& path, const QString& choice) {
     dialogs.answerPath(QString::fromStdString(path));
     dialogs.answerButton(choice);
-    win().PBBrowse->Push();
+    platform::testing::clickLikeUser(*win().PBBrowse);
   }
 
   fs::path folder_;
@@ -140,12 +141,12 @@ TEST_F(BrowseTest, AListedNameIsRefusedWithItsReason) {
 TEST_F(BrowseTest, CancelInEitherDialogLeavesNoTrace) {
   const std::string path = program("Tool");
   dialogs.answerCancel();
-  win().PBBrowse->Push();
+  platform::testing::clickLikeUser(*win().PBBrowse);
   EXPECT_EQ(dialogs.requests().size(), 1u) << "no choice without a file";
 
   dialogs.answerPath(QString::fromStdString(path));
   dialogs.answerButton("Cancel");
-  win().PBBrowse->Push();
+  platform::testing::clickLikeUser(*win().PBBrowse);
 
   EXPECT_EQ(dialogs.requests().size(), 3u);
   EXPECT_EQ(win().BlockList->ListCount(), 0);
@@ -159,14 +160,14 @@ TEST_F(BrowseTest, EscapeInTheChoiceIgnoresTheApplication) {
   const std::string path = program("Tool");
   dialogs.answerPath(QString::fromStdString(path));
   dialogs.answerCancel();  // Escape
-  win().PBBrowse->Push();
+  platform::testing::clickLikeUser(*win().PBBrowse);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Tool"}));
   EXPECT_EQ(win().BlockList->ListCount(), 0);
 }
 
 TEST_F(BrowseTest, ANameNoListMayHoldIsRefused) {
   dialogs.answerPath(QString::fromStdString(program("two\tcells")));
-  win().PBBrowse->Push();
+  platform::testing::clickLikeUser(*win().PBBrowse);
   EXPECT_EQ(dialogs.texts().value(1), "The name of this application cannot be put on a list.");
   EXPECT_EQ(dialogs.requests().size(), 2u) << "no choice is offered";
   EXPECT_EQ(win().BlockList->ListCount(), 0);

@@ -3,6 +3,7 @@
 #include "tests/desktop/InstalledEntry.h"
 
 #include "locker/lists/ApplicationFinder.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/PushButton.h"
@@ -22,7 +23,7 @@ class FinderTest : public ListsTest {
  protected:
   // Presses "List" and waits for the search to end.
   ApplicationFinder& openFinder() {
-    win().PBApplist->Push();
+    platform::testing::clickLikeUser(*win().PBApplist);
     ApplicationFinder& finder = ApplicationFinder::instance();
     EXPECT_TRUE(platform::testing::pumpUntil([&] { return !finder.searching(); }, kPatienceMs));
     return finder;
@@ -69,7 +70,7 @@ TEST_F(FinderTest, FindsAnInstalledApplicationAndTickingItLocksIt) {
   }
 
   tick(finder, "Inkwell Notes", true);
-  finder.PBClose->Push();
+  platform::testing::clickLikeUser(*finder.PBClose);
   platform::testing::pumpEvents(0);
 
   EXPECT_FALSE(ApplicationFinder::exists());
@@ -88,7 +89,7 @@ TEST_F(FinderTest, ALockedApplicationStartsTickedAndUntickingUnlocksIt) {
   EXPECT_TRUE(ticked(finder, "Sketchbook"));
 
   tick(finder, "Inkwell Notes", false);
-  finder.PBClose->Push();
+  platform::testing::clickLikeUser(*finder.PBClose);
 
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Mail", "Sketchbook"}))
       << "applications still ticked keep their one row";
@@ -107,7 +108,7 @@ TEST_F(FinderTest, ATickedIgnoredApplicationIsRefused) {
   tick(finder, "Sketchbook", true);
   app.settingsUnsaved = false;
 
-  finder.PBClose->Push();
+  platform::testing::clickLikeUser(*finder.PBClose);
   EXPECT_EQ(finder.stateField->Text(),
             "An item in the 'Ignore' list has been checked, please uncheck it!");
   EXPECT_TRUE(ApplicationFinder::exists());
@@ -116,7 +117,7 @@ TEST_F(FinderTest, ATickedIgnoredApplicationIsRefused) {
   EXPECT_FALSE(app.settingsUnsaved);
 
   tick(finder, "Sketchbook", false);
-  finder.PBClose->Push();
+  platform::testing::clickLikeUser(*finder.PBClose);
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Inkwell Notes"}));
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Sketchbook"}));
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Locked"}}));
@@ -159,16 +160,16 @@ TEST_F(FinderTest, ProtectedToolsKeepTheirState) {
       << "a terminal emulator by its category";
   EXPECT_TRUE(ticked(finder, "Terminal")) << "carried unseen";
 
-  finder.PBSelectAll->Push();
+  platform::testing::clickLikeUser(*finder.PBSelectAll);
   EXPECT_EQ(finder.PBSelectAll->Caption(), "Deselect");
   EXPECT_TRUE(ticked(finder, "Inkwell Notes"));
   EXPECT_FALSE(ticked(finder, "Shell Window"));
-  finder.PBSelectAll->Push();
+  platform::testing::clickLikeUser(*finder.PBSelectAll);
   EXPECT_EQ(finder.PBSelectAll->Caption(), "Select All");
   EXPECT_FALSE(ticked(finder, "Inkwell Notes"));
   EXPECT_TRUE(ticked(finder, "Terminal"));
 
-  finder.PBClose->Push();
+  platform::testing::clickLikeUser(*finder.PBClose);
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Terminal"}));
   EXPECT_TRUE(records().empty());
 }
@@ -180,7 +181,7 @@ TEST_F(FinderTest, WithoutProtectTheToolsHaveCheckBoxes) {
   ApplicationFinder& finder = openFinder();
   EXPECT_EQ(finder.AppList->CellType(finderRow(finder, "Terminal"), ApplicationFinder::kLockColumn),
             CellKind::CheckBox);
-  finder.PBClose->Push();
+  platform::testing::clickLikeUser(*finder.PBClose);
 }
 
 // Close before the search has listed anything: applications not listed yet
@@ -190,13 +191,13 @@ TEST_F(FinderTest, CloseStopsTheSearch) {
   ASSERT_TRUE(entry.seen());
   fill(*win().BlockList, {"Inkwell Notes"});
   app.settingsUnsaved = false;
-  win().PBApplist->Push();
+  platform::testing::clickLikeUser(*win().PBApplist);
   ApplicationFinder& finder = ApplicationFinder::instance();
   ASSERT_TRUE(finder.searching());
   EXPECT_TRUE(finder.busyWheel->Visible());
   EXPECT_FALSE(finder.PBSelectAll->Enabled());
 
-  finder.PBClose->Push();
+  platform::testing::clickLikeUser(*finder.PBClose);
   platform::testing::pumpEvents(0);
   EXPECT_FALSE(ApplicationFinder::exists());
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Inkwell Notes"}));

@@ -12,10 +12,13 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Window.h"
 #include "tests/locker/support/TestPassword.h"
+#include "tests/locker/support/UserSteps.h"
 
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QStringList>
+#include <QTest>
 
 #include <cstdio>
 #include <optional>
@@ -60,6 +63,8 @@ class ListsTest : public ::testing::Test {
     // The offscreen desktop has no tray: the window's notice of it is answered here.
     platform::testing::DialogResponderScope building;
     win();
+    // The tab's buttons are pressed as the user reaches them.
+    lockertest::openTabAsUser(win(), locker::MainWin::kProtectTab);
   }
 
   void TearDown() override {
@@ -116,6 +121,12 @@ class ListsTest : public ::testing::Test {
     QStringList names;
     for (int row = 0; row < list.ListCount(); ++row) names << list.Cell(row, 0);
     return names;
+  }
+
+  // Clicks a row of a list as the user does.
+  static void clickRow(platform::ListBox& list, int row) {
+    const QRect cell = list.visualItemRect(list.topLevelItem(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   }
 
   static void fill(platform::ListBox& list, const QStringList& names) {

@@ -1,6 +1,7 @@
 // The two lists written back into the settings, and their Remove buttons.
 #include "ListsFixture.h"
 
+#include "platform/testing/UserClick.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PushButton.h"
 
@@ -81,7 +82,7 @@ TEST_F(WriteBackTest, RemoveFromTheLockList) {
     ASSERT_EQ(win().BlockList->Text(), c.selected);
     win().PBRemoveLocked->SetEnabled(true);
 
-    win().PBRemoveLocked->Push();
+    platform::testing::clickLikeUser(*win().PBRemoveLocked);
 
     EXPECT_EQ(rows(*win().BlockList).contains(c.selected), !c.removed);
     EXPECT_EQ(QString::fromStdString(stored().lockList).contains(c.selected), !c.removed);
@@ -98,7 +99,7 @@ TEST_F(WriteBackTest, RemoveWithNoRowSelectedOnlyDisablesTheButton) {
   app.settingsUnsaved = false;
   for (platform::PushButton* remove : {win().PBRemoveLocked, win().PBRemoveIgnored}) {
     remove->SetEnabled(true);
-    remove->Push();
+    platform::testing::clickLikeUser(*remove);
     EXPECT_FALSE(remove->Enabled());
   }
   EXPECT_EQ(win().BlockList->ListCount(), 1);
@@ -128,14 +129,14 @@ TEST_F(WriteBackTest, RemoveFromTheIgnoreList) {
   app.settings.lockAll = true;
   win().IgnoreList->SetListIndex(1);
   win().PBRemoveIgnored->SetEnabled(true);
-  win().PBRemoveIgnored->Push();
+  platform::testing::clickLikeUser(*win().PBRemoveIgnored);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder", "vorsel"}))
       << "lock-all mode keeps the locker's own entry";
   EXPECT_TRUE(win().PBRemoveIgnored->Enabled());
   EXPECT_TRUE(records().empty());
 
   win().IgnoreList->SetListIndex(0);
-  win().PBRemoveIgnored->Push();
+  platform::testing::clickLikeUser(*win().PBRemoveIgnored);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"vorsel"}));
   EXPECT_EQ(stored().ignoreList, "vorsel\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Finder", "None", "Ignore off"}}));
@@ -143,8 +144,8 @@ TEST_F(WriteBackTest, RemoveFromTheIgnoreList) {
 
   // Without lock-all mode the name is an entry like any other.
   app.settings.lockAll = false;
-  win().IgnoreList->SetListIndex(0);
-  win().PBRemoveIgnored->Push();
+  clickRow(*win().IgnoreList, 0);
+  platform::testing::clickLikeUser(*win().PBRemoveIgnored);
   EXPECT_EQ(win().IgnoreList->ListCount(), 0);
 }
 
@@ -152,7 +153,7 @@ TEST_F(WriteBackTest, LoggingOffRemovesAndSavesWithoutRecords) {
   app.settings.logOn = false;
   fill(*win().BlockList, {"Safari"});
   win().BlockList->SetListIndex(0);
-  win().PBRemoveLocked->Push();
+  platform::testing::clickLikeUser(*win().PBRemoveLocked);
   EXPECT_EQ(win().BlockList->ListCount(), 0);
   EXPECT_EQ(stored().lockList, "");
   EXPECT_EQ(app.log, "");

@@ -8,6 +8,7 @@
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Window.h"
@@ -59,7 +60,7 @@ class MainWinTest : public ::testing::Test {
     locker::PasswordPrompt& prompt = locker::PasswordPrompt::instance();
     prompt.passwordField->SetText(typed);
     prompt.enterStateTimer_Action();
-    prompt.PBEnter->Push();
+    platform::testing::clickLikeUser(*prompt.PBEnter);
   }
 };
 

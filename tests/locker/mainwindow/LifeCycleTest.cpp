@@ -4,6 +4,7 @@
 #include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
@@ -197,11 +198,11 @@ TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
   script.then("the new-password window", changeWindowShown, [this] {
     EXPECT_TRUE(mainWin().Visible()) << "over the filled main window";
     NewPasswordWindow& window = NewPasswordWindow::instance();
-    window.PBCancel->Push();
+    platform::testing::clickLikeUser(*window.PBCancel);
     EXPECT_TRUE(changeWindowShown()) << "Cancel is refused without a password";
     window.newPasswordField->SetText("first");
     window.confirmField->SetText("first");
-    window.PBSet->Push();
+    platform::testing::clickLikeUser(*window.PBSet);
   });
   ASSERT_TRUE(script.run([this] { mainWin(); })) << script.stuckAt();
 

@@ -2,6 +2,7 @@
 
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/system/StatusItem.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/StaticText.h"
 
@@ -45,12 +46,12 @@ TEST_F(PasswordWindowsTest, EnterIsUsableForAnyTypedText) {
     prompt.enterStateTimer_Action();
     EXPECT_TRUE(prompt.PBEnter->Enabled());
     EXPECT_TRUE(prompt.PBEnter->Default());
-    prompt.PBEnter->Push();
+    platform::testing::clickLikeUser(*prompt.PBEnter);
     EXPECT_TRUE(promptShown()) << "a wrong password is refused";
     prompt.passwordField->SetText("");
     prompt.enterStateTimer_Action();
     EXPECT_FALSE(prompt.PBEnter->Enabled());
-    prompt.PBCancel->Push();
+    platform::testing::clickLikeUser(*prompt.PBCancel);
   });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
@@ -65,7 +66,7 @@ TEST_F(PasswordWindowsTest, WithNoPasswordTheEmptyTextIsTheOneThatMatches) {
     PasswordPrompt& prompt = PasswordPrompt::instance();
     prompt.enterStateTimer_Action();
     EXPECT_TRUE(prompt.PBEnter->Enabled());
-    prompt.PBEnter->Push();
+    platform::testing::clickLikeUser(*prompt.PBEnter);
   });
   ASSERT_TRUE(script.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
       << script.stuckAt();
@@ -86,7 +87,7 @@ TEST_F(PasswordWindowsTest, ChangeGoesOnToTheNewPasswordWindow) {
         EXPECT_TRUE(window.newPasswordField->Password());
         EXPECT_TRUE(window.confirmField->Password());
         EXPECT_FALSE(window.PBSet->Enabled());
-        window.PBCancel->Push();
+        platform::testing::clickLikeUser(*window.PBCancel);
       });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
@@ -98,7 +99,7 @@ TEST_F(PasswordWindowsTest, ChangeGoesOnToTheNewPasswordWindow) {
   Script again;
   again.then("the prompt again", promptShown, [] {
     EXPECT_TRUE(PasswordPrompt::instance().passwordField->Text().isEmpty());
-    PasswordPrompt::instance().PBCancel->Push();
+    platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel);
   });
   ASSERT_TRUE(again.run([this] { showChangePrompt(); })) << again.stuckAt();
 }
@@ -110,7 +111,7 @@ TEST_F(PasswordWindowsTest, TheQuitPromptSaysSoAndCancelKeepsRunning) {
   script.then("the quit prompt", promptShown, [] {
     EXPECT_EQ(PasswordPrompt::instance().purposeText->Text(),
               "Please enter your password to quit Vorsel.");
-    PasswordPrompt::instance().PBCancel->Push();
+    platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel);
   });
   ASSERT_TRUE(script.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
       << script.stuckAt();
@@ -148,9 +149,9 @@ TEST_F(PasswordWindowsTest, SetRefusesWhatItCannotStore) {
     Script script;
     script.then("the new-password window", changeWindowShown, [&] {
       typeNew(c.password, c.confirmation);
-      NewPasswordWindow::instance().PBSet->Push();
+      platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBSet);
       EXPECT_TRUE(changeWindowShown()) << "the window stays";
-      NewPasswordWindow::instance().PBCancel->Push();
+      platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBCancel);
     });
     ASSERT_TRUE(script.run([] {
       NewPasswordWindow::instance().ShowModalWithin(MainWin::instance());
@@ -178,7 +179,7 @@ TEST_F(PasswordWindowsTest, FieldsTakeEightCharactersAndViewUnmasksBoth) {
     EXPECT_TRUE(window.newPasswordField->Password());
     EXPECT_TRUE(window.confirmField->Password());
     EXPECT_FALSE(window.PBCancel->Cancel()) << "Escape does not cancel";
-    window.PBCancel->Push();
+    platform::testing::clickLikeUser(*window.PBCancel);
   });
   ASSERT_TRUE(script.run([] {
     NewPasswordWindow::instance().ShowModalWithin(MainWin::instance());
@@ -198,7 +199,7 @@ TEST_F(PasswordWindowsTest, SetStoresTheNewPassword) {
   Script script;
   script.then("the new-password window", changeWindowShown, [] {
     typeNew("NewOne", "newone");
-    NewPasswordWindow::instance().PBSet->Push();
+    platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBSet);
   });
   ASSERT_TRUE(script.run([] {
     NewPasswordWindow::instance().ShowModalWithin(MainWin::instance());
@@ -226,7 +227,7 @@ TEST_F(PasswordWindowsTest, TheStatusItemIsDisabledWhileAWindowIsOpen) {
             })
       .then("the new-password window", changeWindowShown, [this] {
         EXPECT_FALSE(app.statusMenu.icon->enabled());
-        NewPasswordWindow::instance().PBCancel->Push();
+        platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBCancel);
       });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
   EXPECT_TRUE(app.statusMenu.icon->enabled());

@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/StaticText.h"
@@ -55,7 +56,7 @@ TEST_F(TabGateTest, WrongPasswordThenCancelGoesBackToAbout) {
       enter("Secret2");
       EXPECT_TRUE(promptShown()) << "a wrong password is refused";
       EXPECT_FALSE(contentShown(tab)) << "content after a wrong password";
-      prompt.PBCancel->Push();
+      platform::testing::clickLikeUser(*prompt.PBCancel);
     });
     ASSERT_TRUE(script.run([&] { win.tabs->SetValue(tab); })) << script.stuckAt();
     EXPECT_EQ(selected(), MainWin::kAboutTab);
@@ -144,7 +145,8 @@ TEST_F(TabGateTest, CancelWhileHiddenKeepsTheTabLocked) {
   MainWin& win = mainWin();
   app.mainWindowHidden = true;
   Script script;
-  script.then("the tab prompt", promptShown, [] { PasswordPrompt::instance().PBCancel->Push(); });
+  script.then("the tab prompt", promptShown,
+              [] { platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel); });
   ASSERT_TRUE(script.run([&] { win.tabs->SetValue(MainWin::kLogTab); })) << script.stuckAt();
   EXPECT_EQ(selected(), MainWin::kLogTab);
   EXPECT_FALSE(contentShown(MainWin::kLogTab));

@@ -4,6 +4,7 @@
 
 #include "locker/settings/ClosingMail.h"
 #include "platform/system/StatusItem.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
@@ -157,7 +158,8 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
             [&] {
               locker::PasswordPrompt& prompt = locker::PasswordPrompt::instance();
               prompt.passwordField->SetText(QString::fromUtf8(lockertest::kPassword));
-              prompt.PBEnter->Push();
+              prompt.enterStateTimer_Action();  // what the prompt's timer does as one types
+              platform::testing::clickLikeUser(*prompt.PBEnter);
               if (locker::PasswordPrompt::exists())
                 promptText = locker::PasswordPrompt::instance().purposeText->Text();
               trayTip = app.statusMenu.icon->trayIcon()->toolTip();
