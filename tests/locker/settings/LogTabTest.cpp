@@ -1,4 +1,6 @@
 #include "SettingsFixture.h"
+#include "platform/testing/UserClick.h"
+#include "tests/locker/support/UserSteps.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
@@ -53,9 +55,10 @@ TEST_F(LogTabTest, TheListFollowsTheLog) {
 
 TEST_F(LogTabTest, ClearEmptiesTheListAndTheLog) {
   locker::MainWin& win = mainWin();
+  lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
   app.log = kThreeRecords;
   win.logListTimer.fireNow();
-  win.PBClearLog->Push();
+  platform::testing::clickLikeUser(*win.PBClearLog);
   EXPECT_EQ(win.LogList->ListCount(), 0);
   EXPECT_TRUE(app.log.empty());
   EXPECT_TRUE(dialogs.requests().empty());
@@ -103,10 +106,11 @@ TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
 
 TEST_F(LogTabTest, SaveWritesOneLinePerRecordWhereTheDialogSays) {
   locker::MainWin& win = mainWin();
+  lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
   app.log = kThreeRecords;
   const QString path = QDir::home().filePath("saved log.txt");
   dialogs.answerPath(path);
-  win.PBSaveLog->Push();
+  platform::testing::clickLikeUser(*win.PBSaveLog);
 
   ASSERT_EQ(dialogs.requests().size(), 1u);
   const platform::DialogRequest& save = dialogs.requests()[0];
@@ -125,10 +129,11 @@ TEST_F(LogTabTest, SaveWritesOneLinePerRecordWhereTheDialogSays) {
 
 TEST_F(LogTabTest, ACancelledSaveWritesNothing) {
   locker::MainWin& win = mainWin();
+  lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
   app.log = kThreeRecords;
   const QStringList before = QDir::home().entryList(QDir::Files);
   dialogs.answerCancel();
-  win.PBSaveLog->Push();
+  platform::testing::clickLikeUser(*win.PBSaveLog);
   EXPECT_EQ(dialogs.requests().size(), 1u);
   EXPECT_EQ(QDir::home().entryList(QDir::Files), before);
 }

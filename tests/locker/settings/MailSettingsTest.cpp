@@ -1,4 +1,6 @@
 #include "SettingsFixture.h"
+#include "platform/testing/UserClick.h"
+#include "tests/locker/support/UserSteps.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -17,6 +19,7 @@ class MailSettingsTest : public SettingsTest {};
 // Typing goes into the settings at once; only "Set" stores it.
 TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
   locker::MainWin& win = mainWin();
+  lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
   win.PBSetLog->SetEnabled(false);
   app.settingsUnsaved = false;
   struct Case {
@@ -41,7 +44,7 @@ TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
   EXPECT_FALSE(app.settingsUnsaved);
   EXPECT_EQ(settingstest::storedRecord().smtpServer, "");
 
-  win.PBSetLog->Push();
+  platform::testing::clickLikeUser(*win.PBSetLog);
   EXPECT_FALSE(win.PBSetLog->Enabled());
   const locker::LockerSettings stored = settingstest::storedRecord();
   EXPECT_EQ(stored.mailRecipients, "me@example.org, you@example.net");

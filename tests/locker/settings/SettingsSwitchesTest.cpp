@@ -1,5 +1,7 @@
 #include "SettingsFixture.h"
+#include "platform/testing/UserClick.h"
 #include "tests/locker/support/Steps.h"
+#include "tests/locker/support/UserSteps.h"
 
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/system/Frontmost.h"
@@ -114,6 +116,7 @@ TEST_F(SettingsSwitchesTest, HideAtLaunchIsSavedAtOnce) {
 
 TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
   locker::MainWin& win = mainWin();
+  lockertest::openTabAsUser(win, locker::MainWin::kSettingsTab);
   QString asked;
   Steps steps;
   steps.then(
@@ -121,10 +124,10 @@ TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
       [&] {
         asked = PasswordPrompt::instance().purposeText->Text();
         EXPECT_TRUE(locker::PasswordPrompt::purpose.changePassword);
-        PasswordPrompt::instance().PBCancel->Push();
+        platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel);
       });
   steps.start();
-  win.PBSetPass->Push();
+  platform::testing::clickLikeUser(*win.PBSetPass);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_EQ(asked, "Please enter your current password to make changes.");
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
@@ -133,6 +136,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
 
 TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAtOnce) {
   locker::MainWin& win = mainWin();
+  lockertest::openTabAsUser(win, locker::MainWin::kSettingsTab);
   app.firstRun = true;
   bool prompted = false;
   Steps steps;
@@ -140,10 +144,10 @@ TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAt
       "the new-password window", [] { return NewPasswordWindow::exists(); },
       [&] {
         prompted = PasswordPrompt::exists();
-        NewPasswordWindow::instance().PBCancel->Push();
+        platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBCancel);
       });
   steps.start();
-  win.PBSetPass->Push();
+  platform::testing::clickLikeUser(*win.PBSetPass);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_FALSE(prompted) << "no current password is asked for";
   EXPECT_FALSE(app.firstRun);
