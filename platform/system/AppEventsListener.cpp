@@ -232,7 +232,8 @@ void AppEventsListener::learn(const std::vector<ProcScanner::Record>& started) {
     auto seen = known_.find(record.pid);
     if (seen != known_.end() && seen->second.process.startTime() == record.startTime) continue;
     ProcessName name = nameProcess(record.pid, *entries, &windows);
-    known_[record.pid] = Known{ProcessInfo(record.pid, record.startTime, std::move(name), {})};
+    known_[record.pid] = Known{ProcessInfo(record.pid, record.startTime, std::move(name), {}),
+                               false, false, baseline_};
     mine.push_back(&record);
   }
   for (const ProcScanner::Record* record : mine) {
@@ -320,6 +321,13 @@ void AppEventsListener::report(Known& known) {
 void AppEventsListener::ended(pid_t pid, std::uint64_t startTime) {
   auto known = known_.find(pid);
   if (known != known_.end() && known->second.process.startTime() == startTime) {
+    // An application that ran before Listen, caught inside its exec and gone
+    // before it settled: its end is told as it was last seen.
+    const Known& gone = known->second;
+    if (gone.runningBefore && !gone.reported && gone.process.IsApplication() &&
+        !gone.partOfParent && SessionPlace::own().holds(gone.process.naming().session)) {
+      queue(Kind::Terminated, gone.process);
+    }
     known_.erase(known);
   }
   auto running = running_.find(pid);
