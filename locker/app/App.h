@@ -28,6 +28,7 @@ class SingleInstance;
 namespace locker {
 
 class LogSMTPSocket;  // the log mailer's socket
+struct LogEntry;
 
 // The locker's application object: every setting and all state shared between
 // windows, as public properties that the windows read and write directly.
@@ -185,5 +186,8 @@ class App : public platform::Application {
   bool sessionEnding_ = false;
   std::chrono::steady_clock::time_point closingMailDeadline_;
 };
+
+// Appends the record to App.log while logging is on; otherwise does nothing.
+void appendLog(App& app, const LogEntry& entry);
 
 }  // namespace locker

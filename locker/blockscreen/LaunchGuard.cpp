@@ -1,9 +1,9 @@
 #include "locker/blockscreen/LaunchGuard.h"
 
+#include "locker/app/App.h"
 #include "locker/blockscreen/BlockScreen.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/IdleRelock.h"
-#include "locker/app/App.h"
 #include "locker/launch/IdleTimeout.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/mainwindow/MainWin.h"
@@ -36,12 +36,30 @@ void connectToBlockScreen(LaunchListener& listener) {
   listener.TimedApplicationsEnded = [] { stopTimeout(App::instance()); };
 }
 
-void createLaunchGuard(App&) {
+void connectToApp(LaunchListener& listener, App& app) {
+  listener.CurrentSettings = [&app] {
+    return LockSettings{.lockList = app.settings.lockList,
+                        .ignoreList = app.settings.ignoreList,
+                        .lockAll = app.settings.lockAll,
+                        .locksOff = app.locksDisabled,
+                        .addByLaunch = app.addingByLaunch};
+  };
+  listener.lockerName = app.ShortVersion();
+  listener.Logged = [&app](const LogEntry& entry) { appendLog(app, entry); };
+  listener.BlockLogged = [&app](const LogEntry& blocked) {
+    if (app.settings.mailOn && app.settings.mailOnLock) app.mailAlert(blocked.alertLine());
+  };
+}
+
+void createLaunchGuard(App& app) {
   // Gone with the event loop, before the application object.
   static const QMetaObject::Connection quitting =
       QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { stopLaunchGuard(); });
   auto made = std::make_unique<LaunchListener>();
-  made->OfferApplication = [](const std::string& name) { MainWin::instance().offerLaunchedApplication(name); };
+  made->OfferApplication = [](const std::string& name) {
+    MainWin::instance().offerLaunchedApplication(name);
+  };
+  connectToApp(*made, app);
   connectToBlockScreen(*made);
   listener() = std::move(made);
 }

@@ -21,4 +21,9 @@ LaunchListener* launchListener();
 // idle time-out.
 void connectToBlockScreen(LaunchListener& listener);
 
+// What the listener reads of the application object and hands back to it: the
+// settings and switches its decisions read, the locker's name, the event log
+// its records go to and the log mailer's alert for a block.
+void connectToApp(LaunchListener& listener, App& app);
+
 }  // namespace locker

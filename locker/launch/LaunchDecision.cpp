@@ -1,5 +1,4 @@
 // The launch decision: what the guard does with every application that starts.
-#include "locker/app/App.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/launch/LaunchRule.h"
@@ -13,14 +12,6 @@ namespace locker {
 namespace {
 
 const std::string kApplicationType = "APPL";
-
-LockSettings lockSettings(const App& app) {
-  return {.lockList = app.settings.lockList,
-          .ignoreList = app.settings.ignoreList,
-          .lockAll = app.settings.lockAll,
-          .locksOff = app.locksDisabled,
-          .addByLaunch = app.addingByLaunch};
-}
 
 }  // namespace
 
@@ -41,11 +32,10 @@ void LaunchListener::ApplicationLaunched(const platform::ProcessInfo& process) {
 }
 
 void LaunchListener::decide(const platform::ProcessInfo& process, bool asAtItsStart) {
-  App& app = App::instance();
   const std::string name = process.Name();
   const std::string launcher = process.LaunchProcess().Name();
   lastLaunched_ = name;
-  appendLog(app, {platform::Date(), name, launcher, "Launched"});
+  Logged({platform::Date(), name, launcher, "Launched"});
   if (lockedByPath_.contains(process.Executable())) runningWatched_.push_back(process);
 
   const BlockState& state = BlockState::shared();
@@ -53,10 +43,10 @@ void LaunchListener::decide(const platform::ProcessInfo& process, bool asAtItsSt
       decideLaunch({.name = name,
                     .role = process.Role(),
                     .application = process.MacType() == kApplicationType,
-                    .lockerItself = name == app.ShortVersion(),
+                    .lockerItself = name == lockerName,
                     .blockScreenUp = !asAtItsStart && state.blockScreenUp(),
                     .coversUp = !asAtItsStart && state.coversUp()},
-                   lockSettings(app));
+                   CurrentSettings());
   if (asAtItsStart) {
     if (verdict.block) block(process, launcher);
     endAwaiting(/*withdraw=*/!verdict.block);
@@ -80,13 +70,11 @@ void LaunchListener::ExecutableStarting(const std::string& file) {
   for (const platform::ProcessInfo& process : runningWatched_) {
     if (process.Executable() == file) return;
   }
-  App& app = App::instance();
-  const LaunchVerdict verdict =
-      decideLaunch({.name = locked->second.name,
-                    .role = locked->second.role,
-                    .application = true,
-                    .lockerItself = locked->second.name == app.ShortVersion()},
-                   lockSettings(app));
+  const LaunchVerdict verdict = decideLaunch({.name = locked->second.name,
+                                              .role = locked->second.role,
+                                              .application = true,
+                                              .lockerItself = locked->second.name == lockerName},
+                                             CurrentSettings());
   if (!verdict.block) return;
   awaitedFile_ = file;
   BlockState::shared().blockedName = locked->second.name;
@@ -121,25 +109,23 @@ void LaunchListener::endAwaiting(bool withdraw) {
 
 bool LaunchListener::turnAway(const platform::ProcessInfo& process, const std::string& name,
                               const std::string& launcher) {
-  App& app = App::instance();
   if (process.QuitProcess() == 0) {
-    appendLog(app, {platform::Date(), name, launcher, "Quit"});
+    Logged({platform::Date(), name, launcher, "Quit"});
     return true;
   }
   if (process.KillProcess() == 0) {
-    appendLog(app, {platform::Date(), name, launcher, "Killed"});
+    Logged({platform::Date(), name, launcher, "Killed"});
     return true;
   }
   return false;
 }
 
 void LaunchListener::block(const platform::ProcessInfo& process, const std::string& launcher) {
-  App& app = App::instance();
   const LogEntry blocked{platform::Date(), process.Name(), launcher, "Blocked"};
-  appendLog(app, blocked);
+  Logged(blocked);
   BlockState::shared().blockedName = process.Name();
   Block(process);
-  if (app.settings.mailOn && app.settings.mailOnLock) app.mailAlert(blocked.alertLine());
+  BlockLogged(blocked);
 }
 
 }  // namespace locker

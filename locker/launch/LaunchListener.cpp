@@ -1,6 +1,5 @@
 #include "locker/launch/LaunchListener.h"
 
-#include "locker/app/App.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/LockedExecutables.h"
 #include "locker/launch/RunningApps.h"
@@ -25,7 +24,7 @@ constexpr std::chrono::milliseconds kSlowScan(1000);
 LaunchListener::LaunchListener() {
   lockListWatch_.SetPeriod(kLockListWatchMs);
   lockListWatch_.Action = [this] {
-    if (App::instance().settings.lockList != armedLockList_) armLockedExecutables();
+    if (CurrentSettings().lockList != armedLockList_) armLockedExecutables();
     paceScan();
   };
 }
@@ -58,7 +57,7 @@ void LaunchListener::watchLockedApplications() {
 }
 
 void LaunchListener::armLockedExecutables() {
-  armedLockList_ = App::instance().settings.lockList;
+  armedLockList_ = CurrentSettings().lockList;
   LockedExecutables locked = lockedExecutables(armedLockList_);
   lockedWatched_ = watchExecutables(locked.paths) && locked.everyNameResolved;
   lockedByPath_ = std::move(locked.applicationByPath);
@@ -67,9 +66,8 @@ void LaunchListener::armLockedExecutables() {
 }
 
 void LaunchListener::paceScan() {
-  const App& app = App::instance();
   const bool quick =
-      BlockState::shared().blockScreenUp() || app.settings.lockAll || !lockedWatched_;
+      BlockState::shared().blockScreenUp() || CurrentSettings().lockAll || !lockedWatched_;
   setScanInterval(quick ? kQuickScan : kSlowScan);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "locker/launch/LaunchRule.h"
 #include "locker/launch/LockedExecutables.h"
+#include "locker/launch/LogEntry.h"
 #include "platform/core/Event.h"
 #include "platform/core/Timer.h"
 #include "platform/system/AppEvents.h"
@@ -55,6 +57,17 @@ class LaunchListener : public platform::AppEvents {
   // Raised when the last application let through with the password has
   // ended: the idle time-out has nothing left to lock.
   platform::Event<void()> TimedApplicationsEnded;
+
+  // What the listener reads of the locker, asked afresh at each use: the
+  // lists and switches the decision reads (nothing is locked while unbound).
+  platform::Event<LockSettings()> CurrentSettings;
+  // The locker's own name, which is never blocked.
+  std::string lockerName;
+  // Raised with each record for the event log.
+  platform::Event<void(const LogEntry& entry)> Logged;
+  // Raised with the record of a blocked launch once the block screen is up
+  // over it: the log mailer may mail it as an alert.
+  platform::Event<void(const LogEntry& entry)> BlockLogged;
 
   // From now on, hears the launches of locked applications within
   // milliseconds: watches their executables, again whenever the lock list or

@@ -1,7 +1,5 @@
 #include "locker/launch/LogEntry.h"
 
-#include "locker/app/App.h"
-
 namespace locker {
 namespace {
 
@@ -21,9 +19,5 @@ std::string LogEntry::alertLine() const {
 }
 
 std::string LogEntry::record() const { return '\r' + alertLine(); }
-
-void appendLog(App& app, const LogEntry& entry) {
-  if (app.settings.logOn) app.log += entry.record();
-}
 
 }  // namespace locker

@@ -6,8 +6,6 @@
 
 namespace locker {
 
-class App;
-
 // One record of the event log: a carriage return, then When (short date,
 // " - ", short time), What, By and Action separated by TABs. What and By come
 // from outside (process and desktop-entry names), so a carriage return, line
@@ -19,13 +17,10 @@ struct LogEntry {
   std::string by;      // the launching application, or "None", "Settings", "Browse", "List"
   std::string action;  // "Launched", "Quit", "Killed", "Blocked", "Passed", "Cancelled", ...
 
-  // The record as it is appended to App.log.
+  // The record as it is appended to the event log.
   std::string record() const;
   // The record without its leading carriage return, as an alert mails it.
   std::string alertLine() const;
 };
-
-// Appends the record to App.log while logging is on; otherwise does nothing.
-void appendLog(App& app, const LogEntry& entry);
 
 }  // namespace locker

@@ -56,6 +56,7 @@ class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterfac
     GuardTest::SetUp();
     ASSERT_TRUE(child.started());
     cae.OfferApplication = [this](const std::string& name) { offers.push_back(name); };
+    locker::connectToApp(cae, app);
     locker::connectToBlockScreen(cae);
   }
 };
