@@ -230,5 +230,25 @@ TEST_F(LaunchDecisionTest, TwoBlocksInTurnNameTheSecond) {
             (std::vector<std::string>{"Launched", "Blocked", "Passed", "Launched", "Blocked"}));
 }
 
+// Only a block hands its record up for the alert mail, and only once the block
+// screen is up over it.
+TEST_F(LaunchDecisionTest, OnlyABlockHandsItsRecordUpForTheAlert) {
+  app.settings.lockList = "Locked Tool\t\t";
+  std::vector<std::string> alerts;
+  bool blockScreenUpWhenHanded = false;
+  cae.BlockLogged = [&](const locker::LogEntry& blocked) {
+    alerts.push_back(blocked.record());
+    blockScreenUpWhenHanded = state().blockScreenUp();
+  };
+
+  cae.ApplicationLaunched(launched("Other Tool", "", true));
+  EXPECT_TRUE(alerts.empty());
+  cae.ApplicationLaunched(launched("Locked Tool", "", true));
+
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_TRUE(blockScreenUpWhenHanded);
+  EXPECT_EQ(app.log.substr(app.log.rfind('\r')), alerts[0]) << "the record the log got";
+}
+
 }  // namespace
 }  // namespace guardtest
