@@ -6,8 +6,8 @@ namespace locker {
 
 // What is known of one launch when it is heard.
 struct LaunchFacts {
-  std::string name;           // the application's name ("" when it has none)
-  std::string role;           // its role ("Terminal", ...), which a list may name instead
+  std::string name{};         // the application's name ("" when it has none)
+  std::string role{};         // its role ("Terminal", ...), which a list may name instead
   bool application = false;   // an application, not a command-line tool
   bool lockerItself = false;  // the locker's own name
   bool blockScreenUp = false;
@@ -16,8 +16,8 @@ struct LaunchFacts {
 
 // The settings the decision reads.
 struct LockSettings {
-  std::string lockList;      // name + TAB per row
-  std::string ignoreList;    // name + TAB per row
+  std::string lockList{};    // name + TAB per row
+  std::string ignoreList{};  // name + TAB per row
   bool lockAll = false;      // "Lock all applications"
   bool locksOff = false;     // "Disable Locks"
   bool addByLaunch = false;  // "Lock/Ignore by launch"

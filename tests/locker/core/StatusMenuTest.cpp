@@ -156,7 +156,9 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
     EXPECT_EQ(main.SendGroup->Enabled(), c.dolog);
     EXPECT_EQ(main.idleLockBox->Value(), c.dotimeout);
     EXPECT_EQ(main.timeoutSlider->Enabled(), c.dotimeout);
-    if (c.dotimeout) EXPECT_EQ(main.timeoutSlider->Value(), c.timeouttime);
+    if (c.dotimeout) {
+      EXPECT_EQ(main.timeoutSlider->Value(), c.timeouttime);
+    }
     EXPECT_FALSE(app.fillingMainWindow);
     EXPECT_TRUE(main.Visible());
   }
