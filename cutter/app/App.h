@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cutter/app/Edition.h"
 #include "cutter/settings/PrefsFile.h"
 #include "cutter/settings/Settings.h"
+#include "cutter/windowbase/Edition.h"
 #include "platform/core/Application.h"
 #include "platform/files/FolderItem.h"
 

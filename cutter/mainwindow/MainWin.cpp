@@ -3,9 +3,10 @@
 #include "cutter/aboutwindow/AboutWin.h"
 #include "cutter/app/App.h"
 #include "cutter/app/CutterMenuBar.h"
-#include "cutter/app/Pictures.h"
 #include "cutter/markers/MovieWin.h"
 #include "cutter/prefswindow/PrefsWin.h"
+#include "cutter/windowbase/MainWindowFinder.h"
+#include "cutter/windowbase/Pictures.h"
 #include "platform/core/Strings.h"
 
 #include <QPointer>
@@ -97,6 +98,7 @@ bool MainWin::exists() {
 void MainWin::setFactory(std::function<MainWin*()> make) { mainWinFactory() = std::move(make); }
 
 MainWin::MainWin() : platform::Window(design()) {
+  setMainWindowFinder([]() -> platform::Window* { return existing(); });
   createControls();
   bindHandlers();
   AddMenuHandlers();
