@@ -3,6 +3,7 @@
 #include "cutter/settings/PrefsFile.h"
 #include "cutter/settings/Settings.h"
 #include "cutter/windowbase/Edition.h"
+#include "cutter/windowbase/SettingsOwner.h"
 #include "platform/core/Application.h"
 #include "platform/files/FolderItem.h"
 
@@ -23,7 +24,7 @@ class CutterMenuBar;
 // The cutter's one application object: it loads the split settings from the
 // preferences file at start-up and holds them, and it holds the marker
 // hand-over from the marker editor.
-class App : public platform::Application {
+class App : public platform::Application, public SettingsOwner {
  public:
   App(int& argc, char** argv, platform::VersionInfo version);
   ~App() override;
@@ -35,10 +36,10 @@ class App : public platform::Application {
   Edition edition;
 
   // The split settings the windows and the split read.
-  Settings& settings() { return settings_; }
+  Settings& settings() override { return settings_; }
   const Settings& settings() const { return settings_; }
   // The file they are kept in.
-  PrefsFile& prefsFile() { return prefsFile_; }
+  PrefsFile& prefsFile() override { return prefsFile_; }
 
   // Marker hand-over, not stored.
   std::string markers;
@@ -61,7 +62,7 @@ class App : public platform::Application {
   void loadSettings();
   // Writes the settings held into the preferences file; false, after
   // telling the user, when it could not be replaced.
-  bool saveSettings();
+  bool saveSettings() override;
   // Removes the running split's temporary part movies from folder: those of
   // parts 1 to MainWin.plannedParts with MainWin.splitPrefix (TempMovieName).
   void removeTemporaryPartMovies(const platform::FolderItem& folder);

@@ -99,6 +99,12 @@ void MainWin::setFactory(std::function<MainWin*()> make) { mainWinFactory() = st
 
 MainWin::MainWin() : platform::Window(design()) {
   setMainWindowFinder([]() -> platform::Window* { return existing(); });
+  PrefsWin::SettingsClosed = [] {
+    if (MainWin* main = existing()) {
+      main->showViewCaption();
+      main->Refresh();
+    }
+  };
   createControls();
   bindHandlers();
   AddMenuHandlers();

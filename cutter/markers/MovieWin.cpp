@@ -3,7 +3,7 @@
 #include "cutter/app/App.h"
 #include "cutter/app/CutterMenuBar.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/OverMainWin.h"
+#include "cutter/windowbase/OverMainWin.h"
 #include "platform/core/Strings.h"
 
 #include <QPointer>
