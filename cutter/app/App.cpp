@@ -1,6 +1,6 @@
 #include "cutter/app/App.h"
 
-#include "cutter/app/CutterMenuBar.h"
+#include "cutter/windowbase/CutterMenuBar.h"
 #include "cutter/app/PrefsMessages.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/split/TemporaryPartMovie.h"

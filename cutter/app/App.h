@@ -3,7 +3,7 @@
 #include "cutter/settings/PrefsFile.h"
 #include "cutter/settings/Settings.h"
 #include "cutter/windowbase/Edition.h"
-#include "cutter/windowbase/SettingsOwner.h"
+#include "cutter/windowbase/ProgramState.h"
 #include "platform/core/Application.h"
 #include "platform/files/FolderItem.h"
 
@@ -24,7 +24,7 @@ class CutterMenuBar;
 // The cutter's one application object: it loads the split settings from the
 // preferences file at start-up and holds them, and it holds the marker
 // hand-over from the marker editor.
-class App : public platform::Application, public SettingsOwner {
+class App : public platform::Application, public ProgramState {
  public:
   App(int& argc, char** argv, platform::VersionInfo version);
   ~App() override;
@@ -44,6 +44,8 @@ class App : public platform::Application, public SettingsOwner {
   // Marker hand-over, not stored.
   std::string markers;
   int32_t markerlistcount = 0;
+  std::string& markerHandOver() override { return markers; }
+  int32_t& markerCountHandedOver() override { return markerlistcount; }
 
   // Files named on the command line (absolute, as bytes); the first opens as
   // the source once the main window is open.
@@ -76,7 +78,7 @@ class App : public platform::Application, public SettingsOwner {
 
   // The program's menu bar (CutterMenuBar::instance()), made with App and gone
   // with it, before the toolkit it is made of.
-  CutterMenuBar& menuBar() { return *menuBar1_; }
+  CutterMenuBar& menuBar() override { return *menuBar1_; }
 
  protected:
   void Open() override;

@@ -2,9 +2,9 @@
 
 #include "cutter/aboutwindow/AboutWin.h"
 #include "cutter/app/App.h"
-#include "cutter/app/CutterMenuBar.h"
 #include "cutter/markers/MovieWin.h"
 #include "cutter/prefswindow/PrefsWin.h"
+#include "cutter/windowbase/CutterMenuBar.h"
 #include "cutter/windowbase/MainWindowFinder.h"
 #include "cutter/windowbase/Pictures.h"
 #include "platform/core/Strings.h"
@@ -98,7 +98,7 @@ bool MainWin::exists() {
 void MainWin::setFactory(std::function<MainWin*()> make) { mainWinFactory() = std::move(make); }
 
 MainWin::MainWin() : platform::Window(design()) {
-  setMainWindowFinder([]() -> platform::Window* { return existing(); });
+  setMainWindowFinder([]() -> MainWindowReach* { return existing(); });
   PrefsWin::SettingsClosed = [] {
     if (MainWin* main = existing()) {
       main->showViewCaption();

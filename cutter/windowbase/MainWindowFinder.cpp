@@ -5,15 +5,20 @@
 namespace cutter {
 namespace {
 
-std::function<platform::Window*()>& finder() {
-  static std::function<platform::Window*()> find;
+std::function<MainWindowReach*()>& finder() {
+  static std::function<MainWindowReach*()> find;
   return find;
 }
 
 }  // namespace
 
-platform::Window* openMainWindow() { return finder() ? finder()() : nullptr; }
+MainWindowReach* openMainWindowReach() { return finder() ? finder()() : nullptr; }
 
-void setMainWindowFinder(std::function<platform::Window*()> find) { finder() = std::move(find); }
+platform::Window* openMainWindow() {
+  MainWindowReach* main = openMainWindowReach();
+  return main != nullptr ? &main->window() : nullptr;
+}
+
+void setMainWindowFinder(std::function<MainWindowReach*()> find) { finder() = std::move(find); }
 
 }  // namespace cutter

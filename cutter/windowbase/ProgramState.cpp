@@ -1,4 +1,4 @@
-#include "cutter/windowbase/SettingsOwner.h"
+#include "cutter/windowbase/ProgramState.h"
 
 #include "platform/core/Application.h"
 
@@ -6,8 +6,8 @@
 
 namespace cutter {
 
-SettingsOwner& SettingsOwner::current() {
-  auto* owner = dynamic_cast<SettingsOwner*>(platform::Application::instance());
+ProgramState& ProgramState::current() {
+  auto* owner = dynamic_cast<ProgramState*>(platform::Application::instance());
   if (owner == nullptr) throw std::logic_error("The cutter's App does not exist");
   return *owner;
 }

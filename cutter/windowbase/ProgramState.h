@@ -3,23 +3,33 @@
 #include "cutter/settings/PrefsFile.h"
 #include "cutter/settings/Settings.h"
 
+#include <cstdint>
+#include <string>
+
 namespace cutter {
 
+class CutterMenuBar;
+
 // What the windows below the application object need of it: the split
-// settings it holds and the file they are kept in.
-class SettingsOwner {
+// settings it holds, the file they are kept in, the marker hand-over and the
+// menu bar.
+class ProgramState {
  public:
   virtual Settings& settings() = 0;
   virtual PrefsFile& prefsFile() = 0;
   // Writes the settings held into the preferences file; false, after
   // telling the user, when it could not be replaced.
   virtual bool saveSettings() = 0;
+  // The marker editor's markers and their count, handed to the split.
+  virtual std::string& markerHandOver() = 0;
+  virtual int32_t& markerCountHandedOver() = 0;
+  virtual CutterMenuBar& menuBar() = 0;
 
   // The running program's application object.
-  static SettingsOwner& current();
+  static ProgramState& current();
 
  protected:
-  ~SettingsOwner() = default;
+  ~ProgramState() = default;
 };
 
 }  // namespace cutter
