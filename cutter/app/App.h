@@ -50,6 +50,7 @@ class App : public platform::Application, public ProgramState {
   // Files named on the command line (absolute, as bytes); the first opens as
   // the source once the main window is open.
   std::vector<std::string> commandLineFiles;
+  const std::vector<std::string>& filesNamedAtStart() const override { return commandLineFiles; }
 
   // When this program already runs in the user's session, hands it
   // commandLineFiles and returns this run's exit status (0 once the running

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cutter {
 
@@ -24,6 +25,9 @@ class ProgramState {
   virtual std::string& markerHandOver() = 0;
   virtual int32_t& markerCountHandedOver() = 0;
   virtual CutterMenuBar& menuBar() = 0;
+  // Files named on the command line; the first opens as the source once the
+  // main window is open.
+  virtual const std::vector<std::string>& filesNamedAtStart() const = 0;
 
   // The running program's application object.
   static ProgramState& current();
