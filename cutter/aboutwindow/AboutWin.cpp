@@ -1,8 +1,9 @@
 #include "cutter/aboutwindow/AboutWin.h"
 
-#include "cutter/app/App.h"
-#include "cutter/app/Pictures.h"
-#include "cutter/mainwindow/MainWin.h"
+#include "cutter/windowbase/Edition.h"
+#include "cutter/windowbase/MainWindowFinder.h"
+#include "cutter/windowbase/Pictures.h"
+#include "platform/core/Application.h"
 #include "platform/ui/Desktop.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ platform::WindowDesign aboutDesign() {
 
 platform::StaticText* title(platform::Container& in, const QString& name, platform::Rect frame,
                             const QColor& color) {
-  auto* text = new platform::StaticText(in, name, frame, App::instance().edition.programCaption);
+  auto* text = new platform::StaticText(in, name, frame, currentEdition().programCaption);
   text->SetFont(kTimes, 20);
   text->SetAlignment(platform::TextAlign::Center);
   text->SetTextColor(color);
@@ -99,13 +100,13 @@ void AboutWin::createControls() {
 }
 
 void AboutWin::AboutWin_Open() {
-  const App& app = App::instance();
-  if (app.edition.aboutBesideMainWindow) {
-    if (const MainWin* main = MainWin::existing()) {
+  if (currentEdition().aboutBesideMainWindow) {
+    if (const platform::Window* main = openMainWindow()) {
       SetTop(main->Top() + 20);
       SetLeft(main->Left() + 60);
     }
   }
+  const platform::Application& app = *platform::Application::instance();
   VersionText->SetText(QStringLiteral("Version: %1.%2.%3")
                            .arg(app.MajorVersion())
                            .arg(app.MinorVersion())

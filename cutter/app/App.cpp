@@ -1,10 +1,10 @@
 #include "cutter/app/App.h"
 
-#include "cutter/app/CutterMenuBar.h"
-#include "cutter/app/Pictures.h"
+#include "cutter/windowbase/CutterMenuBar.h"
 #include "cutter/app/PrefsMessages.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/split/TemporaryPartMovie.h"
+#include "cutter/windowbase/Pictures.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/core/Strings.h"
 #include "platform/files/Leftovers.h"
@@ -25,9 +25,10 @@ App::App(int& argc, char** argv, platform::VersionInfo version)
       menuBar1_(std::make_unique<CutterMenuBar>()) {
   // Every window, dialog and message box shows the program's icon.
   QApplication::setWindowIcon(QIcon(audioCutterIcon().pixmap()));
+  setCurrentEdition(&edition);
 }
 
-App::~App() = default;
+App::~App() { setCurrentEdition(nullptr); }
 
 App& App::instance() {
   auto* app = dynamic_cast<App*>(platform::Application::instance());

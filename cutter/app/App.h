@@ -1,8 +1,9 @@
 #pragma once
 
-#include "cutter/app/Edition.h"
 #include "cutter/settings/PrefsFile.h"
 #include "cutter/settings/Settings.h"
+#include "cutter/windowbase/Edition.h"
+#include "cutter/windowbase/ProgramState.h"
 #include "platform/core/Application.h"
 #include "platform/files/FolderItem.h"
 
@@ -23,7 +24,7 @@ class CutterMenuBar;
 // The cutter's one application object: it loads the split settings from the
 // preferences file at start-up and holds them, and it holds the marker
 // hand-over from the marker editor.
-class App : public platform::Application {
+class App : public platform::Application, public ProgramState {
  public:
   App(int& argc, char** argv, platform::VersionInfo version);
   ~App() override;
@@ -35,18 +36,21 @@ class App : public platform::Application {
   Edition edition;
 
   // The split settings the windows and the split read.
-  Settings& settings() { return settings_; }
+  Settings& settings() override { return settings_; }
   const Settings& settings() const { return settings_; }
   // The file they are kept in.
-  PrefsFile& prefsFile() { return prefsFile_; }
+  PrefsFile& prefsFile() override { return prefsFile_; }
 
   // Marker hand-over, not stored.
   std::string markers;
   int32_t markerlistcount = 0;
+  std::string& markerHandOver() override { return markers; }
+  int32_t& markerCountHandedOver() override { return markerlistcount; }
 
   // Files named on the command line (absolute, as bytes); the first opens as
   // the source once the main window is open.
   std::vector<std::string> commandLineFiles;
+  const std::vector<std::string>& filesNamedAtStart() const override { return commandLineFiles; }
 
   // When this program already runs in the user's session, hands it
   // commandLineFiles and returns this run's exit status (0 once the running
@@ -61,7 +65,7 @@ class App : public platform::Application {
   void loadSettings();
   // Writes the settings held into the preferences file; false, after
   // telling the user, when it could not be replaced.
-  bool saveSettings();
+  bool saveSettings() override;
   // Removes the running split's temporary part movies from folder: those of
   // parts 1 to MainWin.plannedParts with MainWin.splitPrefix (TempMovieName).
   void removeTemporaryPartMovies(const platform::FolderItem& folder);
@@ -75,7 +79,7 @@ class App : public platform::Application {
 
   // The program's menu bar (CutterMenuBar::instance()), made with App and gone
   // with it, before the toolkit it is made of.
-  CutterMenuBar& menuBar() { return *menuBar1_; }
+  CutterMenuBar& menuBar() override { return *menuBar1_; }
 
  protected:
   void Open() override;

@@ -1,11 +1,14 @@
 #include "cutter/mainwindow/MainWin.h"
 
 #include "cutter/aboutwindow/AboutWin.h"
-#include "cutter/app/App.h"
-#include "cutter/app/CutterMenuBar.h"
-#include "cutter/app/Pictures.h"
 #include "cutter/markers/MovieWin.h"
 #include "cutter/prefswindow/PrefsWin.h"
+#include "cutter/windowbase/CutterMenuBar.h"
+#include "cutter/windowbase/Edition.h"
+#include "cutter/windowbase/MainWindowFinder.h"
+#include "cutter/windowbase/Pictures.h"
+#include "cutter/windowbase/ProgramState.h"
+#include "platform/core/Application.h"
 #include "platform/core/Strings.h"
 
 #include <QPointer>
@@ -23,7 +26,7 @@ const QString kNoticeLine = QStringLiteral("Quillmark by Talvenor Ltd. All right
 
 platform::WindowDesign design() {
   return {
-      .title = App::instance().edition.programCaption,
+      .title = currentEdition().programCaption,
       .width = 400,
       .height = 500,
       .placement = platform::Placement::MainScreenCentred,
@@ -97,10 +100,18 @@ bool MainWin::exists() {
 void MainWin::setFactory(std::function<MainWin*()> make) { mainWinFactory() = std::move(make); }
 
 MainWin::MainWin() : platform::Window(design()) {
+  setMainWindowFinder([]() -> MainWindowReach* { return existing(); });
+  PrefsWin::SettingsClosed = [] {
+    if (MainWin* main = existing()) {
+      main->showViewCaption();
+      main->Refresh();
+    }
+  };
   createControls();
   bindHandlers();
   AddMenuHandlers();
-  connect(&App::instance().settings(), &Settings::changed, this, [this] { refreshSummary(); });
+  connect(&ProgramState::current().settings(), &Settings::changed, this,
+          [this] { refreshSummary(); });
 }
 
 MainWin::~MainWin() { stopSplit(); }
@@ -214,14 +225,14 @@ void MainWin::MainWin_Open() {
   AcceptFileDrop(kDropTypes);
   nextFolderNumber = 1;
   UpdateMenus();
-  splitPrefix = App::instance().settings().value().filePrefix;
+  splitPrefix = ProgramState::current().settings().value().filePrefix;
   refreshSummary();
   sendVersionRequest();
   if (const platform::FolderItem file = fileFromCommandLine()) openSource(file);
 }
 
 platform::FolderItem MainWin::fileFromCommandLine() {
-  const std::vector<std::string>& files = App::instance().commandLineFiles;
+  const std::vector<std::string>& files = ProgramState::current().filesNamedAtStart();
   return files.empty() ? platform::FolderItem() : platform::FolderItem(files.front());
 }
 
@@ -232,7 +243,7 @@ void MainWin::MainWin_Activate() {
 
 void MainWin::MainWin_Close() {
   stopSplit();
-  App::instance().Quit();
+  platform::Application::instance()->Quit();
 }
 
 void MainWin::MainWin_EnableMenuItems() {
@@ -267,7 +278,7 @@ platform::MenuItem* MainWin::UntitledMenu1() const { return menuItem(*this, "Unt
 
 // ---- Buttons ----
 
-void MainWin::PBQuit_Action() { App::instance().Quit(); }
+void MainWin::PBQuit_Action() { platform::Application::instance()->Quit(); }
 
 void MainWin::PBView_Open() { showViewCaption(); }
 
@@ -290,7 +301,7 @@ void MainWin::PBView_Action() {
 }
 
 void MainWin::showViewCaption() {
-  const bool byTime = App::instance().settings().value().splitMode == SplitMode::ByTime;
+  const bool byTime = ProgramState::current().settings().value().splitMode == SplitMode::ByTime;
   PBView->SetCaption(byTime ? QStringLiteral("Preview") : QStringLiteral("Markers"));
 }
 
@@ -323,7 +334,7 @@ void MainWin::clearSource() {
   }
   for (platform::StaticText* row : {TimeSetField, FileSetField, FoldSetField}) row->SetText({});
   resetForNewSource();
-  App::instance().markers.clear();
+  ProgramState::current().markerHandOver().clear();
   sourceFile = {};
   sourceMovie.reset();
   refreshSummary();

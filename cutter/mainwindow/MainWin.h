@@ -3,6 +3,7 @@
 #include "cutter/split/OutputFolder.h"
 #include "cutter/split/SplitJob.h"
 #include "cutter/split/SplitRunner.h"
+#include "cutter/windowbase/MainWindowFinder.h"
 #include "platform/files/FolderItem.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/net/HTTPSocket.h"
@@ -30,7 +31,7 @@ namespace cutter {
 // controls, Open) on first use and again after it closed. The video cutter
 // builds on it: its window class derives from this one, replaces the members
 // declared virtual and installs itself with setFactory.
-class MainWin : public platform::Window {
+class MainWin : public platform::Window, public MainWindowReach {
   Q_OBJECT
 
  public:
@@ -138,14 +139,21 @@ class MainWin : public platform::Window {
   virtual void splitInto(const platform::FolderItem& folder);
   void clearSource();
   // The Preview/Markers button's caption for the split mode.
-  void showViewCaption();
+  void showViewCaption() override;
   void restoreAfterSplit();
   // The settings summary and the part count, from the settings and the
   // source as they are now.
-  virtual void refreshSummary();
+  void refreshSummary() override;
   // The parts a split of the source would make now: by the part length, or
   // one per marker handed over; none in marker mode without markers.
   std::optional<std::int32_t> partCount() const;
+
+  // What the windows over this one read of it.
+  platform::Window& window() override { return *this; }
+  const platform::FolderItem& openSourceFile() const override { return sourceFile; }
+  double openSourceDuration() const override { return sourceMovie ? sourceMovie->Duration() : 0.0; }
+  const std::string& openSourceBaseName() const override { return sourceBaseName; }
+  platform::PushButton& viewButton() override { return *PBView; }
   // Shows the part count and makes Make the default button, or says that
   // no markers are set and leaves Make disabled.
   void showPartCount();

@@ -1,4 +1,3 @@
-#include "cutter/app/App.h"
 #include "cutter/mainwindow/ConvertedCopy.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/naming/SourceNames.h"

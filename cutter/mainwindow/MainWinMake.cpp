@@ -1,8 +1,8 @@
-#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/naming/OutputNames.h"
 #include "cutter/split/MakeMessages.h"
 #include "cutter/split/SoundPartExporter.h"
+#include "cutter/windowbase/ProgramState.h"
 #include "platform/core/Strings.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/ui/Dialogs.h"
@@ -41,7 +41,7 @@ void MainWin::startSplit() {
     SplitProgressBar->SetMaximum(100);
     restoreAfterSplit();
   };
-  const SplitSettings& settings = App::instance().settings().value();
+  const SplitSettings& settings = ProgramState::current().settings().value();
   if (const QString refused = refusedTypedName(settings); !refused.isEmpty()) {
     refuse(refused);
     return;
@@ -71,14 +71,14 @@ void MainWin::startSplit() {
 }
 
 SplitJob MainWin::splitJobFor(const platform::FolderItem& folder) const {
-  const App& app = App::instance();
+  ProgramState& app = ProgramState::current();
   SplitJob job;
   job.source = sourceFile;
   job.movie = sourceMovie;
   job.byMarkers = app.settings().value().splitMode == SplitMode::ByMarkers;
   job.partCount = partCount().value_or(0);
   job.partLength = app.settings().value().partLength;
-  job.markers = app.markers;
+  job.markers = app.markerHandOver();
   job.folder = folder;
   job.madeFolder = madeOutputFolder_;
   job.temporaryFolder = platform::TemporaryFolder();
@@ -96,7 +96,7 @@ SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
 }
 
 std::string MainWin::partFilePrefix() const {
-  const SplitSettings& settings = App::instance().settings().value();
+  const SplitSettings& settings = ProgramState::current().settings().value();
   switch (settings.fileNaming) {
     case FileNaming::SourceName:
       return safeNamePart(sourceBaseName);

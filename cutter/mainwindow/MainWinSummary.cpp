@@ -1,5 +1,5 @@
-#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
+#include "cutter/windowbase/ProgramState.h"
 #include "platform/core/Strings.h"
 
 #include <cmath>
@@ -12,7 +12,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 void MainWin::refreshSummary() {
-  const App& app = App::instance();
+  ProgramState& app = ProgramState::current();
   const SplitSettings& settings = app.settings().value();
   const bool byTime = settings.splitMode == SplitMode::ByTime;
   // A running split owns the prefix, the part count and the buttons;
@@ -87,11 +87,11 @@ QString MainWin::partCountText(std::int32_t count) const {
 }
 
 std::optional<std::int32_t> MainWin::partCount() const {
-  const App& app = App::instance();
+  ProgramState& app = ProgramState::current();
   const SplitSettings& settings = app.settings().value();
   if (settings.splitMode == SplitMode::ByMarkers) {
-    if (app.markers.empty()) return std::nullopt;
-    return app.markerlistcount;
+    if (app.markerHandOver().empty()) return std::nullopt;
+    return app.markerCountHandedOver();
   }
   if (!sourceMovie) return std::nullopt;
   return platform::ToInt32(std::ceil(sourceMovie->Duration() / settings.partLength));

@@ -1,6 +1,7 @@
-#include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/version/VersionCheck.h"
+#include "cutter/windowbase/ProgramState.h"
+#include "platform/core/Application.h"
 #include "platform/net/NetworkState.h"
 #include "platform/ui/Dialogs.h"
 
@@ -36,8 +37,8 @@ bool MainWin::setVersionPageURL(const std::string& url) {
 
 void MainWin::sendVersionRequest() {
   // Nothing about the user goes out unless version checking is on.
-  const App& app = App::instance();
-  if (!app.settings().value().versionCheck) return;
+  const platform::Application& app = *platform::Application::instance();
+  if (!ProgramState::current().settings().value().versionCheck) return;
   const std::string url = versionPageURL();
   if (needsNetwork(url) && !platform::NetworkState::isConnected()) return;
   VersionSocket.SetRequestHeader(
@@ -51,10 +52,10 @@ void MainWin::VersionSocket_PageReceived(const std::string& url, int, const std:
   if (url != versionPageURL() || content.empty()) return;
   const std::string line = firstLine(content);
   if (line.empty()) return;
-  const App& app = App::instance();
+  const platform::Application& app = *platform::Application::instance();
   const std::string running = versionText(app.MajorVersion(), app.MinorVersion(), app.BugVersion());
   if (namesNewerVersion(line, running) && app.NonReleaseVersion() == 0 &&
-      app.settings().value().versionCheck) {
+      ProgramState::current().settings().value().versionCheck) {
     platform::MsgBox(
         QString::fromStdString("A newer version of " + app.ShortVersion() + " is now available."));
   }

@@ -1,9 +1,9 @@
 #include "cutter/markers/MovieWin.h"
 
-#include "cutter/app/App.h"
-#include "cutter/app/CutterMenuBar.h"
-#include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/OverMainWin.h"
+#include "cutter/windowbase/CutterMenuBar.h"
+#include "cutter/windowbase/MainWindowFinder.h"
+#include "cutter/windowbase/OverMainWin.h"
+#include "cutter/windowbase/ProgramState.h"
 #include "platform/core/Strings.h"
 
 #include <QPointer>
@@ -190,8 +190,9 @@ void MovieWin::setMoviePosition(double seconds) {
 
 void MovieWin::PreviewPlayer_Open() {
   previewMovie.reset();
-  if (const MainWin* main = MainWin::existing(); main != nullptr && main->sourceFile)
-    previewMovie = platform::EditableMovie::openEditable(main->sourceFile.NativePath());
+  if (const MainWindowReach* main = openMainWindowReach();
+      main != nullptr && main->openSourceFile())
+    previewMovie = platform::EditableMovie::openEditable(main->openSourceFile().NativePath());
   PreviewPlayer->SetMovie(previewMovie);
 }
 
@@ -202,11 +203,10 @@ void MovieWin::MovieWin_Open() {
 }
 
 void MovieWin::takeSourceAndMarkers() {
-  const MainWin* main = MainWin::existing();
-  const double duration =
-      main != nullptr && main->sourceMovie ? main->sourceMovie->Duration() : 0.0;
+  const MainWindowReach* main = openMainWindowReach();
+  const double duration = main != nullptr ? main->openSourceDuration() : 0.0;
   MarkerSlider->SetMaximum(platform::ToInt32(duration));
-  const std::string& markers = App::instance().markers;
+  const std::string& markers = ProgramState::current().markerHandOver();
   if (!markers.empty()) addRows(markerRows(markers));
 }
 
@@ -225,11 +225,11 @@ void MovieWin::MovieWin_Close() {
 }
 
 void MovieWin::restoreViewButton() {
-  MainWin* main = MainWin::existing();
+  MainWindowReach* main = openMainWindowReach();
   if (main == nullptr) return;
-  if (platform::equalsIgnoreCase(main->PBView->Caption().toStdString(), "Close")) {
+  if (platform::equalsIgnoreCase(main->viewButton().Caption().toStdString(), "Close")) {
     main->showViewCaption();
-    main->PBView->SetEnabled(true);
+    main->viewButton().SetEnabled(true);
   }
 }
 
@@ -237,7 +237,7 @@ void MovieWin::restoreViewButton() {
 
 void MovieWin::RefreshTimer_Action() {
   const double position = moviePosition();
-  if (App::instance().settings().value().splitMode == SplitMode::ByTime) {
+  if (ProgramState::current().settings().value().splitMode == SplitMode::ByTime) {
     if (Width() != 400 || Height() != 120) {
       SetWidth(400);
       SetHeight(120);
@@ -262,7 +262,7 @@ void MovieWin::KeepInFrontTimer_Action() {
   // Kept in front of the main window without taking the keyboard, and never
   // over a dialog or while another program is in front.
   if (!mayComeOverMainWin(*this)) return;
-  if (MainWin* main = MainWin::existing(); main != nullptr && parentWidget() != main)
+  if (platform::Window* main = openMainWindow(); main != nullptr && parentWidget() != main)
     ShowWithin(*main);
   raise();
 }

@@ -1,7 +1,7 @@
-#include "cutter/app/App.h"
-#include "cutter/mainwindow/MainWin.h"
 #include "cutter/markerdata/MarkerSetFile.h"
 #include "cutter/markers/MovieWin.h"
+#include "cutter/windowbase/MainWindowFinder.h"
+#include "cutter/windowbase/ProgramState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileDialogs.h"
 
@@ -13,8 +13,8 @@ const QString kMarkerSetType = QStringLiteral("text/tab-separated-values");
 }  // namespace
 
 void MovieWin::PBClose_Action() {
-  App& app = App::instance();
-  app.markerlistcount = MarkerList->ListCount();
+  ProgramState& app = ProgramState::current();
+  app.markerCountHandedOver() = MarkerList->ListCount();
   const std::vector<MarkerRow> list = rows();
   for (const MarkerRow& row : list) {
     if (timeValue(row.start) > timeValue(row.end)) {
@@ -23,8 +23,8 @@ void MovieWin::PBClose_Action() {
       return;
     }
   }
-  app.markers = markerString(list);
-  if (MainWin* main = MainWin::existing()) main->refreshSummary();
+  app.markerHandOver() = markerString(list);
+  if (MainWindowReach* main = openMainWindowReach()) main->refreshSummary();
   Close();
 }
 
@@ -33,8 +33,8 @@ void MovieWin::PBSaveSet_Open() { PBSaveSet->SetEnabled(true); }
 void MovieWin::PBOpenSet_Open() { PBOpenSet->SetEnabled(true); }
 
 void MovieWin::PBSaveSet_Action() {
-  const MainWin* main = MainWin::existing();
-  const std::string name = main != nullptr ? main->sourceBaseName : std::string();
+  const MainWindowReach* main = openMainWindowReach();
+  const std::string name = main != nullptr ? main->openSourceBaseName() : std::string();
   const platform::FolderItem file =
       platform::GetSaveFolderItem(kMarkerSetType, QString::fromStdString(name + " Marker Set.qmr"));
   if (!file) return;

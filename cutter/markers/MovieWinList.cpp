@@ -1,6 +1,6 @@
-#include "cutter/mainwindow/MainWin.h"
 #include "cutter/markers/MovieWin.h"
 #include "cutter/markers/SilenceWin.h"
+#include "cutter/windowbase/MainWindowFinder.h"
 #include "platform/core/Strings.h"
 
 namespace cutter {
@@ -136,7 +136,7 @@ void MovieWin::PBDetectSilence_Action() {
   MarkerList->DeleteAllRows();
   SilenceWin& finder = SilenceWin::instance();
   finder.SetTitle(Title());
-  if (MainWin* main = MainWin::existing()) finder.ShowWithin(*main);
+  if (platform::Window* main = openMainWindow()) finder.ShowWithin(*main);
   Close();
 }
 

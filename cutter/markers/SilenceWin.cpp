@@ -1,8 +1,7 @@
 #include "cutter/markers/SilenceWin.h"
 
-#include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/OverMainWin.h"
 #include "cutter/markers/LevelDisplays.h"
+#include "cutter/windowbase/OverMainWin.h"
 #include "platform/core/Strings.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "cutter/mainwindow/MainWin.h"
 #include "cutter/markerdata/MarkerString.h"
 #include "cutter/markers/LevelDisplays.h"
 #include "cutter/markers/SilenceWin.h"
+#include "cutter/windowbase/MainWindowFinder.h"
 #include "platform/core/Strings.h"
 #include "platform/media/MediaError.h"
 #include "platform/ui/Dialogs.h"
@@ -29,8 +29,9 @@ QColor indicatorColour(SilenceIndicator indicator) {
 
 void SilenceWin::SoundPlayer_Open() {
   detectionMovie.reset();
-  if (const MainWin* main = MainWin::existing(); main != nullptr && main->sourceFile)
-    detectionMovie = platform::EditableMovie::openEditable(main->sourceFile.NativePath());
+  if (const MainWindowReach* main = openMainWindowReach();
+      main != nullptr && main->openSourceFile())
+    detectionMovie = platform::EditableMovie::openEditable(main->openSourceFile().NativePath());
   SoundPlayer->SetMovie(detectionMovie);
   if (!SoundPlayer->Movie()) return;
   PBStart->SetEnabled(true);

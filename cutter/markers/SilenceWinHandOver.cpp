@@ -1,7 +1,7 @@
-#include "cutter/mainwindow/MainWin.h"
 #include "cutter/markerdata/MarkerString.h"
 #include "cutter/markers/MovieWin.h"
 #include "cutter/markers/SilenceWin.h"
+#include "cutter/windowbase/MainWindowFinder.h"
 
 namespace cutter {
 
@@ -42,7 +42,7 @@ void SilenceWin::PBClose_Action() {
   }
   editor.SetTitle(Title());
   editor.SortList();
-  if (MainWin* main = MainWin::existing()) editor.ShowWithin(*main);
+  if (platform::Window* main = openMainWindow()) editor.ShowWithin(*main);
   Close();
 }
 

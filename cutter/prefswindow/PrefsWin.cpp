@@ -1,8 +1,8 @@
 #include "cutter/prefswindow/PrefsWin.h"
 
-#include "cutter/app/App.h"
-#include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/OverMainWin.h"
+#include "cutter/windowbase/Edition.h"
+#include "cutter/windowbase/MainWindowFinder.h"
+#include "cutter/windowbase/OverMainWin.h"
 
 #include <QColor>
 
@@ -12,7 +12,7 @@ namespace {
 const QString kCaptionFont = QStringLiteral("Times New Roman");
 
 platform::WindowDesign prefsDesign() {
-  const Edition& edition = App::instance().edition;
+  const Edition& edition = currentEdition();
   platform::WindowDesign design;
   design.title = edition.settingsTitle;
   design.width = 400;
@@ -36,7 +36,7 @@ PrefsWin::PrefsWin() : platform::Window(prefsDesign()) {
 PrefsWin::~PrefsWin() = default;
 
 void PrefsWin::createControls() {
-  const Edition& edition = App::instance().edition;
+  const Edition& edition = currentEdition();
   auto caption = [](platform::Control& control, int points = 12) {
     control.SetFont(kCaptionFont, points);
   };
@@ -182,10 +182,7 @@ void PrefsWin::PrefsWin_Open() {
 
 void PrefsWin::PrefsWin_Close() {
   KeepInFrontTimer.SetMode(platform::Timer::kModeOff);
-  MainWin* main = MainWin::existing();
-  if (main == nullptr) return;
-  main->showViewCaption();
-  main->Refresh();
+  SettingsClosed();
 }
 
 void PrefsWin::PrefsWin_Moved() {
@@ -198,7 +195,7 @@ void PrefsWin::placeOverMainWindow() { placeOverMainWin(*this, 0, 20, placing_);
 void PrefsWin::KeepInFrontTimer_Action() {
   // Never over a dialog this window opened, nor while another program is in front.
   if (!mayComeOverMainWin(*this)) return;
-  if (MainWin* main = MainWin::existing()) ShowWithin(*main);
+  if (platform::Window* main = openMainWindow()) ShowWithin(*main);
 }
 
 }  // namespace cutter

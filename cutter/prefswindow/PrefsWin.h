@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -26,6 +27,10 @@ class PrefsWin : public platform::Window, public platform::SingleWindow<PrefsWin
  public:
   PrefsWin();
   ~PrefsWin() override;
+
+  // Raised whenever a settings window closes; the main window binds it to
+  // show its caption and summary again.
+  static inline platform::Event<void()> SettingsClosed;
 
   // ---- Pending choices ----
   std::string pendingPrefix;
@@ -87,11 +92,11 @@ class PrefsWin : public platform::Window, public platform::SingleWindow<PrefsWin
   void PrefsWin_Moved();
 
   // ---- Methods ----
-  // Loads the stored settings into App and into the controls.
+  // Loads the stored settings into the settings and into the controls.
   void showStoredSettings();
-  // Copies the pending choices into App, then saveAndClose.
+  // Copies the pending choices into the settings, then saveAndClose.
   void applyChoices();
-  // Replaces the preferences file with App's settings, closes the window and
+  // Replaces the preferences file with the settings held, closes the window and
   // refreshes the main window's summary. When the file cannot be replaced the
   // user is told, nothing is written and the window stays open.
   void saveAndClose();

@@ -1,8 +1,8 @@
 // The settings window's rules: each runs when its control changes, by the
 // user or by the window's own code, and leaves Apply enabled or not by its own
 // test only.
-#include "cutter/app/App.h"
 #include "cutter/prefswindow/PrefsWin.h"
+#include "cutter/windowbase/ProgramState.h"
 #include "platform/core/Strings.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/ui/FileDialogs.h"
@@ -65,7 +65,7 @@ void PrefsWin::PBCancel_Action() { Close(); }
 // ---- Length controls ----
 
 void PrefsWin::PartLengthMenu_Open() {
-  const double stored = App::instance().settings().value().partLength;
+  const double stored = ProgramState::current().settings().value().partLength;
   for (int row = 0; row < static_cast<int>(kRowSeconds.size()); ++row) {
     if (stored == kRowSeconds[row]) {
       PartLengthMenu->SetListIndex(row);
@@ -93,7 +93,7 @@ void PrefsWin::PartLengthMenu_Change() {
 
 void PrefsWin::LengthField_Open() {
   const QString text =
-      QString::fromStdString(platform::Str(App::instance().settings().value().partLength));
+      QString::fromStdString(platform::Str(ProgramState::current().settings().value().partLength));
   if (LengthField->Text() == text) {
     LengthField_TextChange();  // the design text already reads so: no event
   } else {
@@ -233,7 +233,7 @@ void PrefsWin::CustomFolderField_TextChange() {
 }
 
 void PrefsWin::IncludeDateBox_Action() {
-  App::instance().settings().setIncludeDate(IncludeDateBox->Value());
+  ProgramState::current().settings().setIncludeDate(IncludeDateBox->Value());
   enableApplyUnlessFolderNameMissing();
 }
 
@@ -256,7 +256,7 @@ void PrefsWin::MarkerSplitButton_Action() {
 }
 
 void PrefsWin::VersionCheckBox_Action() {
-  App::instance().settings().setVersionCheck(VersionCheckBox->Value());
+  ProgramState::current().settings().setVersionCheck(VersionCheckBox->Value());
   PBApply->SetEnabled(true);
 }
 

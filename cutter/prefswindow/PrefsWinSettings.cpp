@@ -1,17 +1,17 @@
-// Moving the settings between the preferences file, App and the window.
-#include "cutter/app/App.h"
-#include "cutter/mainwindow/MainWin.h"
+// Moving the settings between the preferences file, the settings held and the window.
 #include "cutter/prefswindow/PrefsWin.h"
+#include "cutter/windowbase/Edition.h"
+#include "cutter/windowbase/ProgramState.h"
 
 namespace cutter {
 
 void PrefsWin::showStoredSettings() {
-  App& app = App::instance();
+  ProgramState& app = ProgramState::current();
   // Without a readable file the settings stay as they are, and the controls
   // show them: they are what the program works with.
   PrefsFile& file = app.prefsFile();
   if (file.exists()) {
-    platform::FolderItem(file.path()).SetVisible(!app.edition.hidePrefsFileOnLoad);
+    platform::FolderItem(file.path()).SetVisible(!currentEdition().hidePrefsFileOnLoad);
     if (const std::optional<SplitSettings> stored = file.read()) app.settings().set(*stored);
   }
   const SplitSettings& settings = app.settings().value();
@@ -72,7 +72,7 @@ void PrefsWin::showStoredSettings() {
 }
 
 void PrefsWin::applyChoices() {
-  App& app = App::instance();
+  ProgramState& app = ProgramState::current();
   // The date box and the version box wrote the settings the moment they changed.
   SplitSettings chosen = app.settings().value();
   chosen.fileNaming = SplitSettings::fileNamingOf(pendingFileMode);
@@ -97,7 +97,7 @@ void PrefsWin::applyChoices() {
 
 void PrefsWin::saveAndClose() {
   // The main window follows the settings' change signal.
-  if (App::instance().saveSettings()) Close();
+  if (ProgramState::current().saveSettings()) Close();
 }
 
 }  // namespace cutter

@@ -2,7 +2,7 @@
 
 #include "cutter/app/App.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/mainwindow/OverMainWin.h"
+#include "cutter/windowbase/OverMainWin.h"
 #include "cutter/markerdata/MarkerString.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/ui/Screens.h"

@@ -1,7 +1,7 @@
 // The application object's own duties: temporary part movies, the menu bar,
 // the file types and the last-resort error message.
 #include "CoreTestApp.h"
-#include "cutter/app/CutterMenuBar.h"
+#include "cutter/windowbase/CutterMenuBar.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/naming/FileTypes.h"
 #include "cutter/naming/OutputNames.h"

@@ -1,6 +1,6 @@
 // The marker editor carries the program's menus: File and Edit work from it.
 #include "EditorFixture.h"
-#include "cutter/app/CutterMenuBar.h"
+#include "cutter/windowbase/CutterMenuBar.h"
 
 #include <QAction>
 #include <QApplication>

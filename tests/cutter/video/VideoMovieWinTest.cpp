@@ -2,7 +2,7 @@
 // from the last hand-over, the picture and the position display following
 // the player, resizing and closing.
 #include "VideoMovieWinFixture.h"
-#include "cutter/app/CutterMenuBar.h"
+#include "cutter/windowbase/CutterMenuBar.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/Screens.h"
 

@@ -1,6 +1,6 @@
-#include "cutter/mainwindow/OverMainWin.h"
+#include "cutter/windowbase/OverMainWin.h"
 
-#include "cutter/mainwindow/MainWin.h"
+#include "cutter/windowbase/MainWindowFinder.h"
 
 #include <QApplication>
 
@@ -25,7 +25,7 @@ platform::WindowDesign overMainWinDesign(const QString& title, const OverMainWin
 }
 
 void placeOverMainWin(platform::Window& window, int dx, int dy, bool& placing) {
-  const MainWin* main = MainWin::existing();
+  const platform::Window* main = openMainWindow();
   if (main == nullptr) return;
   const int left = main->Left() + dx;
   const int top = main->Top() + dy;

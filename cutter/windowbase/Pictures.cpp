@@ -1,4 +1,4 @@
-#include "cutter/app/Pictures.h"
+#include "cutter/windowbase/Pictures.h"
 
 #include <QImage>
 #include <QPainter>

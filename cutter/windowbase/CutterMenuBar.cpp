@@ -1,6 +1,6 @@
-#include "cutter/app/CutterMenuBar.h"
+#include "cutter/windowbase/CutterMenuBar.h"
 
-#include "cutter/app/App.h"
+#include "cutter/windowbase/ProgramState.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,7 +27,7 @@ bool editFocusedText(OnLine onLine, OnArea onArea) {
 
 }  // namespace
 
-CutterMenuBar& CutterMenuBar::instance() { return App::instance().menuBar(); }
+CutterMenuBar& CutterMenuBar::instance() { return ProgramState::current().menuBar(); }
 
 CutterMenuBar::CutterMenuBar() {
   platform::MenuItem& fileMenu = Append("FileMenu", "&File");

@@ -22,4 +22,10 @@ struct Edition {
   bool aboutBesideMainWindow = false;
 };
 
+// The running program's edition, for windows below the application object:
+// the one App holds while it lives, the defaults otherwise.
+const Edition& currentEdition();
+// App hands its own edition in when made and nullptr when it goes.
+void setCurrentEdition(const Edition* edition);
+
 }  // namespace cutter
