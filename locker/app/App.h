@@ -138,7 +138,7 @@ class App : public platform::Application {
   // The closing mail is on its way and has not ended yet.
   bool closingMailUnderWay() const;
   // Once the closing mail has run out of time: the send is given up, the
-  // event log says so, and App.logsent lets the quit go on.
+  // event log says so, and the mailer's closingMailEnded lets the quit go on.
   void giveUpClosingMailIfOverdue();
 
   // ---- Session end ----

@@ -42,7 +42,7 @@ TEST_F(SummaryTest, SplitRowAndPartLength) {
   struct Case {
     double argument;
     const char* row;
-    double lengthunit;
+    double partLength;
   } cases[] = {
       {0, "Every 60 Seconds.", 60},
       {1, "Every 1 Second.", 1},
@@ -52,7 +52,7 @@ TEST_F(SummaryTest, SplitRowAndPartLength) {
   for (const Case& c : cases) {
     app().settings().setPartLength(c.argument);
     EXPECT_EQ(win().TimeSetField->Text(), c.row);
-    EXPECT_DOUBLE_EQ(app().settings().value().partLength, c.lengthunit);
+    EXPECT_DOUBLE_EQ(app().settings().value().partLength, c.partLength);
   }
   app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   EXPECT_EQ(win().TimeSetField->Text(), "Split by Marker");

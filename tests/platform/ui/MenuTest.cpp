@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-struct MenuBar1 {
+struct TestMenus {
   MenuBar bar;
   MenuItem& file = bar.Append("FileMenu", "&File");
   MenuItem& quit = file.Append("FileQuit", "Quit", "Cmd+Q", MenuRole::Quit);
@@ -22,7 +22,7 @@ struct MenuBar1 {
 };
 
 TEST_F(UiTest, MenuItemsAreFoundByNameAndShortcutsMapCmdToCtrl) {
-  MenuBar1 menus;
+  TestMenus menus;
   EXPECT_EQ(menus.bar.Find("FileQuit"), &menus.quit);
   EXPECT_EQ(menus.edit.Child("AboutMenu"), &menus.about);
   EXPECT_EQ(menus.file.Child("AboutMenu"), nullptr);
@@ -48,7 +48,7 @@ class StyledMenu : public QMenu {
 };
 
 TEST_F(UiTest, ASeparatorIsDrawnAsALineWithoutItsDash) {
-  MenuBar1 menus;
+  TestMenus menus;
   StyledMenu menu;
   const QStyleOptionMenuItem option = menu.optionFor(menus.line.action());
   EXPECT_EQ(option.menuItemType, QStyleOptionMenuItem::Separator);
@@ -61,7 +61,7 @@ TEST_F(UiTest, ASeparatorIsDrawnAsALineWithoutItsDash) {
 }
 
 TEST_F(UiTest, EveryWindowShowsTheOneMenuBarIncludingMenusAddedLater) {
-  MenuBar1 menus;
+  TestMenus menus;
   Window& first = openWindow<Window>();
   Window& second = openWindow<Window>();
   first.SetMenuBar(&menus.bar);
@@ -77,7 +77,7 @@ TEST_F(UiTest, EveryWindowShowsTheOneMenuBarIncludingMenusAddedLater) {
 }
 
 TEST_F(UiTest, ACommandGoesToTheWindowThenToTheItemThenToItsRole) {
-  MenuBar1 menus;
+  TestMenus menus;
   int quitAsked = 0;
   app().cancelClose = [&] {
     ++quitAsked;
@@ -105,7 +105,7 @@ TEST_F(UiTest, ACommandGoesToTheWindowThenToTheItemThenToItsRole) {
 }
 
 TEST_F(UiTest, OpeningAMenuEnablesAutoEnabledItemsAndLeavesTheRestToTheWindow) {
-  MenuBar1 menus;
+  TestMenus menus;
   menus.about.SetAutoEnable(false);
   menus.about.SetEnabled(true);
   QMenu* editMenu = menus.edit.action()->menu();
