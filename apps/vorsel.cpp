@@ -1,7 +1,7 @@
 // Vorsel: the application locker. Starts hidden with --hidden (the session's
 // autostart entry passes it).
 #include "locker/app/App.h"
-#include "locker/app/LockerArt.h"
+#include "locker/windowbase/LockerArt.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/TerminationSignal.h"
 

@@ -1,10 +1,11 @@
 #include "locker/app/App.h"
-#include "locker/launch/BlockState.h"
-#include "locker/launch/IdleTimeout.h"
-
 #include "locker/core/FileTypes.h"
 #include "locker/launch/BlockState.h"
+#include "locker/launch/IdleTimeout.h"
+#include "locker/lists/ProtectTab.h"
+#include "locker/mainwindow/MainWin.h"
 #include "locker/settings/ClosingMail.h"
+#include "locker/settings/SettingsTabs.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/files/FolderItem.h"
@@ -19,8 +20,6 @@
 
 namespace locker {
 namespace {
-
-App* current = nullptr;
 
 // How often the idle watch looks at the desktop's input while the time-out counts.
 constexpr int kIdleWatchPeriodMs = 100;
@@ -37,22 +36,20 @@ bool hasHiddenArgument(int argc, char** argv) {
 }  // namespace
 
 App::App(int& argc, char** argv, platform::VersionInfo version)
-    : platform::Application(argc, argv, std::move(version)),
+    : LockerProgram(argc, argv, std::move(version)),
       startHidden(hasHiddenArgument(argc, argv)),
       quitMailLimit(kQuitMailLimit),
       sessionEndMailLimit(kSessionEndMailLimit) {
   FileTypes::Initialize();
-  current = this;
+  MainWin::Built = [](MainWin& win) {
+    bindProtectTab(win);
+    bindSettingsAndLogTabs(win);
+  };
 }
 
-App::~App() {
-  if (current == this) current = nullptr;
-}
+App::~App() { MainWin::Built = nullptr; }
 
-App& App::instance() {
-  if (current == nullptr) throw platform::NilObjectException();
-  return *current;
-}
+App& App::instance() { return static_cast<App&>(LockerProgram::current()); }
 
 std::string App::prefsFilePath() const {
   return platform::PreferencesFolder().Child(ShortVersion() + " Prefs").NativePath();
@@ -102,12 +99,6 @@ void App::Close() {
   if (settingsUnsaved) saveSettings();
 }
 
-bool App::FileQuit_Action() {
-  quitWithPassword();
-  // The command ends here: the quit happens only through the password prompt.
-  return true;
-}
-
 void App::endSession() {
   sessionEnding_ = true;
   Quit(0);
@@ -128,15 +119,6 @@ bool App::UnhandledException(const std::exception& error) {
         "A Stack Overflow Exception error has occurred, please report this to Talvenor Limited!");
   }
   return true;
-}
-
-bool App::passwordMatches(const std::string& typed) {
-  return passwordCheck_.matches(settings.password, typed);
-}
-
-void App::setPassword(const std::string& newPassword) {
-  if (!fieldTextAllowed(newPassword)) throw FieldTextError();
-  settings.password = PasswordCheck::hashFor(newPassword);
 }
 
 void App::startTimeoutCount() {

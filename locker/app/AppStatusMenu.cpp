@@ -1,6 +1,6 @@
 #include "locker/app/App.h"
 
-#include "locker/app/Pictures.h"
+#include "locker/windowbase/Pictures.h"
 
 #include <QPainter>
 

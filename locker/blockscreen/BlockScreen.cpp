@@ -3,8 +3,8 @@
 #include "locker/blockscreen/BlockMessage.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/CoverWindow.h"
-#include "locker/app/App.h"
 #include "locker/launch/BlockState.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Screens.h"
@@ -24,7 +24,7 @@ BlockScreen::BlockScreen() {
 }
 
 void BlockScreen::raise(const platform::ProcessInfo& launch) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   BlockState& state = BlockState::shared();
   state.cover();
   for (int screen = 1; screen < platform::ScreenCount(); ++screen)
@@ -67,7 +67,7 @@ void BlockScreen::takeBack() {
   if (!BlockScreenWindow::exists()) return;
   BlockScreenWindow& window = BlockScreenWindow::instance();
   if (!window.launchAwaited) return;
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
   window.Close();
 }

@@ -1,11 +1,11 @@
 // The block screen's two answers: the password (unlock) and Cancel (refuse).
-#include "locker/app/App.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/IdleRelock.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/LogEntry.h"
 #include "locker/launch/NameMatch.h"
 #include "locker/launch/RunningApps.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
@@ -40,7 +40,7 @@ class TimerRestart {
 };
 
 // The covers go, the status item comes back, the block screen closes.
-void endBlock(App& app, BlockScreenWindow& window) {
+void endBlock(LockerProgram& app, BlockScreenWindow& window) {
   if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
   window.Close();
 }
@@ -67,7 +67,7 @@ void BlockScreenWindow::unlock() {
   const platform::Date when;
   keepInFront.SetMode(platform::Timer::kModeOff);
   TimerRestart restart(*this);
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (!app.passwordMatches(passwordField->Text().toStdString())) {
     showWrongPassword();
     passwordField->SetText(QString());
@@ -119,7 +119,7 @@ void BlockScreenWindow::refuse() {
   const platform::Date when;
   keepInFront.SetMode(platform::Timer::kModeOff);
   TimerRestart restart(*this);
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   std::vector<std::string> unended;
   for (int scan = 0; scan < kCancelAttempts; ++scan) {
     unended = refuseOnce(app, when);
@@ -136,7 +136,8 @@ void BlockScreenWindow::refuse() {
 // else is ended by name: a launch that has ended already leaves an earlier
 // copy of the same application alone. A kill that fails because the process
 // has ended meanwhile counts as done.
-std::vector<std::string> BlockScreenWindow::refuseOnce(App& app, const platform::Date& when) {
+std::vector<std::string> BlockScreenWindow::refuseOnce(LockerProgram& app,
+                                                       const platform::Date& when) {
   std::vector<platform::ProcessInfo> targets;
   if (std::optional<platform::ProcessInfo> blocked = blockedApplication())
     targets.push_back(std::move(*blocked));

@@ -21,7 +21,7 @@ class StaticText;
 
 namespace locker {
 
-class App;
+class LockerProgram;
 
 // The block screen: full screen on the main screen, above every other window,
 // holding the keyboard and the pointer, until the password is given (unlock)
@@ -101,7 +101,7 @@ class BlockScreenWindow : public platform::Window {
   void backOnTop();
   void showWrongPassword();
   // One scan of a refusal; answers the applications whose kill failed.
-  std::vector<std::string> refuseOnce(App& app, const platform::Date& when);
+  std::vector<std::string> refuseOnce(LockerProgram& app, const platform::Date& when);
   std::optional<platform::ProcessInfo> blockedApplication() const;
 
   InputGrab grab_;

@@ -3,7 +3,7 @@
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/LockWindowDesign.h"
 #include "locker/blockscreen/PointerMover.h"
-#include "locker/app/Pictures.h"
+#include "locker/windowbase/Pictures.h"
 #include "platform/core/Guarded.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/Canvas.h"

@@ -1,11 +1,11 @@
 #include "locker/blockscreen/IdleRelock.h"
 
-#include "locker/app/App.h"
 #include "locker/blockscreen/BlockScreen.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
 #include "locker/launch/RunningApps.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/ProgressBar.h"
 
 #include <algorithm>
@@ -26,12 +26,12 @@ void relockIdleApplications() {
   BlockScreen::shared().raise();
 }
 
-void stopTimeout(App& app) {
+void stopTimeout(LockerProgram& app) {
   resetTimeoutProgress(app);
   idleTimeout().SetMode(platform::Timer::kModeOff);
 }
 
-void resetTimeoutProgress(App& app) {
+void resetTimeoutProgress(LockerProgram& app) {
   if (!app.mainWindowHidden && MainWin::exists()) MainWin::instance().timeoutProgress->SetValue(0);
 }
 

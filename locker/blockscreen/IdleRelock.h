@@ -2,7 +2,7 @@
 
 namespace locker {
 
-class App;
+class LockerProgram;
 
 // The idle time-out ran out: the block screen comes up again over an
 // application let through with the password, as long as one still runs. The
@@ -12,10 +12,10 @@ void relockIdleApplications();
 
 // Turns the time-out off and, unless the main window is hidden, shows its
 // progress bar at 0.
-void stopTimeout(App& app);
+void stopTimeout(LockerProgram& app);
 
 // The time-out's progress bar at 0, unless the main window is hidden (it is
 // never built only for this).
-void resetTimeoutProgress(App& app);
+void resetTimeoutProgress(LockerProgram& app);
 
 }  // namespace locker

@@ -1,12 +1,12 @@
 #include "locker/blockscreen/LaunchGuard.h"
 
-#include "locker/app/App.h"
 #include "locker/blockscreen/BlockScreen.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/IdleRelock.h"
 #include "locker/launch/IdleTimeout.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 
 #include <QCoreApplication>
 
@@ -33,10 +33,10 @@ void connectToBlockScreen(LaunchListener& listener) {
     listener.paceScan();
   };
   listener.TakeBack = [] { BlockScreen::shared().takeBack(); };
-  listener.TimedApplicationsEnded = [] { stopTimeout(App::instance()); };
+  listener.TimedApplicationsEnded = [] { stopTimeout(LockerProgram::current()); };
 }
 
-void connectToApp(LaunchListener& listener, App& app) {
+void connectToApp(LaunchListener& listener, LockerProgram& app) {
   listener.CurrentSettings = [&app] {
     return LockSettings{.lockList = app.settings.lockList,
                         .ignoreList = app.settings.ignoreList,
@@ -51,7 +51,7 @@ void connectToApp(LaunchListener& listener, App& app) {
   };
 }
 
-void createLaunchGuard(App& app) {
+void createLaunchGuard(LockerProgram& app) {
   // Gone with the event loop, before the application object.
   static const QMetaObject::Connection quitting =
       QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { stopLaunchGuard(); });
@@ -64,7 +64,7 @@ void createLaunchGuard(App& app) {
   listener() = std::move(made);
 }
 
-void startLaunchGuard(App& app) {
+void startLaunchGuard(LockerProgram& app) {
   // Stopped with the event loop, which its timer needs.
   static const QMetaObject::Connection quitting =
       QObject::connect(qApp, &QCoreApplication::aboutToQuit,

@@ -2,15 +2,15 @@
 
 namespace locker {
 
-class App;
+class LockerProgram;
 class LaunchListener;
 
 // The guard's part of start-up. App::createListener calls createLaunchGuard:
 // the listener is made. App::startListener calls startLaunchGuard: the idle
 // time-out locks again when it runs out, the listener starts hearing launches
 // and the next block screen is prepared. stopLaunchGuard drops the listener.
-void createLaunchGuard(App& app);
-void startLaunchGuard(App& app);
+void createLaunchGuard(LockerProgram& app);
+void startLaunchGuard(LockerProgram& app);
 void stopLaunchGuard();
 
 // The listener while the guard runs; nullptr before it is made.
@@ -24,6 +24,6 @@ void connectToBlockScreen(LaunchListener& listener);
 // What the listener reads of the application object and hands back to it: the
 // settings and switches its decisions read, the locker's name, the event log
 // its records go to and the log mailer's alert for a block.
-void connectToApp(LaunchListener& listener, App& app);
+void connectToApp(LaunchListener& listener, LockerProgram& app);
 
 }  // namespace locker

@@ -1,9 +1,9 @@
 // "Lock/Ignore by launch:": applications the user launches are offered in the
 // pop-up, and its two "Add" buttons put the selected offer on a list.
-#include "locker/app/App.h"
-#include "locker/lists/ListNames.h"
 #include "locker/lists/ProtectHandlers.h"
+#include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PopupMenu.h"
@@ -21,7 +21,7 @@ void enableOtherWays(MainWin& win, bool enabled) {
 
 void byLaunchBox_Action(MainWin& win) {
   const platform::Date now;
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (win.byLaunchBox->Value()) {
     enableOtherWays(win, false);
     app.addingByLaunch = true;
@@ -42,7 +42,7 @@ void launchOffers_Change(MainWin& win) { win.launchOffers->Refresh(); }
 // Moves the selected offer onto `target`; `action` is the record's word.
 void addOffer(MainWin& win, platform::ListBox& target, const char* action) {
   const platform::Date now;
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   platform::PopupMenu& offers = *win.launchOffers;
   const QString entry = offers.Text();
   // The refresh disables the buttons while nothing is offered, up to 100 ms late.
@@ -62,7 +62,7 @@ void addOffer(MainWin& win, platform::ListBox& target, const char* action) {
 // A new window starts with no offers; a mode left on by an earlier window
 // shows on its box, which then unticks as usual.
 void showModeState(MainWin& win) {
-  if (!App::instance().addingByLaunch) return;
+  if (!LockerProgram::current().addingByLaunch) return;
   win.byLaunchBox->SetValue(true);
   enableOtherWays(win, false);
 }

@@ -4,8 +4,8 @@
 
 #include "locker/lists/AppIcon.h"
 #include "locker/lists/ProtectHandlers.h"
-#include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/ControlFont.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ProgressBar.h"

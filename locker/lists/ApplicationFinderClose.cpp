@@ -1,8 +1,8 @@
 // The finder's Close: its ticks become the lock list.
-#include "locker/app/App.h"
 #include "locker/lists/ApplicationFinder.h"
-#include "locker/lists/ListNames.h"
+#include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"
 
@@ -22,7 +22,7 @@ void ApplicationFinder::PBClose_Action() {
     return;
   }
   applyTicks(main);
-  App::instance().settingsUnsaved = true;
+  LockerProgram::current().settingsUnsaved = true;
   main.writeListsBack();
   Close();
 }

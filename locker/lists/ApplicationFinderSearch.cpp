@@ -1,6 +1,6 @@
 // The finder's search: every installed application, listed one per step.
 #include "locker/lists/ApplicationFinder.h"
-#include "locker/lists/ListNames.h"
+#include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"

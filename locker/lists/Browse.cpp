@@ -1,11 +1,11 @@
 // "Browse": puts an application chosen in the open dialog on the lock or the
 // ignore list without launching it.
-#include "locker/app/App.h"
 #include "locker/core/FileTypes.h"
 #include "locker/lists/ApplicationFileName.h"
-#include "locker/lists/ListNames.h"
 #include "locker/lists/ProtectHandlers.h"
+#include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/system/DesktopEntries.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileDialogs.h"
@@ -54,7 +54,7 @@ QString alreadyLockedMessage(bool lock) {
 
 void PBBrowse_Action(MainWin& win) {
   const platform::Date now;
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   const platform::MessageDialog choice = listChoiceDialog();
   const platform::FolderItem file = chooseApplicationFile();
   if (!file) return;

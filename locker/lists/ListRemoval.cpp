@@ -1,8 +1,8 @@
 // The lock and ignore lists' own events and their "Remove" buttons.
-#include "locker/app/App.h"
-#include "locker/lists/ListNames.h"
 #include "locker/lists/ProtectHandlers.h"
+#include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PushButton.h"
@@ -39,7 +39,7 @@ void bindRemoveButtonEnabling(platform::ListBox& list, platform::PushButton& rem
 
 void PBRemoveLocked_Action(MainWin& win) {
   const platform::Date now;
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   platform::ListBox& list = *win.BlockList;
   const int row = list.ListIndex();
   if (row >= 0) {
@@ -56,7 +56,7 @@ void PBRemoveLocked_Action(MainWin& win) {
 
 void PBRemoveIgnored_Action(MainWin& win) {
   const platform::Date now;
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   platform::ListBox& list = *win.IgnoreList;
   // Lock-all mode spares the locker through its own entry, which stays while the mode is on.
   if (app.settings.lockAll && sameApplication(list.Text(), ownName())) return;

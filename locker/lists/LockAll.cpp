@@ -1,9 +1,9 @@
 // "Lock all applications": every launch is blocked but the locker's own and
 // the ignored ones.
-#include "locker/app/App.h"
-#include "locker/lists/ListNames.h"
 #include "locker/lists/ProtectHandlers.h"
+#include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageDialog.h"
@@ -46,7 +46,7 @@ void removeOwnEntries(platform::ListBox& ignoreList) {
 }
 
 void lockAllOn(MainWin& win, const platform::Date& when) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   enableListBuilding(win, false);
   win.IgnoreList->AddRow(ownName());
   app.settingsUnsaved = true;
@@ -56,7 +56,7 @@ void lockAllOn(MainWin& win, const platform::Date& when) {
 }
 
 void lockAllOff(MainWin& win, const platform::Date& when) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   enableListBuilding(win, true);
   // Un-ticking ends the mode whether or not the own entry is still there.
   if (!app.settings.lockAll) return;
@@ -70,7 +70,7 @@ void lockAllOff(MainWin& win, const platform::Date& when) {
 void lockAllBox_Action(MainWin& win) {
   // The record's time is the tick's, however long the dialog stays up.
   const platform::Date now;
-  const App& app = App::instance();
+  const LockerProgram& app = LockerProgram::current();
   // Filled from the settings: the controls follow the box, nothing else changes.
   if (app.readingSettings || app.fillingMainWindow) {
     enableListBuilding(win, !win.lockAllBox->Value());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/Window.h"
@@ -40,6 +41,10 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
 
   MainWin();
   ~MainWin() override;
+
+  // Raised as each main window is built, before it opens: the program binds
+  // the Protect, Log and Settings tabs' handlers to its controls.
+  static inline platform::Event<void(MainWin&)> Built;
 
   // ---- Outcome of the password windows (each button writes all four, then
   // calls actOnPasswordWindows) ----

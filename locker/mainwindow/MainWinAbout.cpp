@@ -1,6 +1,6 @@
 // The About tab: the alternating logo and the maker's address.
-#include "locker/app/Pictures.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/Pictures.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/StaticText.h"

@@ -1,8 +1,8 @@
 // The main window's own events, the close box and the ways to quit from it.
-#include "locker/app/App.h"
-#include "locker/app/LockerMenuBar.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/WindowActivity.h"
+#include "locker/windowbase/LockerMenuBar.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ProgressBar.h"
@@ -31,7 +31,7 @@ void MainWin::bindEvents() {
 
   // The idle watch belongs to the application object and outlives this window;
   // it reaches whichever main window exists when it sees activity.
-  App::instance().IdleActivity = [] {
+  LockerProgram::current().IdleActivity = [] {
     if (MainWin::exists()) MainWin::instance().timeoutProgress->SetValue(0);
   };
 }
@@ -39,7 +39,7 @@ void MainWin::bindEvents() {
 // A window built while the locker is hidden is still filled, so that nothing
 // written back from it can replace the settings with its empty controls.
 void MainWin::Open_Event() {
-  if (App::instance().mainWindowHidden) {
+  if (LockerProgram::current().mainWindowHidden) {
     fillFromSettings();
   } else {
     doOpen();
@@ -52,17 +52,17 @@ bool MainWin::CancelClose_Event(bool appQuitting) {
 }
 
 void MainWin::hideOnClose() {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   app.hideMainWindow();
   if (app.statusMenu.showItem != nullptr) app.statusMenu.showItem->setEnabled(true);
   if (app.statusMenu.hideItem != nullptr) app.statusMenu.hideItem->setEnabled(false);
   platform::Frontmost::sendToBack();
 }
 
-void MainWin::PBQuit_Action() { App::instance().quitWithPassword(); }
+void MainWin::PBQuit_Action() { LockerProgram::current().quitWithPassword(); }
 
 bool MainWin::FileQuit_Action() {
-  App::instance().quitWithPassword();
+  LockerProgram::current().quitWithPassword();
   // The command ends here: only the password prompt may quit.
   return true;
 }

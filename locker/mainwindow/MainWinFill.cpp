@@ -1,7 +1,7 @@
 // Filling the main window from the application object's settings.
-#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/system/StatusItem.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
@@ -51,7 +51,7 @@ void MainWin::doOpen() {
 }
 
 void MainWin::fillFromSettings() {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   UpdatewinScope filling(app.fillingMainWindow);
 
   // Without a status menu the window could not be brought back once closed.
@@ -80,7 +80,7 @@ void MainWin::fillFromSettings() {
 }
 
 void MainWin::fillSwitches() {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   UpdatewinScope filling(app.fillingMainWindow);
 
   VersionText->SetText(QStringLiteral("Version: %1.%2.%3")
@@ -104,7 +104,7 @@ void MainWin::fillSwitches() {
 // The first run: nothing is protected until a password is set, so the
 // new-password window comes up over the filled window at once.
 void MainWin::askForFirstPassword() {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (!app.settings.password.empty()) {
     app.firstRun = false;
     return;

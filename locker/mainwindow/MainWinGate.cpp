@@ -1,8 +1,8 @@
 // The password gate on the protected tabs and the outcome of the password windows.
-#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/NewPasswordWindow.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/TabPanel.h"
 
 #include <QWidget>
@@ -20,7 +20,7 @@ void MainWin::askPasswordForSelectedTab() {
   // The tab panel already shows the chosen page: hide it until it is unlocked.
   unlockedTab_ = kAboutTab;
   applyTabGate();
-  App::instance().askPasswordForTab(tab);
+  LockerProgram::current().askPasswordForTab(tab);
   promptCancelled = false;
   newPasswordCancelled = false;
   newPasswordSet = false;
@@ -40,7 +40,7 @@ void MainWin::applyTabGate() {
 }
 
 void MainWin::actOnPasswordWindows() {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (promptCancelled) {
     if (PasswordPrompt::purpose.protectedTab) {
       if (!app.mainWindowHidden) tabs->SetValue(kAboutTab);

@@ -1,13 +1,11 @@
 // The main window's layout: the window, then every control in the order that
 // sets the drawing order (a group box lies behind the controls in its frame).
-#include "locker/app/App.h"
-#include "locker/app/LockerMenuBar.h"
-#include "locker/app/Pictures.h"
-#include "locker/lists/ProtectTab.h"
-#include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/WindowActivity.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/windowbase/ControlFont.h"
+#include "locker/windowbase/LockerMenuBar.h"
+#include "locker/windowbase/LockerProgram.h"
+#include "locker/windowbase/Pictures.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -37,7 +35,7 @@ platform::WindowDesign mainWinDesign() {
           .width = 420,
           .height = 420,
           .placement = platform::Placement::MainScreenCentred,
-          .visible = !App::instance().mainWindowHidden,
+          .visible = !LockerProgram::current().mainWindowHidden,
           .closeButton = true,
           .minimizeButton = true,
           .maximizeButton = false,
@@ -86,15 +84,14 @@ MainWin::MainWin() : platform::Window(mainWinDesign()) {
   CreateControls0();
   CreateControls1();
   bindEvents();
-  bindProtectTab(*this);
-  bindSettingsAndLogTabs(*this);
+  Built(*this);
   // A saved change shows at once in a window that is shown.
-  App::instance().SettingsSaved = [this] {
-    if (!App::instance().mainWindowHidden) Refresh();
+  LockerProgram::current().SettingsSaved = [this] {
+    if (!LockerProgram::current().mainWindowHidden) Refresh();
   };
 }
 
-MainWin::~MainWin() { App::instance().SettingsSaved = nullptr; }
+MainWin::~MainWin() { LockerProgram::current().SettingsSaved = nullptr; }
 
 void MainWin::Layout() { SetMenuBar(&lockerMenuBar()); }
 

@@ -1,8 +1,8 @@
 // The Protect tab's lists: the one write-back into the settings, and the
 // offers of launched applications.
-#include "locker/app/App.h"
-#include "locker/lists/ListNames.h"
+#include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PopupMenu.h"
@@ -18,7 +18,7 @@ bool offered(const platform::PopupMenu& offers, const QString& name) {
 }
 
 // Stores one list and sorts it; the string keeps the rows' order before the sort.
-void writeBack(platform::ListBox& list, std::string& stored, App& app) {
+void writeBack(platform::ListBox& list, std::string& stored, LockerProgram& app) {
   if (list.ListCount() == 0) return;
   stored = appListString(list);
   app.settingsUnsaved = true;
@@ -28,7 +28,7 @@ void writeBack(platform::ListBox& list, std::string& stored, App& app) {
 }  // namespace
 
 void MainWin::writeListsBack() {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   app.settings.ignoreList.clear();
   app.settings.lockList.clear();
   writeBack(*IgnoreList, app.settings.ignoreList, app);
@@ -39,7 +39,7 @@ void MainWin::writeListsBack() {
 }
 
 void MainWin::offerLaunchedApplication(const std::string& name) {
-  const App& app = App::instance();
+  const LockerProgram& app = LockerProgram::current();
   const QString offer = QString::fromStdString(name);
   // The placeholder's text is no offer; a name that no list may hold is not offered.
   if (!app.addingByLaunch || !listNameAllowed(offer) || offer == kNoOffer) return;

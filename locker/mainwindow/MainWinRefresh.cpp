@@ -1,7 +1,7 @@
 // The periodic refresh of controls that follow state other code changes.
-#include "locker/app/App.h"
 #include "locker/launch/BlockState.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
@@ -11,7 +11,7 @@
 namespace locker {
 
 void MainWin::stateTimer_Action() {
-  const App& app = App::instance();
+  const LockerProgram& app = LockerProgram::current();
   lockedGroup->SetCaption(QStringLiteral("Locked (%1)").arg(BlockList->ListCount()));
   ignoredGroup->SetCaption(QStringLiteral("Ignored (%1)").arg(IgnoreList->ListCount()));
 

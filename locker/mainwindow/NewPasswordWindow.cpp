@@ -1,11 +1,11 @@
 #include "locker/mainwindow/NewPasswordWindow.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 
-#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
-#include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordSheet.h"
+#include "locker/windowbase/ControlFont.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
@@ -141,7 +141,7 @@ void NewPasswordWindow::PBSet_Action() {
     platform::MsgBox(QString::fromUtf8(kMismatchText));
     return;
   }
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   app.setPassword(password.toStdString());
   app.settingsUnsaved = true;
   PasswordPrompt::purpose.quit = false;
@@ -155,7 +155,7 @@ void NewPasswordWindow::PBSet_Action() {
 }
 
 void NewPasswordWindow::PBCancel_Action() {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (app.settings.password.empty()) {
     platform::MsgBox(QStringLiteral("You must set a password to continue."));
     return;

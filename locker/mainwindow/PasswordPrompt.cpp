@@ -1,10 +1,10 @@
 #include "locker/mainwindow/PasswordPrompt.h"
 
-#include "locker/app/App.h"
-#include "locker/app/Pictures.h"
-#include "locker/mainwindow/ControlFont.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordSheet.h"
+#include "locker/windowbase/ControlFont.h"
+#include "locker/windowbase/LockerProgram.h"
+#include "locker/windowbase/Pictures.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
@@ -100,7 +100,8 @@ void PasswordPrompt::logoCanvas_Open() {
 // it is pressed, so the button's state tells nothing about the password. With
 // no password set the empty text is the password.
 void PasswordPrompt::enterStateTimer_Action() {
-  const bool usable = !passwordField->Text().isEmpty() || App::instance().settings.password.empty();
+  const bool usable =
+      !passwordField->Text().isEmpty() || LockerProgram::current().settings.password.empty();
   PBEnter->SetEnabled(usable);
   PBEnter->SetDefault(usable);
   // A message over the prompt keeps the keyboard until it is answered.
@@ -129,7 +130,7 @@ void PasswordPrompt::showSendingLog() {
 }
 
 void PasswordPrompt::PBEnter_Action() {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (!app.passwordMatches(passwordField->Text().toStdString())) {
     // Refused without a word, as before: the prompt stays for another try.
     passwordField->SelectAll();

@@ -1,7 +1,7 @@
 #include "locker/mainwindow/PasswordSheet.h"
 
-#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 
 namespace locker {
 
@@ -32,7 +32,7 @@ void placeOverMainWin(platform::Window& sheet) {
 }
 
 void setStatusItemEnabled(bool enabled) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(enabled);
 }
 

@@ -1,8 +1,8 @@
 #include "locker/settings/ClosingMail.h"
 
-#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
 
@@ -32,7 +32,7 @@ ClosingMailSettings closingMailSettings() {
     settings.password = textOf(*main.passwordFld);
     return settings;
   }
-  const App& app = App::instance();
+  const LockerProgram& app = LockerProgram::current();
   settings.notify = app.settings.mailOn;
   settings.atQuit = app.settings.mailOnQuit;
   settings.server = app.settings.smtpServer;

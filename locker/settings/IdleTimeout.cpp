@@ -1,9 +1,9 @@
 // The idle time-out's controls on the Settings tab and the window-level bar
 // that counts the idle seconds.
 #include "locker/launch/IdleTimeout.h"
-#include "locker/app/App.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ProgressBar.h"
@@ -29,7 +29,7 @@ bool cautionAccepted(MainWin& win) {
 }
 
 void idleLockBox_Action(MainWin& win) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   if (win.idleLockBox->Value()) {
     if (cautionAccepted(win)) {
@@ -59,7 +59,7 @@ void showMinutes(MainWin& win, int minutes) {
 void timeoutSlider_ValueChanged(MainWin& win) {
   const int minutes = win.timeoutSlider->Value();
   showMinutes(win, minutes);
-  App::instance().settings.idleTimeoutMinutes = minutes;
+  LockerProgram::current().settings.idleTimeoutMinutes = minutes;
 }
 
 void timeoutSlider_Open(MainWin& win) { showMinutes(win, win.timeoutSlider->Value()); }

@@ -1,8 +1,8 @@
 // The Log tab: the list that shows the event log, Clear, Save and "Enable log".
-#include "locker/app/App.h"
 #include "locker/core/FileTypes.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/core/Date.h"
 #include "platform/files/FolderItem.h"
 #include "platform/ui/CheckBox.h"
@@ -38,7 +38,7 @@ std::vector<std::string_view> records(std::string_view log) {
 }
 
 void logListTimer_Action(MainWin& win, std::string& lastlog) {
-  const App& app = App::instance();
+  const LockerProgram& app = LockerProgram::current();
   platform::ListBox& list = *win.LogList;
   if (app.log.empty()) {
     list.DeleteAllRows();
@@ -62,11 +62,11 @@ void logListTimer_Action(MainWin& win, std::string& lastlog) {
 
 void PBClearLog_Action(MainWin& win) {
   win.LogList->DeleteAllRows();
-  App::instance().log.clear();
+  LockerProgram::current().log.clear();
 }
 
 void enableLogBox_Action(MainWin& win) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   // The filling sets the mail group itself.
   if (app.readingSettings || app.fillingMainWindow) return;
   app.settingsUnsaved = true;
@@ -101,7 +101,7 @@ void PBSaveLog_Action(MainWin& win) {
   dialog.SuggestedFileName = defaultLogName(platform::Date());
   const platform::FolderItem file = dialog.ShowModalWithin(win);
   if (!file.IsValid()) return;
-  const std::string copy = App::instance().log;
+  const std::string copy = LockerProgram::current().log;
   platform::FolderItem target = file;
   platform::TextOutputStream out = target.CreateTextFile();
   if (!out) return;

@@ -1,12 +1,12 @@
 // The Log tab's mail settings: where alerts go, through which server, with
 // which login, and which events are mailed. Each control writes its value into
 // the application object at once; the boxes also save, the fields wait for "Set".
-#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/core/FlagScope.h"
 #include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
@@ -20,7 +20,9 @@ namespace {
 
 // The settings are being read, or the window shows them: the controls take
 // the stored values, which are neither written back nor saved again.
-bool showingSettings(const App& app) { return app.readingSettings || app.fillingMainWindow; }
+bool showingSettings(const LockerProgram& app) {
+  return app.readingSettings || app.fillingMainWindow;
+}
 
 // Set while a field's own text is put back or its mask is set: the text
 // change that raises is not the user's.
@@ -30,7 +32,7 @@ bool settingByCode = false;
 // settings record or a mail header cannot (a TAB, a line break, "<del>"):
 // then the field goes back to the setting, and nothing is marked unsaved.
 void fieldChanged(MainWin& win, platform::EditField& field, std::string& setting) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (showingSettings(app) || settingByCode) return;
   const std::string text = field.Text().toStdString();
   if (!fieldTextAllowed(text)) {
@@ -43,7 +45,7 @@ void fieldChanged(MainWin& win, platform::EditField& field, std::string& setting
 }
 
 void PortFld_TextChange(MainWin& win) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (showingSettings(app) || settingByCode) return;
   win.PBSetLog->SetEnabled(true);
   app.settings.smtpPort = platform::ToInt32(platform::Val(win.PortFld->Text().toStdString()));
@@ -58,7 +60,7 @@ void PortFld_Open(MainWin& win) {
 // The user-name and password fields follow the box also while the settings
 // are shown, so a ticked box never shows them disabled.
 void authenticateBox_Action(MainWin& win) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   const bool ticked = win.authenticateBox->Value();
   win.usernameFld->SetEnabled(ticked);
   win.passwordFld->SetEnabled(ticked);
@@ -68,14 +70,14 @@ void authenticateBox_Action(MainWin& win) {
 }
 
 void notifyBoxChanged(const platform::CheckBox& box, bool& setting) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (showingSettings(app)) return;
   setting = box.Value();
   app.settingsChanged();
 }
 
 void sendlogbox_Action(MainWin& win) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (showingSettings(app)) return;
   notifyBoxChanged(*win.sendlogbox, app.settings.mailOn);
   if (!mailNetworkConnected()) {
@@ -85,19 +87,21 @@ void sendlogbox_Action(MainWin& win) {
 }
 
 void PBSetLog_Action(MainWin& win) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   app.settingsChanged();
   win.PBSetLog->SetEnabled(false);
 }
 
 void bindField(MainWin& win, platform::EditField* field, std::string LockerSettings::*setting) {
   field->TextChange = [&win, field, setting] {
-    fieldChanged(win, *field, App::instance().settings.*setting);
+    fieldChanged(win, *field, LockerProgram::current().settings.*setting);
   };
 }
 
 void bindNotifyBox(platform::CheckBox* box, bool LockerSettings::*setting) {
-  box->Action = [box, setting] { notifyBoxChanged(*box, App::instance().settings.*setting); };
+  box->Action = [box, setting] {
+    notifyBoxChanged(*box, LockerProgram::current().settings.*setting);
+  };
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 // An unprivileged program can do no more: the same user can always end it
 // with a signal from anywhere else (another console, a remote shell, a
 // launcher's command line), and nothing stops SIGKILL.
-#include "locker/app/App.h"
 #include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/SettingsTabs.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 
@@ -41,13 +41,13 @@ void removeAll(platform::ListBox& list, const char* name) {
   }
 }
 
-void logProtect(App& app, const platform::Date& when, const char* own, const char* each) {
+void logProtect(LockerProgram& app, const platform::Date& when, const char* own, const char* each) {
   appendLog(app, {when, app.ShortVersion(), "Settings", own});
   for (const char* name : kProtectedNames) appendLog(app, {when, name, "Settings", each});
 }
 
 void protectBox_Action(MainWin& win) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   const platform::Date now;
   app.settingsUnsaved = true;

@@ -1,10 +1,10 @@
 // The Settings tab's switches: start at login, disable locks, change the
 // password, hide at launch.
-#include "locker/app/App.h"
 #include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "locker/settings/SettingsTabs.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/files/FolderItem.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/CheckBox.h"
@@ -14,7 +14,7 @@ namespace locker {
 namespace {
 
 void startAtLoginBox_Action(MainWin& win) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   // The session starts what runs now: this executable.
   const platform::FolderItem file = platform::GetFolderItem(platform::Frontmost::ownExecutable());
@@ -28,7 +28,7 @@ void startAtLoginBox_Action(MainWin& win) {
 }
 
 void disableLocksBox_Action(MainWin& win) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   const platform::Date now;
   app.locksDisabled = win.disableLocksBox->Value();
@@ -37,7 +37,7 @@ void disableLocksBox_Action(MainWin& win) {
 }
 
 void PBSetPass_Action(MainWin& win) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   PasswordPrompt::purpose.changePassword = true;
   if (app.firstRun) {
     app.showNewPasswordWindow();
@@ -47,7 +47,7 @@ void PBSetPass_Action(MainWin& win) {
 }
 
 void hideAtLaunchBox_Action(MainWin& win) {
-  App& app = App::instance();
+  LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   app.settingsUnsaved = true;
   if (app.readingSettings) return;

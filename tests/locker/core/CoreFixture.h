@@ -1,12 +1,12 @@
 #pragma once
 
 #include "locker/app/App.h"
-#include "locker/app/LockerMenuBar.h"
 #include "locker/core/Crypto.h"
 #include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
 #include "locker/launch/BlockState.h"
 #include "locker/mail/LogSMTPSocket.h"
+#include "locker/windowbase/LockerMenuBar.h"
 
 #include "platform/testing/DialogResponderScope.h"
 #include "tests/locker/support/SettingsReset.h"

@@ -1,7 +1,7 @@
 #include "CoreFixture.h"
 
-#include "locker/app/Pictures.h"
 #include "locker/core/FileTypes.h"
+#include "locker/windowbase/Pictures.h"
 #include "platform/files/FileTypes.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "Fixture.h"
 
-#include "locker/app/Pictures.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
+#include "locker/windowbase/Pictures.h"
 #include "platform/system/InputState.h"
 #include "platform/system/InputStateSource.h"
 #include "platform/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "locker/mainwindow/ControlFont.h"
+#include "locker/windowbase/ControlFont.h"
 
 #include "platform/ui/Control.h"
 

@@ -1,4 +1,4 @@
-#include "locker/app/StatusMenu.h"
+#include "locker/windowbase/StatusMenu.h"
 
 #include <algorithm>
 

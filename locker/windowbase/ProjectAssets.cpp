@@ -1,7 +1,7 @@
-#include "locker/app/ProjectAssets.h"
+#include "locker/windowbase/ProjectAssets.h"
 
-#include "locker/app/App.h"
-#include "locker/app/LockerArt.h"
+#include "locker/windowbase/LockerArt.h"
+#include "locker/windowbase/LockerProgram.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -50,7 +50,7 @@ std::unique_ptr<platform::MenuBar> buildMenuBar() {
   // Like the class library's quit item, Quit is always available; choosing it
   // asks for the password and never quits by itself.
   platform::MenuItem& quit = file.Append("FileQuit", "Quit", "Cmd+Q", platform::MenuRole::Quit);
-  quit.Action = [] { return App::instance().FileQuit_Action(); };
+  quit.Action = [] { return LockerProgram::current().FileQuit_Action(); };
 
   platform::MenuItem& edit = bar->Append("EditMenu", "&Edit");
   edit.Append("EditUndo", "Undo", "Cmd+Z");

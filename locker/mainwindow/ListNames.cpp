@@ -1,9 +1,9 @@
-#include "locker/lists/ListNames.h"
+#include "locker/mainwindow/ListNames.h"
 
-#include "locker/app/App.h"
 #include "locker/core/FieldText.h"
 #include "locker/launch/LogEntry.h"
 #include "locker/launch/NameMatch.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/ListBox.h"
 
 namespace locker {
@@ -41,11 +41,11 @@ bool isProtectedName(const QString& name) {
          sameApplication(name, QStringLiteral("Terminal"));
 }
 
-QString ownName() { return QString::fromStdString(App::instance().ShortVersion()); }
+QString ownName() { return QString::fromStdString(LockerProgram::current().ShortVersion()); }
 
 void logChange(const platform::Date& when, const QString& what, const char* by,
                const char* action) {
-  appendLog(App::instance(), {when, what.toStdString(), by, action});
+  appendLog(LockerProgram::current(), {when, what.toStdString(), by, action});
 }
 
 }  // namespace locker

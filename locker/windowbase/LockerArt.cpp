@@ -1,4 +1,4 @@
-#include "locker/app/LockerArt.h"
+#include "locker/windowbase/LockerArt.h"
 
 #include <QPainter>
 #include <QPainterPath>

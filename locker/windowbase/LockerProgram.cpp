@@ -1,0 +1,47 @@
+#include "locker/windowbase/LockerProgram.h"
+
+#include "locker/launch/LogEntry.h"
+#include "locker/mail/LogSMTPSocket.h"
+#include "platform/core/Errors.h"
+
+namespace locker {
+namespace {
+
+LockerProgram* program = nullptr;
+
+}  // namespace
+
+LockerProgram::LockerProgram(int& argc, char** argv, platform::VersionInfo version)
+    : platform::Application(argc, argv, std::move(version)) {
+  program = this;
+}
+
+LockerProgram::~LockerProgram() {
+  if (program == this) program = nullptr;
+}
+
+LockerProgram& LockerProgram::current() {
+  if (program == nullptr) throw platform::NilObjectException();
+  return *program;
+}
+
+bool LockerProgram::passwordMatches(const std::string& typed) {
+  return passwordCheck_.matches(settings.password, typed);
+}
+
+void LockerProgram::setPassword(const std::string& newPassword) {
+  if (!fieldTextAllowed(newPassword)) throw FieldTextError();
+  settings.password = PasswordCheck::hashFor(newPassword);
+}
+
+bool LockerProgram::FileQuit_Action() {
+  quitWithPassword();
+  // The command ends here: the quit happens only through the password prompt.
+  return true;
+}
+
+void appendLog(LockerProgram& program, const LogEntry& entry) {
+  if (program.settings.logOn) program.log += entry.record();
+}
+
+}  // namespace locker

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "locker/core/FieldText.h"
+#include "locker/core/LockerSettings.h"
+#include "locker/core/PasswordCheck.h"
+#include "locker/windowbase/ProjectAssets.h"
+#include "locker/windowbase/StatusMenu.h"
+#include "platform/core/Application.h"
+#include "platform/core/Event.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class FolderItem;
+}
+
+namespace locker {
+
+class LogSMTPSocket;
+struct LogEntry;
+
+// The locker's application object as its windows see it: the settings, this
+// run's event log, the mailer and the flags that tell what the program is
+// doing, and what the windows ask of the program (saving, showing its
+// windows, mailing), carried out by the application object above them.
+// Exactly one exists; reach it with LockerProgram::current().
+class LockerProgram : public platform::Application {
+ public:
+  // The one program object; throws NilObjectException before it exists.
+  static LockerProgram& current();
+
+  // ---- Settings and shared state ----
+
+  // Every setting, stored or not. Whoever changes one calls settingsChanged.
+  LockerSettings settings;
+  // Raised once a changed setting has been saved (the main window shows it).
+  platform::Event<void()> SettingsSaved;
+
+  bool settingsUnsaved = false;    // a stored setting changed since the last save
+  bool firstRun = false;           // no password yet: the new-password window opens at once
+  StatusMenu statusMenu;           // the tray icon and its Show, Hide and Quit items
+  bool locksDisabled = false;      // locks disabled without quitting
+  bool addingByLaunch = false;     // lock-or-ignore-by-launch mode
+  bool readingSettings = false;    // settings are being loaded: handlers ignore their events
+  std::string log;                 // this run's event log, never stored
+  bool mainWindowHidden = false;   // the main window is hidden
+  bool fillingMainWindow = false;  // the main window is being filled: handlers ignore their events
+  // The log mailer: its socket, the alerts waiting for the network and
+  // whether the closing mail has ended.
+  std::shared_ptr<LogSMTPSocket> mailer;
+
+  // Raised after each restart of the idle time-out by activity (the main window resets
+  // its progress bar).
+  platform::Event<void()> IdleActivity;
+
+  // ---- Password ----
+
+  // True when `typed` is the locking password, ignoring letter case. With no
+  // password stored only the empty text matches. Cheap to call on every timer
+  // tick: an unchanged candidate is not hashed again.
+  bool passwordMatches(const std::string& typed);
+  // Stores the hash of a new password (the caller sets settingsUnsaved and saves).
+  // Throws FieldTextError when the text could not be stored in the record.
+  void setPassword(const std::string& newPassword);
+
+  // ---- What the windows ask of the program ----
+
+  // Writes the settings when settingsUnsaved is set.
+  virtual void saveSettings() = 0;
+  // A stored setting changed: marks it and saves.
+  virtual void settingsChanged() = 0;
+  virtual void showNewPasswordWindow() = 0;
+  virtual void quitWithPassword() = 0;  // asks for the password, then quits
+  virtual void hideMainWindow() = 0;
+  virtual void showFilledMainWindow() = 0;      // fills the main window's switches and shows it
+  virtual void askPasswordForTab(int tab) = 0;  // the password before a protected tab
+  virtual void addLoginItem(const platform::FolderItem& file) = 0;
+  virtual void removeLoginItem(const platform::FolderItem& file) = 0;
+  // Starts the idle time-out's count from its full length, and the idle watch with it.
+  virtual void startTimeoutCount() = 0;
+  virtual void mailAlert(const std::string& line) = 0;  // mails one alert line
+  // The closing mail is on its way and has not ended yet.
+  virtual bool closingMailUnderWay() const = 0;
+  // Once the closing mail has run out of time: the send is given up, the
+  // event log says so, and the mailer's closingMailEnded lets the quit go on.
+  virtual void giveUpClosingMailIfOverdue() = 0;
+
+  // The program's handler of the menu item "FileQuit".
+  bool FileQuit_Action();
+
+  // The menu bar and pictures (lockerMenuBar, KebIcon64bw, ... reach them).
+  ProjectAssets& assets() { return assets_; }
+
+ protected:
+  LockerProgram(int& argc, char** argv, platform::VersionInfo version);
+  ~LockerProgram() override;
+
+ private:
+  ProjectAssets assets_;
+  PasswordCheck passwordCheck_;
+};
+
+// Appends the record to the event log while logging is on; otherwise does nothing.
+void appendLog(LockerProgram& program, const LogEntry& entry);
+
+}  // namespace locker
