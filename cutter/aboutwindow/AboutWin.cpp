@@ -1,8 +1,8 @@
 #include "cutter/aboutwindow/AboutWin.h"
 
-#include "cutter/windowbase/Edition.h"
 #include "cutter/windowbase/MainWindowFinder.h"
 #include "cutter/windowbase/Pictures.h"
+#include "cutter/windowbase/ProgramState.h"
 #include "platform/core/Application.h"
 #include "platform/ui/Desktop.h"
 
@@ -28,7 +28,8 @@ platform::WindowDesign aboutDesign() {
 
 platform::StaticText* title(platform::Container& in, const QString& name, platform::Rect frame,
                             const QColor& color) {
-  auto* text = new platform::StaticText(in, name, frame, currentEdition().programCaption);
+  auto* text =
+      new platform::StaticText(in, name, frame, ProgramState::current().edition().programCaption);
   text->SetFont(kTimes, 20);
   text->SetAlignment(platform::TextAlign::Center);
   text->SetTextColor(color);
@@ -100,7 +101,7 @@ void AboutWin::createControls() {
 }
 
 void AboutWin::AboutWin_Open() {
-  if (currentEdition().aboutBesideMainWindow) {
+  if (ProgramState::current().edition().aboutBesideMainWindow) {
     if (const platform::Window* main = openMainWindow()) {
       SetTop(main->Top() + 20);
       SetLeft(main->Left() + 60);

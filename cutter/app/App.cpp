@@ -1,9 +1,9 @@
 #include "cutter/app/App.h"
 
-#include "cutter/windowbase/CutterMenuBar.h"
 #include "cutter/app/PrefsMessages.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/split/TemporaryPartMovie.h"
+#include "cutter/windowbase/CutterMenuBar.h"
 #include "cutter/windowbase/Pictures.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/core/Strings.h"
@@ -19,16 +19,16 @@
 
 namespace cutter {
 
-App::App(int& argc, char** argv, platform::VersionInfo version)
+App::App(int& argc, char** argv, platform::VersionInfo version, Edition edition)
     : platform::Application(argc, argv, std::move(version)),
+      edition_(std::move(edition)),
       prefsFile_(prefsFilePath()),
       menuBar1_(std::make_unique<CutterMenuBar>()) {
   // Every window, dialog and message box shows the program's icon.
   QApplication::setWindowIcon(QIcon(audioCutterIcon().pixmap()));
-  setCurrentEdition(&edition);
 }
 
-App::~App() { setCurrentEdition(nullptr); }
+App::~App() = default;
 
 App& App::instance() {
   auto* app = dynamic_cast<App*>(platform::Application::instance());
@@ -110,7 +110,7 @@ void App::OpenDefaultWindow() {
 
 std::optional<int> App::handOverToRunningCopy() {
   session_ = std::make_unique<platform::SingleInstance>(ShortVersion());
-  return session_->claimOrHandOver(commandLineFiles);
+  return session_->claimOrHandOver(filesNamedAtStart_);
 }
 
 void App::takeLaterStart(const std::vector<std::string>& files) {

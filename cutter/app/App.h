@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,17 +24,18 @@ class CutterMenuBar;
 
 // The cutter's one application object: it loads the split settings from the
 // preferences file at start-up and holds them, and it holds the marker
-// hand-over from the marker editor.
+// hand-over from the marker editor and the files named on the command line.
 class App : public platform::Application, public ProgramState {
  public:
-  App(int& argc, char** argv, platform::VersionInfo version);
+  // edition: the captions and window details of this cutter, the audio
+  // cutter's by default.
+  App(int& argc, char** argv, platform::VersionInfo version, Edition edition = {});
   ~App() override;
 
   // The one instance, reached everywhere by this name.
   static App& instance();
 
-  // Captions and window details that differ between the two cutters.
-  Edition edition;
+  const Edition& edition() const override { return edition_; }
 
   // The split settings the windows and the split read.
   Settings& settings() override { return settings_; }
@@ -41,20 +43,23 @@ class App : public platform::Application, public ProgramState {
   // The file they are kept in.
   PrefsFile& prefsFile() override { return prefsFile_; }
 
-  // Marker hand-over, not stored.
-  std::string markers;
-  int32_t markerlistcount = 0;
-  std::string& markerHandOver() override { return markers; }
-  int32_t& markerCountHandedOver() override { return markerlistcount; }
+  const std::string& markersHandedOver() const override { return markersHandedOver_; }
+  void setMarkersHandedOver(std::string markers) override {
+    markersHandedOver_ = std::move(markers);
+  }
+  int32_t markerCountHandedOver() const override { return markerCountHandedOver_; }
+  void setMarkerCountHandedOver(int32_t count) override { markerCountHandedOver_ = count; }
 
   // Files named on the command line (absolute, as bytes); the first opens as
   // the source once the main window is open.
-  std::vector<std::string> commandLineFiles;
-  const std::vector<std::string>& filesNamedAtStart() const override { return commandLineFiles; }
+  const std::vector<std::string>& filesNamedAtStart() const override { return filesNamedAtStart_; }
+  void setFilesNamedAtStart(std::vector<std::string> files) {
+    filesNamedAtStart_ = std::move(files);
+  }
 
-  // When this program already runs in the user's session, hands it
-  // commandLineFiles and returns this run's exit status (0 once the running
-  // one took them); nullopt when this run is the session's own.
+  // When this program already runs in the user's session, hands it the
+  // files named at start and returns this run's exit status (0 once the
+  // running one took them); nullopt when this run is the session's own.
   std::optional<int> handOverToRunningCopy();
 
   // Creates the preferences file from the settings held when there is none,
@@ -93,8 +98,12 @@ class App : public platform::Application, public ProgramState {
   // Temporary folders and settings copies that killed runs left behind.
   void removeLeftoversOfEndedRuns() const;
 
+  const Edition edition_;
   Settings settings_;
   PrefsFile prefsFile_;
+  std::string markersHandedOver_;
+  int32_t markerCountHandedOver_ = 0;
+  std::vector<std::string> filesNamedAtStart_;
   std::unique_ptr<CutterMenuBar> menuBar1_;
   std::unique_ptr<platform::SingleInstance> session_;
 };

@@ -30,7 +30,7 @@ int startCutter(int& argc, char** argv, const platform::CommandLineSyntax& synta
                  line.error.c_str(), syntax.executable.c_str());
     return 2;
   }
-  app->commandLineFiles = line.files;
+  app->setFilesNamedAtStart(line.files);
   if (const auto handedOver = app->handOverToRunningCopy()) return *handedOver;
   // A session ending or a stopping harness quits as the Quit item does.
   platform::onTerminationSignal([&app] { app->Quit(); });

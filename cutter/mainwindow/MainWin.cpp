@@ -4,7 +4,6 @@
 #include "cutter/markers/MovieWin.h"
 #include "cutter/prefswindow/PrefsWin.h"
 #include "cutter/windowbase/CutterMenuBar.h"
-#include "cutter/windowbase/Edition.h"
 #include "cutter/windowbase/MainWindowFinder.h"
 #include "cutter/windowbase/Pictures.h"
 #include "cutter/windowbase/ProgramState.h"
@@ -26,7 +25,7 @@ const QString kNoticeLine = QStringLiteral("Quillmark by Talvenor Ltd. All right
 
 platform::WindowDesign design() {
   return {
-      .title = currentEdition().programCaption,
+      .title = ProgramState::current().edition().programCaption,
       .width = 400,
       .height = 500,
       .placement = platform::Placement::MainScreenCentred,
@@ -334,7 +333,7 @@ void MainWin::clearSource() {
   }
   for (platform::StaticText* row : {TimeSetField, FileSetField, FoldSetField}) row->SetText({});
   resetForNewSource();
-  ProgramState::current().markerHandOver().clear();
+  ProgramState::current().setMarkersHandedOver({});
   sourceFile = {};
   sourceMovie.reset();
   refreshSummary();

@@ -78,7 +78,7 @@ SplitJob MainWin::splitJobFor(const platform::FolderItem& folder) const {
   job.byMarkers = app.settings().value().splitMode == SplitMode::ByMarkers;
   job.partCount = partCount().value_or(0);
   job.partLength = app.settings().value().partLength;
-  job.markers = app.markerHandOver();
+  job.markers = app.markersHandedOver();
   job.folder = folder;
   job.madeFolder = madeOutputFolder_;
   job.temporaryFolder = platform::TemporaryFolder();

@@ -90,7 +90,7 @@ std::optional<std::int32_t> MainWin::partCount() const {
   ProgramState& app = ProgramState::current();
   const SplitSettings& settings = app.settings().value();
   if (settings.splitMode == SplitMode::ByMarkers) {
-    if (app.markerHandOver().empty()) return std::nullopt;
+    if (app.markersHandedOver().empty()) return std::nullopt;
     return app.markerCountHandedOver();
   }
   if (!sourceMovie) return std::nullopt;

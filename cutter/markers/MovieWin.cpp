@@ -206,7 +206,7 @@ void MovieWin::takeSourceAndMarkers() {
   const MainWindowReach* main = openMainWindowReach();
   const double duration = main != nullptr ? main->openSourceDuration() : 0.0;
   MarkerSlider->SetMaximum(platform::ToInt32(duration));
-  const std::string& markers = ProgramState::current().markerHandOver();
+  const std::string& markers = ProgramState::current().markersHandedOver();
   if (!markers.empty()) addRows(markerRows(markers));
 }
 

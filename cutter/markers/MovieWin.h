@@ -21,9 +21,10 @@ namespace cutter {
 
 // The preview and marker editor: plays the source, shows the playing
 // position, shuttles through it, and keeps the marker list that its Close
-// button hands to the marker split through App.markers. Reached everywhere
-// through MovieWin::instance(), which builds it (controls, their Open events,
-// Open) on first use and again after it closed. The video cutter's editor
+// button hands to the marker split through the program state's
+// markersHandedOver. Reached everywhere through MovieWin::instance(), which
+// builds it (controls, their Open events, Open) on first use and again after
+// it closed. The video cutter's editor
 // derives from it: it builds its own controls through the protected
 // constructor, replaces the members declared virtual and installs itself
 // with setFactory.

@@ -14,7 +14,7 @@ const QString kMarkerSetType = QStringLiteral("text/tab-separated-values");
 
 void MovieWin::PBClose_Action() {
   ProgramState& app = ProgramState::current();
-  app.markerCountHandedOver() = MarkerList->ListCount();
+  app.setMarkerCountHandedOver(MarkerList->ListCount());
   const std::vector<MarkerRow> list = rows();
   for (const MarkerRow& row : list) {
     if (timeValue(row.start) > timeValue(row.end)) {
@@ -23,7 +23,7 @@ void MovieWin::PBClose_Action() {
       return;
     }
   }
-  app.markerHandOver() = markerString(list);
+  app.setMarkersHandedOver(markerString(list));
   if (MainWindowReach* main = openMainWindowReach()) main->refreshSummary();
   Close();
 }

@@ -1,8 +1,8 @@
 #include "cutter/prefswindow/PrefsWin.h"
 
-#include "cutter/windowbase/Edition.h"
 #include "cutter/windowbase/MainWindowFinder.h"
 #include "cutter/windowbase/OverMainWin.h"
+#include "cutter/windowbase/ProgramState.h"
 
 #include <QColor>
 
@@ -12,7 +12,7 @@ namespace {
 const QString kCaptionFont = QStringLiteral("Times New Roman");
 
 platform::WindowDesign prefsDesign() {
-  const Edition& edition = currentEdition();
+  const Edition& edition = ProgramState::current().edition();
   platform::WindowDesign design;
   design.title = edition.settingsTitle;
   design.width = 400;
@@ -36,7 +36,7 @@ PrefsWin::PrefsWin() : platform::Window(prefsDesign()) {
 PrefsWin::~PrefsWin() = default;
 
 void PrefsWin::createControls() {
-  const Edition& edition = currentEdition();
+  const Edition& edition = ProgramState::current().edition();
   auto caption = [](platform::Control& control, int points = 12) {
     control.SetFont(kCaptionFont, points);
   };

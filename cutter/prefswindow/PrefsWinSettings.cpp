@@ -1,6 +1,5 @@
 // Moving the settings between the preferences file, the settings held and the window.
 #include "cutter/prefswindow/PrefsWin.h"
-#include "cutter/windowbase/Edition.h"
 #include "cutter/windowbase/ProgramState.h"
 
 namespace cutter {
@@ -11,7 +10,7 @@ void PrefsWin::showStoredSettings() {
   // show them: they are what the program works with.
   PrefsFile& file = app.prefsFile();
   if (file.exists()) {
-    platform::FolderItem(file.path()).SetVisible(!currentEdition().hidePrefsFileOnLoad);
+    platform::FolderItem(file.path()).SetVisible(!app.edition().hidePrefsFileOnLoad);
     if (const std::optional<SplitSettings> stored = file.read()) app.settings().set(*stored);
   }
   const SplitSettings& settings = app.settings().value();

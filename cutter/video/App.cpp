@@ -13,9 +13,10 @@
 #include <stdexcept>
 
 namespace cutter::video {
+namespace {
 
-App::App(int& argc, char** argv, platform::VersionInfo version)
-    : cutter::App(argc, argv, std::move(version)) {
+Edition videoEdition() {
+  Edition edition;
   edition.programCaption = QStringLiteral("Quillmark (Video)");
   edition.settingsTitle = QStringLiteral("Quillmark Preferences");
   edition.settingsMinimizeButton = true;
@@ -24,6 +25,13 @@ App::App(int& argc, char** argv, platform::VersionInfo version)
   edition.warningShownInLayout = true;
   edition.hidePrefsFileOnLoad = true;
   edition.aboutBesideMainWindow = true;
+  return edition;
+}
+
+}  // namespace
+
+App::App(int& argc, char** argv, platform::VersionInfo version)
+    : cutter::App(argc, argv, std::move(version), videoEdition()) {
   QApplication::setWindowIcon(QIcon(videoCutterIcon().pixmap()));
   cutter::MainWin::setFactory([] { return new MainWin(); });
   MovieWin::install();

@@ -1,12 +1,13 @@
 // Handing the markers to the split: Close, Make and the split's progress.
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/video/MainWin.h"
 #include "cutter/markerdata/MarkerString.h"
 #include "cutter/video/App.h"
+#include "cutter/video/MainWin.h"
 #include "cutter/video/VideoMovieWin.h"
 #include "platform/ui/Dialogs.h"
 
 #include <optional>
+#include <utility>
 
 namespace cutter::video {
 
@@ -57,10 +58,10 @@ void MovieWin::PBOpenSet_Action() {
 
 void MovieWin::PBClose_Action() {
   App& app = App::instance();
-  app.markerlistcount = MarkerList->ListCount();
+  app.setMarkerCountHandedOver(MarkerList->ListCount());
   std::string markers;
   if (!checkedMarkers(markers)) return;
-  app.markers = markers;
+  app.setMarkersHandedOver(std::move(markers));
   if (cutter::MainWin* main = cutter::MainWin::existing()) {
     // In time-split mode the summary keeps the user's part length.
     main->refreshSummary();
@@ -72,11 +73,11 @@ void MovieWin::PBClose_Action() {
 void MovieWin::PBMakeFromEditor_Action() {
   PBMakeFromEditor->SetEnabled(false);
   App& app = App::instance();
-  app.markerlistcount = MarkerList->ListCount();
+  app.setMarkerCountHandedOver(MarkerList->ListCount());
   Player->Stop();
   std::string markers;
   if (!checkedMarkers(markers)) return;
-  app.markers = markers;
+  app.setMarkersHandedOver(std::move(markers));
   cutter::MainWin* main = cutter::MainWin::existing();
   if (main == nullptr) return;
   for (platform::Control* control : std::initializer_list<platform::Control*>{

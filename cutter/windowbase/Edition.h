@@ -5,7 +5,7 @@
 namespace cutter {
 
 // What sets the two cutters' shared windows apart. The audio cutter uses the
-// defaults; the video cutter's App fills in its own before the windows open.
+// defaults; the video cutter hands its own to App when it is made.
 struct Edition {
   // The program's name as its windows show it (About title, main window title).
   QString programCaption = QStringLiteral("Quillmark (Audio)");
@@ -21,11 +21,5 @@ struct Edition {
   // About window: opens 60 points right of and 20 below the main window's corner.
   bool aboutBesideMainWindow = false;
 };
-
-// The running program's edition, for windows below the application object:
-// the one App holds while it lives, the defaults otherwise.
-const Edition& currentEdition();
-// App hands its own edition in when made and nullptr when it goes.
-void setCurrentEdition(const Edition* edition);
 
 }  // namespace cutter

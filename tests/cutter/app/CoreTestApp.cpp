@@ -28,8 +28,8 @@ void resetApp() {
   App& app = testApp();
   app.prefsFile() = PrefsFile(app.prefsFilePath());
   app.settings().set({.includeDate = false});
-  app.markers.clear();
-  app.markerlistcount = 0;
+  app.setMarkersHandedOver({});
+  app.setMarkerCountHandedOver(0);
   std::remove(app.prefsFilePath().c_str());
 }
 

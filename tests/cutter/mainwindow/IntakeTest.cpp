@@ -96,12 +96,12 @@ TEST_F(IntakeTest, FailedConversionClearsTheWindowAndKeepsTheCopy) {
   writeSound(scratch / "Lecture.wav", kSecond);
   writeBytes(scratch / "junk.aif", std::string(4000, 'x'));
   openViaDialog(scratch / "Lecture.wav");
-  app().markers = "1\t0\t1\t";
+  app().setMarkersHandedOver("1\t0\t1\t");
   dropFiles({scratch / "junk.aif"});
   EXPECT_EQ(messages(), QStringList{"Could not convert file!"});
   EXPECT_FALSE(win().sourceFile);
   EXPECT_EQ(win().sourceMovie, nullptr);
-  EXPECT_TRUE(app().markers.empty());
+  EXPECT_TRUE(app().markersHandedOver().empty());
   EXPECT_TRUE(win().PBOpen->Enabled());
   EXPECT_FALSE(win().PBMake->Enabled());
   EXPECT_EQ(entriesOf(scratch / "Quillmark Converted"), std::vector<std::string>{"junk.aif"});

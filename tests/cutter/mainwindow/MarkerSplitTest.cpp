@@ -41,8 +41,8 @@ TEST_F(MarkerSplitTest, OnePartPerMarkerInStringOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     win().clearSource();  // empties the markers
-    app().markers = c.markers;
-    app().markerlistcount = c.count;
+    app().setMarkersHandedOver(c.markers);
+    app().setMarkerCountHandedOver(c.count);
     openViaDialog(scratch / "Lecture.wav");
     ASSERT_EQ(win().plannedParts, c.count);
     makeAndWait();
@@ -64,8 +64,8 @@ TEST_F(MarkerSplitTest, TwelveMarkersNameTheTenthPartWithoutAZero) {
     markers += std::to_string(m) + "\t" + std::to_string(m - 1) + "\t" + std::to_string(m) + "\t";
   }
   app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
-  app().markers = markers;
-  app().markerlistcount = 12;
+  app().setMarkersHandedOver(markers);
+  app().setMarkerCountHandedOver(12);
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   const std::vector<std::string> names = entriesOf(scratch / "Lecture_Split_1");

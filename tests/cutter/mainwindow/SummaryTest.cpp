@@ -107,8 +107,8 @@ TEST_F(SummaryTest, MarkerSplitCountsMarkers) {
   openViaDialog(scratch / "Talk.wav");
   expectWaitingForMarkers();
 
-  app().markers = "1\t0\t1\t2\t1\t2\t3\t2\t3\t4\t3\t4\t";
-  app().markerlistcount = 4;
+  app().setMarkersHandedOver("1\t0\t1\t2\t1\t2\t3\t2\t3\t4\t3\t4\t");
+  app().setMarkerCountHandedOver(4);
   win().refreshSummary();
   EXPECT_EQ(win().FileCountField->Text(), "4 AIFF files required.");
   EXPECT_EQ(win().plannedParts, 4);
@@ -119,12 +119,12 @@ TEST_F(SummaryTest, MarkerSplitCountsMarkers) {
 TEST_F(SummaryTest, ClearEmptiesTheMarkersAndTheSource) {
   writeSound(scratch / "Talk.wav", smallMono(3));
   app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
-  app().markers = "1\t0\t1\t";
-  app().markerlistcount = 1;
+  app().setMarkersHandedOver("1\t0\t1\t");
+  app().setMarkerCountHandedOver(1);
   openViaDialog(scratch / "Talk.wav");
   ASSERT_EQ(win().plannedParts, 1);
   clickLikeUser(*win().PBClear);
-  EXPECT_TRUE(app().markers.empty());
+  EXPECT_TRUE(app().markersHandedOver().empty());
   EXPECT_EQ(win().plannedParts, 0);
   EXPECT_FALSE(win().sourceFile);
   EXPECT_EQ(win().sourceMovie, nullptr);

@@ -16,8 +16,8 @@ void EditorTest::SetUp() {
                         .splitMode = cutter::SplitMode::ByMarkers,
                         .includeDate = false,
                         .versionCheck = false});
-  app().markers.clear();
-  app().markerlistcount = 0;
+  app().setMarkersHandedOver({});
+  app().setMarkerCountHandedOver(0);
   window_ = &cutter::MainWin::instance();
 }
 

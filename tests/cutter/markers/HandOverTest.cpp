@@ -21,8 +21,8 @@ class HandOverTest : public EditorTest {
 TEST_F(HandOverTest, CloseHandsTheListOverAndRefreshesTheMainWindow) {
   editor->addRows({{"1", "0000.00", "0010.00"}, {"2", "0010.00", "0010.00"}});
   clickLikeUser(*editor->PBClose);
-  EXPECT_EQ(app().markers, "1\t0000.00\t0010.00\t2\t0010.00\t0010.00\t");
-  EXPECT_EQ(app().markerlistcount, 2);
+  EXPECT_EQ(app().markersHandedOver(), "1\t0000.00\t0010.00\t2\t0010.00\t0010.00\t");
+  EXPECT_EQ(app().markerCountHandedOver(), 2);
   EXPECT_FALSE(cutter::MovieWin::exists());
   EXPECT_EQ(win().FileCountField->Text(), "2 AIFF files required.");
   EXPECT_TRUE(win().PBMake->Enabled());
@@ -31,18 +31,18 @@ TEST_F(HandOverTest, CloseHandsTheListOverAndRefreshesTheMainWindow) {
 }
 
 TEST_F(HandOverTest, AnEmptyListHandsOverNothing) {
-  app().markers = "1\t0000.00\t0001.00\t";
-  app().markerlistcount = 1;
+  app().setMarkersHandedOver("1\t0000.00\t0001.00\t");
+  app().setMarkerCountHandedOver(1);
   clickLikeUser(*editor->PBClearAll);
   clickLikeUser(*editor->PBClose);
-  EXPECT_EQ(app().markers, "");
-  EXPECT_EQ(app().markerlistcount, 0);
+  EXPECT_EQ(app().markersHandedOver(), "");
+  EXPECT_EQ(app().markerCountHandedOver(), 0);
   EXPECT_FALSE(cutter::MovieWin::exists());
   EXPECT_EQ(win().FileCountField->Text(), "No Markers Set.");
 }
 
 TEST_F(HandOverTest, AMarkerEndingBeforeItStartsStopsTheHandOver) {
-  app().markers = "9\t0001.00\t0002.00\t";
+  app().setMarkersHandedOver("9\t0001.00\t0002.00\t");
   editor->MarkerList->DeleteAllRows();
   const struct {
     const char* what;
@@ -62,21 +62,21 @@ TEST_F(HandOverTest, AMarkerEndingBeforeItStartsStopsTheHandOver) {
     EXPECT_EQ(messages().back(),
               QStringLiteral("Sorry, marker %1 ends before it starts!").arg(c.number));
     EXPECT_TRUE(cutter::MovieWin::exists());
-    EXPECT_EQ(app().markers, "9\t0001.00\t0002.00\t");  // kept
-    EXPECT_EQ(app().markerlistcount, 2);                // already taken
+    EXPECT_EQ(app().markersHandedOver(), "9\t0001.00\t0002.00\t");  // kept
+    EXPECT_EQ(app().markerCountHandedOver(), 2);                    // already taken
   }
 }
 
 TEST_F(HandOverTest, AnOpenMarkerAtZeroPassesWithAnEmptyEnd) {
   editor->addRows({{"1", "0000.00", ""}});
   clickLikeUser(*editor->PBClose);
-  EXPECT_EQ(app().markers, "1\t0000.00\t\t");
+  EXPECT_EQ(app().markersHandedOver(), "1\t0000.00\t\t");
   EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(HandOverTest, DetectSilenceEmptiesTheListAndHandsOverNothing) {
-  app().markers = "1\t0000.00\t0010.00\t";
-  app().markerlistcount = 1;
+  app().setMarkersHandedOver("1\t0000.00\t0010.00\t");
+  app().setMarkerCountHandedOver(1);
   clickLikeUser(*win().PBView);  // closes the editor opened with no markers
   cutter::MovieWin& reopened = openEditor();
   ASSERT_EQ(reopened.MarkerList->ListCount(), 1);
@@ -85,8 +85,8 @@ TEST_F(HandOverTest, DetectSilenceEmptiesTheListAndHandsOverNothing) {
   EXPECT_FALSE(cutter::MovieWin::exists());
   ASSERT_TRUE(cutter::SilenceWin::exists());
   EXPECT_EQ(cutter::SilenceWin::instance().Title(), "Lecture.wav");
-  EXPECT_EQ(app().markers, "1\t0000.00\t0010.00\t");
-  EXPECT_EQ(app().markerlistcount, 1);
+  EXPECT_EQ(app().markersHandedOver(), "1\t0000.00\t0010.00\t");
+  EXPECT_EQ(app().markerCountHandedOver(), 1);
   // The editor's close gave the main window its button back.
   EXPECT_EQ(win().PBView->Caption(), "Markers");
   EXPECT_TRUE(win().PBView->Enabled());

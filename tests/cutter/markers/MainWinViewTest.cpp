@@ -34,7 +34,7 @@ TEST_F(MainWinViewTest, TheButtonShowsAndClosesTheEditor) {
     ASSERT_FALSE(shown.isNull());  // goes once the event loop is back
     EXPECT_EQ(shown->PreviewPlayer->Rate(), 0);
     EXPECT_EQ(win().PBView->Caption(), caption);
-    EXPECT_EQ(app().markers, "");  // nothing handed over this way
+    EXPECT_EQ(app().markersHandedOver(), "");  // nothing handed over this way
     win().clearSource();
   }
 }
@@ -95,7 +95,7 @@ TEST_F(MainWinViewTest, AMarkerSplitCutsTheMarkersTheEditorHandedOver) {
   pressAt(editor.PBMarkerIn, 10.0);
   pressAt(editor.PBEnd, 12.5);
   clickLikeUser(*editor.PBClose);
-  ASSERT_EQ(app().markers, "1\t0002.00\t0005.50\t2\t0010.00\t0012.50\t");
+  ASSERT_EQ(app().markersHandedOver(), "1\t0002.00\t0005.50\t2\t0010.00\t0012.50\t");
   EXPECT_EQ(win().FileCountField->Text(), "2 AIFF files required.");
 
   clickLikeUser(*win().PBMake);

@@ -190,7 +190,7 @@ TEST_F(MarkerListTest, MovingTheEditorPutsItBackAtTheMainWindow) {
 }
 
 TEST_F(MarkerListTest, ReopeningRefillsTheListFromTheHandOver) {
-  app().markers = "1\t0000.00\t0010.00\t2\t0015.5\t\t";
+  app().setMarkersHandedOver("1\t0000.00\t0010.00\t2\t0015.5\t\t");
   clickLikeUser(*win().PBView);  // closes without handing over
   EXPECT_FALSE(cutter::MovieWin::exists());
   cutter::MovieWin& reopened = openEditor();

@@ -246,12 +246,12 @@ TEST_F(SilenceWinTest, CloseTurnsTheSilencesIntoMarkers) {
 
   // Handed over from the editor, they make the main window's parts.
   clickLikeUser(*markers.PBClose);
-  EXPECT_EQ(app().markerlistcount, 3);
+  EXPECT_EQ(app().markerCountHandedOver(), 3);
   EXPECT_EQ(win().FileCountField->Text(), "3 AIFF files required.");
 }
 
 TEST_F(SilenceWinTest, WithoutSilencesOrASourceCloseKeepsTheEditorsMarkers) {
-  app().markers = "1\t0001.00\t0002.00\t";
+  app().setMarkersHandedOver("1\t0001.00\t0002.00\t");
   std::filesystem::remove(scratch / "Album.wav");
   SilenceWin& w = openFinder();
   EXPECT_FALSE(w.PBStart->Enabled());

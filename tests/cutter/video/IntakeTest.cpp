@@ -54,8 +54,9 @@ TEST_F(IntakeTest, MarkerSplitCountsTheMarkers) {
   openViaDialog(scratch / "Talk.mp4");
   expectWaitingForMarkers();
 
-  app().markers = "1\t0000.00\t0000.50\t2\t0000.50\t0001.00\t3\t0000.10\t0000.20\t4\t0\t1\t";
-  app().markerlistcount = 4;
+  app().setMarkersHandedOver(
+      "1\t0000.00\t0000.50\t2\t0000.50\t0001.00\t3\t0000.10\t0000.20\t4\t0\t1\t");
+  app().setMarkerCountHandedOver(4);
   openViaDialog(scratch / "Talk.mp4");
   EXPECT_EQ(win().FileCountField->Text(), "4 movie files required.");
   EXPECT_EQ(win().plannedParts, 4);

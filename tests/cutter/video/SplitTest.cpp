@@ -116,8 +116,8 @@ TEST_F(SplitTest, MarkerSplitMakesOnePartPerMarkerInTheirOrder) {
   makeClip(scratch / "Talk.mp4", 5.0);
   app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   app().settings().setFileNaming(cutter::FileNaming::NumbersOnly);
-  app().markers = "1\t0003.00\t0004.50\t2\t0000.50\t0001.00\t";
-  app().markerlistcount = 2;
+  app().setMarkersHandedOver("1\t0003.00\t0004.50\t2\t0000.50\t0001.00\t");
+  app().setMarkerCountHandedOver(2);
   win().TypeMenu->SetListIndex(1);
   openViaDialog(scratch / "Talk.mp4");
   ASSERT_EQ(win().plannedParts, 2);

@@ -27,8 +27,8 @@ TEST_F(HandOverTest, CloseRefusesAMarkerThatDoesNotEndAfterItStarts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    app().markers = "kept";
-    app().markerlistcount = 0;
+    app().setMarkersHandedOver("kept");
+    app().setMarkerCountHandedOver(0);
     openEditor(1);
     editor().MarkerList->DeleteAllRows();
     addRows(editor(), c.rows);
@@ -36,8 +36,8 @@ TEST_F(HandOverTest, CloseRefusesAMarkerThatDoesNotEndAfterItStarts) {
     clickLikeUser(*editor().PBClose);
     ASSERT_EQ(messages().size(), shown + 1);
     EXPECT_EQ(messages().back(), c.message);
-    EXPECT_EQ(app().markers, "kept");
-    EXPECT_EQ(app().markerlistcount, static_cast<int>(c.rows.size()));
+    EXPECT_EQ(app().markersHandedOver(), "kept");
+    EXPECT_EQ(app().markerCountHandedOver(), static_cast<int>(c.rows.size()));
     EXPECT_TRUE(editorOpen());
     editor().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -48,8 +48,8 @@ TEST_F(HandOverTest, CloseHandsTheMarkerStringOverAndUpdatesTheMainWindow) {
   openEditor(1);
   addRows(editor(), {{"1", "0000.50", "0001.50"}, {"2", "0002.00", "0003.00"}});
   clickLikeUser(*editor().PBClose);
-  EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t2\t0002.00\t0003.00\t");
-  EXPECT_EQ(app().markerlistcount, 2);
+  EXPECT_EQ(app().markersHandedOver(), "1\t0000.50\t0001.50\t2\t0002.00\t0003.00\t");
+  EXPECT_EQ(app().markerCountHandedOver(), 2);
   EXPECT_FALSE(editorOpen());
   EXPECT_EQ(win().PBView->Caption(), "Markers");
   EXPECT_EQ(win().plannedParts, 2);
@@ -61,8 +61,8 @@ TEST_F(HandOverTest, CloseHandsTheMarkerStringOverAndUpdatesTheMainWindow) {
   openEditor(0);
   editor().MarkerList->DeleteAllRows();
   clickLikeUser(*editor().PBClose);
-  EXPECT_EQ(app().markers, "");
-  EXPECT_EQ(app().markerlistcount, 0);
+  EXPECT_EQ(app().markersHandedOver(), "");
+  EXPECT_EQ(app().markerCountHandedOver(), 0);
   EXPECT_EQ(win().TimeSetField->Text(), "Every 2 Seconds.");
 }
 
@@ -93,7 +93,8 @@ TEST_F(HandOverTest, MakeSplitsOnePartPerMarkerAndGivesTheEditorBack) {
   ASSERT_TRUE(e.PBMakeFromEditor->Enabled());
 
   pressKey(Qt::Key_M, Qt::ControlModifier);
-  EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t2\t0001.50\t0002.50\t3\t0002.50\t0003.50\t");
+  EXPECT_EQ(app().markersHandedOver(),
+            "1\t0000.50\t0001.50\t2\t0001.50\t0002.50\t3\t0002.50\t0003.50\t");
   EXPECT_EQ(e.SplitProgressBar->Maximum(), 300);
   EXPECT_EQ(win().SplitProgressBar->Maximum(), 300);
   for (platform::Control* locked : std::initializer_list<platform::Control*>{
@@ -159,7 +160,7 @@ TEST_F(HandOverTest, OpenSetOffersMakeOnlyForASetThatPassesTheHandOver) {
   clickLikeUser(*editor().PBOpenSet);
   clickLikeUser(*editor().PBMakeFromEditor);
   ASSERT_TRUE(platform::testing::pumpUntil([this] { return !win().isSplitting(); }, 60000));
-  EXPECT_EQ(app().markers, "1\t0000.50\t0001.50\t");
+  EXPECT_EQ(app().markersHandedOver(), "1\t0000.50\t0001.50\t");
   EXPECT_EQ(entriesOf(scratch / "Clip_Split_1"), std::vector<std::string>{"Clip_01.mov"});
 }
 

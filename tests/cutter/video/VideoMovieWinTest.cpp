@@ -26,7 +26,7 @@ TEST_F(EditorTest, OpensSizedBySplitModeWithTheMarkersLastHandedOver) {
   const int screenHeight = platform::ScreenRect(0).height();
   for (const int mode : {0, 1}) {
     SCOPED_TRACE(mode);
-    app().markers = kTwoMarkers;
+    app().setMarkersHandedOver(kTwoMarkers);
     openEditor(mode);
     cutter::video::MovieWin& e = editor();
     EXPECT_EQ(e.Title(), "Clip.mov");

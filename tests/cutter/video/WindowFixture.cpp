@@ -8,8 +8,8 @@ void resetSettings() {
                       .splitMode = cutter::SplitMode::ByTime,
                       .includeDate = false,
                       .versionCheck = false});
-  app.markers.clear();
-  app.markerlistcount = 0;
+  app.setMarkersHandedOver({});
+  app.setMarkerCountHandedOver(0);
   app.librariesPresent = true;
 }
 
