@@ -9,8 +9,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include <cstdio>
-
 int main(int argc, char** argv) {
   const platform::VersionInfo version{APP_SHORT_VERSION, APP_MAJOR_VERSION, APP_MINOR_VERSION,
                                       APP_BUG_VERSION, APP_NON_RELEASE_VERSION};
@@ -19,18 +17,12 @@ int main(int argc, char** argv) {
   syntax.summary = "Asks for a password before chosen applications may run.";
   syntax.flags = {"--hidden"};
   syntax.flagHelp = {"start with only the tray icon, as at login"};
-  if (const auto text = platform::helpOrVersionText(argc, argv, syntax, version)) {
-    std::fputs(text->c_str(), stdout);
-    return 0;
-  }
+  if (platform::printHelpOrVersion(argc, argv, syntax, version)) return 0;
 
   locker::App app(argc, argv, version);
   // The toolkit has taken its own options out of argv by now.
   const platform::CommandLine line = platform::parseCommandLine(argc, argv, syntax);
-  if (!line.error.empty()) {
-    std::fprintf(stderr, "vorsel: %s\nTry 'vorsel --help'.\n", line.error.c_str());
-    return 2;
-  }
+  if (platform::reportCommandLineError(line, syntax)) return platform::kCommandLineErrorStatus;
   if (const auto handedOver = app.handOverToRunningCopy()) return *handedOver;
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(locker::drawLockerIcon(64))));
   // A session that ends must never wait for the password: quit, saving changes.

@@ -1,6 +1,7 @@
 #include "platform/core/CommandLine.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
@@ -52,6 +53,20 @@ std::optional<std::string> helpOrVersionText(int argc, char** argv, const Comman
     }
   }
   return std::nullopt;
+}
+
+bool printHelpOrVersion(int argc, char** argv, const CommandLineSyntax& syntax,
+                        const VersionInfo& version) {
+  const std::optional<std::string> text = helpOrVersionText(argc, argv, syntax, version);
+  if (text) std::fputs(text->c_str(), stdout);
+  return text.has_value();
+}
+
+bool reportCommandLineError(const CommandLine& line, const CommandLineSyntax& syntax) {
+  if (line.error.empty()) return false;
+  std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", syntax.executable.c_str(), line.error.c_str(),
+               syntax.executable.c_str());
+  return true;
 }
 
 CommandLine parseCommandLine(int argc, char** argv, const CommandLineSyntax& syntax) {

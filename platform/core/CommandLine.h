@@ -33,6 +33,18 @@ struct CommandLine {
 std::optional<std::string> helpOrVersionText(int argc, char** argv, const CommandLineSyntax& syntax,
                                              const VersionInfo& version);
 
+// Prints the text of helpOrVersionText on standard output; true when there was
+// one, and the program then ends with status 0.
+bool printHelpOrVersion(int argc, char** argv, const CommandLineSyntax& syntax,
+                        const VersionInfo& version);
+
+// The status a program ends with when its command line was not understood.
+inline constexpr int kCommandLineErrorStatus = 2;
+
+// Prints the line's error and where to find help on standard error; true when
+// there was one, and the program then ends with kCommandLineErrorStatus.
+bool reportCommandLineError(const CommandLine& line, const CommandLineSyntax& syntax);
+
 // Reads the arguments after the program's name. Run it once the application
 // object exists: the toolkit has then taken its own options (-platform, ...)
 // out of argv. A relative file name is made absolute against the working
