@@ -75,7 +75,7 @@ struct Reading {
   int32_t folderMode;
   int32_t dateMode;
   int32_t splitMode;
-  bool upcheck;
+  bool versionCheck;
 };
 
 class PrefsFileReading : public PrefsFileTest, public ::testing::WithParamInterface<Reading> {};
@@ -90,7 +90,7 @@ TEST_P(PrefsFileReading, LoadsByTheLineRules) {
   EXPECT_EQ(static_cast<int32_t>(app.settings().value().folderChoice), reading.folderMode);
   EXPECT_EQ(int32_t(app.settings().value().includeDate), reading.dateMode);
   EXPECT_EQ(static_cast<int32_t>(app.settings().value().splitMode), reading.splitMode);
-  EXPECT_EQ(app.settings().value().versionCheck, reading.upcheck);
+  EXPECT_EQ(app.settings().value().versionCheck, reading.versionCheck);
   EXPECT_TRUE(dialogs.requests().empty());
 }
 

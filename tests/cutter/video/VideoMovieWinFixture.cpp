@@ -24,8 +24,8 @@ void EditorTest::TearDown() {
   WindowTest::TearDown();
 }
 
-void EditorTest::openEditor(int splitmode) {
-  app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(splitmode));
+void EditorTest::openEditor(int splitMode) {
+  app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(splitMode));
   win().refreshSummary();
   clickLikeUser(*win().PBView);
   ASSERT_TRUE(cutter::MovieWin::exists());

@@ -17,7 +17,7 @@ class EditorTest : public WindowTest {
   void TearDown() override;
 
   // Opens the editor in a split mode (0 time split, 1 marker split).
-  void openEditor(int splitmode);
+  void openEditor(int splitMode);
   cutter::video::MovieWin& editor() { return *editor_; }
   bool editorOpen() const;
 

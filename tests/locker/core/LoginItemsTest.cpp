@@ -47,7 +47,7 @@ TEST_F(LoginItemsTest, StartAtLoginWritesAndRemovesTheAutostartEntry) {
   EXPECT_FALSE(locker::LockerSettings::parseRecord(*lockertest::storedRecord()).startAtLogin);
 }
 
-// With no entry to remove, logstart keeps its value and the message follows it.
+// With no entry to remove, "start at login" keeps its value and the message follows it.
 TEST_F(LoginItemsTest, RemovingWithoutAnEntryKeepsTheSetting) {
   app.settings.startAtLogin = true;
   app.removeLoginItem(file());

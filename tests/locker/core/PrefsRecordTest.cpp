@@ -105,7 +105,7 @@ TEST(LockerSettings, NumbersAndThePortDefault) {
   struct Case {
     std::string text;
     int port;
-    int hideset;
+    int hideAtLaunch;
   };
   for (const Case& c : std::vector<Case>{{"0", 25, 0},
                                          {"", 25, 0},
@@ -116,7 +116,8 @@ TEST(LockerSettings, NumbersAndThePortDefault) {
                                          {"65536", 25, 65536},
                                          {"-587", 25, -587}}) {
     EXPECT_EQ(LockerSettings::parseRecord(recordWith(19, c.text)).smtpPort, c.port) << c.text;
-    EXPECT_EQ(LockerSettings::parseRecord(recordWith(4, c.text)).hideAtLaunch, c.hideset) << c.text;
+    EXPECT_EQ(LockerSettings::parseRecord(recordWith(4, c.text)).hideAtLaunch, c.hideAtLaunch)
+        << c.text;
   }
 }
 

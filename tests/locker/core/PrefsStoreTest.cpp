@@ -205,7 +205,7 @@ TEST_F(PrefsStoreTest, AClearTextPasswordIsAcceptedOnceAndReplacedByItsHash) {
 // for a hidden window; --hidden does the same for one run.
 TEST_F(PrefsStoreTest, HiddenAtLaunchBuildsNoWindow) {
   struct Case {
-    int hideset;
+    int hideAtLaunch;
     bool startHidden;
   };
   for (const Case c : {Case{1, false}, Case{2, false}, Case{-1, false}, Case{0, true}}) {
@@ -213,18 +213,18 @@ TEST_F(PrefsStoreTest, HiddenAtLaunchBuildsNoWindow) {
     buildStatusMenu();
     LockerSettings record;
     record.prefsPath = app.prefsFilePath();
-    record.hideAtLaunch = c.hideset;
+    record.hideAtLaunch = c.hideAtLaunch;
     storeRecord(record.joinRecord());
     app.startHidden = c.startHidden;
 
     app.readingSettings = true;
     app.readSettings();
-    EXPECT_EQ(app.settings.hideAtLaunch, c.hideset);
+    EXPECT_EQ(app.settings.hideAtLaunch, c.hideAtLaunch);
     EXPECT_TRUE(app.statusMenu.showItem->enabled());
     EXPECT_FALSE(app.statusMenu.hideItem->enabled());
     EXPECT_TRUE(app.statusMenu.quitItem->enabled());
     EXPECT_TRUE(app.mainWindowHidden);
-    EXPECT_TRUE(platform::Window::OpenWindows().empty()) << c.hideset;
+    EXPECT_TRUE(platform::Window::OpenWindows().empty()) << c.hideAtLaunch;
   }
 }
 

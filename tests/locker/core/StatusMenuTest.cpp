@@ -140,24 +140,24 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
   choose(app.statusMenu.showItem);
   MainWin& main = MainWin::instance();
   struct Case {
-    bool lockall, dolog, dotimeout;
-    int timeouttime;
+    bool lockAll, logOn, idleTimeoutOn;
+    int idleTimeoutMinutes;
   };
   for (const Case c :
        {Case{true, false, false, 15}, Case{false, true, true, 15}, Case{true, true, true, 60}}) {
-    app.settings.lockAll = c.lockall;
-    app.settings.logOn = c.dolog;
-    app.settings.idleTimeoutOn = c.dotimeout;
-    app.settings.idleTimeoutMinutes = c.timeouttime;
+    app.settings.lockAll = c.lockAll;
+    app.settings.logOn = c.logOn;
+    app.settings.idleTimeoutOn = c.idleTimeoutOn;
+    app.settings.idleTimeoutMinutes = c.idleTimeoutMinutes;
     app.showFilledMainWindow();
-    EXPECT_EQ(main.lockAllBox->Value(), c.lockall);
-    EXPECT_EQ(main.byLaunchBox->Enabled(), !c.lockall);
-    EXPECT_EQ(main.enableLogBox->Value(), c.dolog);
-    EXPECT_EQ(main.SendGroup->Enabled(), c.dolog);
-    EXPECT_EQ(main.idleLockBox->Value(), c.dotimeout);
-    EXPECT_EQ(main.timeoutSlider->Enabled(), c.dotimeout);
-    if (c.dotimeout) {
-      EXPECT_EQ(main.timeoutSlider->Value(), c.timeouttime);
+    EXPECT_EQ(main.lockAllBox->Value(), c.lockAll);
+    EXPECT_EQ(main.byLaunchBox->Enabled(), !c.lockAll);
+    EXPECT_EQ(main.enableLogBox->Value(), c.logOn);
+    EXPECT_EQ(main.SendGroup->Enabled(), c.logOn);
+    EXPECT_EQ(main.idleLockBox->Value(), c.idleTimeoutOn);
+    EXPECT_EQ(main.timeoutSlider->Enabled(), c.idleTimeoutOn);
+    if (c.idleTimeoutOn) {
+      EXPECT_EQ(main.timeoutSlider->Value(), c.idleTimeoutMinutes);
     }
     EXPECT_FALSE(app.fillingMainWindow);
     EXPECT_TRUE(main.Visible());

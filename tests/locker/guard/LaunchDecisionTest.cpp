@@ -18,12 +18,12 @@ struct Case {
   std::string name{};
   std::string role{};
   bool application = true;
-  std::string blocklist{};
-  std::string ignorelist{};
-  bool lockall = false;
-  bool locksoff = false;
+  std::string lockList{};
+  std::string ignoreList{};
+  bool lockAll = false;
+  bool locksDisabled = false;
   bool coversUp = false;
-  bool addlocks = false;
+  bool addingByLaunch = false;
   bool blocked = false;
   bool offered = false;
 };
@@ -35,7 +35,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 // a real child that no case may signal).
 class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterface<Case> {
  protected:
-  locker::LaunchListener cae;
+  locker::LaunchListener listener;
   std::vector<std::string> offers;
   ChildProcess child{{apps::otherToolPath(), "600"}};
 
@@ -55,25 +55,25 @@ class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterfac
   void SetUp() override {
     GuardTest::SetUp();
     ASSERT_TRUE(child.started());
-    cae.OfferApplication = [this](const std::string& name) { offers.push_back(name); };
-    locker::connectToApp(cae, app);
-    locker::connectToBlockScreen(cae);
+    listener.OfferApplication = [this](const std::string& name) { offers.push_back(name); };
+    locker::connectToApp(listener, app);
+    locker::connectToBlockScreen(listener);
   }
 };
 
 TEST_P(LaunchDecisionTest, BlocksLogsAndOffers) {
   const Case& c = GetParam();
-  app.settings.lockList = c.blocklist;
-  app.settings.ignoreList = c.ignorelist;
-  app.settings.lockAll = c.lockall;
-  app.locksDisabled = c.locksoff;
+  app.settings.lockList = c.lockList;
+  app.settings.ignoreList = c.ignoreList;
+  app.settings.lockAll = c.lockAll;
+  app.locksDisabled = c.locksDisabled;
   if (c.coversUp) state().cover();
-  app.addingByLaunch = c.addlocks;
+  app.addingByLaunch = c.addingByLaunch;
   state().blockedName = "Earlier";
 
-  cae.ApplicationLaunched(launched(c.name, c.role, c.application));
+  listener.ApplicationLaunched(launched(c.name, c.role, c.application));
 
-  EXPECT_EQ(cae.lastLaunched(), c.name);
+  EXPECT_EQ(listener.lastLaunched(), c.name);
   EXPECT_EQ(state().blockScreenUp(), c.blocked);
   EXPECT_EQ(blockScreen() != nullptr, c.blocked);
   EXPECT_EQ(state().blockedName, c.blocked ? c.name : "Earlier");
@@ -97,91 +97,91 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{.what = "on the lock list",
              .name = "Locked Tool",
-             .blocklist = kLocked,
+             .lockList = kLocked,
              .blocked = true},
         Case{.what = "letter case differs",
              .name = "Locked Tool",
-             .blocklist = "Other\t\tLOCKED tool\t\t",
+             .lockList = "Other\t\tLOCKED tool\t\t",
              .blocked = true},
-        Case{.what = "part of a name", .name = "Locked Tool", .blocklist = "Locked\t\t"},
+        Case{.what = "part of a name", .name = "Locked Tool", .lockList = "Locked\t\t"},
         Case{.what = "a terminal emulator by its role",
              .name = "XTerm",
              .role = "Terminal",
-             .blocklist = "terminal\t\t",
+             .lockList = "terminal\t\t",
              .blocked = true},
         Case{.what = "a role on the ignore list under lock all",
              .name = "XTerm",
              .role = "Terminal",
-             .ignorelist = "Terminal\t\t",
-             .lockall = true},
-        Case{.what = "not listed", .name = "Other Tool", .blocklist = kLocked},
+             .ignoreList = "Terminal\t\t",
+             .lockAll = true},
+        Case{.what = "not listed", .name = "Other Tool", .lockList = kLocked},
         Case{.what = "both lists, lock all off",
              .name = "Locked Tool",
-             .blocklist = kLocked,
-             .ignorelist = kLocked,
+             .lockList = kLocked,
+             .ignoreList = kLocked,
              .blocked = true},
         Case{.what = "both lists, lock all on",
              .name = "Locked Tool",
-             .blocklist = kLocked,
-             .ignorelist = kLocked,
-             .lockall = true},
-        Case{.what = "lock all, unlisted", .name = "Other Tool", .lockall = true, .blocked = true},
+             .lockList = kLocked,
+             .ignoreList = kLocked,
+             .lockAll = true},
+        Case{.what = "lock all, unlisted", .name = "Other Tool", .lockAll = true, .blocked = true},
         Case{.what = "lock all, ignored",
              .name = "Other Tool",
-             .ignorelist = "Other Tool\t\t",
-             .lockall = true},
-        Case{.what = "lock all spares the locker", .name = "Vorsel", .lockall = true},
+             .ignoreList = "Other Tool\t\t",
+             .lockAll = true},
+        Case{.what = "lock all spares the locker", .name = "Vorsel", .lockAll = true},
         Case{.what = "lock all spares what is no application",
              .name = "Locked Tool",
              .application = false,
-             .blocklist = kLocked,
-             .lockall = true},
+             .lockList = kLocked,
+             .lockAll = true},
         Case{.what = "lock list takes what is no application",
              .name = "Locked Tool",
              .application = false,
-             .blocklist = kLocked,
+             .lockList = kLocked,
              .blocked = true},
         Case{.what = "locks disabled",
              .name = "Locked Tool",
-             .blocklist = kLocked,
-             .locksoff = true},
+             .lockList = kLocked,
+             .locksDisabled = true},
         Case{.what = "locks disabled under lock all",
              .name = "Other Tool",
-             .lockall = true,
-             .locksoff = true},
+             .lockAll = true,
+             .locksDisabled = true},
         Case{.what = "covers still up",
              .name = "Locked Tool",
-             .blocklist = kLocked,
+             .lockList = kLocked,
              .coversUp = true},
-        Case{.what = "empty name and empty field", .name = "", .blocklist = "\t\t"},
-        Case{.what = "a lone space", .name = " ", .blocklist = " \t\t"},
+        Case{.what = "empty name and empty field", .name = "", .lockList = "\t\t"},
+        Case{.what = "a lone space", .name = " ", .lockList = " \t\t"},
         Case{.what = "offered by launch",
              .name = "Other Tool",
-             .blocklist = kLocked,
-             .addlocks = true,
+             .lockList = kLocked,
+             .addingByLaunch = true,
              .offered = true},
         Case{.what = "offered while locks are disabled",
              .name = "Other Tool",
-             .locksoff = true,
-             .addlocks = true,
+             .locksDisabled = true,
+             .addingByLaunch = true,
              .offered = true},
         Case{.what = "listed is not offered",
              .name = "Locked Tool",
-             .blocklist = kLocked,
-             .addlocks = true,
+             .lockList = kLocked,
+             .addingByLaunch = true,
              .blocked = true},
         Case{.what = "ignored is not offered",
              .name = "Other Tool",
-             .ignorelist = "Other Tool\t\t",
-             .addlocks = true},
+             .ignoreList = "Other Tool\t\t",
+             .addingByLaunch = true},
         Case{.what = "no application is not offered",
              .name = "Other Tool",
              .application = false,
-             .addlocks = true},
+             .addingByLaunch = true},
         Case{.what = "lock all blocks and offers",
              .name = "Other Tool",
-             .lockall = true,
-             .addlocks = true,
+             .lockAll = true,
+             .addingByLaunch = true,
              .blocked = true,
              .offered = true}));
 
@@ -194,9 +194,9 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
   app.settings.ignoreList = "Other Tool\t\t";
   app.locksDisabled = true;
 
-  cae.ApplicationLaunched(launched("Background", "", false));
+  listener.ApplicationLaunched(launched("Background", "", false));
   EXPECT_TRUE(child.running());
-  cae.ApplicationLaunched(ProcessInfo(child.pid()));  // named by its desktop entry
+  listener.ApplicationLaunched(ProcessInfo(child.pid()));  // named by its desktop entry
 
   EXPECT_TRUE(child.waitForExit()) << "asked to quit, it ends (no window: SIGTERM)";
   ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Quit"}));
@@ -212,19 +212,19 @@ TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
   app.settings.lockAll = true;
   state().blockedName = "Locked Tool";
   locker::BlockScreen::shared().raise();
-  cae.ApplicationLaunched(ProcessInfo(getpid()));
+  listener.ApplicationLaunched(ProcessInfo(getpid()));
   EXPECT_TRUE(app.log.empty());
   EXPECT_EQ(state().blockedName, "Locked Tool");
 }
 
 TEST_F(LaunchDecisionTest, TwoBlocksInTurnNameTheSecond) {
   app.settings.lockList = "Locked Tool\t\tOther Tool\t\t";
-  cae.ApplicationLaunched(launched("Locked Tool", "", true));
+  listener.ApplicationLaunched(launched("Locked Tool", "", true));
   ASSERT_TRUE(state().blockScreenUp());
   answer(kPassword);
   ASSERT_FALSE(state().blockScreenUp());
   ASSERT_FALSE(state().coversUp());
-  cae.ApplicationLaunched(launched("Other Tool", "", true));
+  listener.ApplicationLaunched(launched("Other Tool", "", true));
   EXPECT_EQ(state().blockedName, "Other Tool");
   EXPECT_EQ(actions(),
             (std::vector<std::string>{"Launched", "Blocked", "Passed", "Launched", "Blocked"}));
@@ -236,14 +236,14 @@ TEST_F(LaunchDecisionTest, OnlyABlockHandsItsRecordUpForTheAlert) {
   app.settings.lockList = "Locked Tool\t\t";
   std::vector<std::string> alerts;
   bool blockScreenUpWhenHanded = false;
-  cae.BlockLogged = [&](const locker::LogEntry& blocked) {
+  listener.BlockLogged = [&](const locker::LogEntry& blocked) {
     alerts.push_back(blocked.record());
     blockScreenUpWhenHanded = state().blockScreenUp();
   };
 
-  cae.ApplicationLaunched(launched("Other Tool", "", true));
+  listener.ApplicationLaunched(launched("Other Tool", "", true));
   EXPECT_TRUE(alerts.empty());
-  cae.ApplicationLaunched(launched("Locked Tool", "", true));
+  listener.ApplicationLaunched(launched("Locked Tool", "", true));
 
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_TRUE(blockScreenUpWhenHanded);
