@@ -2,6 +2,9 @@
 
 #include "locker/blockscreen/LaunchGuard.h"
 #include "locker/launch/LaunchListener.h"
+#include "locker/mail/LogSMTPSocket.h"
+#include "platform/testing/EventPump.h"
+#include "tests/smtp/LoopbackSmtpServer.h"
 
 #include <unistd.h>
 
@@ -248,6 +251,35 @@ TEST_F(LaunchDecisionTest, OnlyABlockHandsItsRecordUpForTheAlert) {
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_TRUE(blockScreenUpWhenHanded);
   EXPECT_EQ(app.log.substr(app.log.rfind('\r')), alerts[0]) << "the record the log got";
+}
+
+// A real block goes out as an alert mail while the Log tab notifies of locks,
+// and only then.
+TEST_F(LaunchDecisionTest, ABlockIsMailedWhileLocksAreNotified) {
+  LoopbackSmtpServer server;
+  app.settings.lockList = "Locked Tool\t\tOther Tool\t\t";
+  app.settings.logOn = true;
+  app.settings.smtpServer = "127.0.0.1";
+  app.settings.smtpPort = server.port();
+  app.settings.mailRecipients = "me@example.org";
+  app.settings.smtpLogin = false;
+  app.createMailSocket();
+
+  app.settings.mailOn = true;
+  app.settings.mailOnLock = false;
+  listener.ApplicationLaunched(launched("Other Tool", "", true));
+  ASSERT_TRUE(state().blockScreenUp());
+  EXPECT_FALSE(app.mailer->Sending()) << "\"Locked\" is not ticked";
+  answer(kPassword);
+  ASSERT_FALSE(state().blockScreenUp());
+
+  app.settings.mailOnLock = true;
+  listener.ApplicationLaunched(launched("Locked Tool", "", true));
+  ASSERT_TRUE(state().blockScreenUp());
+  ASSERT_TRUE(platform::testing::pumpUntil([&] { return server.messages().size() == 1; }, 20000));
+  const std::string mail = server.messages()[0].data;
+  EXPECT_NE(mail.find("Locked Tool"), std::string::npos) << mail;
+  EXPECT_EQ(mail.find("Other Tool"), std::string::npos) << "the unmailed block stays out";
 }
 
 }  // namespace
