@@ -1,16 +1,13 @@
 #pragma once
 
 #include "locker/app/App.h"
-#include "locker/core/Crypto.h"
 #include "locker/core/LockerSettings.h"
-#include "locker/core/PrefsFile.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/mainwindow/PasswordPrompt.h"
-#include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/Window.h"
+#include "tests/locker/support/LockerTest.h"
+#include "tests/locker/support/PrefsRecord.h"
 #include "tests/locker/support/TestPassword.h"
 #include "tests/locker/support/UserSteps.h"
 
@@ -25,11 +22,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace liststest {
 
@@ -50,16 +42,12 @@ inline void PrintTo(const Record& record, std::ostream* out) {
 // A built main window over an application object at its start values, logging
 // on, a password set (so no first-run window comes up) and a preferences file
 // for the saves to replace. Dialogs from the test go to `dialogs`.
-class ListsTest : public ::testing::Test {
+class ListsTest : public lockertest::LockerTest {
  protected:
-  locker::App& app = locker::App::instance();
-  platform::testing::DialogResponderScope dialogs;
-
   void SetUp() override {
-    resetApp();
-    app.settings.password = storedPassword();
+    LockerTest::SetUp();
     app.settings.logOn = true;
-    storeRecord(locker::LockerSettings::firstRun(app.prefsFilePath()));
+    lockertest::storeRecord(locker::LockerSettings::firstRun(app.prefsFilePath()));
     // The offscreen desktop has no tray: the window's notice of it is answered here.
     platform::testing::DialogResponderScope building;
     win();
@@ -68,38 +56,16 @@ class ListsTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    for (platform::Window* window : platform::Window::OpenWindows()) window->Close();
-    platform::testing::pumpEvents(0);
+    LockerTest::TearDown();
     std::remove(app.prefsFilePath().c_str());
     resetApp();
   }
 
   static locker::MainWin& win() { return locker::MainWin::instance(); }
 
-  void resetApp() {
-    app.settings.password.clear();
-    app.settings.lockList.clear();
-    app.settings.ignoreList.clear();
-    app.settingsUnsaved = app.firstRun = locker::PasswordPrompt::purpose.quit =
-        locker::PasswordPrompt::purpose.changePassword =
-            locker::PasswordPrompt::purpose.protectedTab = false;
-    app.locksDisabled = app.addingByLaunch = app.settings.protectLocker = app.readingSettings =
-        app.fillingMainWindow = false;
-    app.settings.lockAll = app.settings.logOn = app.mainWindowHidden = false;
-    app.log.clear();
-  }
-
-  static void storeRecord(const locker::LockerSettings& record) {
-    locker::Crypto cipher;
-    cipher.Init(locker::prefsKey());
-    ASSERT_TRUE(locker::PrefsFile::write(record.prefsPath, record.joinRecord(), cipher));
-  }
-
   // What the preferences file holds now.
-  locker::LockerSettings stored() const {
-    locker::Crypto cipher;
-    cipher.Init(locker::prefsKey());
-    const std::optional<std::string> text = locker::PrefsFile::read(app.prefsFilePath(), cipher);
+  static locker::LockerSettings stored() {
+    const std::optional<std::string> text = lockertest::storedRecord();
     EXPECT_TRUE(text.has_value());
     return locker::LockerSettings::parseRecord(text.value_or(std::string()));
   }

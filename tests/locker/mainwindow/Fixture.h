@@ -6,13 +6,11 @@
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/NewPasswordWindow.h"
 #include "locker/mainwindow/PasswordPrompt.h"
-#include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
-#include "platform/ui/Window.h"
-#include "tests/locker/support/SettingsReset.h"
+#include "tests/locker/support/LockerTest.h"
 #include "tests/locker/support/TestPassword.h"
 
 #include <gtest/gtest.h>
@@ -26,26 +24,8 @@ using lockertest::storedPassword;
 
 // Every property the main window reads back at its start value, a password
 // set and no window open; message boxes go to `dialogs`.
-class MainWinTest : public ::testing::Test {
+class MainWinTest : public lockertest::LockerTest {
  protected:
-  locker::App& app = locker::App::instance();
-  platform::testing::DialogResponderScope dialogs;
-
-  void SetUp() override {
-    resetApp();
-    app.settings.password = storedPassword();
-  }
-
-  void TearDown() override {
-    for (platform::Window* window : platform::Window::OpenWindows()) window->Close();
-    platform::testing::pumpEvents(0);
-  }
-
-  void resetApp() {
-    app.settings.password.clear();
-    lockertest::resetSettings(app);
-  }
-
   static locker::MainWin& mainWin() { return locker::MainWin::instance(); }
 
   static bool promptShown() {

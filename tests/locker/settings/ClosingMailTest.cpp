@@ -39,7 +39,7 @@ class ClosingMailTest : public SettingsTest {
     record.smtpPort = port;
     record.mailRecipients = "me@example.org,  you@example.net ";
     record.hideAtLaunch = hiddenAtLaunch ? 1 : 0;
-    settingstest::storeRecord(record);
+    lockertest::storeRecord(record);
   }
   static bool mainShown() { return MainWin::exists() && MainWin::instance().Visible(); }
   static bool quitTimerRuns() {
@@ -128,7 +128,7 @@ TEST_F(ClosingMailTest, AFailedClosingMailStillLetsTheProgramQuit) {
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_TRUE(cancelled);
   EXPECT_TRUE(app.mailer->closingMailEnded);
-  EXPECT_TRUE(shownTexts().isEmpty()) << "mail failures are silent";
+  EXPECT_TRUE(lockertest::textsBesideTrayNotice(dialogs).isEmpty()) << "mail failures are silent";
 }
 
 // A server that stops answering cannot hold the quit: the mail is given up

@@ -73,14 +73,14 @@ TEST_F(LogTabTest, EnableLogSwitchesLoggingAndTheMailGroup) {
   win.enableLogBox->SetValue(true);
   EXPECT_TRUE(app.settings.logOn);
   EXPECT_TRUE(win.SendGroup->Enabled());
-  EXPECT_TRUE(settingstest::storedRecord().logOn);
+  EXPECT_TRUE(lockertest::storedSettings().logOn);
 
   // Without notifications the group keeps its state...
   app.log = kThreeRecords;
   win.enableLogBox->SetValue(false);
   EXPECT_FALSE(app.settings.logOn);
   EXPECT_TRUE(win.SendGroup->Enabled());
-  EXPECT_FALSE(settingstest::storedRecord().logOn);
+  EXPECT_FALSE(lockertest::storedSettings().logOn);
   EXPECT_EQ(app.log, kThreeRecords) << "the log itself stays";
 
   // ...with them, notifications end and the group goes grey.
@@ -90,7 +90,7 @@ TEST_F(LogTabTest, EnableLogSwitchesLoggingAndTheMailGroup) {
   EXPECT_FALSE(win.sendlogbox->Value());
   EXPECT_FALSE(app.settings.mailOn);
   EXPECT_FALSE(win.SendGroup->Enabled());
-  EXPECT_FALSE(settingstest::storedRecord().mailOn);
+  EXPECT_FALSE(lockertest::storedSettings().mailOn);
 }
 
 TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
@@ -101,7 +101,7 @@ TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
   app.readingSettings = false;
   EXPECT_FALSE(app.settings.logOn);
   EXPECT_FALSE(app.settingsUnsaved);
-  EXPECT_FALSE(settingstest::storedRecord().logOn);
+  EXPECT_FALSE(lockertest::storedSettings().logOn);
 }
 
 TEST_F(LogTabTest, SaveWritesOneLinePerRecordWhereTheDialogSays) {

@@ -42,11 +42,11 @@ TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
   EXPECT_EQ(app.settings.smtpPort, 2525);
   EXPECT_TRUE(win.PBSetLog->Enabled());
   EXPECT_FALSE(app.settingsUnsaved);
-  EXPECT_EQ(settingstest::storedRecord().smtpServer, "");
+  EXPECT_EQ(lockertest::storedSettings().smtpServer, "");
 
   platform::testing::clickLikeUser(*win.PBSetLog);
   EXPECT_FALSE(win.PBSetLog->Enabled());
-  const locker::LockerSettings stored = settingstest::storedRecord();
+  const locker::LockerSettings stored = lockertest::storedSettings();
   EXPECT_EQ(stored.mailRecipients, "me@example.org, you@example.net");
   EXPECT_EQ(stored.smtpServer, "smtp.example.org");
   EXPECT_EQ(stored.smtpUser, "me");
@@ -84,7 +84,7 @@ TEST_F(MailSettingsTest, AuthenticationEnablesTheLoginFieldsAndSaves) {
   EXPECT_TRUE(app.settings.smtpLogin);
   EXPECT_TRUE(win.usernameFld->Enabled());
   EXPECT_TRUE(win.passwordFld->Enabled());
-  EXPECT_TRUE(settingstest::storedRecord().smtpLogin);
+  EXPECT_TRUE(lockertest::storedSettings().smtpLogin);
 
   win.usernameFld->SetText("me");
   win.authenticateBox->SetValue(false);
@@ -93,7 +93,7 @@ TEST_F(MailSettingsTest, AuthenticationEnablesTheLoginFieldsAndSaves) {
   EXPECT_FALSE(win.passwordFld->Enabled());
   EXPECT_EQ(win.usernameFld->Text(), "me") << "the text stays";
   EXPECT_EQ(app.settings.smtpUser, "me");
-  EXPECT_FALSE(settingstest::storedRecord().smtpLogin);
+  EXPECT_FALSE(lockertest::storedSettings().smtpLogin);
 }
 
 // A window filled while the settings are read shows a ticked box with its
@@ -122,14 +122,14 @@ TEST_F(MailSettingsTest, NotifyBoxesSaveAtOnce) {
   for (const Case& c : cases) {
     c.box->SetValue(true);
     EXPECT_TRUE(app.settings.*c.setting) << c.box->Caption().toStdString();
-    EXPECT_TRUE(settingstest::storedRecord().*c.setting) << c.box->Caption().toStdString();
+    EXPECT_TRUE(lockertest::storedSettings().*c.setting) << c.box->Caption().toStdString();
   }
   // The boxes do not touch one another.
   win.sendlogbox->SetValue(false);
   EXPECT_TRUE(win.locklogbox->Value());
   EXPECT_TRUE(win.locklogbox->Enabled());
-  EXPECT_FALSE(settingstest::storedRecord().mailOn);
-  EXPECT_TRUE(settingstest::storedRecord().mailOnLock);
+  EXPECT_FALSE(lockertest::storedSettings().mailOn);
+  EXPECT_TRUE(lockertest::storedSettings().mailOnLock);
   EXPECT_TRUE(dialogs.texts().isEmpty()) << "online: no warning";
 }
 
@@ -139,7 +139,7 @@ TEST_F(MailSettingsTest, NotifyWarnsWhenOfflineEitherWay) {
   win.sendlogbox->SetValue(true);
   win.sendlogbox->SetValue(false);
   EXPECT_EQ(dialogs.texts(), (QStringList{kOfflineWarning, kOfflineWarning}));
-  EXPECT_FALSE(settingstest::storedRecord().mailOn);
+  EXPECT_FALSE(lockertest::storedSettings().mailOn);
 }
 
 // Showing the stored settings is no change of them: nothing is written
@@ -163,7 +163,7 @@ TEST_F(MailSettingsTest, ShowingTheSettingsChangesNothing) {
   EXPECT_EQ(app.settings.smtpPort, 2525);
   EXPECT_FALSE(win.PBSetLog->Enabled());
   EXPECT_FALSE(app.settingsUnsaved);
-  EXPECT_TRUE(shownTexts().isEmpty());
+  EXPECT_TRUE(lockertest::textsBesideTrayNotice(dialogs).isEmpty());
 }
 
 TEST_F(MailSettingsTest, NothingChangesWhileTheSettingsAreRead) {

@@ -48,15 +48,15 @@ TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
     win.protectBox->SetValue(true);
     EXPECT_EQ(rowsOf(*win.BlockList), c.afterTick);
     EXPECT_TRUE(app.settings.protectLocker);
-    EXPECT_TRUE(settingstest::storedRecord().protectLocker);
-    EXPECT_EQ(QString::fromStdString(settingstest::storedRecord().lockList),
+    EXPECT_TRUE(lockertest::storedSettings().protectLocker);
+    EXPECT_EQ(QString::fromStdString(lockertest::storedSettings().lockList),
               c.afterTick.join('\t') + '\t');
 
     win.protectBox->SetValue(false);
     EXPECT_EQ(rowsOf(*win.BlockList), c.afterUntick);
     EXPECT_FALSE(app.settings.protectLocker);
-    EXPECT_FALSE(settingstest::storedRecord().protectLocker);
-    EXPECT_EQ(app.settings.lockList, settingstest::storedRecord().lockList);
+    EXPECT_FALSE(lockertest::storedSettings().protectLocker);
+    EXPECT_EQ(app.settings.lockList, lockertest::storedSettings().lockList);
     win.Close();
     platform::testing::pumpEvents(0);
   }

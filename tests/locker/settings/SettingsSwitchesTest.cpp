@@ -51,13 +51,13 @@ TEST_F(SettingsSwitchesTest, StartAtLoginCreatesAndRemovesTheAutostartEntry) {
   EXPECT_NE(text.find(executable), std::string::npos) << text;
   EXPECT_NE(text.find(" --hidden\n"), std::string::npos) << text;
   EXPECT_TRUE(app.settings.startAtLogin);
-  EXPECT_TRUE(settingstest::storedRecord().startAtLogin);
+  EXPECT_TRUE(lockertest::storedSettings().startAtLogin);
   EXPECT_EQ(dialogs.texts(), QStringList{name + " will start up automatically at login!"});
 
   win.startAtLoginBox->SetValue(false);
   EXPECT_FALSE(fs::exists(entry()));
   EXPECT_FALSE(app.settings.startAtLogin);
-  EXPECT_FALSE(settingstest::storedRecord().startAtLogin);
+  EXPECT_FALSE(lockertest::storedSettings().startAtLogin);
   EXPECT_EQ(dialogs.texts().last(), name + " has been removed from the login items!");
 }
 
@@ -100,10 +100,10 @@ TEST_F(SettingsSwitchesTest, HideAtLaunchIsSavedAtOnce) {
   locker::MainWin& win = mainWin();
   win.hideAtLaunchBox->SetValue(true);
   EXPECT_EQ(app.settings.hideAtLaunch, 1);
-  EXPECT_EQ(settingstest::storedRecord().hideAtLaunch, 1);
+  EXPECT_EQ(lockertest::storedSettings().hideAtLaunch, 1);
   win.hideAtLaunchBox->SetValue(false);
   EXPECT_EQ(app.settings.hideAtLaunch, 0);
-  EXPECT_EQ(settingstest::storedRecord().hideAtLaunch, 0);
+  EXPECT_EQ(lockertest::storedSettings().hideAtLaunch, 0);
 
   // While the settings are read it only marks them changed.
   app.readingSettings = true;
@@ -111,7 +111,7 @@ TEST_F(SettingsSwitchesTest, HideAtLaunchIsSavedAtOnce) {
   app.readingSettings = false;
   EXPECT_EQ(app.settings.hideAtLaunch, 0);
   EXPECT_TRUE(app.settingsUnsaved);
-  EXPECT_EQ(settingstest::storedRecord().hideAtLaunch, 0);
+  EXPECT_EQ(lockertest::storedSettings().hideAtLaunch, 0);
 }
 
 TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
