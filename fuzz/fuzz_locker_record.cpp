@@ -4,8 +4,7 @@
 #include "locker/core/PrefsFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  locker::Crypto cipher;
-  cipher.Init(locker::prefsKey());
+  locker::Crypto cipher = locker::prefsCipher();
   const auto record = locker::PrefsFile::read(fuzz::writeInput("Vorsel Prefs", data, size), cipher);
   if (record) locker::LockerSettings::parseRecord(*record);
   return 0;

@@ -12,12 +12,6 @@
 namespace locker {
 namespace {
 
-Crypto keyedCipher() {
-  Crypto cipher;
-  cipher.Init(prefsKey());
-  return cipher;
-}
-
 void reportWriteFailure(const platform::WriteResult& result) {
   std::fprintf(stderr, "Vorsel: the preferences could not be saved: %s\n", result.error.c_str());
 }
@@ -28,7 +22,7 @@ void App::readSettings() {
   FlagScope loading(readingSettings);
   const std::string path = prefsFilePath();
   if (!platform::GetFolderItem(path).Exists()) return;
-  Crypto cipher = keyedCipher();
+  Crypto cipher = prefsCipher();
   const std::optional<std::string> record = PrefsFile::read(path, cipher);
   if (!record) return;
   readRecord(*record);
@@ -72,7 +66,7 @@ void App::legacyPasswordUpgrade(const std::string& storedField) {
 }
 
 bool App::writeRecordFile(const std::string& record) {
-  Crypto cipher = keyedCipher();
+  Crypto cipher = prefsCipher();
   const platform::WriteResult result = PrefsFile::write(settings.prefsPath, record, cipher);
   if (!result) reportWriteFailure(result);
   return result.ok;

@@ -10,4 +10,10 @@ std::string prefsKey() {
   return "Wux";
 }
 
+Crypto prefsCipher() {
+  Crypto cipher;
+  cipher.Init(prefsKey());
+  return cipher;
+}
+
 }  // namespace locker

@@ -13,4 +13,7 @@ class Crypto : public platform::Rc4 {};
 // stored file was written with, unless VORSEL_PREFS_KEY names another.
 std::string prefsKey();
 
+// A cipher keyed with prefsKey(), for one read or write of the file.
+Crypto prefsCipher();
+
 }  // namespace locker

@@ -253,8 +253,7 @@ TEST_F(PrefsStoreTest, RecordIsEncipheredWithRc4UnderWux) {
 
   // The bytes any RC4 gives for this record under "Wux", so files written
   // before stay readable.
-  locker::Crypto crypto;
-  crypto.Init(locker::prefsKey());
+  locker::Crypto crypto = locker::prefsCipher();
   ASSERT_TRUE(locker::PrefsFile::write(app.prefsFilePath(), "/p<del>0<del>1", crypto));
   EXPECT_EQ(lockertest::readBytes(app.prefsFilePath()),
             std::string("\xa5\x0d\xe6\xaf\x4b\x29\x9d\x1c\xbb\xb3\x81\x84\x3f\xa9", 14));
@@ -280,8 +279,7 @@ TEST_F(PrefsStoreTest, AFifoDeviceOrHugeFileReadsAsNoRecord) {
     EXPECT_TRUE(
         test_support::finishesWithin(std::chrono::seconds(5),
                                      [&] {
-                                       locker::Crypto cipher;
-                                       cipher.Init(locker::prefsKey());
+                                       locker::Crypto cipher = locker::prefsCipher();
                                        return !locker::PrefsFile::read(path, cipher).has_value();
                                      }))
         << "case " << i;

@@ -13,8 +13,7 @@ namespace {
 // `--decode-prefs FILE` prints the deciphered preferences record: the
 // end-to-end test reads what the real program stored with the locker's own code.
 int decodePrefs(const char* path) {
-  locker::Crypto cipher;
-  cipher.Init(locker::prefsKey());
+  locker::Crypto cipher = locker::prefsCipher();
   const auto record = locker::PrefsFile::read(path, cipher);
   if (!record) {
     std::fprintf(stderr, "cannot read %s\n", path);

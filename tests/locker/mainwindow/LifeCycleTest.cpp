@@ -1,8 +1,6 @@
 #include "Fixture.h"
 
-#include "locker/core/Crypto.h"
 #include "locker/core/LockerSettings.h"
-#include "locker/core/PrefsFile.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
@@ -11,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/TabPanel.h"
+#include "tests/locker/support/PrefsRecord.h"
 
 #include <filesystem>
 #include <vector>
@@ -190,9 +189,7 @@ TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
   app.settings.password.clear();
   locker::LockerSettings record = locker::LockerSettings::firstRun(app.prefsFilePath());
   app.settings.prefsPath = app.prefsFilePath();
-  locker::Crypto writer;
-  writer.Init(locker::prefsKey());
-  ASSERT_TRUE(locker::PrefsFile::write(app.prefsFilePath(), record.joinRecord(), writer));
+  lockertest::storeRecord(record);
 
   Script script;
   script.then("the new-password window", changeWindowShown, [this] {
@@ -211,9 +208,7 @@ TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
                          "You must set a password to continue.", "Password set!"}));
   EXPECT_FALSE(app.firstRun);
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
-  locker::Crypto reader;
-  reader.Init(locker::prefsKey());
-  const auto stored = locker::PrefsFile::read(app.prefsFilePath(), reader);
+  const auto stored = lockertest::storedRecord();
   ASSERT_TRUE(stored);
   const std::string storedPassword = locker::LockerSettings::parseRecord(*stored).password;
   EXPECT_EQ(storedPassword, app.settings.password) << "the new password is saved at once";

@@ -8,8 +8,7 @@
 namespace lockertest {
 
 int writePrefsFile(const char* path, const locker::LockerSettings& record) {
-  locker::Crypto cipher;
-  cipher.Init(locker::prefsKey());
+  locker::Crypto cipher = locker::prefsCipher();
   if (!locker::PrefsFile::write(path, record.joinRecord(), cipher)) {
     std::fprintf(stderr, "cannot write %s\n", path);
     return 2;

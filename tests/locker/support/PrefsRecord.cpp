@@ -7,18 +7,8 @@
 #include <gtest/gtest.h>
 
 namespace lockertest {
-namespace {
-
-locker::Crypto prefsCipher() {
-  locker::Crypto cipher;
-  cipher.Init(locker::prefsKey());
-  return cipher;
-}
-
-}  // namespace
-
 std::optional<std::string> storedRecord() {
-  locker::Crypto cipher = prefsCipher();
+  locker::Crypto cipher = locker::prefsCipher();
   return locker::PrefsFile::read(locker::App::instance().prefsFilePath(), cipher);
 }
 
@@ -27,7 +17,7 @@ locker::LockerSettings storedSettings() {
 }
 
 void storeRecord(const std::string& record) {
-  locker::Crypto cipher = prefsCipher();
+  locker::Crypto cipher = locker::prefsCipher();
   ASSERT_TRUE(locker::PrefsFile::write(locker::App::instance().prefsFilePath(), record, cipher));
 }
 
