@@ -269,11 +269,10 @@ platform::MenuItem* MainWin::EditClear() const { return menuItem(*this, "EditCle
 platform::MenuItem* MainWin::EditPaste() const { return menuItem(*this, "EditPaste"); }
 platform::MenuItem* MainWin::EditCopy() const { return menuItem(*this, "EditCopy"); }
 platform::MenuItem* MainWin::EditCut() const { return menuItem(*this, "EditCut"); }
-platform::MenuItem* MainWin::UntitledMenu0() const { return menuItem(*this, "UntitledMenu0"); }
+platform::MenuItem* MainWin::EditSeparator() const { return menuItem(*this, "EditSeparator"); }
 platform::MenuItem* MainWin::EditUndo() const { return menuItem(*this, "EditUndo"); }
 platform::MenuItem* MainWin::FileMenu() const { return menuItem(*this, "FileMenu"); }
 platform::MenuItem* MainWin::FileQuit() const { return menuItem(*this, "FileQuit"); }
-platform::MenuItem* MainWin::UntitledMenu1() const { return menuItem(*this, "UntitledMenu1"); }
 
 // ---- Buttons ----
 

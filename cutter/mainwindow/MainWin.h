@@ -120,11 +120,10 @@ class MainWin : public platform::Window, public MainWindowReach {
   platform::MenuItem* EditPaste() const;
   platform::MenuItem* EditCopy() const;
   platform::MenuItem* EditCut() const;
-  platform::MenuItem* UntitledMenu0() const;
+  platform::MenuItem* EditSeparator() const;
   platform::MenuItem* EditUndo() const;
   platform::MenuItem* FileMenu() const;
   platform::MenuItem* FileQuit() const;
-  platform::MenuItem* UntitledMenu1() const;
 
   // ---- Window events ----
   void MainWin_Open();

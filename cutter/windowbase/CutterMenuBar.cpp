@@ -38,7 +38,7 @@ CutterMenuBar::CutterMenuBar() {
     return editFocusedText([](QLineEdit& field) { field.undo(); },
                            [](QTextEdit& text) { text.undo(); });
   };
-  editMenu.Append("UntitledMenu0", "-");
+  editMenu.Append("EditSeparator", "-");
   editMenu.Append("EditCut", "Cut", "Cmd+X").Action = [] {
     return editFocusedText([](QLineEdit& field) { field.cut(); },
                            [](QTextEdit& text) { text.cut(); });

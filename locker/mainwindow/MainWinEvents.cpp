@@ -76,10 +76,9 @@ platform::MenuItem* MainWin::EditClear() const { return menuItem("EditClear"); }
 platform::MenuItem* MainWin::EditPaste() const { return menuItem("EditPaste"); }
 platform::MenuItem* MainWin::EditCopy() const { return menuItem("EditCopy"); }
 platform::MenuItem* MainWin::EditCut() const { return menuItem("EditCut"); }
-platform::MenuItem* MainWin::UntitledMenu0() const { return menuItem("UntitledMenu0"); }
+platform::MenuItem* MainWin::EditSeparator() const { return menuItem("EditSeparator"); }
 platform::MenuItem* MainWin::EditUndo() const { return menuItem("EditUndo"); }
 platform::MenuItem* MainWin::FileMenu() const { return menuItem("FileMenu"); }
 platform::MenuItem* MainWin::FileQuit() const { return menuItem("FileQuit"); }
-platform::MenuItem* MainWin::UntitledMenu1() const { return menuItem("UntitledMenu1"); }
 
 }  // namespace locker

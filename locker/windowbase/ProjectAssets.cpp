@@ -54,7 +54,7 @@ std::unique_ptr<platform::MenuBar> buildMenuBar() {
 
   platform::MenuItem& edit = bar->Append("EditMenu", "&Edit");
   edit.Append("EditUndo", "Undo", "Cmd+Z");
-  edit.Append("UntitledMenu0", "-");
+  edit.Append("EditSeparator", "-");
   edit.Append("EditCut", "Cut", "Cmd+X");
   edit.Append("EditCopy", "Copy", "Cmd+C");
   edit.Append("EditPaste", "Paste", "Cmd+V");

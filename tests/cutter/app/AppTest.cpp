@@ -1,11 +1,11 @@
 // The application object's own duties: temporary part movies, the menu bar,
 // the file types and the last-resort error message.
 #include "CoreTestApp.h"
-#include "cutter/windowbase/CutterMenuBar.h"
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/naming/FileTypes.h"
 #include "cutter/naming/OutputNames.h"
 #include "cutter/split/TemporaryPartMovie.h"
+#include "cutter/windowbase/CutterMenuBar.h"
 #include "platform/core/Timer.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/testing/DialogResponderScope.h"
@@ -95,11 +95,11 @@ TEST_F(AppTest, MenuBarHoldsTheNamedItemsWithTheirShortcuts) {
   EXPECT_EQ(quit->Shortcut(), "Cmd+Q");
   EXPECT_EQ(quit->Role(), platform::MenuRole::Quit);
 
-  const char* editItems[] = {"EditUndo",  "UntitledMenu0", "EditCut",  "EditCopy",
+  const char* editItems[] = {"EditUndo",  "EditSeparator", "EditCut",  "EditCopy",
                              "EditPaste", "EditClear",     "AboutMenu"};
   ASSERT_EQ(bar.Item(1).Count(), 7);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(bar.Item(1).Item(i).Name(), editItems[i]);
-  EXPECT_TRUE(bar.Find("UntitledMenu0")->IsSeparator());
+  EXPECT_TRUE(bar.Find("EditSeparator")->IsSeparator());
   EXPECT_EQ(bar.Find("EditPaste")->Shortcut(), "Cmd+V");
   EXPECT_EQ(bar.Find("AboutMenu")->Caption(), "About Quillmark");
   EXPECT_EQ(bar.Find("AboutMenu")->Role(), platform::MenuRole::About);

@@ -34,7 +34,7 @@ TEST(ProjectMenuBar, QuitAndTheEditCommands) {
   EXPECT_EQ(quit->Shortcut(), "Cmd+Q");
   EXPECT_TRUE(quit->Enabled());
 
-  const QStringList editNames = {"EditUndo", "UntitledMenu0", "EditCut",
+  const QStringList editNames = {"EditUndo", "EditSeparator", "EditCut",
                                  "EditCopy", "EditPaste",     "EditClear"};
   const QStringList shortcuts = {"Cmd+Z", "", "Cmd+X", "Cmd+C", "Cmd+V", ""};
   platform::MenuItem& edit = bar.Item(1);

@@ -17,7 +17,7 @@ struct TestMenus {
   MenuItem& quit = file.Append("FileQuit", "Quit", "Cmd+Q", MenuRole::Quit);
   MenuItem& edit = bar.Append("EditMenu", "&Edit");
   MenuItem& undo = edit.Append("EditUndo", "&Undo", "Cmd+Z");
-  MenuItem& line = edit.Append("UntitledMenu1", "-");
+  MenuItem& line = edit.Append("EditSeparator", "-");
   MenuItem& about = edit.Append("AboutMenu", "About Quillmark...");
 };
 
