@@ -25,7 +25,7 @@ QImage statusPicture(const platform::Picture& picture) {
 }  // namespace
 
 void App::createStatusMenu() {
-  statusMenu.setPicture(statusPicture(icon()), statusPicture(icon2()));
+  statusMenu.setPicture(statusPicture(statusColour()), statusPicture(statusMask()));
   statusMenu.addItems(kShowCommand, kHideCommand, kQuitCommand,
                       [this](int command) { StatusMenu_Action(command); });
   statusMenu.icon->show();

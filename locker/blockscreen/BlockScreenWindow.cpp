@@ -135,7 +135,7 @@ void BlockScreenWindow::CreateControls0() {
   message->SetTextColor(Qt::black);
 
   icon = place<platform::Canvas>(*panel, "icon", Rect{118, 47, 64, 64});
-  icon->SetBackdrop(KebIcon64bw());
+  icon->SetBackdrop(lockerIcon());
 }
 
 // Everything but mapping it: the controls, their fonts, the panel's layout,

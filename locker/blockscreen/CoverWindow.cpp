@@ -69,7 +69,7 @@ void CoverWindow::CreateControls0() {
   panel = new platform::GroupBox(*this, QStringLiteral("panel"), Rect{75, 75, 150, 150});
   panel->SetFont(QStringLiteral("System"), kSystemSize);
   icon = new platform::Canvas(*panel, QStringLiteral("icon"), Rect{118, 118, 64, 64});
-  icon->SetBackdrop(KebIcon64bw());
+  icon->SetBackdrop(lockerIcon());
 
   reshowTimer.SetPeriod(500);
   reshowTimer.SetMode(platform::Timer::kModeMultiple);

@@ -180,8 +180,8 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
 
  private:
   void Layout();
-  void CreateControls0();
-  void CreateControls1();
+  void createControls();
+  void createMailControls();
   void bindEvents();
   void returnTimerStep();
   // The return to About counts time without input: any input restarts it.

@@ -15,9 +15,9 @@ void MainWin::logoCanvas_Open() {
 
 // The locker's own logo shows with white see-through, the maker's opaque.
 void MainWin::logoTimer_Action() {
-  platform::Picture own = KebIcon64bw();
+  platform::Picture own = lockerIcon();
   if (logoCanvas->Backdrop() == own) {
-    platform::Picture maker = talvenor60();
+    platform::Picture maker = makerLogo();
     maker.SetTransparent(false);
     logoCanvas->SetBackdrop(maker);
   } else {

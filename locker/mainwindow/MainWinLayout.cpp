@@ -81,8 +81,8 @@ void setTimer(platform::Timer& timer, int mode, int periodMs) {
 
 MainWin::MainWin() : platform::Window(mainWinDesign()) {
   Layout();
-  CreateControls0();
-  CreateControls1();
+  createControls();
+  createMailControls();
   bindEvents();
   Built(*this);
   // A saved change shows at once in a window that is shown.
@@ -95,7 +95,7 @@ MainWin::~MainWin() { LockerProgram::current().SettingsSaved = nullptr; }
 
 void MainWin::Layout() { SetMenuBar(&lockerMenuBar()); }
 
-void MainWin::CreateControls0() {
+void MainWin::createControls() {
   tabs = placeSystemControl<platform::TabPanel>(
       *this, "tabs", Rect{20, 20, 380, 320},
       QStringList{QStringLiteral("About"), QStringLiteral("Protect"), QStringLiteral("Log"),
@@ -146,7 +146,7 @@ void MainWin::CreateControls0() {
   productNameText->SetAlignment(platform::TextAlign::Center);
 
   logoCanvas = placeSystemControl<platform::Canvas>(about, "logoCanvas", Rect{178, 196, 64, 64});
-  logoCanvas->SetBackdrop(KebIcon64bw());
+  logoCanvas->SetBackdrop(lockerIcon());
 
   makerNameText = placeSystemControl<platform::StaticText>(
       about, "makerNameText", Rect{110, 272, 200, 30}, QStringLiteral("Talvenor Limited"));
@@ -232,7 +232,8 @@ void MainWin::CreateControls0() {
   timeoutProgress->SetHelpTag("Time remaining before timing out.");
 }
 
-void MainWin::CreateControls1() {
+// The Log tab's mail settings, Browse and the time-out label.
+void MainWin::createMailControls() {
   platform::Container& protect = tabs->Page(kProtectTab);
   platform::Container& log = tabs->Page(kLogTab);
 

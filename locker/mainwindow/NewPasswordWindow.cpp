@@ -42,7 +42,7 @@ platform::EditField* passwordField(platform::Container& on, const char* name, Re
 
 NewPasswordWindow::NewPasswordWindow() : platform::Window(changeDesign()) {
   Layout();
-  CreateControls0();
+  createControls();
 }
 
 NewPasswordWindow::~NewPasswordWindow() = default;
@@ -62,7 +62,7 @@ void NewPasswordWindow::Layout() {
   closeAsCancel(*this, [this] { PBCancel_Action(); });
 }
 
-void NewPasswordWindow::CreateControls0() {
+void NewPasswordWindow::createControls() {
   newPasswordField = passwordField(*this, "newPasswordField", Rect{180, 70, 160, 22},
                                    "Enter the new password (max 8 characters)");
   confirmField =

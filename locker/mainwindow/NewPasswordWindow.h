@@ -44,7 +44,7 @@ class NewPasswordWindow : public platform::Window,
 
  private:
   void Layout();
-  void CreateControls0();
+  void createControls();
   void Open_Event();
   void Close_Event();
 };

@@ -22,7 +22,7 @@ PasswordPrompt::Purpose PasswordPrompt::purpose;
 
 PasswordPrompt::PasswordPrompt() : platform::Window(passwordSheetDesign()) {
   Layout();
-  CreateControls0();
+  createControls();
 }
 
 PasswordPrompt::~PasswordPrompt() = default;
@@ -38,7 +38,7 @@ void PasswordPrompt::Layout() {
   closeAsCancel(*this, [this] { PBCancel_Action(); });
 }
 
-void PasswordPrompt::CreateControls0() {
+void PasswordPrompt::createControls() {
   enterStateTimer.SetPeriod(10);
   enterStateTimer.SetMode(platform::Timer::kModeMultiple);
   enterStateTimer.Action = [this] { enterStateTimer_Action(); };
@@ -70,7 +70,7 @@ void PasswordPrompt::CreateControls0() {
   PBEnter->Action = [this] { PBEnter_Action(); };
 
   logoCanvas = placeSystemControl<platform::Canvas>(*this, "logoCanvas", Rect{158, 90, 64, 64});
-  logoCanvas->SetBackdrop(KebIcon64bw());
+  logoCanvas->SetBackdrop(lockerIcon());
   logoCanvas->Open = [this] { logoCanvas_Open(); };
 }
 

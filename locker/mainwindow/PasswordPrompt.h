@@ -54,7 +54,7 @@ class PasswordPrompt : public platform::Window, public platform::SingleWindow<Pa
   void focusField();
   void showSendingLog();
   void Layout();
-  void CreateControls0();
+  void createControls();
   void Open_Event();
   void Close_Event();
 };

@@ -89,7 +89,7 @@ class LockerProgram : public platform::Application {
   // The program's handler of the menu item "FileQuit".
   bool FileQuit_Action();
 
-  // The menu bar and pictures (lockerMenuBar, KebIcon64bw, ... reach them).
+  // The menu bar and pictures (lockerMenuBar, lockerIcon, ... reach them).
   ProjectAssets& assets() { return assets_; }
 
  protected:

@@ -4,9 +4,9 @@
 
 namespace locker {
 
-platform::Picture KebIcon64bw() { return LockerProgram::current().assets().kebIcon(); }
-platform::Picture talvenor60() { return LockerProgram::current().assets().makerLogo(); }
-platform::Picture icon() { return LockerProgram::current().assets().statusColour(); }
-platform::Picture icon2() { return LockerProgram::current().assets().statusMask(); }
+platform::Picture lockerIcon() { return LockerProgram::current().assets().kebIcon(); }
+platform::Picture makerLogo() { return LockerProgram::current().assets().makerLogo(); }
+platform::Picture statusColour() { return LockerProgram::current().assets().statusColour(); }
+platform::Picture statusMask() { return LockerProgram::current().assets().statusMask(); }
 
 }  // namespace locker

@@ -11,14 +11,14 @@ using locker::FileTypes;
 // The logo timer tells the pictures apart by identity: each accessor must
 // keep handing out the one picture it made.
 TEST(ProjectPictures, EachAccessorReturnsTheSamePicture) {
-  EXPECT_EQ(locker::KebIcon64bw(), locker::KebIcon64bw());
-  EXPECT_EQ(locker::talvenor60(), locker::talvenor60());
-  EXPECT_FALSE(locker::KebIcon64bw() == locker::talvenor60());
-  EXPECT_EQ(locker::KebIcon64bw().Width(), 64);
-  EXPECT_EQ(locker::talvenor60().Height(), 64);
-  EXPECT_EQ(locker::icon(), locker::icon());
-  EXPECT_GE(locker::icon().Width(), 128);
-  EXPECT_GE(locker::icon2().Height(), 128);
+  EXPECT_EQ(locker::lockerIcon(), locker::lockerIcon());
+  EXPECT_EQ(locker::makerLogo(), locker::makerLogo());
+  EXPECT_FALSE(locker::lockerIcon() == locker::makerLogo());
+  EXPECT_EQ(locker::lockerIcon().Width(), 64);
+  EXPECT_EQ(locker::makerLogo().Height(), 64);
+  EXPECT_EQ(locker::statusColour(), locker::statusColour());
+  EXPECT_GE(locker::statusColour().Width(), 128);
+  EXPECT_GE(locker::statusMask().Height(), 128);
 }
 
 TEST(ProjectMenuBar, QuitAndTheEditCommands) {

@@ -98,8 +98,8 @@ TEST_F(RefreshTest, AnIdleProtectedTabReturnsToAbout) {
 
 TEST_F(RefreshTest, TheLogoTakesTurnsWithTheMakersLogo) {
   MainWin& win = mainWin();
-  const platform::Picture own = locker::KebIcon64bw();
-  const platform::Picture maker = locker::talvenor60();
+  const platform::Picture own = locker::lockerIcon();
+  const platform::Picture maker = locker::makerLogo();
   ASSERT_TRUE(win.logoCanvas->Backdrop() == own);
   EXPECT_TRUE(own.Transparent());
   win.logoTimer.fireNow();
