@@ -1,13 +1,13 @@
 #include "locker/blockscreen/BlockScreenWindow.h"
 
 #include "locker/blockscreen/CoverWindow.h"
+#include "locker/blockscreen/FrontChanges.h"
 #include "locker/blockscreen/LockWindowDesign.h"
 #include "locker/blockscreen/PointerMover.h"
 #include "locker/blockscreen/StackBelow.h"
 #include "locker/launch/BlockState.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/core/Guarded.h"
-#include "platform/system/X11Windows.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
@@ -124,9 +124,8 @@ void BlockScreenWindow::CreateControls0() {
   cancelButton->SetCancel(true);
   cancelButton->Action = [this] { cancelButton_Action(); };
 
-  // Runs from the window's opening: a prepared window waits unseen until then.
-  keepInFront.SetPeriod(10);
-  keepInFront.Action = [this] { keepInFront_Action(); };
+  grabRetry.SetPeriod(10);
+  grabRetry.Action = [this] { grabRetry_Action(); };
 
   message = place<platform::StaticText>(*panel, "message", Rect{20, 120, 260, 80});
   message->SetAlignment(platform::TextAlign::Center);
@@ -173,19 +172,26 @@ void BlockScreenWindow::flush() {
     xcb_flush(x11->connection());
 }
 
+// Kept in front by what happens, not by looking: a window mapped or
+// restacked, a dialog of ours shown or hidden, the focus moving, the window
+// shown. A prepared window hears nothing until it opens.
 void BlockScreenWindow::Open_Event() {
-  keepInFront.SetMode(platform::Timer::kModeMultiple);
-  // A window mapped by any program may cover ours: put the lock back on top.
-  QObject::connect(&platform::X11Windows::shared(), &platform::X11Windows::windowsChanged, this,
-                   [this] { platform::guarded([this] { keepAbove(); }); });
+  frontChanges_ = new FrontChanges(*this);
+  frontChanges_->Restacked = [this] { keepAbove(); };
+  frontChanges_->Changed = [this] { stayInFrontSoon(); };
+  Activate = [this] { stayInFrontSoon(); };
+  Deactivate = [this] { stayInFrontSoon(); };
   // A monitor plugged in while the block screen is up is covered at once.
   QObject::connect(qApp, &QGuiApplication::screenAdded, this, [](QScreen* screen) {
     platform::guarded([screen] { CoverWindow::cover(screen->geometry()); });
   });
+  stayInFrontSoon();
 }
 
 void BlockScreenWindow::Close_Event() {
-  keepInFront.SetMode(platform::Timer::kModeOff);
+  delete frontChanges_;
+  frontChanges_ = nullptr;
+  grabRetry.SetMode(platform::Timer::kModeOff);
   grab_.release();
   BlockState::shared().end();
   // The next block comes up as fast as this one did.
@@ -198,42 +204,63 @@ void BlockScreenWindow::okButton_Action() { unlock(); }
 
 void BlockScreenWindow::cancelButton_Action() { refuse(); }
 
-void BlockScreenWindow::keepInFront_Action() {
-  if (liftBlockingDialog()) return;
+void BlockScreenWindow::grabRetry_Action() { stayInFront(); }
+
+// Many changes may come in one turn of the event loop; one look after them
+// is enough, and sees the state they leave.
+void BlockScreenWindow::stayInFrontSoon() {
+  if (stayInFrontQueued_) return;
+  stayInFrontQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        stayInFrontQueued_ = false;
+        platform::guarded([this] { stayInFront(); });
+      },
+      Qt::QueuedConnection);
+}
+
+void BlockScreenWindow::stayInFront() {
+  if (IsClosed() || !isVisible() || liftBlockingDialog()) return;
   backOnTop();
-  // Another client may have held the keyboard or the pointer last time.
   grab_.take();
+  // Another client holds the keyboard or the pointer: try again shortly, and
+  // only then.
+  grabRetry.SetMode(grab_.held() ? platform::Timer::kModeOff : platform::Timer::kModeSingle);
   if (Window::Frontmost() != this) Show();
   passwordField->SetFocus();
 }
 
-// A dialog of this program that is modal to every window (an error message)
-// would take the block screen's input and hide behind it, so that nobody could
-// answer either: while it is up it is kept above the block screen and gets
-// the keyboard. Answers whether such a dialog is up.
-bool BlockScreenWindow::liftBlockingDialog() {
+// A dialog of this program that takes the block screen's input: modal to
+// every window (an error message) or to the block screen (the wrong
+// password's message). Behind the block screen nobody could answer either.
+QWidget* BlockScreenWindow::blockingDialog() const {
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr || modal->windowModality() != Qt::ApplicationModal || isAncestorOf(modal))
-    return false;
+  if (modal == nullptr || modal->window() == this || !modal->isVisible()) return nullptr;
+  if (modal->windowModality() == Qt::ApplicationModal) return modal;
+  const QWidget* owner = modal->parentWidget();
+  return owner != nullptr && owner->window() == this ? modal : nullptr;
+}
+
+// While a blocking dialog is up it is kept above the block screen and gets
+// the keyboard. The window manager stacks it among the windows it manages,
+// all below the block screen, which it does not manage: the block screen
+// steps down right below the dialog, and back on top once it has gone.
+// Answers whether such a dialog is up.
+bool BlockScreenWindow::liftBlockingDialog() {
+  QWidget* dialog = blockingDialog();
+  if (dialog == nullptr) return false;
+  grabRetry.SetMode(platform::Timer::kModeOff);
   grab_.release();
-  if (QWindow* handle = modal->windowHandle()) {
+  if (QWindow* handle = dialog->windowHandle()) {
     if (!(handle->flags() & Qt::WindowStaysOnTopHint))
       handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
     handle->raise();
     if (!handle->isActive()) handle->requestActivate();
   }
-  stepBelowModalDialog();
-  return true;
-}
-
-// The window manager stacks a dialog among the windows it manages, all below
-// the block screen, which it does not manage: the block screen steps down
-// right below the dialog while it is up, and back on top once it has gone.
-void BlockScreenWindow::stepBelowModalDialog() {
-  QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr || modal->window() == this || !modal->isVisible()) return;
-  stackJustBelow(*this, *modal->window());
+  stackJustBelow(*this, *dialog);
   belowDialog_ = true;
+  return true;
 }
 
 void BlockScreenWindow::backOnTop() {
@@ -242,8 +269,14 @@ void BlockScreenWindow::backOnTop() {
   raise();
 }
 
+// A window mapped or restacked may lie above the lock now: it goes back on
+// top, or right below a dialog of ours that the window manager placed anew.
 void BlockScreenWindow::keepAbove() {
-  if (QApplication::activeModalWidget() != nullptr) return;
+  if (IsClosed()) return;
+  if (QWidget* dialog = blockingDialog()) {
+    stackJustBelow(*this, *dialog);
+    return;
+  }
   for (platform::Window* window : platform::Window::OpenWindows()) {
     if (auto* cover = dynamic_cast<CoverWindow*>(window); cover != nullptr && cover->isVisible())
       cover->raise();

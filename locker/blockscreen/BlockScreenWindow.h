@@ -21,6 +21,7 @@ class StaticText;
 
 namespace locker {
 
+class FrontChanges;
 class LockerProgram;
 
 // The block screen: full screen on the main screen, above every other window,
@@ -47,7 +48,9 @@ class BlockScreenWindow : public platform::Window {
   platform::PushButton* cancelButton = nullptr;
   platform::StaticText* message = nullptr;
   platform::Canvas* icon = nullptr;
-  platform::Timer keepInFront;  // 10 ms: in front, holding the keyboard, focus in the field
+  // Single-shot, 10 ms: runs only while another client holds the keyboard or
+  // the pointer (an open menu, a drag), to take the grab once it lets go.
+  platform::Timer grabRetry;
 
   // The launch the block is for, when a launch raised it: the password lets
   // this very process through and Cancel ends it, never an older copy of the
@@ -69,7 +72,7 @@ class BlockScreenWindow : public platform::Window {
   void passwordField_LostFocus();
   void okButton_Action();
   void cancelButton_Action();
-  void keepInFront_Action();
+  void grabRetry_Action();
   void MouseMove_Event(int x, int y);
   void MouseExit_Event();
   bool KeyDown_Event(int key, const QString& text);
@@ -96,8 +99,10 @@ class BlockScreenWindow : public platform::Window {
   void showPrepared();
   void Open_Event();
   void keepAbove();
+  void stayInFront();
+  void stayInFrontSoon();
+  QWidget* blockingDialog() const;
   bool liftBlockingDialog();
-  void stepBelowModalDialog();
   void backOnTop();
   void showWrongPassword();
   // One scan of a refusal; answers the applications whose kill failed.
@@ -105,6 +110,8 @@ class BlockScreenWindow : public platform::Window {
   std::optional<platform::ProcessInfo> blockedApplication() const;
 
   InputGrab grab_;
+  FrontChanges* frontChanges_ = nullptr;  // while open
+  bool stayInFrontQueued_ = false;
   bool belowDialog_ = false;  // stepped down below a dialog of ours
 };
 

@@ -22,19 +22,6 @@ class InputGrab {
   void release();
   bool held() const { return keyboard_ && pointer_; }
 
-  // Lets go for its life, so a dialog over the window can be answered; tries
-  // to take the grabs again afterwards.
-  class Pause {
-   public:
-    explicit Pause(InputGrab& grab) : grab_(grab) { grab_.release(); }
-    ~Pause() { grab_.take(); }
-    Pause(const Pause&) = delete;
-    Pause& operator=(const Pause&) = delete;
-
-   private:
-    InputGrab& grab_;
-  };
-
  private:
   QPointer<QWidget> window_;
   bool keyboard_ = false;
