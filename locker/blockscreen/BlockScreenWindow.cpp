@@ -8,6 +8,7 @@
 #include "locker/launch/BlockState.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/core/Guarded.h"
+#include "platform/system/X11Windows.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
@@ -124,8 +125,8 @@ void BlockScreenWindow::CreateControls0() {
   cancelButton->SetCancel(true);
   cancelButton->Action = [this] { cancelButton_Action(); };
 
-  grabRetry.SetPeriod(10);
-  grabRetry.Action = [this] { grabRetry_Action(); };
+  inputRetry.SetPeriod(10);
+  inputRetry.Action = [this] { inputRetry_Action(); };
 
   message = place<platform::StaticText>(*panel, "message", Rect{20, 120, 260, 80});
   message->SetAlignment(platform::TextAlign::Center);
@@ -191,7 +192,7 @@ void BlockScreenWindow::Open_Event() {
 void BlockScreenWindow::Close_Event() {
   delete frontChanges_;
   frontChanges_ = nullptr;
-  grabRetry.SetMode(platform::Timer::kModeOff);
+  inputRetry.SetMode(platform::Timer::kModeOff);
   grab_.release();
   BlockState::shared().end();
   // The next block comes up as fast as this one did.
@@ -204,7 +205,7 @@ void BlockScreenWindow::okButton_Action() { unlock(); }
 
 void BlockScreenWindow::cancelButton_Action() { refuse(); }
 
-void BlockScreenWindow::grabRetry_Action() { stayInFront(); }
+void BlockScreenWindow::inputRetry_Action() { stayInFront(); }
 
 // Many changes may come in one turn of the event loop; one look after them
 // is enough, and sees the state they leave.
@@ -224,11 +225,17 @@ void BlockScreenWindow::stayInFront() {
   if (IsClosed() || !isVisible() || liftBlockingDialog()) return;
   backOnTop();
   grab_.take();
-  // Another client holds the keyboard or the pointer: try again shortly, and
-  // only then.
-  grabRetry.SetMode(grab_.held() ? platform::Timer::kModeOff : platform::Timer::kModeSingle);
-  if (Window::Frontmost() != this) Show();
+  const bool frontmost = Window::Frontmost() == this;
+  if (!frontmost) {
+    Show();
+    grab_.focus();
+  }
   passwordField->SetFocus();
+  // Another client holds the keyboard or the pointer, or the focus has not
+  // come back yet (a request may be lost to the window manager): look again
+  // shortly, and only then.
+  inputRetry.SetMode(grab_.held() && frontmost ? platform::Timer::kModeOff
+                                               : platform::Timer::kModeSingle);
 }
 
 // A dialog of this program that takes the block screen's input: modal to
@@ -250,13 +257,18 @@ QWidget* BlockScreenWindow::blockingDialog() const {
 bool BlockScreenWindow::liftBlockingDialog() {
   QWidget* dialog = blockingDialog();
   if (dialog == nullptr) return false;
-  grabRetry.SetMode(platform::Timer::kModeOff);
+  inputRetry.SetMode(platform::Timer::kModeOff);
   grab_.release();
   if (QWindow* handle = dialog->windowHandle()) {
     if (!(handle->flags() & Qt::WindowStaysOnTopHint))
       handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
-    handle->raise();
-    if (!handle->isActive()) handle->requestActivate();
+    // Asked as a pager asks: the window manager may refuse an application
+    // the focus. Once it has the focus the window manager has put it on top.
+    if (!handle->isActive()) {
+      handle->raise();
+      if (!platform::X11Windows::shared().activate(static_cast<std::uint32_t>(handle->winId())))
+        handle->requestActivate();
+    }
   }
   stackJustBelow(*this, *dialog);
   belowDialog_ = true;

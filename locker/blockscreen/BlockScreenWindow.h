@@ -48,9 +48,10 @@ class BlockScreenWindow : public platform::Window {
   platform::PushButton* cancelButton = nullptr;
   platform::StaticText* message = nullptr;
   platform::Canvas* icon = nullptr;
-  // Single-shot, 10 ms: runs only while another client holds the keyboard or
-  // the pointer (an open menu, a drag), to take the grab once it lets go.
-  platform::Timer grabRetry;
+  // Single-shot, 10 ms: runs only while the block screen does not hold the
+  // input: another client holds the keyboard or the pointer (an open menu, a
+  // drag), or the focus has not come back yet.
+  platform::Timer inputRetry;
 
   // The launch the block is for, when a launch raised it: the password lets
   // this very process through and Cancel ends it, never an older copy of the
@@ -72,7 +73,7 @@ class BlockScreenWindow : public platform::Window {
   void passwordField_LostFocus();
   void okButton_Action();
   void cancelButton_Action();
-  void grabRetry_Action();
+  void inputRetry_Action();
   void MouseMove_Event(int x, int y);
   void MouseExit_Event();
   bool KeyDown_Event(int key, const QString& text);

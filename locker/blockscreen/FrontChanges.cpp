@@ -14,7 +14,11 @@ FrontChanges::FrontChanges(QWidget& window) : QObject(&window), window_(&window)
   platform::X11Windows& windows = platform::X11Windows::shared();
   // Opens the connection that hears the other programs' windows.
   (void)windows.available();
-  connect(&windows, &platform::X11Windows::windowsChanged, this, [this] { Restacked(); });
+  connect(&windows, &platform::X11Windows::windowsChanged, this, [this] {
+    Restacked();
+    // A dialog of ours may only now be managed, and so able to take the focus.
+    Changed();
+  });
   connect(&windows, &platform::X11Windows::stackingChanged, this, [this] { Restacked(); });
   connect(&windows, &platform::X11Windows::activeWindowChanged, this, [this] { Changed(); });
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { Changed(); });
@@ -32,9 +36,13 @@ bool FrontChanges::eventFilter(QObject* watched, QEvent* event) {
       if (widget != nullptr && widget->isWindow() && widget->isModal()) Changed();
       break;
     }
-    case QEvent::Expose:
-      if (window_ && watched == window_->windowHandle()) Changed();
+    case QEvent::Expose: {
+      const QWidget* modal = QApplication::activeModalWidget();
+      if ((window_ && watched == window_->windowHandle()) ||
+          (modal != nullptr && watched == modal->windowHandle()))
+        Changed();
       break;
+    }
     default:
       break;
   }

@@ -19,8 +19,9 @@ class FrontChanges : public QObject {
   // Another program's window was mapped, or the window manager restacked its
   // windows: something may now lie above.
   platform::Event<void()> Restacked;
-  // A modal dialog of ours was shown or hidden, the window was exposed, or
-  // the focus moved, here or to another program's window.
+  // A modal dialog of ours was shown, hidden or exposed, the window was
+  // exposed, another program's window was mapped, or the focus moved, here
+  // or to another program's window.
   platform::Event<void()> Changed;
 
  protected:

@@ -21,6 +21,9 @@ class InputGrab {
   void take();
   void release();
   bool held() const { return keyboard_ && pointer_; }
+  // Gives the window the keyboard focus now, whoever took it since: a request
+  // stamped with an older time, as Qt's are, would be ignored.
+  void focus();
 
  private:
   QPointer<QWidget> window_;

@@ -233,13 +233,13 @@ TEST_F(BlockScreenTest, GrabIsRetriedWhileAnotherClientHoldsTheKeyboard) {
   ASSERT_TRUE(pumpUntil([&] { return screen->windowHandle()->isExposed(); }));
   platform::testing::pumpEvents(100);
   EXPECT_FALSE(screen->grab().held());
-  EXPECT_EQ(screen->grabRetry.Mode(), platform::Timer::kModeSingle);
+  EXPECT_EQ(screen->inputRetry.Mode(), platform::Timer::kModeSingle);
   xcb_ungrab_keyboard(x(), XCB_CURRENT_TIME);
   xcb_flush(x());
   EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }, 3000));
   EXPECT_EQ(grabKeyboard(), XCB_GRAB_STATUS_ALREADY_GRABBED) << "the block screen holds it";
-  platform::testing::pumpEvents(50);
-  EXPECT_EQ(screen->grabRetry.Mode(), platform::Timer::kModeOff) << "no timer runs once held";
+  EXPECT_TRUE(pumpUntil([&] { return screen->inputRetry.Mode() == platform::Timer::kModeOff; }))
+      << "no timer runs once everything holds";
 }
 
 // A monitor plugged in while the block screen is up gets its cover at once;
@@ -321,7 +321,7 @@ TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
     if (above && focused) box->accept();
   });
   look.start();
-  QTimer::singleShot(5000, [] {
+  QTimer::singleShot(5000, &look, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
   });
   screen->passwordField->SetText("wrong");
@@ -346,8 +346,9 @@ TEST_F(BlockScreenTest, ErrorInTheHandlerLeavesTheBlockWhole) {
   answer("wrong");
   ASSERT_NE(blockScreen(), nullptr);
   EXPECT_TRUE(state().blockScreenUp());
-  EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
-  EXPECT_EQ(screen->grabRetry.Mode(), platform::Timer::kModeOff);
+  EXPECT_TRUE(pumpUntil([&] {
+    return screen->grab().held() && screen->inputRetry.Mode() == platform::Timer::kModeOff;
+  }));
 }
 
 // Whatever takes the focus while the block screen is up, another window of
