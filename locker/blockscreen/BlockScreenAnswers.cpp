@@ -11,6 +11,7 @@
 #include "platform/ui/EditField.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +22,22 @@ namespace {
 
 const QString kWrongPassword =
     QStringLiteral("You have entered an incorrect password, please try again or cancel!");
+
+// Starts the keep-in-front timer again when the handler leaves with the block
+// screen still up, however it leaves.
+class TimerRestart {
+ public:
+  explicit TimerRestart(BlockScreenWindow& window) : window_(&window) {}
+  ~TimerRestart() {
+    if (window_ && !window_->IsClosed())
+      window_->keepInFront.SetMode(platform::Timer::kModeMultiple);
+  }
+  TimerRestart(const TimerRestart&) = delete;
+  TimerRestart& operator=(const TimerRestart&) = delete;
+
+ private:
+  QPointer<BlockScreenWindow> window_;
+};
 
 // The covers go, the status item comes back, the block screen closes.
 void endBlock(LockerProgram& app, BlockScreenWindow& window) {
@@ -48,6 +65,8 @@ QString unendedMessage(const std::vector<std::string>& names) {
 
 void BlockScreenWindow::unlock() {
   const platform::Date when;
+  keepInFront.SetMode(platform::Timer::kModeOff);
+  TimerRestart restart(*this);
   LockerProgram& app = LockerProgram::current();
   if (!app.passwordMatches(passwordField->Text().toStdString())) {
     showWrongPassword();
@@ -79,15 +98,12 @@ void BlockScreenWindow::unlock() {
 }
 
 void BlockScreenWindow::showWrongPassword() {
-  // The message takes the keyboard while it is up; the block screen takes it
-  // back however the message ends.
-  struct BackInFront {
-    QPointer<BlockScreenWindow> window;
-    ~BackInFront() {
-      if (window) window->stayInFrontSoon();
-    }
-  } backInFront{this};
-  grab_.release();
+  InputGrab::Pause pause(grab_);
+  QTimer dialogWatch;
+  dialogWatch.setInterval(10);
+  QObject::connect(&dialogWatch, &QTimer::timeout, this,
+                   [this] { platform::guarded([this] { stepBelowModalDialog(); }); });
+  dialogWatch.start();
   platform::DialogRequest request;
   request.kind = platform::DialogKind::Message;
   request.text = kWrongPassword;
@@ -95,10 +111,14 @@ void BlockScreenWindow::showWrongPassword() {
   request.buttons = {QStringLiteral("OK")};
   request.parent = this;
   platform::showDialog(request);
+  dialogWatch.stop();
+  backOnTop();
 }
 
 void BlockScreenWindow::refuse() {
   const platform::Date when;
+  keepInFront.SetMode(platform::Timer::kModeOff);
+  TimerRestart restart(*this);
   LockerProgram& app = LockerProgram::current();
   std::vector<std::string> unended;
   for (int scan = 0; scan < kCancelAttempts; ++scan) {

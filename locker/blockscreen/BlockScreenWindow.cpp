@@ -1,7 +1,6 @@
 #include "locker/blockscreen/BlockScreenWindow.h"
 
 #include "locker/blockscreen/CoverWindow.h"
-#include "locker/blockscreen/FrontChanges.h"
 #include "locker/blockscreen/LockWindowDesign.h"
 #include "locker/blockscreen/PointerMover.h"
 #include "locker/blockscreen/StackBelow.h"
@@ -125,8 +124,9 @@ void BlockScreenWindow::CreateControls0() {
   cancelButton->SetCancel(true);
   cancelButton->Action = [this] { cancelButton_Action(); };
 
-  inputRetry.SetPeriod(10);
-  inputRetry.Action = [this] { inputRetry_Action(); };
+  // Runs from the window's opening: a prepared window waits unseen until then.
+  keepInFront.SetPeriod(10);
+  keepInFront.Action = [this] { keepInFront_Action(); };
 
   message = place<platform::StaticText>(*panel, "message", Rect{20, 120, 260, 80});
   message->SetAlignment(platform::TextAlign::Center);
@@ -173,26 +173,19 @@ void BlockScreenWindow::flush() {
     xcb_flush(x11->connection());
 }
 
-// Kept in front by what happens, not by looking: a window mapped or
-// restacked, a dialog of ours shown or hidden, the focus moving, the window
-// shown. A prepared window hears nothing until it opens.
 void BlockScreenWindow::Open_Event() {
-  frontChanges_ = new FrontChanges(*this);
-  frontChanges_->Restacked = [this] { keepAbove(); };
-  frontChanges_->Changed = [this] { stayInFrontSoon(); };
-  Activate = [this] { stayInFrontSoon(); };
-  Deactivate = [this] { stayInFrontSoon(); };
+  keepInFront.SetMode(platform::Timer::kModeMultiple);
+  // A window mapped by any program may cover ours: put the lock back on top.
+  QObject::connect(&platform::X11Windows::shared(), &platform::X11Windows::windowsChanged, this,
+                   [this] { platform::guarded([this] { keepAbove(); }); });
   // A monitor plugged in while the block screen is up is covered at once.
   QObject::connect(qApp, &QGuiApplication::screenAdded, this, [](QScreen* screen) {
     platform::guarded([screen] { CoverWindow::cover(screen->geometry()); });
   });
-  stayInFrontSoon();
 }
 
 void BlockScreenWindow::Close_Event() {
-  delete frontChanges_;
-  frontChanges_ = nullptr;
-  inputRetry.SetMode(platform::Timer::kModeOff);
+  keepInFront.SetMode(platform::Timer::kModeOff);
   grab_.release();
   BlockState::shared().end();
   // The next block comes up as fast as this one did.
@@ -205,74 +198,42 @@ void BlockScreenWindow::okButton_Action() { unlock(); }
 
 void BlockScreenWindow::cancelButton_Action() { refuse(); }
 
-void BlockScreenWindow::inputRetry_Action() { stayInFront(); }
-
-// Many changes may come in one turn of the event loop; one look after them
-// is enough, and sees the state they leave.
-void BlockScreenWindow::stayInFrontSoon() {
-  if (stayInFrontQueued_) return;
-  stayInFrontQueued_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        stayInFrontQueued_ = false;
-        platform::guarded([this] { stayInFront(); });
-      },
-      Qt::QueuedConnection);
-}
-
-void BlockScreenWindow::stayInFront() {
-  if (IsClosed() || !isVisible() || liftBlockingDialog()) return;
+void BlockScreenWindow::keepInFront_Action() {
+  if (liftBlockingDialog()) return;
   backOnTop();
+  // Another client may have held the keyboard or the pointer last time.
   grab_.take();
-  const bool frontmost = Window::Frontmost() == this;
-  if (!frontmost) {
-    Show();
-    grab_.focus();
-  }
+  if (Window::Frontmost() != this) Show();
   passwordField->SetFocus();
-  // Another client holds the keyboard or the pointer, or the focus has not
-  // come back yet (a request may be lost to the window manager): look again
-  // shortly, and only then.
-  inputRetry.SetMode(grab_.held() && frontmost ? platform::Timer::kModeOff
-                                               : platform::Timer::kModeSingle);
 }
 
-// A dialog of this program that takes the block screen's input: modal to
-// every window (an error message) or to the block screen (the wrong
-// password's message). Behind the block screen nobody could answer either.
-QWidget* BlockScreenWindow::blockingDialog() const {
-  QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr || modal->window() == this || !modal->isVisible()) return nullptr;
-  if (modal->windowModality() == Qt::ApplicationModal) return modal;
-  const QWidget* owner = modal->parentWidget();
-  return owner != nullptr && owner->window() == this ? modal : nullptr;
-}
-
-// While a blocking dialog is up it is kept above the block screen and gets
-// the keyboard. The window manager stacks it among the windows it manages,
-// all below the block screen, which it does not manage: the block screen
-// steps down right below the dialog, and back on top once it has gone.
-// Answers whether such a dialog is up.
+// A dialog of this program that is modal to every window (an error message)
+// would take the block screen's input and hide behind it, so that nobody could
+// answer either: while it is up it is kept above the block screen and gets
+// the keyboard. Answers whether such a dialog is up.
 bool BlockScreenWindow::liftBlockingDialog() {
-  QWidget* dialog = blockingDialog();
-  if (dialog == nullptr) return false;
-  inputRetry.SetMode(platform::Timer::kModeOff);
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || modal->windowModality() != Qt::ApplicationModal || isAncestorOf(modal))
+    return false;
   grab_.release();
-  if (QWindow* handle = dialog->windowHandle()) {
+  if (QWindow* handle = modal->windowHandle()) {
     if (!(handle->flags() & Qt::WindowStaysOnTopHint))
       handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
-    // Asked as a pager asks: the window manager may refuse an application
-    // the focus. Once it has the focus the window manager has put it on top.
-    if (!handle->isActive()) {
-      handle->raise();
-      if (!platform::X11Windows::shared().activate(static_cast<std::uint32_t>(handle->winId())))
-        handle->requestActivate();
-    }
+    handle->raise();
+    if (!handle->isActive()) handle->requestActivate();
   }
-  stackJustBelow(*this, *dialog);
-  belowDialog_ = true;
+  stepBelowModalDialog();
   return true;
+}
+
+// The window manager stacks a dialog among the windows it manages, all below
+// the block screen, which it does not manage: the block screen steps down
+// right below the dialog while it is up, and back on top once it has gone.
+void BlockScreenWindow::stepBelowModalDialog() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || modal->window() == this || !modal->isVisible()) return;
+  stackJustBelow(*this, *modal->window());
+  belowDialog_ = true;
 }
 
 void BlockScreenWindow::backOnTop() {
@@ -281,14 +242,8 @@ void BlockScreenWindow::backOnTop() {
   raise();
 }
 
-// A window mapped or restacked may lie above the lock now: it goes back on
-// top, or right below a dialog of ours that the window manager placed anew.
 void BlockScreenWindow::keepAbove() {
-  if (IsClosed()) return;
-  if (QWidget* dialog = blockingDialog()) {
-    stackJustBelow(*this, *dialog);
-    return;
-  }
+  if (QApplication::activeModalWidget() != nullptr) return;
   for (platform::Window* window : platform::Window::OpenWindows()) {
     if (auto* cover = dynamic_cast<CoverWindow*>(window); cover != nullptr && cover->isVisible())
       cover->raise();

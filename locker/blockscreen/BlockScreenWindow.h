@@ -21,7 +21,6 @@ class StaticText;
 
 namespace locker {
 
-class FrontChanges;
 class LockerProgram;
 
 // The block screen: full screen on the main screen, above every other window,
@@ -48,10 +47,7 @@ class BlockScreenWindow : public platform::Window {
   platform::PushButton* cancelButton = nullptr;
   platform::StaticText* message = nullptr;
   platform::Canvas* icon = nullptr;
-  // Single-shot, 10 ms: runs only while the block screen does not hold the
-  // input: another client holds the keyboard or the pointer (an open menu, a
-  // drag), or the focus has not come back yet.
-  platform::Timer inputRetry;
+  platform::Timer keepInFront;  // 10 ms: in front, holding the keyboard, focus in the field
 
   // The launch the block is for, when a launch raised it: the password lets
   // this very process through and Cancel ends it, never an older copy of the
@@ -73,7 +69,7 @@ class BlockScreenWindow : public platform::Window {
   void passwordField_LostFocus();
   void okButton_Action();
   void cancelButton_Action();
-  void inputRetry_Action();
+  void keepInFront_Action();
   void MouseMove_Event(int x, int y);
   void MouseExit_Event();
   bool KeyDown_Event(int key, const QString& text);
@@ -100,10 +96,8 @@ class BlockScreenWindow : public platform::Window {
   void showPrepared();
   void Open_Event();
   void keepAbove();
-  void stayInFront();
-  void stayInFrontSoon();
-  QWidget* blockingDialog() const;
   bool liftBlockingDialog();
+  void stepBelowModalDialog();
   void backOnTop();
   void showWrongPassword();
   // One scan of a refusal; answers the applications whose kill failed.
@@ -111,8 +105,6 @@ class BlockScreenWindow : public platform::Window {
   std::optional<platform::ProcessInfo> blockedApplication() const;
 
   InputGrab grab_;
-  FrontChanges* frontChanges_ = nullptr;  // while open
-  bool stayInFrontQueued_ = false;
   bool belowDialog_ = false;  // stepped down below a dialog of ours
 };
 

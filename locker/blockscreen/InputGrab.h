@@ -21,9 +21,19 @@ class InputGrab {
   void take();
   void release();
   bool held() const { return keyboard_ && pointer_; }
-  // Gives the window the keyboard focus now, whoever took it since: a request
-  // stamped with an older time, as Qt's are, would be ignored.
-  void focus();
+
+  // Lets go for its life, so a dialog over the window can be answered; tries
+  // to take the grabs again afterwards.
+  class Pause {
+   public:
+    explicit Pause(InputGrab& grab) : grab_(grab) { grab_.release(); }
+    ~Pause() { grab_.take(); }
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+
+   private:
+    InputGrab& grab_;
+  };
 
  private:
   QPointer<QWidget> window_;

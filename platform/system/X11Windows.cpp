@@ -96,8 +96,7 @@ void X11Windows::open(const std::string& name) {
   if (atom) opened->deleteWindow = atom->atom;
   const xcb_query_extension_reply_t* resource = xcb_get_extension_data(opened->xcb, &xcb_res_id);
   opened->hasResource = resource && resource->present;
-  // Hear new top-level windows and changes of the client list, its stacking
-  // and the active window.
+  // Hear new top-level windows and changes of the client list and active window.
   std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(opened->xcb, opened->root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(opened->xcb);
@@ -136,8 +135,6 @@ void X11Windows::readEvents() {
           windowsPending_ = true;
         } else if (property->atom == c->ewmh._NET_ACTIVE_WINDOW) {
           activePending_ = true;
-        } else if (property->atom == c->ewmh._NET_CLIENT_LIST_STACKING) {
-          stackingPending_ = true;
         }
         break;
       }
@@ -149,7 +146,7 @@ void X11Windows::readEvents() {
     cacheValid_ = false;
     if (c->notifier) c->notifier->setEnabled(false);
   }
-  if ((windowsPending_ || activePending_ || stackingPending_) && !emitScheduled_) {
+  if ((windowsPending_ || activePending_) && !emitScheduled_) {
     emitScheduled_ = true;
     QMetaObject::invokeMethod(
         this, [this] { emitPending(); }, Qt::QueuedConnection);
@@ -165,10 +162,6 @@ void X11Windows::emitPending() {
   if (activePending_) {
     activePending_ = false;
     emit activeWindowChanged();
-  }
-  if (stackingPending_) {
-    stackingPending_ = false;
-    emit stackingChanged();
   }
 }
 

@@ -56,8 +56,6 @@ class X11Windows : public QObject {
   // A top-level window was mapped or the client list changed.
   void windowsChanged();
   void activeWindowChanged();
-  // The window manager restacked its windows.
-  void stackingChanged();
 
  private:
   struct Connection;
@@ -79,7 +77,6 @@ class X11Windows : public QObject {
   bool cacheValid_ = false;
   bool windowsPending_ = false;
   bool activePending_ = false;
-  bool stackingPending_ = false;
   bool emitScheduled_ = false;
 };
 

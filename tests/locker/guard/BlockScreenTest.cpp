@@ -229,17 +229,14 @@ TEST_F(BlockScreenTest, GrabIsRetriedWhileAnotherClientHoldsTheKeyboard) {
   ASSERT_EQ(grabKeyboard(), XCB_GRAB_STATUS_SUCCESS);
   locker::BlockScreen::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
-  // The retry timer tries in vain meanwhile.
+  // Several ticks of the block screen's 10 ms timer try in vain.
   ASSERT_TRUE(pumpUntil([&] { return screen->windowHandle()->isExposed(); }));
   platform::testing::pumpEvents(100);
   EXPECT_FALSE(screen->grab().held());
-  EXPECT_EQ(screen->inputRetry.Mode(), platform::Timer::kModeSingle);
   xcb_ungrab_keyboard(x(), XCB_CURRENT_TIME);
   xcb_flush(x());
   EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }, 3000));
   EXPECT_EQ(grabKeyboard(), XCB_GRAB_STATUS_ALREADY_GRABBED) << "the block screen holds it";
-  EXPECT_TRUE(pumpUntil([&] { return screen->inputRetry.Mode() == platform::Timer::kModeOff; }))
-      << "no timer runs once everything holds";
 }
 
 // A monitor plugged in while the block screen is up gets its cover at once;
@@ -335,20 +332,18 @@ TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
 }
 
 // An error while the wrong-password message is up leaves a whole block
-// screen: still up, flagged, input grabbed again, with no timer left running.
+// screen: still up, flagged, its keep-in-front timer running, input grabbed.
 TEST_F(BlockScreenTest, ErrorInTheHandlerLeavesTheBlockWhole) {
   locker::BlockScreen::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
-  ASSERT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
   dialogs.answerWith([](const platform::DialogRequest&) -> platform::DialogAnswer {
     throw std::runtime_error("dialog failed");
   });
   answer("wrong");
   ASSERT_NE(blockScreen(), nullptr);
   EXPECT_TRUE(state().blockScreenUp());
-  EXPECT_TRUE(pumpUntil([&] {
-    return screen->grab().held() && screen->inputRetry.Mode() == platform::Timer::kModeOff;
-  }));
+  EXPECT_EQ(screen->keepInFront.Mode(), platform::Timer::kModeMultiple);
+  EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
 }
 
 // Whatever takes the focus while the block screen is up, another window of
