@@ -1,5 +1,6 @@
 #include "GuardFixture.h"
 
+#include "platform/system/X11Windows.h"
 #include "platform/testing/EventPump.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/Dialogs.h"
@@ -68,6 +69,30 @@ class BlockScreenTest : public GuardTest {
     }
     std::free(tree);
     return place;
+  }
+
+  // No window the window manager maps (a frame, or a window it manages
+  // without one) is shown above the widget's.
+  bool aboveEveryManagedWindow(const QWidget& widget) {
+    const int place = stackingPlace(widget);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x())).data->root;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x(), xcb_query_tree(x(), root), nullptr);
+    if (tree == nullptr || place < 0) {
+      std::free(tree);
+      return false;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    bool above = true;
+    for (int i = place + 1; i < xcb_query_tree_children_length(tree); ++i) {
+      xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+          x(), xcb_get_window_attributes(x(), children[i]), nullptr);
+      if (attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+          !attributes->override_redirect)
+        above = false;
+      std::free(attributes);
+    }
+    std::free(tree);
+    return above;
   }
 
   bool coversExactly(const std::vector<QRect>& screens) {
@@ -269,6 +294,9 @@ TEST_F(BlockScreenTest, ModalMessageStaysAnswerable) {
       << "and has the keyboard";
   message.hide();
   EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
+  EXPECT_TRUE(pumpUntil([&] { return QGuiApplication::focusWindow() == screen->windowHandle(); }))
+      << "the block screen takes the keyboard back";
+  EXPECT_TRUE(pumpUntil([&] { return aboveEveryManagedWindow(*screen); })) << "and is back on top";
 }
 
 // The wrong password's message, shown for real, opens above the block screen
@@ -290,7 +318,7 @@ TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
     if (above && focused) box->accept();
   });
   look.start();
-  QTimer::singleShot(5000, [] {
+  QTimer::singleShot(5000, &look, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
   });
   screen->passwordField->SetText("wrong");
@@ -316,6 +344,44 @@ TEST_F(BlockScreenTest, ErrorInTheHandlerLeavesTheBlockWhole) {
   EXPECT_TRUE(state().blockScreenUp());
   EXPECT_EQ(screen->keepInFront.Mode(), platform::Timer::kModeMultiple);
   EXPECT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
+}
+
+// Whatever takes the focus while the block screen is up, another window of
+// ours or another program's, the block screen takes it back, password field
+// and all, and stays above them.
+TEST_F(BlockScreenTest, FocusTakenAwayComesBack) {
+  locker::BlockScreen::shared().raise();
+  locker::BlockScreenWindow* screen = blockScreen();
+  const QWindow* own = screen->windowHandle();
+  ASSERT_TRUE(
+      pumpUntil([&] { return screen->grab().held() && QGuiApplication::focusWindow() == own; }));
+  bool left = false;
+  QObject watch;
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &watch,
+                   [&](QWindow* focused) { left = left || focused != own; });
+
+  QWidget ours;
+  ours.resize(200, 100);
+  ours.show();
+  ours.activateWindow();
+  EXPECT_TRUE(pumpUntil([&] { return left; })) << "our other window took the focus";
+  EXPECT_TRUE(pumpUntil([&] {
+    return QGuiApplication::focusWindow() == own && screen->passwordField->HasFocus();
+  })) << "and gave it back";
+  EXPECT_TRUE(pumpUntil([&] { return aboveEveryManagedWindow(*screen); }));
+
+  left = false;
+  platform::X11Windows& windows = platform::X11Windows::shared();
+  ChildProcess terminal(apps::terminalCommand());
+  ASSERT_TRUE(terminal.started());
+  ASSERT_TRUE(pumpUntil([&] { return !windows.windowsOf(terminal.pid()).empty(); }, 10000));
+  ASSERT_TRUE(windows.activate(windows.windowsOf(terminal.pid()).front().id));
+  EXPECT_TRUE(pumpUntil([&] { return left; })) << "another program's window took the focus";
+  EXPECT_TRUE(pumpUntil([&] {
+    return QGuiApplication::focusWindow() == own && screen->passwordField->HasFocus();
+  })) << "and gave it back";
+  EXPECT_TRUE(screen->grab().held());
+  EXPECT_TRUE(pumpUntil([&] { return aboveEveryManagedWindow(*screen); }));
 }
 
 }  // namespace
