@@ -80,7 +80,7 @@ BlockScreenWindow::BlockScreenWindow()
     : platform::Window(lockWindowDesign(/*visible=*/false, /*fullScreen=*/true)), grab_(*this) {
   bypassWindowManager(*this);
   Layout();
-  CreateControls0();
+  createControls();
 }
 
 BlockScreenWindow::~BlockScreenWindow() = default;
@@ -98,7 +98,7 @@ void BlockScreenWindow::Layout() {
   KeyDown = [this](int key, QString text) { return KeyDown_Event(key, text); };
 }
 
-void BlockScreenWindow::CreateControls0() {
+void BlockScreenWindow::createControls() {
   panel = place<platform::GroupBox>(*this, "panel", Rect{0, 0, 300, 300});
 
   passwordField = place<platform::EditField>(*panel, "passwordField", Rect{75, 210, 150, 22});

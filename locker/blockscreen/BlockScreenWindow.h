@@ -90,7 +90,7 @@ class BlockScreenWindow : public platform::Window {
 
  private:
   void Layout();
-  void CreateControls0();
+  void createControls();
   void prepareHidden();
   void placeOnMainScreen();
   void showPrepared();

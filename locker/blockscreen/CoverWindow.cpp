@@ -29,7 +29,7 @@ CoverWindow::CoverWindow()
   // The keyboard stays with the block screen's password field.
   setWindowFlag(Qt::WindowDoesNotAcceptFocus);
   Layout();
-  CreateControls0();
+  createControls();
 }
 
 CoverWindow::~CoverWindow() = default;
@@ -65,7 +65,7 @@ void CoverWindow::Layout() {
   MouseDrag = [this](int x, int y) { MouseMove_Event(x, y); };
 }
 
-void CoverWindow::CreateControls0() {
+void CoverWindow::createControls() {
   panel = new platform::GroupBox(*this, QStringLiteral("panel"), Rect{75, 75, 150, 150});
   panel->SetFont(QStringLiteral("System"), kSystemSize);
   icon = new platform::Canvas(*panel, QStringLiteral("icon"), Rect{118, 118, 64, 64});

@@ -40,7 +40,7 @@ class CoverWindow : public platform::Window {
 
  private:
   void Layout();
-  void CreateControls0();
+  void createControls();
   void Open_Event();
 
   QPointer<QScreen> screen_;
