@@ -1,4 +1,5 @@
 // Filling the main window from the application object's settings.
+#include "locker/core/FlagScope.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "locker/windowbase/LockerProgram.h"
@@ -14,20 +15,6 @@
 
 namespace locker {
 namespace {
-
-// App.fillingMainWindow is set for the scope and put back as it was, so a filling
-// nested in another leaves the outer one still guarded.
-class UpdatewinScope {
- public:
-  explicit UpdatewinScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-  ~UpdatewinScope() { flag_ = previous_; }
-  UpdatewinScope(const UpdatewinScope&) = delete;
-  UpdatewinScope& operator=(const UpdatewinScope&) = delete;
-
- private:
-  bool& flag_;
-  bool previous_;
-};
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
@@ -52,7 +39,7 @@ void MainWin::doOpen() {
 
 void MainWin::fillFromSettings() {
   LockerProgram& app = LockerProgram::current();
-  UpdatewinScope filling(app.fillingMainWindow);
+  const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
 
   // Without a status menu the window could not be brought back once closed.
   const bool statusMenu = platform::StatusItem::available();
@@ -81,7 +68,7 @@ void MainWin::fillFromSettings() {
 
 void MainWin::fillSwitches() {
   LockerProgram& app = LockerProgram::current();
-  UpdatewinScope filling(app.fillingMainWindow);
+  const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
 
   VersionText->SetText(QStringLiteral("Version: %1.%2.%3")
                            .arg(app.MajorVersion())
