@@ -265,6 +265,13 @@ void AppEventsListener::nameAgain(pid_t pid, std::uint64_t startTime) {
   if (found == known_.end()) return;
   Known& known = found->second;
   if (known.reported || known.process.startTime() != startTime) return;
+  // Gone before it settled: no listing may come to tell its end, and a
+  // zombie's name says nothing of the application it was.
+  const std::optional<procfs::Stat> stat = procfs::readStat(pid);
+  if (!stat || stat->startTime != startTime || stat->state == 'Z') {
+    ended(pid, startTime);
+    return;
+  }
   ProcessInfo launcher = known.process.LaunchProcess();
   ProcessName name = nameProcess(pid, *DesktopEntries::shared().snapshot(), &X11Windows::shared());
   known.process = ProcessInfo(pid, startTime, std::move(name), launcher);
