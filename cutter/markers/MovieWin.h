@@ -24,10 +24,9 @@ namespace cutter {
 // button hands to the marker split through the program state's
 // markersHandedOver. Reached everywhere through MovieWin::instance(), which
 // builds it (controls, their Open events, Open) on first use and again after
-// it closed. The video cutter's editor
-// derives from it: it builds its own controls through the protected
-// constructor, replaces the members declared virtual and installs itself
-// with setFactory.
+// it closed. The video cutter's editor derives from it: it builds its own
+// controls through the protected constructor, replaces the members declared
+// virtual and installs itself with setFactory.
 class MovieWin : public platform::Window {
   Q_OBJECT
 

@@ -94,10 +94,10 @@ class MovieWin : public cutter::MovieWin {
   // Follows the window's new size with every control's locked edges.
   void followLocks();
   void fitListColumns();
-  // The hand-over check: the marker string of every row, or false after
-  // telling the user of the first row that ends before it starts or where it
-  // starts.
-  bool checkedMarkers(std::string& markers);
+  // Hands the list's row count and, when every row ends after it starts, its
+  // marker string to the split; else tells the user of the first row that
+  // does not and returns false, the markers handed over before kept.
+  bool handOverMarkers();
   // The controls a split from here locks, back in the user's hands.
   void endOfSplit();
   void pressIfEnabled(platform::PushButton& button);

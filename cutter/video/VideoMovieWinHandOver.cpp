@@ -7,7 +7,6 @@
 #include "platform/ui/Dialogs.h"
 
 #include <optional>
-#include <utility>
 
 namespace cutter::video {
 
@@ -31,13 +30,15 @@ std::optional<QString> refusal(const std::vector<MarkerRow>& list) {
 
 }  // namespace
 
-bool MovieWin::checkedMarkers(std::string& markers) {
+bool MovieWin::handOverMarkers() {
+  App& app = App::instance();
+  app.setMarkerCountHandedOver(MarkerList->ListCount());
   const std::vector<MarkerRow> list = rows();
   if (const std::optional<QString> message = refusal(list)) {
     platform::MsgBox(*message);
     return false;
   }
-  markers = markerString(list);
+  app.setMarkersHandedOver(markerString(list));
   return true;
 }
 
@@ -57,11 +58,7 @@ void MovieWin::PBOpenSet_Action() {
 }
 
 void MovieWin::PBClose_Action() {
-  App& app = App::instance();
-  app.setMarkerCountHandedOver(MarkerList->ListCount());
-  std::string markers;
-  if (!checkedMarkers(markers)) return;
-  app.setMarkersHandedOver(std::move(markers));
+  if (!handOverMarkers()) return;
   if (cutter::MainWin* main = cutter::MainWin::existing()) {
     // In time-split mode the summary keeps the user's part length.
     main->refreshSummary();
@@ -72,12 +69,8 @@ void MovieWin::PBClose_Action() {
 
 void MovieWin::PBMakeFromEditor_Action() {
   PBMakeFromEditor->SetEnabled(false);
-  App& app = App::instance();
-  app.setMarkerCountHandedOver(MarkerList->ListCount());
   Player->Stop();
-  std::string markers;
-  if (!checkedMarkers(markers)) return;
-  app.setMarkersHandedOver(std::move(markers));
+  if (!handOverMarkers()) return;
   cutter::MainWin* main = cutter::MainWin::existing();
   if (main == nullptr) return;
   for (platform::Control* control : std::initializer_list<platform::Control*>{
