@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace lockertest {
+
 std::optional<std::string> storedRecord() {
   locker::Crypto cipher = locker::prefsCipher();
   return locker::PrefsFile::read(locker::App::instance().prefsFilePath(), cipher);
