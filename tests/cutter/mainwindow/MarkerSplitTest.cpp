@@ -99,6 +99,7 @@ TEST_F(MarkerSplitTest, MarkersPastTheSourcesEndAreRefusedBeforeAnythingStarts) 
     openViaDialog(scratch / "Lecture.wav");
     ASSERT_EQ(win().plannedParts, c.count);
     makeAndWait();
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().back(), c.message);
     EXPECT_EQ(entriesOf(scratch.path()), std::vector<std::string>{"Lecture.wav"});
     EXPECT_TRUE(win().PBMake->Enabled());

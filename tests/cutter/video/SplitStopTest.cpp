@@ -3,7 +3,6 @@
 #include "WindowFixture.h"
 #include "cutter/markerdata/MarkerString.h"
 #include "platform/files/SpecialFolders.h"
-#include "platform/testing/UserClick.h"
 #include "tests/support/TmpfsMount.h"
 
 #include <functional>
@@ -147,7 +146,7 @@ TEST_F(SplitStopTest, AChosenFolderThatTakesNoFilesIsToldBeforeAnythingStarts) {
   ASSERT_TRUE(disk.makeReadOnly());
   makeClip(scratch / "Holiday.mov", 1.0);
   openViaDialog(scratch / "Holiday.mov");
-  platform::testing::clickLikeUser(*win().PBMake);
+  makeAndWait();
   EXPECT_EQ(messages(), QStringList{inQuotes("Your selected folder \"%1\" cannot be written to, "
                                              "please choose another folder in your settings.",
                                              chosen())});
@@ -178,7 +177,8 @@ TEST_F(SplitStopTest, MarkersPastTheSourcesEndAreRefusedBeforeAnythingStarts) {
     app().setMarkerCountHandedOver(c.count);
     openViaDialog(scratch / "Holiday.mov");
     ASSERT_EQ(win().plannedParts, c.count);
-    platform::testing::clickLikeUser(*win().PBMake);
+    makeAndWait();
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().back(), QString::fromUtf8(c.message).arg(QString::fromStdString(
                                      cutter::timeText(win().sourceMovie->Duration()))));
     EXPECT_EQ(entriesOf(scratch.path()), (std::vector<std::string>{"Chosen", "Holiday.mov"}));
