@@ -5,6 +5,15 @@
 #include <cerrno>
 
 namespace cutter {
+namespace {
+
+QString pathOf(const platform::FolderItem& item) {
+  return QString::fromStdString(item.NativePath());
+}
+
+QString timeOf(double seconds) { return QString::fromStdString(timeText(seconds)); }
+
+}  // namespace
 
 QString folderMissingMessage() {
   return QStringLiteral(
@@ -35,16 +44,6 @@ QString nameTooLongMessage(const std::string& name) {
              "choose a shorter prefix in your settings or give the source a shorter name.")
       .arg(QString::fromStdString(name));
 }
-
-namespace {
-
-QString pathOf(const platform::FolderItem& item) {
-  return QString::fromStdString(item.NativePath());
-}
-
-QString timeOf(double seconds) { return QString::fromStdString(timeText(seconds)); }
-
-}  // namespace
 
 QString chosenFolderNotWritableMessage(const platform::FolderItem& folder) {
   return QStringLiteral(
