@@ -201,6 +201,9 @@ class MainWin : public platform::Window, public MainWindowReach {
   SplitJob snapshotForSplit(const platform::FolderItem& folder) const;
   // What the window does as the split runs and ends.
   SplitEvents splitEvents(std::int32_t partCount);
+  // Why a marker split cannot start: markers that begin at or after the
+  // source's end. Empty when it can, and in a time split.
+  QString markersPastSourceEnd() const;
   // The part files' prefix by the file-naming mode.
   std::string partFilePrefix() const;
   void endSplit();

@@ -1,6 +1,7 @@
 #include "cutter/mainwindow/MainWin.h"
 #include "cutter/naming/OutputNames.h"
 #include "cutter/split/MakeMessages.h"
+#include "cutter/split/MarkersPastEnd.h"
 #include "cutter/split/SoundPartExporter.h"
 #include "cutter/windowbase/ProgramState.h"
 #include "platform/core/Strings.h"
@@ -46,6 +47,10 @@ void MainWin::startSplit() {
     refuse(refused);
     return;
   }
+  if (const QString refused = markersPastSourceEnd(); !refused.isEmpty()) {
+    refuse(refused);
+    return;
+  }
   // Refused before any folder is made: a part whose name the file system
   // cannot hold would fail one by one.
   const std::string lastPart = PartFileName(partFilePrefix(), std::max(plannedParts, 1),
@@ -59,7 +64,7 @@ void MainWin::startSplit() {
   if (!output.folder) {
     // A chosen folder that is gone leaves the bar as Make set it.
     if (output.message.isEmpty()) return;
-    if (settings.folderChoice == FolderChoice::Selected) {
+    if (output.message == folderMissingMessage()) {
       platform::MsgBox(output.message);
     } else {
       refuse(output.message);
@@ -68,6 +73,12 @@ void MainWin::startSplit() {
   }
   madeOutputFolder_ = output.made;
   splitInto(output.folder);
+}
+
+QString MainWin::markersPastSourceEnd() const {
+  ProgramState& app = ProgramState::current();
+  if (app.settings().value().splitMode != SplitMode::ByMarkers || !sourceMovie) return {};
+  return markersPastEnd(app.markersHandedOver(), partCount().value_or(0), sourceMovie->Duration());
 }
 
 SplitJob MainWin::splitJobFor(const platform::FolderItem& folder) const {

@@ -1,6 +1,7 @@
 // What the audio window does as a split runs and ends: the bar shows the
 // part under way, messages wait for the user, the end resets the window.
 #include "cutter/mainwindow/MainWin.h"
+#include "cutter/split/MakeMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Dialogs.h"
 
@@ -15,8 +16,10 @@ SplitEvents MainWin::splitEvents(std::int32_t partCount) {
   };
   events.message = [](const QString& message) { platform::MsgBox(message); };
   events.finished = [this, extension = partExtension](int written) {
-    // The count is of the part files actually written.
-    platform::MsgBox(QString::fromStdString(extension + " file split complete."));
+    // The count is of the part files actually written; a split that wrote
+    // none is not complete.
+    platform::MsgBox(written > 0 ? QString::fromStdString(extension + " file split complete.")
+                                 : nothingWrittenMessage());
     FileCountField->SetText(QString::fromStdString(platform::Str(written) + " files created."));
     PBMake->SetEnabled(true);
     Refresh();

@@ -1,8 +1,19 @@
 #include "cutter/split/MakeMessages.h"
 
+#include "cutter/markerdata/MarkerString.h"
+
 #include <cerrno>
 
 namespace cutter {
+namespace {
+
+QString pathOf(const platform::FolderItem& item) {
+  return QString::fromStdString(item.NativePath());
+}
+
+QString timeOf(double seconds) { return QString::fromStdString(timeText(seconds)); }
+
+}  // namespace
 
 QString folderMissingMessage() {
   return QStringLiteral(
@@ -33,5 +44,57 @@ QString nameTooLongMessage(const std::string& name) {
              "choose a shorter prefix in your settings or give the source a shorter name.")
       .arg(QString::fromStdString(name));
 }
+
+QString chosenFolderNotWritableMessage(const platform::FolderItem& folder) {
+  return QStringLiteral(
+             "Your selected folder \"%1\" cannot be written to, please choose another folder "
+             "in your settings.")
+      .arg(pathOf(folder));
+}
+
+QString markersPastEndMessage(int count, int first, double firstStart, double duration) {
+  if (count == 1) {
+    return QStringLiteral(
+               "Marker %1 starts at %2, at or after the end of the source (%3), so it holds "
+               "nothing to split. Please move or remove it in the marker editor.")
+        .arg(first)
+        .arg(timeOf(firstStart), timeOf(duration));
+  }
+  return QStringLiteral(
+             "%1 markers start at or after the end of the source (%2), the first of them "
+             "marker %3 at %4, so they hold nothing to split. Please move or remove them in "
+             "the marker editor.")
+      .arg(count)
+      .arg(timeOf(duration))
+      .arg(first)
+      .arg(timeOf(firstStart));
+}
+
+QString sourceUnreadableMessage(const platform::FolderItem& source) {
+  return QStringLiteral(
+             "The source \"%1\" can no longer be read; it may have been moved, renamed or "
+             "deleted. The split has stopped.")
+      .arg(QString::fromStdString(source.DisplayName()));
+}
+
+QString outputFolderGoneMessage(const platform::FolderItem& folder) {
+  return QStringLiteral(
+             "The output folder \"%1\" has been moved, renamed or deleted. The split has "
+             "stopped.")
+      .arg(pathOf(folder));
+}
+
+QString outputFolderNotWritableMessage(const platform::FolderItem& folder) {
+  return QStringLiteral("The output folder \"%1\" cannot be written to. The split has stopped.")
+      .arg(pathOf(folder));
+}
+
+QString diskFullMessage(const platform::FolderItem& folder) {
+  return QStringLiteral(
+             "The disk that holds the output folder \"%1\" is full. The split has stopped.")
+      .arg(pathOf(folder));
+}
+
+QString nothingWrittenMessage() { return QStringLiteral("No part file was written."); }
 
 }  // namespace cutter

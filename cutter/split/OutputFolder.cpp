@@ -5,6 +5,8 @@
 #include "platform/core/Date.h"
 #include "platform/files/SpecialFolders.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 namespace cutter {
@@ -23,6 +25,9 @@ OutputFolder chooseOutputFolder(const SplitSettings& settings, const platform::F
   if (settings.folderChoice == FolderChoice::Selected) {
     const platform::FolderItem chosen = platform::GetFolderItem(settings.folderName);
     if (!chosen || !chosen.Directory()) return {{}, false, folderMissingMessage()};
+    // Else every part would fail alike; EROFS holds even for root.
+    if (::access(chosen.NativePath().c_str(), W_OK | X_OK) != 0)
+      return {{}, false, chosenFolderNotWritableMessage(chosen)};
     nextFolderNumber += 1;
     return {chosen, false, {}};
   }

@@ -24,7 +24,7 @@ struct OutputFolder {
 
 // New folders (beside the source, or with the custom name) are created a new folder beside source
 // under the first free number from nextFolderNumber on; mode 3 takes the chosen folder, which must
-// still be there. nextFolderNumber moves on past the number used.
+// still be there and take files. nextFolderNumber moves on past the number used.
 OutputFolder chooseOutputFolder(const SplitSettings& settings, const platform::FolderItem& source,
                                 std::string_view sourceBaseName, std::int32_t& nextFolderNumber);
 

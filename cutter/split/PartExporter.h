@@ -33,6 +33,7 @@ struct PartResult {
   };
   Kind kind = Kind::NotWritten;
   QString message;  // to show before the next part; empty for none
+  int error = 0;    // the exporter's code for a part not written; 0 for none
 };
 
 // Cuts one part out of the source and writes it into its part file: what the

@@ -56,9 +56,8 @@ PartResult exportPart(const platform::Movie& movie, const platform::FolderItem& 
   if (error == platform::code(platform::MediaError::InvalidMovie) ||
       error == platform::code(platform::MediaError::SourceEnded))
     throw platform::NilObjectException();
-  return {
-      PartResult::Kind::NotWritten,
-      QString::fromStdString("Error on converting file: " + platform::Str(exporter.Lasterror()))};
+  return {PartResult::Kind::NotWritten,
+          QString::fromStdString("Error on converting file: " + platform::Str(error)), error};
 }
 
 void SoundPartExporter::prepare(const SplitJob& job) {

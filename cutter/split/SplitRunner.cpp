@@ -2,6 +2,7 @@
 
 #include "cutter/naming/OutputNames.h"
 #include "cutter/split/TemporaryPartMovie.h"
+#include "cutter/split/WholeSplitFailure.h"
 #include "platform/core/Errors.h"
 
 #include <filesystem>
@@ -32,6 +33,26 @@ QString guardMessage(const std::exception_ptr& error) {
   } catch (...) {
     return {};
   }
+}
+
+// A failure that every remaining part would meet alike; ends the split with
+// its one message.
+struct SplitBlocked {
+  QString message;
+};
+
+// Throws SplitBlocked when what made a part fail will fail the rest too.
+void stopIfWholeSplitFails(const SplitJob& job, int partError) {
+  if (QString message = wholeSplitFailure(job, partError); !message.isEmpty())
+    throw SplitBlocked{std::move(message)};
+}
+
+// A folder the split made and left empty goes; one holding anything stays,
+// as removing it fails.
+void removeEmptyMadeFolder(const SplitJob& job) {
+  if (!job.madeFolder) return;
+  std::error_code ignored;
+  std::filesystem::remove(job.folder.NativePath(), ignored);
 }
 
 }  // namespace
@@ -82,14 +103,24 @@ void SplitRunner::run() {
       order.movieMade = [&](std::shared_ptr<platform::EditableMovie> part) {
         if (events.partMovieMade) tell([made = events.partMovieMade, n, part] { made(n, part); });
       };
-      const PartResult result = exporter->makePart(order, worker_);
+      PartResult result;
+      try {
+        result = exporter->makePart(order, worker_);
+      } catch (const SplitStopped&) {
+        throw;
+      } catch (...) {
+        worker_.Yield();  // a stopped part shows no message
+        stopIfWholeSplitFails(job, 0);
+        throw;
+      }
+      worker_.Yield();  // a stopped part shows no message
+      if (result.kind != PartResult::Kind::Written) stopIfWholeSplitFails(job, result.error);
       if (result.kind == PartResult::Kind::NoMovie) {
         removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
         say(result.message);
         worker_.Yield();
         continue;
       }
-      worker_.Yield();  // a stopped export shows no message
       if (result.kind == PartResult::Kind::Written) ++written;
       say(result.message);
       removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
@@ -97,17 +128,20 @@ void SplitRunner::run() {
       ++n;
       worker_.Yield();
     }
+    removeEmptyMadeFolder(job);
     if (events.finished) tell([finished = events.finished, written] { finished(written); });
   } catch (const SplitStopped&) {
     removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
-    // Removing a folder that holds anything fails and leaves it.
-    if (job.madeFolder) {
-      std::error_code ignored;
-      std::filesystem::remove(job.folder.NativePath(), ignored);
-    }
+    removeEmptyMadeFolder(job);
     throw;
+  } catch (const SplitBlocked& blocked) {
+    removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
+    removeEmptyMadeFolder(job);
+    if (events.abandoned)
+      tell([abandoned = events.abandoned, message = blocked.message] { abandoned(message); });
   } catch (...) {
     removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
+    removeEmptyMadeFolder(job);
     const QString message = guardMessage(std::current_exception());
     if (events.abandoned) tell([abandoned = events.abandoned, message] { abandoned(message); });
   }

@@ -30,9 +30,12 @@ struct SplitEvents {
 
 // Runs one split at a time on a worker of its own: every N seconds or one
 // part per marker, each part cut and written by the part exporter it was
-// given, its temporary part movie removed after it. A stop (quit, window
-// closed) abandons the part under way, leaves no part file of it, and
-// removes an output folder the split made when it holds nothing.
+// given, its temporary part movie removed after it. A part that fails for a
+// cause every later part would meet too (the source unreadable, the output
+// folder gone or not writable, the disk full) abandons the split with one
+// message. A stop (quit, window closed) abandons the part under way and
+// leaves no part file of it. However it ends, an output folder the split
+// made is removed when it holds nothing.
 class SplitRunner {
  public:
   SplitRunner();

@@ -41,6 +41,10 @@ void MainWin::startSplit() {
   }
   // A split of no parts has nothing to make.
   if (plannedParts <= 0) return;
+  if (const QString refused = markersPastSourceEnd(); !refused.isEmpty()) {
+    platform::MsgBox(refused);
+    return;
+  }
   const platform::FolderItem folder = outputFolder();
   if (folder) splitInto(folder);
 }

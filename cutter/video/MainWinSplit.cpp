@@ -1,5 +1,6 @@
 // What the video window does as a split runs and ends: the progress bar and
 // units, the part movie under way, the messages and the count at the end.
+#include "cutter/split/MakeMessages.h"
 #include "cutter/video/App.h"
 #include "cutter/video/MainWin.h"
 #include "platform/core/Strings.h"
@@ -32,7 +33,9 @@ void MainWin::finishSplit(std::int32_t written, std::int32_t planned,
   if (planned > 0) {
     // The count is of the part files this split wrote, whatever else the
     // folder holds.
-    if (written == planned) {
+    if (written == 0) {
+      platform::MsgBox(nothingWrittenMessage());
+    } else if (written == planned) {
       SplitProgressBar->SetValue(SplitProgressBar->Maximum());
       exportProgress = SplitProgressBar->Maximum();
       platform::MsgBox(QString::fromStdString(extension + " file split complete."));

@@ -75,7 +75,8 @@ PartResult exportPart(const platform::Movie& partMovie, const platform::FolderIt
     return {PartResult::Kind::Written, {}};
   return {
       PartResult::Kind::NotWritten,
-      QString::fromStdString("Error on converting file: " + platform::Str(exporter.Lasterror()))};
+      QString::fromStdString("Error on converting file: " + platform::Str(exporter.Lasterror())),
+      exporter.Lasterror()};
 }
 
 void MoviePartExporter::prepare(const SplitJob& job) {

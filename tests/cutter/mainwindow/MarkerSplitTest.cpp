@@ -75,5 +75,45 @@ TEST_F(MarkerSplitTest, TwelveMarkersNameTheTenthPartWithoutAZero) {
   EXPECT_EQ(names[11], "Lecture_12.AIFF");
 }
 
+TEST_F(MarkerSplitTest, MarkersPastTheSourcesEndAreRefusedBeforeAnythingStarts) {
+  writeSound(scratch / "Lecture.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 3});
+  struct Case {
+    const char* markers;
+    int count;
+    const char* message;
+  } cases[] = {
+      {"1\t1000.00\t2000.00\t", 1,
+       "Marker 1 starts at 1000.00, at or after the end of the source (0003.00), so it holds "
+       "nothing to split. Please move or remove it in the marker editor."},
+      {"1\t0000.50\t0001.00\t2\t0003.00\t0004.00\t3\t0010.00\t0011.00\t", 3,
+       "2 markers start at or after the end of the source (0003.00), the first of them marker 2 "
+       "at 0003.00, so they hold nothing to split. Please move or remove them in the marker "
+       "editor."},
+  };
+  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.markers);
+    win().clearSource();
+    app().setMarkersHandedOver(c.markers);
+    app().setMarkerCountHandedOver(c.count);
+    openViaDialog(scratch / "Lecture.wav");
+    ASSERT_EQ(win().plannedParts, c.count);
+    makeAndWait();
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_EQ(messages().back(), c.message);
+    EXPECT_EQ(entriesOf(scratch.path()), std::vector<std::string>{"Lecture.wav"});
+    EXPECT_TRUE(win().PBMake->Enabled());
+    EXPECT_NE(win().SplitProgressBar->Maximum(), 0);
+  }
+
+  // Markers inside the source split as ever.
+  app().setMarkersHandedOver("1\t0001.00\t0002.00\t2\t0002.50\t0003.00\t");
+  app().setMarkerCountHandedOver(2);
+  win().refreshSummary();
+  makeAndWait();
+  EXPECT_EQ(messages().back(), ".AIFF file split complete.");
+  EXPECT_EQ(entriesOf(scratch / "Lecture_Split_1").size(), 2u);
+}
+
 }  // namespace
 }  // namespace cutter_test

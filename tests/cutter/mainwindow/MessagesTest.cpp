@@ -79,7 +79,8 @@ const Scenario kScenarios[] = {
        t.loadTwoSeconds();
        t.makeAndWait();
      },
-     just({"Error on converting file: -48", ".WAV file split complete."})},
+     // Its only part was not written: the split is not complete.
+     just({"Error on converting file: -48", "No part file was written."})},
     {"TemporaryPartMovieCannotBeMade",
      [](MessagesTest& t) {
        const auto taken = MessagesTest::temporaryFolder() / cutter::TempMovieName("Lecture", 1);

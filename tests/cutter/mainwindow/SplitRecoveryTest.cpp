@@ -4,6 +4,9 @@
 #include "WindowFixture.h"
 #include "cutter/naming/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
+#include "tests/support/TmpfsMount.h"
+
+#include <functional>
 
 namespace cutter_test {
 namespace {
@@ -34,6 +37,8 @@ class SplitRecoveryTest : public WindowTest, public ::testing::WithParamInterfac
     return names;
   }
 
+  void splitActingAtPartTwo(const std::function<void()>& act);
+
   // The state a split leaves when it has ended: everything but Open usable.
   void expectUsable() {
     EXPECT_FALSE(win().isSplitting());
@@ -59,8 +64,10 @@ TEST_P(SplitRecoveryTest, SourceThatDisappearsMidSplit) {
     return platform::DialogAnswer{};
   });
   makeAndWait();
-  EXPECT_EQ(messages(), (QStringList{"Error on converting file: -48",
-                                     "Sorry, a Nil object exception occurred."}));
+  EXPECT_EQ(messages(),
+            (QStringList{"Error on converting file: -48",
+                         "The source \"Take.wav\" can no longer be read; it may have been moved, "
+                         "renamed or deleted. The split has stopped."}));
   expectUsable();
   EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Take_01.AIFF", "Take_02.AIFF"}));
 
@@ -71,6 +78,119 @@ TEST_P(SplitRecoveryTest, SourceThatDisappearsMidSplit) {
   makeAndWait();
   EXPECT_EQ(messages().back(), ".AIFF file split complete.");
   EXPECT_EQ(entriesOf(chosen()).size(), 6u);
+  expectUsable();
+}
+
+// Splits six one-second parts into the chosen folder, whose part 2 name is
+// taken: act runs while that part's message holds the split.
+void SplitRecoveryTest::splitActingAtPartTwo(const std::function<void()>& act) {
+  writeSound(scratch / "Take.wav",
+             {GetParam().spec.format, GetParam().spec.sampleRate, GetParam().spec.channels, 6});
+  writeBytes(chosen() / "Take_02.AIFF", "keep");
+  openViaDialog(scratch / "Take.wav");
+  dialogs.answerWith([&](const platform::DialogRequest& request) {
+    if (request.text == "Error on converting file: -48") act();
+    return platform::DialogAnswer{};
+  });
+  makeAndWait();
+}
+
+TEST_P(SplitRecoveryTest, AnOutputFolderThatGoesIsToldOnce) {
+  const std::filesystem::path moved = scratch / "Moved";
+  const QString gone = QStringLiteral(
+                           "The output folder \"%1\" has been moved, renamed or deleted. The "
+                           "split has stopped.")
+                           .arg(QString::fromStdString(chosen().string()));
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> left;  // in Moved
+  } cases[] = {
+      {"moved",
+       [&] { std::filesystem::rename(chosen(), moved); },
+       {"Take_01.AIFF", "Take_02.AIFF"}},
+      {"deleted", [&] { std::filesystem::remove_all(chosen()); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const qsizetype before = messages().size();
+    splitActingAtPartTwo(c.act);
+    EXPECT_EQ(messages().mid(before), (QStringList{"Error on converting file: -48", gone}));
+    EXPECT_EQ(entriesOf(moved), c.left);
+    EXPECT_FALSE(std::filesystem::exists(chosen()));
+    expectUsable();
+    std::filesystem::remove_all(moved);
+    std::filesystem::create_directory(chosen());
+    win().clearSource();
+  }
+}
+
+TEST_P(SplitRecoveryTest, AnOutputFolderThatBecomesReadOnlyIsToldOnce) {
+  TmpfsMount disk(chosen(), 16 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  splitActingAtPartTwo([&] { EXPECT_TRUE(disk.makeReadOnly()); });
+  EXPECT_EQ(messages(),
+            (QStringList{"Error on converting file: -48",
+                         QStringLiteral("The output folder \"%1\" cannot be written to. The split "
+                                        "has stopped.")
+                             .arg(QString::fromStdString(chosen().string()))}));
+  EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Take_01.AIFF", "Take_02.AIFF"}));
+  expectUsable();
+}
+
+QString fullDiskMessage(const std::filesystem::path& folder) {
+  return QStringLiteral(
+             "The disk that holds the output folder \"%1\" is full. The split has stopped.")
+      .arg(QString::fromStdString(folder.string()));
+}
+
+// Fills the file system holding folder until only about `left` bytes are free.
+void fillAllBut(const std::filesystem::path& folder, std::uintmax_t left) {
+  const std::uintmax_t free = std::filesystem::space(folder).available;
+  writeBytes(folder / "Filler", std::string(free > left ? free - left : 0, 'f'));
+}
+
+TEST_P(SplitRecoveryTest, AFullDiskIsToldOnceAndThePartsWrittenStay) {
+  // Room for one part of a second (172 KiB) and not for two.
+  TmpfsMount disk(chosen(), 256 << 10);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  writeSound(scratch / "Take.wav",
+             {GetParam().spec.format, GetParam().spec.sampleRate, GetParam().spec.channels, 6});
+  openViaDialog(scratch / "Take.wav");
+  makeAndWait();
+  EXPECT_EQ(messages(), QStringList{fullDiskMessage(chosen())});
+  EXPECT_EQ(entriesOf(chosen()), std::vector<std::string>{"Take_01.AIFF"});
+  EXPECT_TRUE(partHolds(chosen() / "Take_01.AIFF", 44100));
+  expectUsable();
+}
+
+TEST_P(SplitRecoveryTest, AFolderTheSplitMadeGoesWhenTheDiskTookNoPart) {
+  const std::filesystem::path disk = scratch / "Disk";
+  TmpfsMount mount(disk, 1 << 20);
+  if (!mount.mounted()) GTEST_SKIP() << mount.why();
+  writeSound(disk / "Take.wav",
+             {GetParam().spec.format, GetParam().spec.sampleRate, GetParam().spec.channels, 2});
+  fillAllBut(disk, 64 << 10);
+  app().settings().setFolderChoice(cutter::FolderChoice::BesideSource);
+  openViaDialog(disk / "Take.wav");
+  makeAndWait();
+  EXPECT_EQ(messages(), QStringList{fullDiskMessage(disk / "Take_Split_1")});
+  EXPECT_EQ(entriesOf(disk), (std::vector<std::string>{"Filler", "Take.wav"}));
+  expectUsable();
+}
+
+TEST_P(SplitRecoveryTest, AChosenFolderThatTakesNoFilesIsToldBeforeAnythingStarts) {
+  TmpfsMount disk(chosen(), 1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  ASSERT_TRUE(disk.makeReadOnly());
+  writeSound(scratch / "Take.wav",
+             {GetParam().spec.format, GetParam().spec.sampleRate, GetParam().spec.channels, 2});
+  openViaDialog(scratch / "Take.wav");
+  makeAndWait();
+  EXPECT_EQ(messages(),
+            QStringList{QStringLiteral("Your selected folder \"%1\" cannot be written to, please "
+                                       "choose another folder in your settings.")
+                            .arg(QString::fromStdString(chosen().string()))});
   expectUsable();
 }
 

@@ -171,6 +171,59 @@ TEST_F(SplitRunnerTest, AnErrorEndsTheSplitWithItsMessageAndRemovesThePartsMovie
   }
 }
 
+TEST_F(SplitRunnerTest, OnlyAFailureEveryPartWouldMeetEndsTheSplit) {
+  const QString full = QStringLiteral(
+                           "The disk that holds the output folder \"%1\" is full. The split has "
+                           "stopped.")
+                           .arg(QString::fromStdString((scratch / "Out").string()));
+  struct Case {
+    const char* what;
+    int error;  // of part 2
+    std::size_t asked;
+    std::vector<QString> messages;
+    std::optional<QString> abandoned;
+  } cases[] = {
+      {"its own part's", -48, 3, {"part 2 failed"}, std::nullopt},
+      {"a full disk", -34, 2, {}, full},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    asked.clear();
+    messages.clear();
+    abandonedWith.reset();
+    run(job(3), [&c](int k) {
+      if (k == 1)
+        return cutter::PartResult{cutter::PartResult::Kind::NotWritten, "part 2 failed", c.error};
+      return cutter::PartResult{kWritten, {}};
+    });
+    EXPECT_EQ(asked.size(), c.asked);
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(abandonedWith, c.abandoned);
+  }
+}
+
+TEST_F(SplitRunnerTest, AFolderItMadeGoesWhenTheSplitEndsWithItEmpty) {
+  struct Case {
+    bool madeFolder;
+    bool holdsAFile;
+    bool folderLeft;
+  } cases[] = {{true, false, false}, {true, true, true}, {false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.madeFolder << c.holdsAFile);
+    std::filesystem::create_directory(scratch / "Out");
+    if (c.holdsAFile) test_support::writeBytes(scratch / "Out" / "Lecture_01.AIFF", "part 1");
+    cutter::SplitJob splitJob = job(2);
+    splitJob.madeFolder = c.madeFolder;
+    written = -1;
+    run(std::move(splitJob), [](int) {
+      return cutter::PartResult{cutter::PartResult::Kind::NotWritten, {}};
+    });
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(std::filesystem::exists(scratch / "Out"), c.folderLeft);
+    std::filesystem::remove_all(scratch / "Out");
+  }
+}
+
 TEST_F(SplitRunnerTest, AStopRemovesTheFolderItMadeOnlyWhenEmpty) {
   // Stopped as closing the window stops it, while part 1's message shows.
   events.message = [this](const QString&) { runner.stop(); };
