@@ -57,6 +57,15 @@ tray_icon() {
   done
   return 1
 }
+# The tray's menu: a shown window of vorsel's that no window manager frames.
+tray_menu_open() {
+  local w icon
+  icon=$(tray_icon) || return 1
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [[ $w != "$icon" ]] && xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
 
 second_start() {
   local status=0
@@ -99,9 +108,9 @@ open_protected_tab
 
 step="hidden by the tray's Hide on a protected tab"
 xdotool mousemove --window "$(tray_icon)" 4 4 click 3
+wait_quiet 100 tray_menu_open || fail "the tray menu did not open"
 # The menu: Show (off while the window is shown), Hide, a separator, Quit;
 # Up from the top reaches Quit, then Hide.
-sleep 1
 xdotool key Up Up Return
 wait_quiet 100 no_window_of_width 420 || fail "Hide left the main window shown"
 
