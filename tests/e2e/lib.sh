@@ -105,8 +105,8 @@ processes_of() {
 in_this_session() {
   local environment
   environment=$(tr '\0' '\n' <"$1/environ" 2>/dev/null) || return 1
-  grep -qxF "DISPLAY=$DISPLAY" <<<"$environment" &&
-    grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" <<<"$environment"
+  grep -qxF "DISPLAY=${DISPLAY:-}" <<<"$environment" &&
+    grep -qxF "XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-}" <<<"$environment"
 }
 
 # Starts the command that follows in a second X session of the script's own
