@@ -62,9 +62,18 @@ std::optional<int> App::handOverToRunningCopy() {
 
 void App::listenForLaterStarts() {
   if (!session_) return;
+  // A later start asks for the locker as the tray's Show does, under the same
+  // rules. While the tray offers no Show (the window shown, or a password
+  // window up) what is shown comes forward; the block screen keeps the front.
   session_->HandedOver = [this](const std::vector<std::string>&) {
-    if (!mainWindowHidden && !BlockState::shared().blockScreenUp())
+    if (BlockState::shared().blockScreenUp()) return;
+    const bool showOffered = statusMenu.icon && statusMenu.icon->enabled() &&
+                             statusMenu.showItem != nullptr && statusMenu.showItem->enabled();
+    if (showOffered) {
+      StatusMenu_Action(kShowCommand);
+    } else {
       platform::Frontmost::bringToFront();
+    }
   };
   session_->listen();
 }

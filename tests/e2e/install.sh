@@ -3,8 +3,11 @@
 # three programs, their desktop entries and their icons where a desktop's
 # menus find them; each entry passes desktop-file-validate and starts the
 # installed program by its path; each installed program starts and shows a
-# window; "Open With" (gio launching the entry with a file, PREFIX/bin not on
-# the PATH) opens the file in the audio cutter, which then splits it.
+# window; GIO's desktops offer each cutter for its types, from the prefix's
+# own desktop database; "Open With" (gio launching the entry with a file,
+# PREFIX/bin not on the PATH) opens the file in the audio cutter, which then
+# splits it. A staged install (DESTDIR) writes nothing outside its stage, and
+# an install on a machine without the cache tools says nothing of them.
 set -euo pipefail
 
 : "${BIN_DIR:?BIN_DIR must point at the bin folder of the build}"
@@ -37,6 +40,37 @@ for program in "${programs[@]}"; do
   [[ $program == vorsel ]] || expected+=" %f"  # the cutters take the file opened with them
   grep -qxF "$expected" "$entry" || fail "$entry: $(grep '^Exec=' "$entry"), expected $expected"
 done
+
+# What a GIO desktop offers for the type $1 when the prefix is its only data
+# folder: $2's entry, registered and by default.
+offered_for() {
+  local answer
+  answer=$(XDG_DATA_DIRS="$prefix/share" XDG_DATA_HOME="$work/no data home" gio mime "$1" 2>&1)
+  grep -q "^Default application for .*: $2\.desktop\$" <<<"$answer" ||
+    fail "gio mime $1 has no default $2: $answer"
+  awk '/^Registered applications:/ {on = 1; next} /^[^\t]/ {on = 0} on' <<<"$answer" |
+    grep -xF "$(printf '\t%s.desktop' "$2")" >/dev/null ||
+    fail "gio mime $1 does not register $2: $answer"
+}
+offered_for audio/x-wav quillmark-audio
+offered_for video/quicktime quillmark-video
+[[ -s "$prefix/share/icons/hicolor/icon-theme.cache" ]] || fail "no icon cache in the prefix"
+
+stage="$work/stage"
+staged_prefix="$work/staged prefix"
+DESTDIR="$stage" cmake --install "$build" --prefix "$staged_prefix" >"$work/staged.log" ||
+  fail "$(cat "$work/staged.log")"
+[[ ! -e "$staged_prefix" ]] || fail "a staged install wrote into $staged_prefix"
+[[ -f "$stage$staged_prefix/share/applications/quillmark-audio.desktop" ]] || fail "nothing staged"
+[[ ! -e "$stage$staged_prefix/share/applications/mimeinfo.cache" &&
+  ! -e "$stage$staged_prefix/share/icons/hicolor/icon-theme.cache" ]] ||
+  fail "a staged install holds the caches its package's hooks make"
+
+# Without update-desktop-database and gtk-update-icon-cache on the PATH.
+PATH=/nonexistent "$(command -v cmake)" --install "$build" --prefix "$work/bare" >"$work/bare.log" 2>&1 ||
+  fail "$(cat "$work/bare.log")"
+! grep -v '^-- \(Install configuration\|Installing\|Up-to-date\): ' "$work/bare.log" ||
+  fail "an install without the cache tools said more than what it installed"
 
 start_desktop
 

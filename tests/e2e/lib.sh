@@ -91,14 +91,60 @@ write_audio_settings() {
   printf '%s\n' "" "" "" "$prefs" "" "" "$1" "1" "1" "0" "0" "0" >"$prefs"
 }
 
-# The pids of running processes (zombies aside) whose executable is $1.
+# The pids of this session's running processes (zombies aside) whose
+# executable is $1. The session is this script's display and runtime folder:
+# a copy the user runs on their own desktop, or another suite's, is not ours.
 processes_of() {
   local entry
   for entry in /proc/[0-9]*; do
     [[ "$(readlink "$entry/exe" 2>/dev/null)" == "$1" ]] || continue
+    in_this_session "$entry" || continue
     grep -q '^State:[[:space:]]*Z' "$entry/status" 2>/dev/null || echo "${entry#/proc/}"
   done
 }
+in_this_session() {
+  local environment
+  environment=$(tr '\0' '\n' <"$1/environ" 2>/dev/null) || return 1
+  grep -qxF "DISPLAY=${DISPLAY:-}" <<<"$environment" &&
+    grep -qxF "XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-}" <<<"$environment"
+}
+
+# Starts the command that follows in a second X session of the script's own
+# (another Xvfb and runtime folder, the same user and settings), as a copy
+# the user has open on another desktop; waits until it holds its session's
+# lock. Call after start_desktop; the copy ends with the desktop.
+start_decoy() {
+  local decoy="$work/decoy"
+  mkdir -p "$decoy"
+  mkdir -m 700 "$decoy/run"
+  exec 3>"$decoy/display"
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$decoy/xvfb.log" 2>&1 &
+  desktop_pids+=($!)
+  exec 3>&-
+  wait_for 100 test -s "$decoy/display" || { echo "the second Xvfb did not start" >&2; exit 1; }
+  DISPLAY=":$(head -n1 "$decoy/display")" XDG_RUNTIME_DIR="$decoy/run" "$@" >"$decoy/log" 2>&1 &
+  desktop_pids+=($!)
+  wait_for 150 decoy_listens || { echo "the copy in the second session did not start" >&2; exit 1; }
+}
+decoy_listens() { compgen -G "$work/decoy/run/*.socket" >/dev/null; }
+
+# Window ids as decimal numbers; the active one; all managed ones from the
+# bottom of the stacking order to its top.
+to_decimal() { for w in "$@"; do printf '%d\n' "$w"; done; }
+active_window() { to_decimal "$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')"; }
+# shellcheck disable=SC2046  # one id a word
+stacking() { to_decimal $(xprop -root _NET_CLIENT_LIST_STACKING | cut -d'#' -f2 | tr -d ','); }
+# The highest window of the applications' layers: docks (the tray's panel)
+# stand in a layer of their own.
+top_window() {
+  local w top=""
+  for w in $(stacking); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q DOCK || top=$w
+  done
+  echo "$top"
+}
+# The window $1 is in front: active, with the keyboard, and above every other.
+in_front() { [[ $(active_window) == "$1" && $(top_window) == "$1" ]]; }
 
 # The id of the visible window whose title matches the pattern $1, if any.
 window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }

@@ -2,8 +2,9 @@
 # The audio cutter as a desktop program under Xvfb with openbox: a source whose
 # name is not UTF-8, given as a plain argument (as "Open With" gives it), opens
 # and splits; a second start with another file hands the file to the running
-# program and ends, leaving one process, which then splits the new file;
-# --help and --version answer without a window or a display.
+# program and ends, leaving one process, which then splits the new file; a
+# copy running on another desktop of the same user is left alone; --help and
+# --version answer without a window or a display.
 set -euo pipefail
 
 : "${BIN_DIR:?BIN_DIR must point at the bin folder of the build}"
@@ -27,6 +28,7 @@ status=0
 
 start_desktop
 write_audio_settings 5
+start_decoy "$program"
 
 # "café.wav" in Latin-1: the é is the single byte 0xE9.
 latin1=$'caf\xe9'
@@ -47,7 +49,8 @@ dismiss_message  # the split ends when its closing message is answered
 second_status=0
 timeout 30 "$program" "$work/Second.wav" 2>"$work/second.log" || second_status=$?
 ((second_status == 0)) || fail "the second start ended with $second_status: $(cat "$work/second.log")"
-[[ "$(processes_of "$program")" == "$pid" ]] || fail "processes running: $(processes_of "$program" | xargs)"
+[[ "$(processes_of "$program")" == "$pid" ]] ||
+  fail "processes running in this session: $(processes_of "$program" | xargs)"
 [[ "$(xdotool search --onlyvisible --name '^Quillmark \(Audio\)$' | wc -l)" == 1 ]] ||
   fail "a second main window is shown"
 

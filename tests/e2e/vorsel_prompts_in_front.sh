@@ -51,20 +51,6 @@ export QT_QPA_PLATFORM=xcb
 prefs="${XDG_CONFIG_HOME:-$HOME/.config}/Vorsel Prefs"
 password='Pw7x'
 
-# Window ids as decimal numbers.
-to_decimal() { for w in "$@"; do printf '%d\n' "$w"; done; }
-active_window() { to_decimal "$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')"; }
-stacking() { to_decimal $(xprop -root _NET_CLIENT_LIST_STACKING | cut -d'#' -f2 | tr -d ','); }
-# The highest window of the applications' layers: docks (the tray's panel)
-# stand in a layer of their own.
-top_window() {
-  local top=""
-  for w in $(stacking); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q DOCK || top=$w
-  done
-  echo "$top"
-}
-
 # Vorsel's shown windows (the tray icon is one too: it has no size of ours).
 vorsel_windows() { xdotool search --onlyvisible --pid "$vorsel_pid" --name . 2>/dev/null; }
 width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
@@ -86,8 +72,6 @@ window_of_width() {
 no_message_box() { ! message_box; }
 no_window_of_width() { ! window_of_width "$1"; }
 
-# The window in front: active, with the keyboard, and above every other.
-in_front() { [[ $(active_window) == "$1" && $(top_window) == "$1" ]]; }
 # Waits for the window that `finder` ($@) names and for it to be in front.
 expect_in_front() {
   local w=""
