@@ -88,7 +88,7 @@ void App::Open() {
   startListener();
   readingSettings = true;
   createStatusMenu();
-  if (prefsExist) {
+  if (prefsExist && !setAsideUnreadableSettings()) {
     readSettings();
   } else {
     writeFirstRunSettings();
