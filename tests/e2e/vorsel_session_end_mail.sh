@@ -44,7 +44,7 @@ export QT_QPA_PLATFORM=xcb
 
 # The SMTP server saves every message it takes as a file in $work/mail.
 mkdir "$work/mail"
-coproc SMTP { exec python3 "$SOURCE_DIR/tests/smtp/smtp_server.py" "$work/mail"; }
+coproc SMTP { exec /usr/bin/python3 "$SOURCE_DIR/tests/smtp/smtp_server.py" "$work/mail"; }
 desktop_pids+=("$SMTP_PID")
 read -r -t 30 word port <&"${SMTP[0]}" || fail "the SMTP server did not start"
 [[ $word == PORT ]] || fail "the SMTP server said '$word $port'"
@@ -86,8 +86,9 @@ window_of_width() {
 }
 block_screen() { window_of_width 1280; }
 no_block_screen() { ! block_screen; }
-active_window() { printf '%d\n' "$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')"; }
-block_screen_active() { [[ $(active_window) == "$(block_screen)" ]]; }
+# The block screen bypasses the window manager: it holds the X input focus
+# itself, with no _NET_ACTIVE_WINDOW to say so.
+block_screen_focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$(block_screen)" ]]; }
 
 closing_mails() { grep -l 'Vorsel Log Closing Update' "$work/mail"/message-*.json 2>/dev/null | wc -l; }
 
@@ -107,7 +108,7 @@ launch_locked() {
 
 # Typed as a user types, into whatever has the keyboard: the block screen.
 type_on_block_screen() {
-  wait_quiet 150 block_screen_active || fail "the block screen did not take the keyboard"
+  wait_quiet 150 block_screen_focused || fail "the block screen did not take the keyboard"
   xdotool type --delay 30 "$1"
   xdotool key Return
 }
