@@ -97,7 +97,7 @@ void App::Open() {
   startListener();
   readingSettings = true;
   createStatusMenu();
-  if (prefsExist) {
+  if (prefsExist && !setAsideUnreadableSettings()) {
     readSettings();
   } else {
     writeFirstRunSettings();

@@ -67,6 +67,10 @@ class App : public LockerProgram {
   // ---- Start-up ----
 
   void readSettings();  // reads the preferences file into the settings
+  // A preferences file that cannot be read (a folder, a FIFO, a device, one
+  // far too large, one without read access) is renamed beside itself and the
+  // user told so; true then, and the start goes on as a first run.
+  bool setAsideUnreadableSettings();
   void createStatusMenu();
   void writeFirstRunSettings();  // writes the first-run record
   void askForFirstPassword();    // reads the first-run record back and asks for a password

@@ -15,6 +15,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace locker {
 namespace {
 
@@ -31,17 +33,26 @@ void setLogin(LogSMTPSocket& socket, const std::string& user, const std::string&
   socket.Password = password;
 }
 
-// Records in the event log that a mail to `server` was not sent, and why.
-void logMailNotSent(App& app, const std::string& server, const std::string& reason) {
+// Records in the event log that a mail to `server` was not sent, and why. The
+// closing mail's failure is also written to standard error, where the
+// session's journal keeps it: the log it would have gone into ends with the run.
+void logMailNotSent(App& app, const std::string& server, const std::string& reason,
+                    bool closingMail) {
   appendLog(app, LogEntry{platform::Date(), "Log mail", server, "Not sent: " + reason});
+  if (closingMail) {
+    std::fprintf(stderr, "Vorsel: the closing log mail to %s was not sent: %s\n", server.c_str(),
+                 reason.c_str());
+    std::fflush(stderr);
+  }
 }
 
 }  // namespace
 
 void App::createMailSocket() {
   mailer = std::make_shared<LogSMTPSocket>();
-  mailer->SendFailed = [this](const std::string& server, const std::string& reason) {
-    logMailNotSent(*this, server, reason);
+  LogSMTPSocket* socket = mailer.get();
+  mailer->SendFailed = [this, socket](const std::string& server, const std::string& reason) {
+    logMailNotSent(*this, server, reason, socket->closingMailPending);
   };
 }
 
@@ -104,7 +115,8 @@ void App::giveUpClosingMailIfOverdue() {
   if (!closingMailUnderWay() || std::chrono::steady_clock::now() < closingMailDeadline_) return;
   mailer->closingMailPending = false;
   mailer->Abort();
-  logMailNotSent(*this, mailer->Address, "the server did not answer in time");
+  logMailNotSent(*this, mailer->Address, "the server did not answer in time",
+                 /*closingMail=*/true);
   mailer->closingMailEnded = true;
 }
 

@@ -5,9 +5,13 @@
 #include "locker/core/LockerSettings.h"
 #include "locker/core/PrefsFile.h"
 #include "platform/files/FolderItem.h"
+#include "platform/files/SetAside.h"
 #include "platform/system/PasswordHash.h"
+#include "platform/ui/Dialogs.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 namespace locker {
 namespace {
@@ -16,7 +20,38 @@ void reportWriteFailure(const platform::WriteResult& result) {
   std::fprintf(stderr, "Vorsel: the preferences could not be saved: %s\n", result.error.c_str());
 }
 
+std::string readFailureText(int errorCode) {
+  if (errorCode == EINVAL) return "it is not a regular file";
+  if (errorCode == EFBIG) return "it is far too large for a settings file";
+  return std::generic_category().message(errorCode);
+}
+
+QString unreadableSettingsText(const std::string& path, int errorCode,
+                               const platform::SetAsideResult& aside) {
+  std::string text =
+      "Vorsel could not read its settings file " + path + " (" + readFailureText(errorCode) + ").";
+  if (aside) {
+    text += " The file was kept as " + aside.path + ".";
+  } else {
+    text += " It could not be moved aside either (" +
+            std::generic_category().message(aside.errorCode) + ").";
+  }
+  text += " Vorsel starts with new settings, as on its first run.";
+  return QString::fromStdString(text);
+}
+
 }  // namespace
+
+bool App::setAsideUnreadableSettings() {
+  const std::string path = prefsFilePath();
+  const std::optional<int> failure = PrefsFile::readFailure(path);
+  if (!failure) return false;
+  // Kept for the user to look at or mend: the first-run record must not
+  // replace it, nor its next save.
+  const platform::SetAsideResult aside = platform::setAside(path, "unreadable");
+  platform::MsgBox(unreadableSettingsText(path, *failure, aside));
+  return true;
+}
 
 void App::readSettings() {
   FlagScope loading(readingSettings);

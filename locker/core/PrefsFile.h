@@ -21,6 +21,10 @@ constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 // regular file or is larger than kMaxFileBytes.
 std::optional<std::string> read(const std::string& path, Crypto& cipher);
 
+// Why the file at path cannot be read as a record (an errno: EISDIR, EINVAL
+// for a FIFO or a device, EFBIG past kMaxFileBytes, EACCES...); nothing when it can.
+std::optional<int> readFailure(const std::string& path);
+
 // Enciphers the record and replaces the file atomically with mode 0600.
 platform::WriteResult write(const std::string& path, const std::string& record, Crypto& cipher);
 

@@ -28,12 +28,14 @@ void fillAppList(platform::ListBox& list, const std::string& appList) {
 
 }  // namespace
 
+// Filled before the message: a session that ends while it is up mails the
+// closing log with what the Log tab holds, and empty controls would stop it.
 void MainWin::doOpen() {
+  fillFromSettings();
   if (!platform::StatusItem::available()) {
     platform::MsgBox(
         QStringLiteral("Vorsel cannot load menubar control because Cocoa is not loaded."));
   }
-  fillFromSettings();
   askForFirstPassword();
 }
 

@@ -158,6 +158,8 @@ void NewPasswordWindow::PBCancel_Action() {
   LockerProgram& app = LockerProgram::current();
   if (app.settings.password.empty()) {
     platform::MsgBox(QStringLiteral("You must set a password to continue."));
+    // The click left the focus on Cancel; typing goes on in the first field.
+    newPasswordField->SetFocus();
     return;
   }
   PasswordPrompt::purpose.quit = false;

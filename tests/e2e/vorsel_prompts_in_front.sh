@@ -7,7 +7,8 @@
 # above all others must open above it, and every password prompt must take
 # the typing in its field however it was opened.
 #  1. First run by keyboard alone: the new-password request, Cancel refused
-#     ("You must set a password to continue."), two different passwords
+#     ("You must set a password to continue.", after which the typing goes on
+#     in New Password), two different passwords
 #     ("The two passwords do not match..."), then "Password set!"; then the
 #     window's Quit button asks for the password and quits.
 #  2. File > Quit (Ctrl+Q) asks for the password and quits.
@@ -116,7 +117,7 @@ wait_quiet 50 no_message_box || fail "the message stayed"
 step="first run: back in the new-password window"
 expect_in_front window_of_width 380 >/dev/null
 
-xdotool key shift+Tab shift+Tab
+# The refusal hands the typing back to New Password, not to Cancel.
 xdotool type --delay 40 "$password"
 xdotool key Tab
 xdotool type --delay 40 "${password}9"

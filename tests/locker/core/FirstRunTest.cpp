@@ -14,6 +14,11 @@
 #include <QMenu>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -124,6 +129,72 @@ TEST_F(FirstRunTest, HiddenFirstStartAsksOnShow) {
             (QStringList{"You must set a new password before you continue.", "Password set!"}));
   EXPECT_TRUE(platform::PasswordHash::verify(
       LockerSettings::parseRecord(*lockertest::storedRecord()).password, "pw"));
+}
+
+// What stands where the preferences file should be, and how to tell it is
+// still the same thing once set aside.
+struct UnreadableCase {
+  const char* what;
+  std::function<void(const std::filesystem::path&)> make;
+  std::function<bool(const std::filesystem::path&)> sameKind;
+};
+
+// A preferences file that cannot be read is kept under a new name, never
+// deleted nor opened for good; the user is told, and the start goes on as a
+// first run (here: to the new-password window) instead of showing nothing.
+TEST_F(FirstRunTest, AnUnreadablePrefsFileIsSetAsideAndTheRunStartsAfresh) {
+  namespace fs = std::filesystem;
+  const std::vector<UnreadableCase> cases = {
+      {"a FIFO",  // opening it for reading must not wait for a writer
+       [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       [](const fs::path& at) { return fs::is_fifo(fs::symlink_status(at)); }},
+      {"a folder",
+       [](const fs::path& at) {
+         fs::create_directory(at);
+         std::ofstream(at / "kept") << "x";
+       },
+       [](const fs::path& at) { return fs::exists(at / "kept"); }},
+      {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       [](const fs::path& at) { return fs::read_symlink(at) == "/dev/zero"; }},
+      {"a 300 MB file",  // sparse: its size alone must turn it away
+       [](const fs::path& at) {
+         std::ofstream(at).close();
+         fs::resize_file(at, 300u * 1024 * 1024);
+       },
+       [](const fs::path& at) { return fs::file_size(at) == 300u * 1024 * 1024; }},
+  };
+  const fs::path prefs = app.prefsFilePath();
+  const fs::path aside = prefs.string() + " (unreadable)";
+  for (const UnreadableCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetApp();
+    platform::testing::DialogResponderScope messages;
+    c.make(prefs);
+    Steps steps;
+    steps.then(
+        "the new-password window", [] { return NewPasswordWindow::exists(); },
+        [this] { app.Quit(0); });
+    steps.start();
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+
+    const QStringList texts = lockertest::textsBesideTrayNotice(messages);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts[0].startsWith(
+        QString::fromStdString("Vorsel could not read its settings file " + prefs.string() + " (")))
+        << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QString::fromStdString("kept as " + aside.string())))
+        << texts[0].toStdString();
+    EXPECT_TRUE(texts.contains("You must set a new password before you continue."));
+    EXPECT_TRUE(c.sameKind(aside)) << "the unreadable file is kept as it was";
+    EXPECT_EQ(lockertest::storedRecord(),
+              LockerSettings::firstRun(app.prefsFilePath()).joinRecord());
+
+    if (MainWin::exists()) MainWin::instance().Close();
+    platform::testing::pumpEvents(0);
+    fs::remove_all(aside);
+    fs::remove(prefs);
+  }
 }
 
 }  // namespace

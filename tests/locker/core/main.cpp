@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -32,10 +33,21 @@ int writePrefs(const char* path, const char* password) {
   return lockertest::writePrefsFile(path, record);
 }
 
+// `--encode-prefs FILE` stores the record read from standard input as the
+// program stores it: an end-to-end test sets the fields a run needs.
+int encodePrefs(const char* path) {
+  std::string record;
+  char chunk[4096];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0;)
+    record.append(chunk, got);
+  return lockertest::writePrefsFile(path, locker::LockerSettings::parseRecord(record));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--decode-prefs") == 0) return decodePrefs(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--write-prefs") == 0) return writePrefs(argv[2], argv[3]);
+  if (argc == 3 && std::strcmp(argv[1], "--encode-prefs") == 0) return encodePrefs(argv[2]);
   return lockertest::runLockerTests(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The application finder: installed applications listed, ticked, written back.
 #include "ListsFixture.h"
 #include "tests/desktop/InstalledEntry.h"
+#include "tests/support/CellTip.h"
 
 #include "locker/lists/ApplicationFinder.h"
 #include "platform/testing/UserClick.h"
@@ -77,6 +78,23 @@ TEST_F(FinderTest, FindsAnInstalledApplicationAndTickingItLocksIt) {
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Inkwell Notes", "Mail"}));
   EXPECT_EQ(stored().lockList, "Mail\tInkwell Notes\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Locked"}}));
+}
+
+// A name too long for the Application column can still be read whole in
+// its tip; a short one needs none.
+TEST_F(FinderTest, ACutNameShowsWholeInItsTip) {
+  const QString longName = "ImageMagick (color depth q16) Display Viewer";
+  InstalledEntry cut("vorsel-test-magick.desktop", {"Name=" + longName.toStdString(), "Exec=true"});
+  InstalledEntry whole("vorsel-test-ink.desktop", {"Name=Ink", "Exec=true"});
+  ASSERT_TRUE(cut.seen() && whole.seen());
+  ApplicationFinder& finder = openFinder();
+  const int longRow = finderRow(finder, longName);
+  const int shortRow = finderRow(finder, "Ink");
+  ASSERT_GE(longRow, 0);
+  ASSERT_GE(shortRow, 0);
+  EXPECT_EQ(test_support::cellTip(*finder.AppList, shortRow, ApplicationFinder::kNameColumn), "");
+  EXPECT_EQ(test_support::cellTip(*finder.AppList, longRow, ApplicationFinder::kNameColumn),
+            longName);
 }
 
 TEST_F(FinderTest, ALockedApplicationStartsTickedAndUntickingUnlocksIt) {

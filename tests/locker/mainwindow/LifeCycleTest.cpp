@@ -197,6 +197,8 @@ TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
     NewPasswordWindow& window = NewPasswordWindow::instance();
     platform::testing::clickLikeUser(*window.PBCancel);
     EXPECT_TRUE(changeWindowShown()) << "Cancel is refused without a password";
+    EXPECT_TRUE(window.newPasswordField->isAncestorOf(window.focusWidget()))
+        << "typing goes on there";
     window.newPasswordField->SetText("first");
     window.confirmField->SetText("first");
     platform::testing::clickLikeUser(*window.PBSet);

@@ -12,6 +12,9 @@
 
 #include <QSystemTrayIcon>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using locker::MainWin;
@@ -124,11 +127,17 @@ TEST_F(ClosingMailTest, AFailedClosingMailStillLetsTheProgramQuit) {
         cancelled = !app.Quit(0);
       });
   steps.start();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(app.run(), 0);
+  const std::string journal = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_TRUE(cancelled);
   EXPECT_TRUE(app.mailer->closingMailEnded);
   EXPECT_TRUE(lockertest::textsBesideTrayNotice(dialogs).isEmpty()) << "mail failures are silent";
+  // The log goes with the program: the failure stays in the session's journal.
+  EXPECT_NE(journal.find("Vorsel: the closing log mail to 127.0.0.1 was not sent: "),
+            std::string::npos)
+      << journal;
 }
 
 // A server that stops answering cannot hold the quit: the mail is given up
@@ -202,6 +211,93 @@ TEST_F(ClosingMailTest, TheSessionEndSendsTheClosingMail) {
   }
 }
 
+// Where the session's end finds the program: a modal window or message that
+// is up, with the code that showed it still waiting.
+struct ModalCase {
+  const char* what;
+  bool passwordSet;
+  // Brings the modal up and ends the session from within it through `end`.
+  std::function<void(platform::testing::DialogResponderScope&, Steps&,
+                     const std::function<void()>& end)>
+      arrange;
+};
+
+// Ends the session from inside the next message, whose text must be `text`.
+void endInMessage(platform::testing::DialogResponderScope& dialogs, const QString& text,
+                  const std::function<void()>& end) {
+  dialogs.answerWith([text, end](const platform::DialogRequest& request) {
+    EXPECT_EQ(request.text, text);
+    end();
+    return platform::DialogAnswer::Button(0);
+  });
+}
+
+// A session that ends while any of the locker's modal windows is up still
+// sends the closing mail, the Log tab's settings read as they were stored.
+TEST_F(ClosingMailTest, TheSessionEndMailsWhateverModalIsUp) {
+  const QString trayNotice = "Vorsel cannot load menubar control because Cocoa is not loaded.";
+  ASSERT_FALSE(platform::StatusItem::available()) << "the start-up notice needs no tray";
+  const std::vector<ModalCase> cases = {
+      {"the start-up notice", true,
+       [&](auto& dialogs, Steps&, const auto& end) { endInMessage(dialogs, trayNotice, end); }},
+      {"the first-run message", false,
+       [&](auto& dialogs, Steps&, const auto& end) {
+         dialogs.answerButton("OK");  // the start-up notice
+         endInMessage(dialogs, "You must set a new password before you continue.", end);
+       }},
+      {"the new-password window", false,
+       [](auto&, Steps& steps, const auto& end) {
+         steps.then(
+             "the new-password window", [] { return locker::NewPasswordWindow::exists(); }, end);
+       }},
+      {"the refusal over the new-password window", false,
+       [](auto& dialogs, Steps& steps, const auto& end) {
+         steps.then(
+             "the new-password window", [] { return locker::NewPasswordWindow::exists(); },
+             [&dialogs, end] {
+               endInMessage(dialogs, "You must set a password to continue.", end);
+               platform::testing::clickLikeUser(*locker::NewPasswordWindow::instance().PBCancel);
+             });
+       }},
+      {"the quit prompt", true,
+       [this](auto&, Steps& steps, const auto& end) {
+         steps
+             .then(
+                 "the main window", [] { return mainShown(); }, [this] { app.quitWithPassword(); })
+             .then(
+                 "the quit prompt", [] { return locker::PasswordPrompt::exists(); }, end);
+       }},
+  };
+  for (const ModalCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetApp();
+    app.createMailSocket();
+    MailServer server;
+    storeMailSettings(server.port());
+    if (!c.passwordSet) {
+      locker::LockerSettings record = lockertest::storedSettings();
+      record.password.clear();
+      lockertest::storeRecord(record);
+    }
+    platform::testing::DialogResponderScope dialogs;
+    Steps steps;
+    bool ended = false;
+    c.arrange(dialogs, steps, [&] {
+      ended = true;
+      app.log = kLog;
+      lockertest::endLockerSession();
+    });
+    steps.start();
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_TRUE(ended) << "stuck at " << steps.stuckAt();
+    const auto received = server.messages();
+    ASSERT_EQ(received.size(), 1u) << "sent before the program ended";
+    EXPECT_EQ(headerOf(received[0].data, "Subject"), "Vorsel Log Closing Update");
+    for (platform::Window* window : platform::Window::OpenWindows()) window->Close();
+    platform::testing::pumpEvents(0);
+  }
+}
+
 // At logout a server that stops answering holds the end no longer than the
 // session end's limit (shortened here); the failure is logged.
 TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
@@ -216,10 +312,16 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
         lockertest::endLockerSession();
       });
   steps.start();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(app.run(), 0);
+  const std::string journal = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_TRUE(app.mailer->closingMailEnded);
   EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos);
+  EXPECT_NE(journal.find("Vorsel: the closing log mail to 127.0.0.1 was not sent: the server "
+                         "did not answer in time"),
+            std::string::npos)
+      << journal;
   app.sessionEndMailLimit = locker::kSessionEndMailLimit;
 }
 

@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 #include "platform/testing/UserClick.h"
 #include "tests/locker/support/UserSteps.h"
+#include "tests/support/CellTip.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
@@ -51,6 +52,20 @@ TEST_F(LogTabTest, TheListFollowsTheLog) {
   app.log.clear();
   win.logListTimer.fireNow();
   EXPECT_EQ(win.LogList->ListCount(), 0);
+}
+
+// A record too long for its column (a mail failure's reason) can still be
+// read whole: resting the pointer on it shows all of it. One that fits shows
+// no tip.
+TEST_F(LogTabTest, ACutRecordShowsWholeInItsTip) {
+  locker::MainWin& win = mainWin();
+  const QString reason =
+      "Not sent: Couldn't connect to server (Failed to connect to 127.0.0.1 port 2525)";
+  app.log = "\r1/2/25 - 9:00 AM\tLog mail\t127.0.0.1\t" + reason.toStdString();
+  win.logListTimer.fireNow();
+  ASSERT_EQ(win.LogList->ListCount(), 1);
+  EXPECT_EQ(test_support::cellTip(*win.LogList, 0, 2), "");
+  EXPECT_EQ(test_support::cellTip(*win.LogList, 0, 3), reason);
 }
 
 TEST_F(LogTabTest, ClearEmptiesTheListAndTheLog) {
