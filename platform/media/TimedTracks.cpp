@@ -25,8 +25,8 @@ bool streamMatches(const AVFormatContext& context, int stream, const MovieTrack&
          parameters.ch_layout.nb_channels == track.Channels();
 }
 
-// Whether each picture stream gives a picture before the file ends: a
-// stream that only names itself cuts into parts without a picture. Past
+// Whether each picture stream has a packet before the file ends: a stream
+// that only names itself cuts into parts without a picture. Past
 // kPictureSearchBytes of other packets a stream is taken on trust.
 bool picturesArePresent(FfmpegInput& input) {
   AVFormatContext& context = *input.context();
