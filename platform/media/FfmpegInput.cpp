@@ -1,5 +1,6 @@
 #include "platform/media/FfmpegInput.h"
 
+#include "platform/media/MediaBounds.h"
 #include "platform/media/UniqueFd.h"
 
 #include <fcntl.h>
@@ -22,6 +23,21 @@ std::uint64_t regularFileSize(const std::filesystem::path& path) {
   struct stat st {};
   if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return 0;
   return static_cast<std::uint64_t>(st.st_size);
+}
+
+// Probing decodes a picture; one the header already shows too large is
+// refused before that costs gigabytes. Cover art is no picture track.
+bool headerPicturesFit(const AVFormatContext& context) {
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    const AVCodecParameters& parameters = *stream.codecpar;
+    if (parameters.codec_type != AVMEDIA_TYPE_VIDEO ||
+        (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) || parameters.width <= 0 ||
+        parameters.height <= 0)
+      continue;
+    if (!MediaBounds::pictureSizeIsReal(parameters.width, parameters.height)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -52,6 +68,7 @@ std::unique_ptr<FfmpegInput> FfmpegInput::open(const std::filesystem::path& path
   if (opened < 0) return nullptr;  // FFmpeg freed the context
   input->context_ = context;
   if (context->probe_score < kMinProbeScore) return nullptr;
+  if (!headerPicturesFit(*context)) return nullptr;
   if (streams == Streams::Probed && avformat_find_stream_info(context, nullptr) < 0) return nullptr;
   return input;
 }

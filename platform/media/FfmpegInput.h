@@ -21,7 +21,9 @@ class FfmpegInput {
   // pictures, and needed where a header says little).
   enum class Streams { FromHeader, Probed };
 
-  // nullptr when the file is not a regular, non-empty media file of an allowed format.
+  // nullptr when the file is not a regular, non-empty media file of an
+  // allowed format, or its header names a picture larger than MediaBounds
+  // allow.
   static std::unique_ptr<FfmpegInput> open(const std::filesystem::path& path,
                                            Streams streams = Streams::Probed);
   ~FfmpegInput();

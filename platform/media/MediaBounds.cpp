@@ -21,11 +21,14 @@ bool durationFitsFile(double seconds, std::uint64_t fileSize) {
          seconds * kLeastBytesPerSecond <= static_cast<double>(fileSize);
 }
 
+bool pictureSizeIsReal(int width, int height) {
+  return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide &&
+         std::int64_t{width} * height <= kMostPixels;
+}
+
 bool pictureIsReal(const AVStream& stream) {
   const AVCodecParameters& parameters = *stream.codecpar;
-  if (parameters.width <= 0 || parameters.height <= 0 || parameters.width > kLargestSide ||
-      parameters.height > kLargestSide)
-    return false;
+  if (!pictureSizeIsReal(parameters.width, parameters.height)) return false;
   // r_frame_rate is FFmpeg's guess from timestamps; only a declared average
   // is held against the file.
   const AVRational rate = stream.avg_frame_rate;

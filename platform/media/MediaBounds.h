@@ -24,6 +24,9 @@ constexpr int kMostChannels = 8;
 constexpr double kLeastBytesPerSecond = 16;
 // Pictures: sides up to this, and a declared rate in this range.
 constexpr int kLargestSide = 16384;
+// The largest picture H.264 encodes (level 6.2: 139264 macroblocks, 8192x4352);
+// decoding, scaling and encoding such pictures takes about 0.8 GB on 8 cores.
+constexpr std::int64_t kMostPixels = std::int64_t{8192} * 4352;
 constexpr double kSlowestPictureRate = 1.0 / 60;
 constexpr double kFastestPictureRate = 1000;
 
@@ -33,6 +36,8 @@ bool soundShapeIsReal(int sampleRate, int channels);
 bool samplesFitFile(std::int64_t frames, int channels, int bytesPerSample, std::uint64_t fileSize);
 // Compressed media: the playing time a header claims fits into the file.
 bool durationFitsFile(double seconds, std::uint64_t fileSize);
+// A picture's sides and pixel count.
+bool pictureSizeIsReal(int width, int height);
 // A picture stream's size, and its average rate when it declares one.
 bool pictureIsReal(const AVStream& stream);
 // A sound stream of a container opened by FFmpeg.

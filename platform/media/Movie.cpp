@@ -2,6 +2,7 @@
 
 #include "platform/media/FfmpegInput.h"
 #include "platform/media/MediaBounds.h"
+#include "platform/media/PlayingLength.h"
 #include "platform/media/SndfileSoundReader.h"
 
 #include <algorithm>
@@ -30,9 +31,7 @@ std::vector<std::unique_ptr<MovieTrack>> ffmpegTracks(const std::filesystem::pat
   const auto input = error ? nullptr : FfmpegInput::open(absolute);
   if (!input) return tracks;
   const AVFormatContext* context = input->context();
-  const double fileSeconds = context->duration != AV_NOPTS_VALUE
-                                 ? static_cast<double>(context->duration) / AV_TIME_BASE
-                                 : 0.0;
+  const double fileSeconds = playingSeconds(*context);
   if (!MediaBounds::durationFitsFile(fileSeconds, input->fileSize())) return tracks;
   bool media = false;
   for (unsigned i = 0; i < context->nb_streams; ++i) {

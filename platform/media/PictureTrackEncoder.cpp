@@ -15,6 +15,9 @@ namespace {
 
 // Halfway between 4:3 and 16:9: wider pictures get DV's wide-screen shape.
 constexpr double kWideFrom = (4.0 / 3.0 + 16.0 / 9.0) / 2;
+// A picture exactly half a DV frame after a grid point (every other one of a
+// 50 fps source) belongs to it however its time rounds in a double.
+constexpr double kGridTieSeconds = 1e-6;
 
 AVRational pixelShape(const AVStream& stream) {
   const AVRational shape =
@@ -262,7 +265,7 @@ MediaError PictureTrackEncoder::stepOnGrid() {
     endSegment();
     return MediaError::None;
   }
-  const double limit = (static_cast<double>(point_) + 0.5) / av_q2d(rate_);
+  const double limit = (static_cast<double>(point_) + 0.5) / av_q2d(rate_) + kGridTieSeconds;
   while (reader_.hasAhead() && reader_.aheadTime() <= limit)
     if (const MediaError error = reader_.advance(); error != MediaError::None) return error;
   // Before the stream's first picture, that picture stands in.

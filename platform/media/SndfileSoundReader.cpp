@@ -116,9 +116,10 @@ std::unique_ptr<SndfileSoundReader> SndfileSoundReader::open(const std::filesyst
   auto reader = std::unique_ptr<SndfileSoundReader>(
       new SndfileSoundReader(std::move(fd), std::move(file), info));
   if (!describe(info.format, reader->format_)) return nullptr;
-  // A header that lies about the rate, the channels or the length is damage.
+  // A header that lies about the rate, the channels or the length is damage,
+  // and so is one without a whole sound frame behind it.
   const int bytesPerSample = std::max(1, reader->format_.bitsPerSample / 8);
-  broken = !MediaBounds::soundShapeIsReal(info.samplerate, info.channels) ||
+  broken = info.frames == 0 || !MediaBounds::soundShapeIsReal(info.samplerate, info.channels) ||
            !MediaBounds::samplesFitFile(info.frames, info.channels, bytesPerSample, fileSize);
   if (broken) return nullptr;
   if (soundDesigner) {

@@ -16,7 +16,8 @@ namespace platform {
 class SndfileSoundReader final : public SoundReader {
  public:
   // nullptr when the file is missing, not a regular file, not one of those
-  // formats with integer or float samples, or shorter than its header says.
+  // formats with integer or float samples, without a whole sound frame, or
+  // shorter than its header says.
   // damaged, when given, tells whether the file looks like one of those
   // formats but does not open as one (truncated or corrupt header), as
   // against a file that is simply some other format.

@@ -3,29 +3,16 @@
 #include "platform/media/FfmpegInput.h"
 #include "platform/media/MediaBounds.h"
 #include "platform/media/Movie.h"
+#include "platform/media/PlayingLength.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 namespace {
 
-// The movie's length: the container's, else the end of its longest stream.
-double movieSeconds(const AVFormatContext& context) {
-  if (context.duration != AV_NOPTS_VALUE && context.duration > 0)
-    return static_cast<double>(context.duration) / AV_TIME_BASE;
-  const double fileStart = context.start_time != AV_NOPTS_VALUE
-                               ? static_cast<double>(context.start_time) / AV_TIME_BASE
-                               : 0.0;
-  double longest = 0;
-  for (unsigned i = 0; i < context.nb_streams; ++i) {
-    const AVStream* stream = context.streams[i];
-    if (stream->duration == AV_NOPTS_VALUE) continue;
-    const double start =
-        stream->start_time != AV_NOPTS_VALUE ? stream->start_time * av_q2d(stream->time_base) : 0;
-    longest = std::max(longest, start - fileStart + stream->duration * av_q2d(stream->time_base));
-  }
-  return longest;
-}
+constexpr std::int64_t kPictureSearchBytes = 64 << 20;
 
 bool streamMatches(const AVFormatContext& context, int stream, const MovieTrack& track) {
   if (stream < 0 || stream >= static_cast<int>(context.nb_streams)) return false;
@@ -38,6 +25,39 @@ bool streamMatches(const AVFormatContext& context, int stream, const MovieTrack&
          parameters.ch_layout.nb_channels == track.Channels();
 }
 
+// Whether each picture stream has a packet before the file ends: a stream
+// that only names itself cuts into parts without a picture. Past
+// kPictureSearchBytes of other packets a stream is taken on trust.
+bool picturesArePresent(FfmpegInput& input) {
+  AVFormatContext& context = *input.context();
+  std::vector<bool> waiting(context.nb_streams, false);
+  std::size_t left = 0;
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    if (stream.codecpar->codec_type != AVMEDIA_TYPE_VIDEO ||
+        (stream.disposition & AV_DISPOSITION_ATTACHED_PIC))
+      continue;
+    waiting[i] = true;
+    ++left;
+  }
+  AVPacket* packet = left > 0 ? av_packet_alloc() : nullptr;
+  if (left > 0 && packet == nullptr) return false;
+  input.armDeadline();
+  std::int64_t searched = 0;
+  while (left > 0 && searched <= kPictureSearchBytes) {
+    if (av_read_frame(&context, packet) < 0) break;
+    const auto index = static_cast<std::size_t>(packet->stream_index);
+    if (index < waiting.size() && waiting[index] && packet->size > 0) {
+      waiting[index] = false;
+      --left;
+    }
+    searched += packet->size;
+    av_packet_unref(packet);
+  }
+  av_packet_free(&packet);
+  return left == 0 || searched > kPictureSearchBytes;
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path& absolutePath) {
@@ -45,7 +65,7 @@ std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path
   const auto input = FfmpegInput::open(absolutePath);
   if (!input) return tracks;
   const AVFormatContext& context = *input->context();
-  const double seconds = movieSeconds(context);
+  const double seconds = playingSeconds(context);
   if (!(seconds > 0) || !MediaBounds::durationFitsFile(seconds, input->fileSize())) return tracks;
 
   bool media = false;
@@ -78,7 +98,7 @@ std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path
     tracks.push_back(std::move(track));
     media = true;
   }
-  if (!media) tracks.clear();
+  if (!media || !picturesArePresent(*input)) tracks.clear();
   return tracks;
 }
 

@@ -15,7 +15,9 @@ namespace platform {
 // track can be cut at any time of the movie; subtitle and data streams become
 // tracks that only describe themselves. Empty when the file does not open as
 // hostile input (FfmpegInput), has neither pictures nor sound, has no length,
-// or has a stream or a length its header lies about (MediaBounds).
+// has a picture stream without a picture, or has a stream or a length its
+// header lies about (MediaBounds). The length is what the streams hold
+// (playingSeconds).
 std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path& absolutePath);
 
 // Whether the source of a timed track's segment still opens and still holds

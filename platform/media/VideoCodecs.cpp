@@ -7,11 +7,23 @@ namespace {
 
 constexpr double kSlowestRate = 1;
 constexpr double kFastestRate = 240;
+// Stored rates drift from their nominal value (millisecond time bases,
+// uneven timestamps); within this share a rate counts as a multiple.
+constexpr double kMultipleTolerance = 0.005;
+
+constexpr DvFrame kPal{720, 576, AV_PIX_FMT_YUV420P, {25, 1}, {16, 15}, {64, 45}};
+constexpr DvFrame kNtsc{720, 480, AV_PIX_FMT_YUV411P, {30000, 1001}, {8, 9}, {32, 27}};
 
 bool usable(AVRational rate) {
   if (rate.num <= 0 || rate.den <= 0) return false;
   const double fps = av_q2d(rate);
   return fps >= kSlowestRate && fps <= kFastestRate;
+}
+
+bool wholeMultipleOf(double fps, AVRational rate) {
+  const double times = fps / av_q2d(rate);
+  const double whole = std::round(times);
+  return whole >= 1 && std::fabs(times - whole) <= whole * kMultipleTolerance;
 }
 
 }  // namespace
@@ -26,9 +38,10 @@ const AVCodec* soundEncoderFor(VideoContainer container) {
 }
 
 DvFrame dvFrameFor(AVRational sourceRate) {
-  static constexpr DvFrame kPal{720, 576, AV_PIX_FMT_YUV420P, {25, 1}, {16, 15}, {64, 45}};
-  static constexpr DvFrame kNtsc{720, 480, AV_PIX_FMT_YUV411P, {30000, 1001}, {8, 9}, {32, 27}};
   const double fps = av_q2d(sourceRate);
+  // Keeping every n-th picture beats the nearest rate's uneven drops.
+  for (const DvFrame& frame : {kPal, kNtsc})
+    if (wholeMultipleOf(fps, frame.rate)) return frame;
   return std::fabs(fps - av_q2d(kNtsc.rate)) < std::fabs(fps - av_q2d(kPal.rate)) ? kNtsc : kPal;
 }
 

@@ -24,7 +24,8 @@ struct DvFrame {
   AVRational standardAspect;
   AVRational wideAspect;
 };
-// The DV standard nearer to a source's frame rate.
+// The DV standard whose rate the source's rate is a whole multiple of (50
+// fps to PAL, 59.94 to NTSC), else the one nearer to it.
 DvFrame dvFrameFor(AVRational sourceRate);
 
 // A picture stream's frame rate, exactly as the stream gives it: its average

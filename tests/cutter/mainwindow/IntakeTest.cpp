@@ -31,17 +31,26 @@ TEST_F(IntakeTest, FailedOpenLeavesNoSourceBehind) {
   app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
   writeSound(scratch / "Lecture.wav", kSecond);
   writeBytes(scratch / "broken.aif", "FORM");
-  openViaDialog(scratch / "Lecture.wav");
-  ASSERT_TRUE(win().PBView->Enabled());
-  openViaDialog(scratch / "broken.aif");
-  EXPECT_EQ(messages(), QStringList{"Error opening file"});
-  EXPECT_EQ(win().FilenameField->Text(), "broken.aif");
-  EXPECT_EQ(win().sourceMovie, nullptr);
-  EXPECT_FALSE(win().sourceFile);
-  EXPECT_EQ(win().DurationField->Text(), "");
-  EXPECT_EQ(win().FileCountField->Text(), "");
-  EXPECT_FALSE(win().PBView->Enabled());
-  EXPECT_FALSE(win().PBMake->Enabled());
+  // 16-bit stereo with three bytes of samples: not one whole sound frame.
+  writeBytes(scratch / "three bytes.wav",
+             std::string("RIFF\x27\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0"
+                         "\x10\xb1\x02\0\x04\0\x10\0data\x03\0\0\0\x11\x11\x11",
+                         47));
+  for (const char* name : {"broken.aif", "three bytes.wav"}) {
+    SCOPED_TRACE(name);
+    openViaDialog(scratch / "Lecture.wav");
+    ASSERT_TRUE(win().PBView->Enabled());
+    openViaDialog(scratch / name);
+    EXPECT_EQ(messages().back(), "Error opening file");
+    EXPECT_EQ(win().FilenameField->Text(), name);
+    EXPECT_EQ(win().sourceMovie, nullptr);
+    EXPECT_FALSE(win().sourceFile);
+    EXPECT_EQ(win().DurationField->Text(), "");
+    EXPECT_EQ(win().FileCountField->Text(), "");
+    EXPECT_FALSE(win().PBView->Enabled());
+    EXPECT_FALSE(win().PBMake->Enabled());
+  }
+  EXPECT_EQ(messages(), (QStringList{"Error opening file", "Error opening file"}));
 }
 
 TEST_F(IntakeTest, DropTakesTheFirstFileOfADragAndReplacesTheSource) {

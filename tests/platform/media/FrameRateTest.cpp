@@ -141,9 +141,20 @@ TEST_F(FrameRates, MarkerPartsStartOnTheirInPointPicture) {
 }
 
 TEST_F(FrameRates, DvChangesRateOnlyAsTheStandardAsks) {
-  // The DV standard's own rates pass unchanged; others are converted as one
-  // whole export converts them, whatever the cuts.
-  for (const Rate& rate : {kRates[2], kRates[3], kRates[4], kRates[1]}) {
+  // The DV standard's own rates pass unchanged, and their multiples keep every
+  // n-th picture; others go to the nearer standard. Either way the parts hold
+  // what one whole export holds, whatever the cuts.
+  const struct {
+    Rate rate;
+    int dvRateNum, dvRateDen;
+    int keepsEvery;  // 0: a rate no standard divides
+  } cases[] = {
+      {kRates[2], 25, 1, 1},           {kRates[3], 30000, 1001, 1},
+      {kRates[4], 30000, 1001, 0},     {kRates[1], 25, 1, 0},
+      {kRates[5], 25, 1, 2},           {kRates[6], 30000, 1001, 2},
+      {{"100", 100, false}, 25, 1, 4}, {{"120000/1001", 120000.0 / 1001, false}, 30000, 1001, 4},
+  };
+  for (const auto& [rate, dvRateNum, dvRateDen, keepsEvery] : cases) {
     SCOPED_TRACE(nameOf(rate));
     const auto clip = folder / "clip.mp4";
     std::filesystem::remove(clip);
@@ -153,7 +164,14 @@ TEST_F(FrameRates, DvChangesRateOnlyAsTheStandardAsks) {
     ASSERT_NE(source, nullptr);
     const media_test::NumberedPictures converted =
         cut(*source, 0, source->Duration(), "dvc!", ".dv");
-    if (rate.fps == 25 || rate.fps == 30000.0 / 1001) EXPECT_EQ(converted.numbers, whole.numbers);
+    EXPECT_EQ(converted.rateNum * dvRateDen, dvRateNum * converted.rateDen);
+    if (keepsEvery > 0) {
+      // Evenly: each DV frame shows the last picture up to half a frame after it.
+      std::vector<int> kept;
+      for (std::size_t i = keepsEvery / 2; i < whole.numbers.size(); i += keepsEvery)
+        kept.push_back(whole.numbers[i]);
+      EXPECT_EQ(converted.numbers, kept);
+    }
 
     std::vector<int> numbers;
     const auto shelf = std::make_shared<platform::DecoderShelf>();

@@ -1,5 +1,6 @@
 // Files built to hang, flood or mislead the open: each fails at once.
 #include "platform/media/EditableMovie.h"
+#include "platform/media/MediaBounds.h"
 #include "platform/media/Movie.h"
 
 #include "VideoClips.h"
@@ -143,6 +144,7 @@ TEST(HostileMediaBounds, RealShapesAtTheEdgesOpen) {
       {"1kHz.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1000, 1, 1.0}},
       {"768kHz.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_24, 768000, 2, 0.1}},
       {"eight-channels.aiff", {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 48000, 8, 0.2}},
+      {"one-frame.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0 / 44100}},
   };
   for (const auto& c : cases) {
     test_support::writeSound(folder / c.name, c.spec);
@@ -169,6 +171,97 @@ TEST(HostileMediaBounds, PictureRatesNoCameraRecordsAreRefused) {
   const auto real = folder / "real.mov";
   ASSERT_TRUE(media_test::makeClip(real, 1.0));
   EXPECT_NE(platform::EditableMovie::openEditableVideo(real), nullptr);
+}
+
+// A picture's sides and its pixel count: the count bounds what one picture
+// costs to decode, scale and encode.
+TEST(HostileMediaBounds, PicturesAboveThePixelBudgetAreRefused) {
+  const struct {
+    int width, height;
+    bool real;
+  } cases[] = {
+      {8192, 4352, true},  {4352, 8192, true},  {16384, 2176, true}, {7680, 4320, true},
+      {8192, 4353, false}, {8193, 4352, false}, {8192, 8192, false}, {16000, 16000, false},
+      {16385, 2, false},   {0, 480, false},     {640, -1, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::MediaBounds::pictureSizeIsReal(c.width, c.height), c.real)
+        << c.width << "x" << c.height;
+}
+
+// The header names a picture of 16000x16000 (the stream holds 64x48): refused
+// before a picture of that size is decoded.
+TEST(HostileMediaBounds, HugePictureInTheHeaderIsRefusedAtOpen) {
+  ScratchFolder folder;
+  const auto path = folder / "huge.mov";
+  ASSERT_EQ(test_support::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                      "testsrc=size=64x48:rate=1:duration=2", "-c:v", "mjpeg",
+                                      path.string()}),
+            0);
+  EXPECT_NE(platform::EditableMovie::openEditableVideo(path), nullptr);
+  // The sample description's width and height, 28 bytes from its codec tag.
+  const std::string file = test_support::readBytes(path);
+  const std::size_t tag = file.find("jpeg", file.find("stsd"));
+  ASSERT_NE(tag, std::string::npos);
+  ASSERT_EQ(file.substr(tag + 28, 4), std::string("\0\x40\0\x30", 4));
+  patch(path, tag + 28, std::string("\x3e\x80\x3e\x80", 4));
+  EXPECT_TRUE(test_support::finishesWithin(20s, [&] {
+    return platform::EditableMovie::openEditableVideo(path) == nullptr &&
+           platform::Movie::open(path) == nullptr;
+  }));
+}
+
+// A movie header with time scale 0 claims 3000 s for a 3 s clip (FFmpeg
+// counts its 3000 units as seconds); the streams' own lengths tell the truth.
+TEST(HostileMediaBounds, MovieHeaderClaimingMoreThanItsStreamsHoldPlaysTheStreams) {
+  ScratchFolder folder;
+  for (const char* name : {"claims.mov", "claims.mp4"}) {
+    SCOPED_TRACE(name);
+    const auto path = folder / name;
+    ASSERT_EQ(test_support::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                        "testsrc=size=320x240:rate=25:duration=3", "-f", "lavfi",
+                                        "-i", "sine=duration=3", "-c:v", "mpeg4", "-q:v", "2",
+                                        "-c:a", "aac", path.string()}),
+              0);
+    const auto honest = platform::EditableMovie::openEditableVideo(path);
+    ASSERT_NE(honest, nullptr);
+    EXPECT_NEAR(honest->Duration(), 3.0, 0.05);
+    // Large enough that 3000 s passes the bytes-a-second bound.
+    ASSERT_GT(std::filesystem::file_size(path), 3000 * 16u);
+    const std::string file = test_support::readBytes(path);
+    const std::size_t header = file.find("mvhd");
+    ASSERT_NE(header, std::string::npos);
+    ASSERT_EQ(file.substr(header + 16, 8), be32(1000) + be32(3000));
+    patch(path, header + 16, be32(0));
+
+    const auto lying = platform::EditableMovie::openEditableVideo(path);
+    ASSERT_NE(lying, nullptr);
+    EXPECT_NEAR(lying->Duration(), 3.0, 0.05);
+    for (int i = 1; i <= lying->TrackCount(); ++i)
+      EXPECT_NEAR(lying->Track(i)->Duration(), 3.0, 0.05) << lying->Track(i)->MediaType();
+    const auto movie = platform::Movie::open(path);
+    ASSERT_NE(movie, nullptr);
+    EXPECT_NEAR(movie->Duration(), 3.0, 0.05);
+  }
+}
+
+// A picture stream that never gives a picture (its packets all lie past the
+// end the file was cut at) makes parts without pictures: refused.
+TEST(HostileMediaBounds, PictureStreamWithoutPicturesIsRefused) {
+  ScratchFolder folder;
+  const auto clip = folder / "clip.mov";
+  ASSERT_TRUE(media_test::makeClip(clip, 1.0, false));
+  const auto remux = [&](const std::filesystem::path& out, const char* offset) {
+    return test_support::runProgram(
+        {"ffmpeg", "-nostdin",    "-v",   "error", "-itsoffset", offset,
+         "-i",     clip.string(), "-f",   "lavfi", "-i",         "sine=duration=2",
+         "-map",   "0:v",         "-map", "1:a",   "-c:v",       "copy",
+         "-c:a",   "aac",         "-t",   "2",     out.string()});
+  };
+  ASSERT_EQ(remux(folder / "pictures.mkv", "0"), 0);
+  EXPECT_NE(platform::EditableMovie::openEditableVideo(folder / "pictures.mkv"), nullptr);
+  ASSERT_EQ(remux(folder / "none.mkv", "10"), 0);
+  EXPECT_EQ(platform::EditableMovie::openEditableVideo(folder / "none.mkv"), nullptr);
 }
 
 }  // namespace

@@ -158,6 +158,21 @@ void truncateTo(const std::filesystem::path& path, std::uintmax_t size) {
   std::filesystem::resize_file(path, size);
 }
 
+// A 16-bit stereo WAV whose data chunk holds `bytes` bytes: under 4, not one
+// whole sound frame.
+template <std::uint32_t bytes>
+void wavHolding(const ScratchFolder&, const std::filesystem::path& path) {
+  const auto le = [](std::uint32_t v, int size) {
+    std::string out;
+    for (int i = 0; i < size; ++i) out += static_cast<char>(v >> (8 * i));
+    return out;
+  };
+  test_support::writeBytes(path, "RIFF" + le(36 + bytes, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
+                                     le(2, 2) + le(44100, 4) + le(44100 * 4, 4) + le(4, 2) +
+                                     le(16, 2) + "data" + le(bytes, 4) +
+                                     std::string(bytes, '\x11'));
+}
+
 const BadFileCase kBadFiles[] = {
     {"missing.wav", [](const ScratchFolder&, const std::filesystem::path&) {}},
     {"empty.wav",
@@ -191,6 +206,10 @@ const BadFileCase kBadFiles[] = {
        test_support::writeSound(path, {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 44100, 2, 1.0});
        truncateTo(path, 44100 * 2);
      }},
+    {"no-frame-0.wav", wavHolding<0>},
+    {"no-frame-1.wav", wavHolding<1>},
+    {"no-frame-2.wav", wavHolding<2>},
+    {"no-frame-3.wav", wavHolding<3>},
     {"fork-less.sd2",
      [](const ScratchFolder&, const auto& path) {
        test_support::writeBytes(path, std::string(4000, '\x01'));
