@@ -7,6 +7,7 @@
 #include "locker/launch/RunningApps.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/core/Guarded.h"
+#include "platform/system/X11Windows.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
 
@@ -15,10 +16,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <optional>
 
 namespace locker {
 namespace {
+
+// How long a refusal waits for the killed applications to go.
+constexpr auto kEndWait = std::chrono::seconds(1);
 
 const QString kWrongPassword =
     QStringLiteral("You have entered an incorrect password, please try again or cancel!");
@@ -59,6 +64,15 @@ QString unendedMessage(const std::vector<std::string>& names) {
     list += QString::fromStdString(name);
   }
   return QStringLiteral("Vorsel could not end %1; it may still be running.").arg(list);
+}
+
+// Until the processes have ended and the X server has destroyed their
+// windows, or the wait runs out (a process stuck in the kernel).
+void awaitGone(const std::vector<platform::ProcessInfo>& processes,
+               const std::vector<std::uint32_t>& windows) {
+  const auto deadline = std::chrono::steady_clock::now() + kEndWait;
+  for (const platform::ProcessInfo& process : processes) process.WaitForEnd(deadline);
+  platform::X11Windows::shared().waitUntilDestroyed(windows, deadline);
 }
 
 }  // namespace
@@ -121,10 +135,14 @@ void BlockScreenWindow::refuse() {
   TimerRestart restart(*this);
   LockerProgram& app = LockerProgram::current();
   std::vector<std::string> unended;
+  Ended ended;
   for (int scan = 0; scan < kCancelAttempts; ++scan) {
-    unended = refuseOnce(app, when);
+    unended = refuseOnce(app, when, ended);
     if (unended.empty()) break;
   }
+  // The block screen stays over the refused applications until they have
+  // gone, so their windows never show.
+  awaitGone(ended.processes, ended.windows);
   // The other platform brought its file manager to the front here; on this
   // desktop the file manager is the desktop itself, so nothing is raised.
   endBlock(app, *this);
@@ -137,7 +155,7 @@ void BlockScreenWindow::refuse() {
 // copy of the same application alone. A kill that fails because the process
 // has ended meanwhile counts as done.
 std::vector<std::string> BlockScreenWindow::refuseOnce(LockerProgram& app,
-                                                       const platform::Date& when) {
+                                                       const platform::Date& when, Ended& gone) {
   std::vector<platform::ProcessInfo> targets;
   if (std::optional<platform::ProcessInfo> blocked = blockedApplication())
     targets.push_back(std::move(*blocked));
@@ -156,8 +174,13 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(LockerProgram& app,
   std::vector<std::string> unended;
   std::vector<std::string> ended;
   for (const platform::ProcessInfo& process : targets) {
+    const std::vector<platform::X11Windows::ClientWindow> windows =
+        platform::X11Windows::shared().windowsOf(process.pid());
     const int result = killProcess(process);
     if (result == 0 || result == ESRCH) {
+      gone.processes.push_back(process);
+      for (const platform::X11Windows::ClientWindow& window : windows)
+        gone.windows.push_back(window.id);
       ended.push_back(process.Name());
       if (app.settings.idleTimeoutOn) stopTimeout(app);
       if (result == 0)

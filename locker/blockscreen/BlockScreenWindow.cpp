@@ -39,6 +39,12 @@ T* place(platform::Container& on, const char* name, Rect frame, Args&&... args) 
   return control;
 }
 
+// A click on the button leaves the focus in the password field. A button
+// clicked takes the focus with the press, the field takes it straight back
+// (and so does every tick of the keep-in-front timer), and a button that
+// loses the focus while pressed drops the press: the click would be lost.
+void leaveFocusInField(platform::PushButton& button) { button.setFocusPolicy(Qt::NoFocus); }
+
 QPointer<BlockScreenWindow>& openBlockScreen() {
   static QPointer<BlockScreenWindow> window;
   return window;
@@ -116,6 +122,7 @@ void BlockScreenWindow::createControls() {
   okButton->Action = [this] { okButton_Action(); };
   // OK acts only on a typed password.
   okButton->SetEnabled(false);
+  leaveFocusInField(*okButton);
   passwordField->TextChange = [this] { okButton->SetEnabled(!passwordField->Text().isEmpty()); };
 
   cancelButton = place<platform::PushButton>(*panel, "cancelButton", Rect{20, 260, 69, 20},
@@ -123,6 +130,7 @@ void BlockScreenWindow::createControls() {
   cancelButton->SetHelpTag(QStringLiteral("Cancel locking and return"));
   cancelButton->SetCancel(true);
   cancelButton->Action = [this] { cancelButton_Action(); };
+  leaveFocusInField(*cancelButton);
 
   // Runs from the window's opening: a prepared window waits unseen until then.
   keepInFront.SetPeriod(10);

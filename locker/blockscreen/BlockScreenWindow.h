@@ -6,6 +6,7 @@
 #include "platform/system/ProcessInfo.h"
 #include "platform/ui/Window.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -100,8 +101,14 @@ class BlockScreenWindow : public platform::Window {
   void stepBelowModalDialog();
   void backOnTop();
   void showWrongPassword();
-  // One scan of a refusal; answers the applications whose kill failed.
-  std::vector<std::string> refuseOnce(LockerProgram& app, const platform::Date& when);
+  // What a refusal ended: the processes and the windows they showed.
+  struct Ended {
+    std::vector<platform::ProcessInfo> processes;
+    std::vector<std::uint32_t> windows;
+  };
+  // One scan of a refusal, adding what it ended to `gone`; answers the
+  // applications whose kill failed.
+  std::vector<std::string> refuseOnce(LockerProgram& app, const platform::Date& when, Ended& gone);
   std::optional<platform::ProcessInfo> blockedApplication() const;
 
   InputGrab grab_;

@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -47,6 +48,16 @@ bool Pidfd::exited() const {
     result = ::poll(&ready, 1, 0);
   } while (result < 0 && errno == EINTR);
   return result > 0 && (ready.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+bool Pidfd::waitForExit(std::chrono::steady_clock::time_point deadline) const {
+  for (;;) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{fd_.get(), POLLIN, 0};
+    const int result = ::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+    if (result >= 0 || errno != EINTR) return exited();
+  }
 }
 
 int Pidfd::sendSignal(int signal) const {

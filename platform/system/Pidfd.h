@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -43,6 +44,8 @@ class Pidfd {
 
   // True once the process has ended (a zombie counts as ended).
   bool exited() const;
+  // Waits until the process has ended or `deadline` has passed; answers exited().
+  bool waitForExit(std::chrono::steady_clock::time_point deadline) const;
 
   // Sends `signal` only when the process runs as the current user (its real
   // and effective uid are ours). Returns 0 when sent, else an errno value:

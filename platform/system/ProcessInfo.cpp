@@ -141,6 +141,11 @@ int ProcessInfo::BringToFront() const {
 
 bool ProcessInfo::IsRunning() const { return process() != nullptr; }
 
+bool ProcessInfo::WaitForEnd(std::chrono::steady_clock::time_point deadline) const {
+  std::shared_ptr<const Pidfd> process = this->process();
+  return process == nullptr || process->waitForExit(deadline);
+}
+
 std::vector<ProcessInfo> ProcessInfo::runningApplications() {
   std::vector<ProcessInfo> running;
   std::unique_ptr<DIR, int (*)(DIR*)> proc(opendir("/proc"), closedir);

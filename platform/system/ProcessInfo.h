@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ class ProcessInfo {
   // Activates its first top-level window. 0 when asked, else ESRCH.
   int BringToFront() const;
   bool IsRunning() const;
+  // Waits until it has ended, at most until `deadline`; answers whether it has.
+  bool WaitForEnd(std::chrono::steady_clock::time_point deadline) const;
 
   // The current user's applications that run now in this session (see
   // SessionPlace), the oldest first.

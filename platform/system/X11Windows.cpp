@@ -9,11 +9,13 @@
 #include <xcb/xcb_icccm.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace platform {
 namespace {
 
 constexpr auto kRetryAfterFailure = std::chrono::seconds(5);
+constexpr auto kDestroyedPoll = std::chrono::milliseconds(2);
 
 struct FreeReply {
   void operator()(void* reply) const { std::free(reply); }
@@ -369,6 +371,29 @@ bool X11Windows::requestClose(std::uint32_t window) {
                                 XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
   xcb_flush(c->xcb);
   return !c->broken();
+}
+
+bool X11Windows::waitUntilDestroyed(std::vector<std::uint32_t> windows,
+                                    std::chrono::steady_clock::time_point deadline) {
+  Connection* c = connection();
+  if (!c) return windows.empty();
+  for (;;) {
+    std::vector<xcb_get_window_attributes_cookie_t> asked;
+    for (const std::uint32_t window : windows)
+      asked.push_back(xcb_get_window_attributes(c->xcb, window));
+    std::vector<std::uint32_t> left;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+      xcb_generic_error_t* error = nullptr;
+      Reply<xcb_get_window_attributes_reply_t> attributes(
+          xcb_get_window_attributes_reply(c->xcb, asked[i], &error));
+      std::free(error);
+      if (attributes) left.push_back(windows[i]);
+    }
+    windows = std::move(left);
+    if (windows.empty()) return true;
+    if (c->broken() || std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kDestroyedPoll);
+  }
 }
 
 }  // namespace platform

@@ -51,6 +51,10 @@ class X11Windows : public QObject {
   // WM_DELETE_WINDOW when the window takes it, else _NET_CLOSE_WINDOW through
   // the window manager. True when the request went out.
   bool requestClose(std::uint32_t window);
+  // Waits until the X server has destroyed each of `windows` (as it does once
+  // their client has gone), at most until `deadline`; answers whether it has.
+  bool waitUntilDestroyed(std::vector<std::uint32_t> windows,
+                          std::chrono::steady_clock::time_point deadline);
 
  signals:
   // A top-level window was mapped or the client list changed.

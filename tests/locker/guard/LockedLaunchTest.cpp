@@ -1,4 +1,5 @@
 #include "GuardFixture.h"
+#include "UserInput.h"
 
 #include "locker/launch/LaunchListener.h"
 
@@ -7,9 +8,13 @@
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 
-#include <QStandardPaths>
+#include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 namespace guardtest {
 namespace {
@@ -23,17 +28,60 @@ QRect frameOf(const platform::Window& window) {
   return {window.Left(), window.Top(), window.Width(), window.Height()};
 }
 
+// The order in which the X server takes windows down, heard on a connection
+// of its own: each watched window once, at its first unmapping or its
+// destruction.
+class TakeDownOrder {
+ public:
+  explicit TakeDownOrder(std::vector<xcb_window_t> windows)
+      : x_(xcb_connect(nullptr, nullptr)), windows_(std::move(windows)) {
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    for (const xcb_window_t window : windows_)
+      xcb_change_window_attributes(x_, window, XCB_CW_EVENT_MASK, &mask);
+    sync();
+  }
+  ~TakeDownOrder() { xcb_disconnect(x_); }
+  TakeDownOrder(const TakeDownOrder&) = delete;
+  TakeDownOrder& operator=(const TakeDownOrder&) = delete;
+
+  const std::vector<xcb_window_t>& takenDown() {
+    sync();
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x_)) {
+      xcb_window_t window = XCB_NONE;
+      switch (event->response_type & 0x7f) {
+        case XCB_UNMAP_NOTIFY:
+          window = reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window;
+          break;
+        case XCB_DESTROY_NOTIFY:
+          window = reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window;
+          break;
+        default:
+          break;
+      }
+      std::free(event);
+      const bool watched = std::find(windows_.begin(), windows_.end(), window) != windows_.end();
+      if (watched && std::find(down_.begin(), down_.end(), window) == down_.end())
+        down_.push_back(window);
+    }
+    return down_;
+  }
+
+ private:
+  // Every event the server sent before the reply is queued by then.
+  void sync() { std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr)); }
+
+  xcb_connection_t* x_;
+  std::vector<xcb_window_t> windows_;
+  std::vector<xcb_window_t> down_;
+};
+
 // Real applications started as a user starts them, heard by the listening
 // guard: the whole road of a locked launch.
 class LockedLaunchTest : public ListeningGuardTest {
  protected:
   // Runs xdotool against the desktop to its end, as the user's keyboard.
   void keyboard(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv{QStandardPaths::findExecutable("xdotool").toStdString()};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    ChildProcess xdotool(argv);
-    ASSERT_TRUE(xdotool.started());
-    ASSERT_TRUE(xdotool.waitForExit(10000));
+    ASSERT_TRUE(userinput::xdotool(arguments));
   }
 
   static pid_t activeWindowOwner() {
@@ -138,6 +186,37 @@ TEST_F(LockedLaunchTest, ScanIsQuickOnlyWhileALaunchMustBeCaughtAtOnce) {
       [&] { return locker::launchListener()->scanInterval() == milliseconds(1000); }, 5000));
 }
 
+// A refused application's window never shows: the block screen stays over it
+// until the X server has taken it down with its process.
+TEST_F(LockedLaunchTest, RefusedWindowGoesBeforeTheBlockScreen) {
+  app.settings.lockList = apps::kClock + "\t\t";
+  platform::X11Windows& windows = platform::X11Windows::shared();
+  for (const bool loaded : {false, true}) {
+    const std::unique_ptr<BusyLoad> load = loaded ? std::make_unique<BusyLoad>() : nullptr;
+    const char* how = loaded ? "under load" : "idle";
+    for (int round = 0; round < 3; ++round) {
+      auto clock = launch({apps::clockPath()});
+      ASSERT_TRUE(waitForBlock(apps::kClock)) << how;
+      ASSERT_TRUE(pumpUntil(
+          [&] {
+            return !blockScreen()->launchAwaited && blockScreen()->grab().held() &&
+                   !windows.windowsOf(clock->pid()).empty();
+          },
+          10000))
+          << how;
+      const xcb_window_t clockWindow = windows.windowsOf(clock->pid()).front().id;
+      const auto block = static_cast<xcb_window_t>(blockScreen()->winId());
+      TakeDownOrder order({clockWindow, block});
+      keyboard({"key", "Escape"});
+      ASSERT_TRUE(pumpUntil([] { return !state().blockScreenUp(); })) << how;
+      EXPECT_TRUE(clock->waitForExit()) << how;
+      EXPECT_TRUE(pumpUntil([&] { return order.takenDown().size() == 2; })) << how;
+      EXPECT_EQ(order.takenDown(), (std::vector<xcb_window_t>{clockWindow, block}))
+          << "the block screen went first, " << how << ", round " << round;
+    }
+  }
+}
+
 TEST_F(LockedLaunchTest, CancelEndsTheApplication) {
   app.settings.lockList = apps::kLockedTool + "\t\t";
   auto tool = launch({apps::lockedToolPath(), "600"});
@@ -200,6 +279,20 @@ TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlon
     platform::testing::pumpEvents(100);
     EXPECT_TRUE(unlocked->running()) << how;
   }
+}
+
+// A refused application that does not end (stuck in the kernel) holds the
+// block screen up only for a short wait: the block never keeps the user out.
+TEST_F(LockedLaunchTest, RefusedApplicationThatDoesNotEndLetsTheBlockGo) {
+  app.settings.lockList = apps::kLockedTool + "\t\t";
+  auto tool = launch({apps::lockedToolPath(), "600"});
+  ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  ASSERT_TRUE(pumpUntil([] { return !blockScreen()->launchAwaited; }));
+  blockScreen()->killProcess = [](const platform::ProcessInfo&) { return 0; };
+  cancel();
+  EXPECT_FALSE(state().blockScreenUp());
+  EXPECT_TRUE(tool->running());
+  EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Cancelled"}));
 }
 
 // A kill that keeps failing is tried a few times, then reported; the block

@@ -92,8 +92,18 @@ TEST_F(OtherSessionTest, LockedStartThereIsTakenBackAndBlockedHereStill) {
 TEST_F(OtherSessionTest, RefusalHereLeavesTheOtherSessionsCopy) {
   app.settings.idleTimeoutOn = true;
   app.settings.lockList = apps::kLockedTool + "\t\t";
+  pumpEvents(1500);  // the lock list's executables watched
+  locker::LaunchListener& listener = *locker::launchListener();
+  int takenBack = 0;
+  platform::Event<void()> takeBack = listener.TakeBack;
+  listener.TakeBack = [&, takeBack] {
+    ++takenBack;
+    takeBack();
+  };
   auto there = launchThere({apps::lockedToolPath(), "600"});
-  pumpEvents(300);
+  // The block raised ahead for it goes before the launch here: answered
+  // instead, it would let nothing through.
+  ASSERT_TRUE(pumpUntil([&] { return takenBack == 1 && !state().blockScreenUp(); }));
   auto here = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   answer(kPassword);
