@@ -23,6 +23,7 @@ platform::WindowDesign aboutDesign() {
       .placement = platform::Placement::MainScreenCentred,
       .maximizeButton = false,
       .resizable = false,
+      .tabsInLayoutOrder = true,
   };
 }
 
@@ -84,6 +85,7 @@ void AboutWin::createControls() {
   CloseButton = new platform::PushButton(*this, "CloseButton", {106, 265, 69, 22}, "Close");
   CloseButton->SetFont(kTimesNewRoman, 12);
   CloseButton->SetDefault(true);
+  CloseButton->SetCancel(true);  // Escape closes the box too
 
   MakerAddressLink = new platform::StaticText(*MakerPanel, "MakerAddressLink", {50, 215, 180, 20},
                                               QString::fromUtf8(kMakerAddress));

@@ -61,6 +61,9 @@ class App : public platform::Application, public ProgramState {
   // files named at start and returns this run's exit status (0 once the
   // running one took them); nullopt when this run is the session's own.
   std::optional<int> handOverToRunningCopy();
+  // What a later start hands over: the main window comes to the front and
+  // the first file named opens as the source (unless a split is running).
+  void takeLaterStart(const std::vector<std::string>& files);
 
   // Creates the preferences file from the settings held when there is none,
   // then loads it back.
@@ -90,9 +93,6 @@ class App : public platform::Application, public ProgramState {
   void Open() override;
   bool UnhandledException(const std::exception& error) override;
   void OpenDefaultWindow() override;
-  // A later start of the program: the main window comes to the front and the
-  // first file it names opens as the source (unless a split is running).
-  void takeLaterStart(const std::vector<std::string>& files);
 
  private:
   // Temporary folders and settings copies that killed runs left behind.

@@ -35,6 +35,7 @@ platform::WindowDesign design() {
       .maximizeButton = true,
       .resizable = false,
       .menuBarVisible = true,
+      .tabsInLayoutOrder = true,
   };
 }
 

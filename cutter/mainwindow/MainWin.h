@@ -160,8 +160,9 @@ class MainWin : public platform::Window, public MainWindowReach {
   virtual void openConvertedCopy(const platform::FolderItem& file);
   virtual void startSplit();
 
-  // Loads file as the source as the Open dialog's choice would (no
-  // conversion); a file named on the command line comes here.
+  // Loads file as the source, without conversion: a file named on the
+  // command line or handed over by a later start. A file that does not open
+  // is refused aloud and leaves the window as it was.
   virtual void openSource(const platform::FolderItem& file);
 
   // True from Make until the split has ended; meanwhile a second Make, Open
@@ -191,6 +192,8 @@ class MainWin : public platform::Window, public MainWindowReach {
 
   // Loading a file, shared by Open and a drop: true when it opened for editing.
   bool loadSource(const platform::FolderItem& file);
+  // Shows file, whose movie sourceMovie now holds, as the loaded source.
+  void showSource(const platform::FolderItem& file);
   // Empties the source's fields and leaves only Open enabled: when a drop or a
   // conversion starts, before the file loads, and as part of clearSource.
   void resetForNewSource();

@@ -14,12 +14,16 @@ bool MainWin::loadSource(const platform::FolderItem& file) {
   FilenameField->SetText(QString::fromStdString(file.DisplayName()));
   sourceMovie = platform::EditableMovie::openEditable(file.NativePath());
   if (!sourceMovie) return false;
+  showSource(file);
+  return true;
+}
+
+void MainWin::showSource(const platform::FolderItem& file) {
   DurationField->SetText(
       QString::fromStdString(platform::Str(sourceMovie->Duration()) + " seconds."));
   sourceFile = file;
   sourceBaseName = parsedNameFor(file.DisplayName(), fileTypeName(file));
   PBView->SetEnabled(true);
-  return true;
 }
 
 void MainWin::resetForNewSource() {
@@ -40,17 +44,7 @@ void MainWin::PBOpen_Action() {
   platform::OpenDialog dialog;
   dialog.Filter = QStringLiteral("audio/aiff;audio/wav;audio/x-sd2");
   const platform::FolderItem file = dialog.ShowModalWithin(*this);
-  if (file) {
-    openSource(file);
-    return;
-  }
-  Refresh();
-  refreshSummary();
-}
-
-void MainWin::openSource(const platform::FolderItem& file) {
-  if (splitting_) return;
-  if (!loadSource(file)) {
+  if (file && !splitting_ && !loadSource(file)) {
     platform::MsgBox(QStringLiteral("Error opening file"));
     // No source is loaded now: nothing may still point at an earlier one.
     sourceFile = {};
@@ -58,6 +52,22 @@ void MainWin::openSource(const platform::FolderItem& file) {
     PBView->SetEnabled(false);
     PBMake->SetEnabled(false);
   }
+  Refresh();
+  refreshSummary();
+}
+
+void MainWin::openSource(const platform::FolderItem& file) {
+  if (splitting_) return;
+  std::shared_ptr<platform::EditableMovie> movie =
+      platform::EditableMovie::openEditable(file.NativePath());
+  if (!movie) {
+    // Refused before anything changed: the loaded source and its summary stay.
+    platform::MsgBox(QStringLiteral("Error opening file"));
+    return;
+  }
+  FilenameField->SetText(QString::fromStdString(file.DisplayName()));
+  sourceMovie = std::move(movie);
+  showSource(file);
   Refresh();
   refreshSummary();
 }

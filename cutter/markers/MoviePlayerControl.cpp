@@ -20,12 +20,16 @@ constexpr double kStepSeconds = 0.1;
 // How often the controller follows the playing movie.
 constexpr int kFollowMilliseconds = 50;
 
-QToolButton* toolButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
+// The controller's buttons are reached by Tab, as the rest of the window is;
+// a click leaves the focus where it was.
+QToolButton* toolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
+                        const QString& tip) {
   auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
   button->setIcon(parent->style()->standardIcon(icon));
   button->setToolTip(tip);
   button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 
@@ -35,11 +39,12 @@ MoviePlayerControl::MoviePlayerControl(platform::Container& container, const QSt
                                        platform::Rect frame)
     : QWidget(container.containerWidget()),
       Control(this, container, name, frame),
-      speaker_(toolButton(this, QStyle::SP_MediaVolume, tr("Volume"))),
+      speaker_(toolButton(this, "Speaker", QStyle::SP_MediaVolume, tr("Volume"))),
       volume_(new QSlider(Qt::Vertical)),
-      playPause_(toolButton(this, QStyle::SP_MediaPlay, tr("Play"))),
-      stepBack_(toolButton(this, QStyle::SP_MediaSeekBackward, tr("Step back"))),
-      stepForward_(toolButton(this, QStyle::SP_MediaSeekForward, tr("Step forward"))),
+      playPause_(toolButton(this, "Play", QStyle::SP_MediaPlay, tr("Play"))),
+      stepBack_(toolButton(this, "StepBack", QStyle::SP_MediaSeekBackward, tr("Step back"))),
+      stepForward_(
+          toolButton(this, "StepForward", QStyle::SP_MediaSeekForward, tr("Step forward"))),
       bar_(new QSlider(Qt::Horizontal, this)),
       follow_(new QTimer(this)) {
   auto* row = new QHBoxLayout(this);
@@ -50,8 +55,13 @@ MoviePlayerControl::MoviePlayerControl(platform::Container& container, const QSt
     row->addWidget(button);
   }
   row->addWidget(bar_, 1);
-  setFocusPolicy(Qt::NoFocus);
-  bar_->setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::NoFocus);  // its parts take the focus
+  bar_->setObjectName(QStringLiteral("Bar"));
+  bar_->setFocusPolicy(Qt::TabFocus);
+  // The arrow keys step the bar as the step buttons do, Page Up and Down by
+  // a second.
+  bar_->setSingleStep(static_cast<int>(std::lround(kStepSeconds * kBarUnitsPerSecond)));
+  bar_->setPageStep(static_cast<int>(kBarUnitsPerSecond));
 
   // The speaker opens the volume slider, 0 (silent) to 256 (full).
   volume_->setRange(0, 256);
@@ -77,6 +87,11 @@ MoviePlayerControl::MoviePlayerControl(platform::Container& container, const QSt
           [this] { SetPosition(player_.Position() + kStepSeconds); });
   connect(bar_, &QSlider::sliderMoved, this,
           [this](int value) { player_.SetPosition(value / kBarUnitsPerSecond); });
+  // A click beside the handle and the keys move the player too.
+  connect(bar_, &QSlider::actionTriggered, this, [this](int action) {
+    if (action != QAbstractSlider::SliderMove)
+      player_.SetPosition(bar_->sliderPosition() / kBarUnitsPerSecond);
+  });
 
   player_.Started = [this] {
     showState();

@@ -129,6 +129,7 @@ void MovieWin::bindMarkerHandlers() {
   };
   PBClearAll->Action = [this] { PBClearAll_Action(); };
   PBClose->Action = [this] { PBClose_Action(); };
+  PBClose->SetCancel(true);  // Escape closes the editor as Close does
   PBEnd->Action = [this] { PBEnd_Action(); };
 
   Open = [this] { MovieWin_Open(); };
@@ -292,8 +293,9 @@ bool MovieWin::ShuttleTimeField_KeyDown(int key, const QString& text) {
     }
     return false;
   }
-  // Backspace edits; Tab still moves the focus on.
-  return key != Qt::Key_Backspace && key != Qt::Key_Tab && key != Qt::Key_Backtab;
+  // Backspace edits; Tab still moves the focus on, Escape closes the window.
+  return key != Qt::Key_Backspace && key != Qt::Key_Tab && key != Qt::Key_Backtab &&
+         key != Qt::Key_Escape;
 }
 
 }  // namespace cutter

@@ -238,6 +238,7 @@ void SilenceWin::PositionSlider_ValueChanged() {
 void SilenceWin::PBStart_Action() {
   SoundPlayer->SetVolume(MuteBox->Value() ? 0 : 256);
   PBClose->SetEnabled(false);
+  resumeDetection();
   SoundPlayer->Play();
   SoundPlayer->SetRate(playRate);
   PBStart->SetEnabled(false);
@@ -250,13 +251,12 @@ void SilenceWin::PBStart_Action() {
 void SilenceWin::SoundPlayer_Play() {
   PositionSlider->SetEnabled(false);
   PBStart->SetEnabled(false);
-  resetDetection();
   MeterTimer.SetMode(platform::Timer::kModeMultiple);
 }
 
 void SilenceWin::PBStop_Action() {
   SoundPlayer->Stop();
-  resetDetection();
+  pauseDetection();
   for (platform::Control* control : std::initializer_list<platform::Control*>{
            PBClose, RateSlider, SensitivitySlider, SilenceLengthSlider, EndpointMenu})
     control->SetEnabled(true);

@@ -134,8 +134,14 @@ class SilenceWin : public platform::Window, public platform::SingleWindow<Silenc
   // frame `end`, so silences are found where they are in the sound, at any
   // rate and however far apart the ticks come.
   void followPlayedSound(std::int64_t end);
-  // Start, Stop and Clear: the detector starts afresh where the player is,
-  // so no silence spans sound that was skipped.
+  // Stop: the detector keeps its state (a silence under way, its start) for
+  // a Start from the same place.
+  void pauseDetection();
+  // Start: goes on where Stop left off when the player has not moved since;
+  // after a seek, Clear or the end of the movie it starts afresh.
+  void resumeDetection();
+  // The detector starts afresh where the player is, so no silence spans
+  // sound that was skipped.
   void resetDetection();
 
   std::vector<std::unique_ptr<platform::SoundLevels>> meters_;  // one per sound track

@@ -132,6 +132,23 @@ void SilenceWin::followPlayedSound(std::int64_t end) {
   }
 }
 
+void SilenceWin::pauseDetection() {
+  // The sound played since the last step counts, so a Start from here goes
+  // on exactly where the detector stopped.
+  if (!meters_.empty()) followPlayedSound(meters_.front()->frameAt(SoundPlayer->Position()));
+  // Nothing is metered while stopped.
+  SilenceLight->SetFillColor(indicatorColour(SilenceIndicator::Neither));
+}
+
+void SilenceWin::resumeDetection() {
+  const bool inPlace =
+      !meters_.empty() && meters_.front()->frameAt(SoundPlayer->Position()) == followed_;
+  if (inPlace)
+    showIndicator();
+  else
+    resetDetection();
+}
+
 void SilenceWin::resetDetection() {
   detector_ = {};
   silentNow = false;

@@ -23,6 +23,7 @@ platform::WindowDesign prefsDesign() {
   design.minimizeButton = edition.settingsMinimizeButton;
   design.maximizeButton = false;
   design.resizable = false;
+  design.tabsInLayoutOrder = true;
   return design;
 }
 

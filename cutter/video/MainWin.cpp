@@ -3,6 +3,7 @@
 #include "cutter/app/App.h"
 #include "cutter/video/Pictures.h"
 #include "cutter/videonaming/VideoFileTypes.h"
+#include "platform/ui/Dialogs.h"
 
 namespace cutter::video {
 namespace {
@@ -116,7 +117,13 @@ void MainWin::MainWin_Open() {
 
 void MainWin::openSource(const platform::FolderItem& file) {
   if (splitting_) return;
-  load(file, Intake::Dialog);
+  Opened opened = openClip(file, Intake::Dialog);
+  if (!opened.movie) {
+    // Refused before anything changed: the loaded source and its summary stay.
+    platform::MsgBox(opened.refusal);
+    return;
+  }
+  take(file, std::move(opened.movie), Intake::Dialog);
   Refresh();
   refreshSummary();
 }

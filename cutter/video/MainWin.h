@@ -59,8 +59,17 @@ class MainWin : public cutter::MainWin {
  private:
   void layOut();
   void bindVideoHandlers();
+  // A file opened as a movie with a picture, or why it is refused.
+  struct Opened {
+    std::shared_ptr<platform::EditableMovie> movie;  // nullptr when refused
+    QString refusal;
+  };
+  Opened openClip(const platform::FolderItem& file, Intake way) const;
   // The load sequence shared by the Open dialog and drops.
   void load(const platform::FolderItem& file, Intake way);
+  // Makes movie, opened from file, the source and shows it.
+  void take(const platform::FolderItem& file, std::shared_ptr<platform::EditableMovie> movie,
+            Intake way);
   // A file not taken: the way's failure state, then the message.
   void refuse(Intake way, const QString& message);
   QString partCountText(std::int32_t count) const override;

@@ -37,22 +37,33 @@ void MainWin::openDroppedFile(const platform::FolderItem& file) {
   refreshSummary();
 }
 
-void MainWin::load(const platform::FolderItem& file, Intake way) {
-  FilenameField->SetText(QString::fromStdString(file.DisplayName()));
+MainWin::Opened MainWin::openClip(const platform::FolderItem& file, Intake way) const {
   std::shared_ptr<platform::EditableMovie> movie =
       platform::EditableMovie::openEditableVideo(file.NativePath());
-  if (!movie) {
-    refuse(way, way == Intake::Dialog ? QStringLiteral("Sorry, there was an error opening the "
-                                                       "file. It may contain no media.")
-                                      : QStringLiteral("Error opening file"));
-    return;
-  }
+  if (!movie)
+    return {nullptr, way == Intake::Dialog ? QStringLiteral("Sorry, there was an error opening the "
+                                                            "file. It may contain no media.")
+                                           : QStringLiteral("Error opening file")};
   // Sound alone has nothing to split here; better said now than at Make.
-  if (!hasPicture(*movie)) {
-    refuse(way, QStringLiteral("This file has no picture. Quillmark (Video) splits movie files "
-                               "only."));
+  if (!hasPicture(*movie))
+    return {nullptr, QStringLiteral("This file has no picture. Quillmark (Video) splits movie "
+                                    "files only.")};
+  return {std::move(movie), {}};
+}
+
+void MainWin::load(const platform::FolderItem& file, Intake way) {
+  FilenameField->SetText(QString::fromStdString(file.DisplayName()));
+  Opened opened = openClip(file, way);
+  if (!opened.movie) {
+    refuse(way, opened.refusal);
     return;
   }
+  take(file, std::move(opened.movie), way);
+}
+
+void MainWin::take(const platform::FolderItem& file, std::shared_ptr<platform::EditableMovie> movie,
+                   Intake way) {
+  FilenameField->SetText(QString::fromStdString(file.DisplayName()));
   sourceMovie = std::move(movie);
   DurationField->SetText(
       QString::fromStdString(platform::Str(sourceMovie->Duration()) + " seconds."));

@@ -91,10 +91,10 @@ bool MovieWin::ShuttleTimeField_KeyDown(int key, const QString& text) {
     }
     return false;
   }
-  // Backspace edits; Tab still moves the focus on; Control keys are the
-  // Edit menu's (copy, paste), not typing.
+  // Backspace edits; Tab still moves the focus on, Escape closes the window;
+  // Control keys are the Edit menu's (copy, paste), not typing.
   return key != Qt::Key_Backspace && key != Qt::Key_Tab && key != Qt::Key_Backtab &&
-         !keyModifiers_.testFlag(Qt::ControlModifier);
+         key != Qt::Key_Escape && !keyModifiers_.testFlag(Qt::ControlModifier);
 }
 
 void MovieWin::ShuttleTimeField_MouseEnter() {

@@ -21,6 +21,7 @@ platform::WindowDesign overMainWinDesign(const QString& title, const OverMainWin
       .minHeight = size.minHeight,
       .maxWidth = size.maxWidth,
       .maxHeight = size.maxHeight,
+      .tabsInLayoutOrder = true,
   };
 }
 

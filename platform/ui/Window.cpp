@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/files/FileTypes.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/LayoutTabOrder.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/WindowContent.h"
@@ -377,6 +378,14 @@ bool Window::pressRoleButton(bool defaultRole) {
     }
   }
   return false;
+}
+
+bool Window::focusNextPrevChild(bool next) {
+  if (!design_.tabsInLayoutOrder) return QMainWindow::focusNextPrevChild(next);
+  QWidget* stop = nextTabStop(*content_, focusWidget(), next);
+  if (stop == nullptr) return false;
+  stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void Window::closeEvent(QCloseEvent* event) {

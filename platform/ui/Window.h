@@ -129,6 +129,7 @@ class Window : public QMainWindow, public Container {
   Event<void(FolderItem item)> DropObject;
 
  protected:
+  bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

@@ -34,6 +34,10 @@ struct WindowDesign {
   int minHeight = 64;
   int maxWidth = 32000;
   int maxHeight = 32000;
+  // Tab and Shift+Tab go through the controls in the order they are laid out
+  // (rows top to bottom, each left to right) rather than the order they were
+  // made in.
+  bool tabsInLayoutOrder = false;
 };
 
 }  // namespace platform

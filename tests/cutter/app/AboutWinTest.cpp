@@ -3,11 +3,14 @@
 #include "cutter/aboutwindow/AboutWin.h"
 #include "platform/testing/EventPump.h"
 #include "platform/testing/UserClick.h"
+#include "tests/support/KeyboardFocus.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -61,6 +64,13 @@ TEST_F(AboutWinTest, ReopeningGivesANewWindowWithItsVersionLineFilledAgain) {
 
   AboutWin& second = AboutWin::instance();
   EXPECT_EQ(second.VersionText->Text(), QStringLiteral("Version: 2.0.12"));
+}
+
+TEST_F(AboutWinTest, EscapeCloses) {
+  AboutWin& about = AboutWin::instance();
+  ASSERT_TRUE(test_support::focusByKeyboard(about, *about.CloseButton));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(about.IsClosed());
 }
 
 TEST_F(AboutWinTest, ABackgroundClickCloses) {

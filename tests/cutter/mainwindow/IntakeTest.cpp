@@ -53,6 +53,32 @@ TEST_F(IntakeTest, FailedOpenLeavesNoSourceBehind) {
   EXPECT_EQ(messages(), (QStringList{"Error opening file", "Error opening file"}));
 }
 
+TEST_F(IntakeTest, ALaterStartWithAFileThatDoesNotOpenLeavesTheWindowAsItWas) {
+  writeSound(scratch / "Tone.wav", kSecond);
+  writeBytes(scratch / "Song.mp3", "ID3 not a sound the cutter opens");
+  for (const bool loaded : {true, false}) {
+    SCOPED_TRACE(loaded ? "with Tone.wav loaded" : "with no source");
+    if (loaded) app().takeLaterStart({(scratch / "Tone.wav").string()});
+    ASSERT_EQ(win().FilenameField->Text(), loaded ? "Tone.wav" : "");
+    const QStringList before = shownState();
+    const qsizetype shown = messages().size();
+
+    app().takeLaterStart({(scratch / "Song.mp3").string()});
+    EXPECT_EQ(messages().mid(shown), QStringList{"Error opening file"});
+    EXPECT_EQ(shownState(), before);
+    ASSERT_EQ(static_cast<bool>(win().sourceFile), loaded);
+    if (loaded) EXPECT_EQ(win().sourceFile.NativePath(), (scratch / "Tone.wav").string());
+    EXPECT_EQ(win().sourceMovie != nullptr, loaded);
+    EXPECT_EQ(win().PBOpen->Enabled(), !loaded);
+    clickLikeUser(*win().PBClear);
+  }
+  // The source kept is the one Make splits.
+  app().takeLaterStart({(scratch / "Tone.wav").string()});
+  app().takeLaterStart({(scratch / "Song.mp3").string()});
+  makeAndWait();
+  EXPECT_TRUE(std::filesystem::is_regular_file(scratch / "Tone_Split_1" / "Tone_01.AIFF"));
+}
+
 TEST_F(IntakeTest, DropTakesTheFirstFileOfADragAndReplacesTheSource) {
   writeSound(scratch / "First.wav", kSecond);
   writeSound(scratch / "Second.aif", {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 8000, 1, 2});

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "tests/support/KeyboardFocus.h"
 
 namespace cutter_test {
 namespace {
@@ -44,6 +45,16 @@ TEST_F(LayoutTest, ControlsStandWhereTheDesignPutsThem) {
   EXPECT_EQ(win().Height(), 500);
   EXPECT_EQ(win().OutputSettingsGroup->Caption(), "Output Settings");
   EXPECT_EQ(win().LengthLabel->Text(), "Length (seconds):");
+}
+
+TEST_F(LayoutTest, TabGoesThroughTheControlsAsTheyAreLaidOut) {
+  writeSound(scratch / "Talk.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 12});
+  openViaDialog(scratch / "Talk.wav");  // Make on, Open off
+  const QStringList order = {"PBMake",  "PBClear",    "PBView", "TypeMenu",
+                             "PBAbout", "PBSettings", "PBQuit"};
+  ASSERT_TRUE(focusByKeyboard(win(), *win().PBMake));
+  EXPECT_EQ(tabThrough(order.size()), roundFromFirst(order));
+  EXPECT_EQ(tabThrough(order.size(), true), roundFromFirst(order, true));
 }
 
 TEST_F(LayoutTest, OpensWithoutASource) {

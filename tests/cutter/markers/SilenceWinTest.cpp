@@ -158,6 +158,23 @@ TEST_F(SilenceWinTest, StopKeepsTheListAndStartGoesOnFromThere) {
   EXPECT_NEAR(cellValue(*w.SilenceList, 1, 0), 8, 0.05);
 }
 
+TEST_F(SilenceWinTest, StopAndStartInPlaceKeepTheSilenceUnderWay) {
+  SilenceWin& w = openFinder();
+  clickLikeUser(*w.PBStart);
+  playTo(3);  // inside the silence from 2 s
+  for (int pause = 0; pause < 2; ++pause) {
+    clock += 0.005;  // Stop comes between two detection steps
+    clickLikeUser(*w.PBStop);
+    clickLikeUser(*w.PBStart);
+    EXPECT_EQ(w.indicator(), SilenceIndicator::Silence);
+    EXPECT_EQ(w.SilenceLight->FillColor(), QColor(0, 255, 0));
+  }
+  playToTheEnd();
+  ASSERT_EQ(w.SilenceList->ListCount(), 2);
+  EXPECT_NEAR(cellValue(*w.SilenceList, 0, 0), 2, 0.05);
+  EXPECT_NEAR(cellValue(*w.SilenceList, 0, 1), 5, 0.05);
+}
+
 TEST_F(SilenceWinTest, StopClearAndStartForgetTheSilenceBeforeASeek) {
   SilenceWin& w = openFinder();
   for (const bool clear : {false, true}) {

@@ -48,6 +48,22 @@ class MainWindowTest : public ::testing::Test {
   // left out).
   QStringList messages() const { return test_support::messageTexts(dialogs); }
 
+  // What the window shows of its source, its summary and its buttons, one
+  // line each, to compare before and after a step.
+  QStringList shownState() {
+    QStringList lines;
+    for (const platform::EditField* field :
+         {win().FilenameField, win().DurationField, win().FileCountField})
+      lines << field->Name() + ": " + field->Text();
+    for (const platform::StaticText* text :
+         {win().TimeSetField, win().FileSetField, win().FoldSetField, win().DateSetField})
+      lines << text->Name() + ": " + text->Text();
+    for (const platform::PushButton* button :
+         {win().PBOpen, win().PBMake, win().PBClear, win().PBView})
+      lines << button->Name() + (button->Enabled() ? " enabled" : " disabled");
+    return lines;
+  }
+
   // What the window shows for a source in a marker split without markers:
   // Make waits for them and Preview/Markers is the default button.
   void expectWaitingForMarkers() {

@@ -120,6 +120,32 @@ TEST_F(IntakeTest, SoundWithoutPicturesIsRefusedByBothWaysIn) {
   EXPECT_TRUE(win().PBOpen->Enabled());
 }
 
+TEST_F(IntakeTest, ALaterStartWithAFileRefusedLeavesTheSourceLoaded) {
+  makeClip(scratch / "Holiday.mov", 3.0);
+  writeBytes(scratch / "Notes.mov", "Minutes of the meeting.\n");
+  makeClip(scratch / "Song.mp4", 1.0, true, false);
+  const struct {
+    const char* file;
+    QString message;
+  } refused[] = {
+      {"Notes.mov", "Sorry, there was an error opening the file. It may contain no media."},
+      {"Song.mp4", "This file has no picture. Quillmark (Video) splits movie files only."},
+  };
+  app().takeLaterStart({(scratch / "Holiday.mov").string()});
+  ASSERT_EQ(win().FilenameField->Text(), "Holiday.mov");
+  const QStringList before = shownState();
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.file);
+    const qsizetype shown = messages().size();
+    app().takeLaterStart({(scratch / c.file).string()});
+    EXPECT_EQ(messages().mid(shown), QStringList{c.message});
+    EXPECT_EQ(shownState(), before);
+    EXPECT_EQ(win().sourceFile.NativePath(), (scratch / "Holiday.mov").string());
+    ASSERT_TRUE(win().sourceMovie);
+    EXPECT_FALSE(win().PBOpen->Enabled());
+  }
+}
+
 TEST_F(IntakeTest, DropReplacesTheSource) {
   makeClip(scratch / "First.mov", 1.0);
   makeClip(scratch / "Second Take.mp4", 3.0);

@@ -1,5 +1,6 @@
 // The video main window as it opens, and its export-type menu.
 #include "WindowFixture.h"
+#include "tests/support/KeyboardFocus.h"
 
 namespace video_test {
 namespace {
@@ -50,6 +51,16 @@ TEST_F(LayoutTest, RightAfterStart) {
     EXPECT_EQ(place.control->Width(), place.frame.width);
     EXPECT_EQ(place.control->Height(), place.frame.height);
   }
+}
+
+TEST_F(LayoutTest, TabGoesThroughTheControlsAsTheyAreLaidOut) {
+  // The frame-size menu, added below the export type, comes right after it.
+  const QStringList order = {"PBOpen",  "PBClear",    "TypeMenu", "DimensionMenu",
+                             "PBAbout", "PBSettings", "PBQuit"};
+  ASSERT_TRUE(test_support::focusByKeyboard(win(), *win().PBOpen));
+  EXPECT_EQ(test_support::tabThrough(order.size()), test_support::roundFromFirst(order));
+  EXPECT_EQ(test_support::tabThrough(order.size(), true),
+            test_support::roundFromFirst(order, true));
 }
 
 TEST_F(LayoutTest, ExportTypeSetsOnlyThePartExtension) {

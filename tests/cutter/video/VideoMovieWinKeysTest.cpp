@@ -2,9 +2,11 @@
 // on the focused control as the user's keyboard does; only the time field
 // and a list cell being edited keep the keys they type with.
 #include "VideoMovieWinFixture.h"
+#include "tests/support/KeyboardFocus.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -71,6 +73,58 @@ TEST_F(KeysTest, SpaceArrowsAndShortcutsReachTheMovieFromEveryControl) {
     editor().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+TEST_F(KeysTest, EscapeClosesTheEditorAndHandsTheMarkersOver) {
+  const struct {
+    const char* control;
+    std::function<QWidget*(cutter::video::MovieWin&)> widget;
+  } cases[] = {
+      {"marker list", [](auto& e) { return static_cast<QWidget*>(e.MarkerList); }},
+      {"time field", [](auto& e) { return e.ShuttleTimeField->template findChild<QLineEdit*>(); }},
+      {"shuttle", [](auto& e) { return static_cast<QWidget*>(e.MarkerSlider); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    app().setMarkersHandedOver({});
+    openEditor(1);
+    QPointer<cutter::video::MovieWin> e = &editor();
+    e->MarkerList->AddRow(QStringList{"1", "0000.50", "0002.00"});
+    ASSERT_EQ(focusOn(c.widget(*e)), c.widget(*e));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(e.isNull() || e->IsClosed());
+    EXPECT_EQ(app().markersHandedOver(), "1\t0000.50\t0002.00\t");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(KeysTest, TabGoesThroughTheControlsAsTheyAreLaidOut) {
+  openEditor(1);
+  cutter::video::MovieWin& e = editor();
+  e.MarkerList->AddRow(QStringList{"1", "0000.50", "0002.00"});
+  e.PBMakeFromEditor->SetEnabled(true);
+  e.PBSaveSet->SetEnabled(true);
+  e.PBClearAll->SetEnabled(true);
+  const QStringList order = {"PreviewPlayer.Speaker",
+                             "PreviewPlayer.Play",
+                             "PreviewPlayer.StepBack",
+                             "PreviewPlayer.StepForward",
+                             "PreviewPlayer.Bar",
+                             "MarkerSlider",
+                             "ShuttleTimeField",
+                             "MarkerList",
+                             "PBMarkerIn",
+                             "PBClearAll",
+                             "PBOpenSet",
+                             "PBSaveSet",
+                             "PBMakeFromEditor",
+                             "PBClose"};
+  QWidget* first = e.Player->findChild<QWidget*>("Speaker");
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(focusOn(first), first);
+  EXPECT_EQ(test_support::tabThrough(order.size()), test_support::roundFromFirst(order));
+  EXPECT_EQ(test_support::tabThrough(order.size(), true),
+            test_support::roundFromFirst(order, true));
 }
 
 TEST_F(KeysTest, TheTimeFieldKeepsWhatTypingATimeNeeds) {
