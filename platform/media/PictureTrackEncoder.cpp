@@ -25,10 +25,10 @@ AVRational pixelShape(const AVStream& stream) {
 
 // The shape of a picture at the track's size: the source's own only at the
 // source's size.
-AVRational trackPixelShape(const MovieTrack& track, const AVStream& source) {
-  const bool sourceSize =
-      track.Width() == source.codecpar->width && track.Height() == source.codecpar->height;
-  return sourceSize ? pixelShape(source) : AVRational{1, 1};
+AVRational trackPixelShape(const MovieTrack& track, int sourceWidth, int sourceHeight,
+                           AVRational sourceShape) {
+  const bool sourceSize = track.Width() == sourceWidth && track.Height() == sourceHeight;
+  return sourceSize ? sourceShape : AVRational{1, 1};
 }
 
 bool sameStretch(const TrackSegment& a, const TrackSegment& b) {
@@ -139,7 +139,11 @@ MediaError PictureTrackEncoder::openEncoder(VideoContainer container, const Movi
     encoder_->height = track.Height() & ~1;
     if (encoder_->width < 2 || encoder_->height < 2) return MediaError::BadFormat;
     encoder_->pix_fmt = AV_PIX_FMT_YUV420P;
-    encoder_->sample_aspect_ratio = trackPixelShape(track, source);
+    sourceWidth_ = source.codecpar->width;
+    sourceHeight_ = source.codecpar->height;
+    sourceShape_ = sourceShape;
+    encoder_->sample_aspect_ratio =
+        trackPixelShape(track, sourceWidth_, sourceHeight_, sourceShape_);
     encoder_->time_base = timeBase_;
     av_dict_set(&options, "preset", "veryfast", 0);
     av_dict_set(&options, "crf", "20", 0);
@@ -182,7 +186,7 @@ bool PictureTrackEncoder::goesOnWith(const MovieTrack& track, VideoContainer con
   if (!carriedOn_ || container != container_ || track.TimeScale() != timeScale_ ||
       track.segments().size() != 1 || !sameStretch(track.segments().front(), segments_.front()))
     return false;
-  const AVRational shape = trackPixelShape(track, reader_.stream());
+  const AVRational shape = trackPixelShape(track, sourceWidth_, sourceHeight_, sourceShape_);
   return encoder_->width == (track.Width() & ~1) && encoder_->height == (track.Height() & ~1) &&
          av_cmp_q(encoder_->sample_aspect_ratio, shape) == 0;
 }
@@ -201,14 +205,15 @@ MediaError PictureTrackEncoder::adopt(const MovieTrack& track, MuxedFile& file,
   return MediaError::None;
 }
 
-void PictureTrackEncoder::runOn() {
-  if (carry_ == nullptr || onGrid_ || segments_.size() != 1 || !carry_->nextPart()) return;
+MediaError PictureTrackEncoder::runOn() {
+  if (drained_ || carry_ == nullptr || onGrid_ || segments_.size() != 1 || !carry_->nextPart())
+    return MediaError::None;
   const PictureEncoderCarry::Stretch next = *carry_->nextPart();
   TrackSegment following = segments_.front();
   // Converted as the part movie's track converts it.
   following.start = std::llround(next.start * timeScale_);
   following.frames = std::llround((next.start + next.length) * timeScale_) - following.start;
-  if (following.start != segments_.front().end() || following.frames <= 0) return;
+  if (following.start != segments_.front().end() || following.frames <= 0) return MediaError::None;
   nextPartFrom_ = timelineOffset_ + nextTime_;
   timelineOffset_ = nextPartFrom_;
   segments_ = {following};
@@ -218,11 +223,17 @@ void PictureTrackEncoder::runOn() {
   nextTime_ = 0;
   forceKeyframe_ = true;
   // Until the keyframe's packet: every packet of this part comes before it.
+  // A next part that cannot be read is encoded again by an encoder of its own.
   while (queued_.empty() && !finished())
-    if (stepOnSourceTimes() != MediaError::None) return;
-  // A next part too short to get there, or one that cannot be read, is
-  // encoded again by an encoder of its own.
-  carriedOn_ = !queued_.empty() && !finished();
+    if (stepOnSourceTimes() != MediaError::None) return MediaError::None;
+  if (queued_.empty()) {
+    // A next part too short to get there is in the encoder whole: emptying
+    // it leaves all of that part's packets waiting.
+    drained_ = true;
+    if (const MediaError error = send(nullptr); error != MediaError::None) return error;
+  }
+  carriedOn_ = !queued_.empty();
+  return MediaError::None;
 }
 
 MediaError PictureTrackEncoder::writeQueued() {
@@ -473,9 +484,10 @@ MediaError PictureTrackEncoder::deliver(AVPacket* packet) {
 MediaError PictureTrackEncoder::finish() {
   if (const MediaError error = writeQueued(); error != MediaError::None) return error;
   const std::int64_t end = nextTime_;  // where the part's last picture stops
-  runOn();
+  if (const MediaError error = runOn(); error != MediaError::None) return error;
   if (!carriedOn_) {
-    if (const MediaError error = send(nullptr); error != MediaError::None) return error;
+    if (!drained_)
+      if (const MediaError error = send(nullptr); error != MediaError::None) return error;
     dropQueued();
   }
   if (hasHeld_) {

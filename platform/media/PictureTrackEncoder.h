@@ -97,7 +97,7 @@ class PictureTrackEncoder {
   MediaError adopt(const MovieTrack& track, MuxedFile& file, DecoderShelf* shelf);
   // At the end of the part: encodes the next part's pictures, its first a
   // keyframe, until this part's last packet is out (carriedOn_).
-  void runOn();
+  MediaError runOn();
   MediaError writeQueued();
   void dropQueued();
 
@@ -150,6 +150,11 @@ class PictureTrackEncoder {
   std::int64_t nextPartFrom_ = kNoNextPart;  // encoder time of the next part's keyframe
   bool forceKeyframe_ = false;
   bool carriedOn_ = false;
+  bool drained_ = false;  // the encoder was emptied and takes no more pictures
+  // The source's picture as the encoder was set up for it.
+  int sourceWidth_ = 0;
+  int sourceHeight_ = 0;
+  AVRational sourceShape_{1, 1};
   std::deque<AVPacket*> queued_;  // the next part's packets, in encoder times
 };
 

@@ -131,8 +131,9 @@ TEST_F(CarriedEncoder, TimeSplitPartsGoOnWithOneEncoderAndStayExact) {
     for (double start = 0; start < source->Duration() - 1e-9; start += kPartSeconds)
       parts.push_back({start, std::min(kPartSeconds, source->Duration() - start)});
     ASSERT_EQ(parts.size(), 4u);
-    // The last part is too short to take the encoder on to.
-    const bool carriedAfter[] = {true, true, false, false};
+    // The last part is in the encoder whole before the third part's last
+    // packet is out: it gets all its packets from there.
+    const bool carriedAfter[] = {true, true, true, false};
     std::vector<int> numbers;
     for (std::size_t j = 0; j < parts.size(); ++j) {
       SCOPED_TRACE(j + 1);
