@@ -1,7 +1,8 @@
 // Splits a video file into parts of a fixed length the way the video cutter
 // does: for each part a temporary edit-list movie with the picture track (at
 // the asked size) and the sound track, saved, opened again and exported by a
-// movie exporter; the parts of the split share their decoders.
+// movie exporter; the parts of the split share their decoders and their
+// picture encoder.
 //
 //   video_split_bench <source> <output folder> <part seconds> <subtype> [width height]
 //
@@ -10,6 +11,7 @@
 #include "platform/media/DecoderShelf.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/media/MovieExporter.h"
+#include "platform/media/PictureEncoderCarry.h"
 
 #include <stdlib.h>
 
@@ -59,6 +61,7 @@ int split(const Request& request) {
   const double partLength = request.partLength;
   const int count = static_cast<int>(std::ceil(movie->Duration() / partLength));
   const auto decoders = std::make_shared<platform::DecoderShelf>();
+  const auto carry = std::make_shared<platform::PictureEncoderCarry>();
   int failures = 0;
   for (int j = 0; j < count; ++j) {
     const int k = j + 1;
@@ -83,6 +86,13 @@ int split(const Request& request) {
     const auto partMovie = ok ? platform::EditableMovie::openAsMovie(tempMovie) : nullptr;
     platform::MovieExporter exporter;
     exporter.ShareDecoders(decoders);
+    exporter.CarryPictureEncoder(carry);
+    if (j + 1 < count)
+      carry->setNextPart(
+          {{partLength * (j + 1),
+            j + 1 != count - 1 ? partLength : movie->Duration() - partLength * (j + 1)}});
+    else
+      carry->setNextPart(std::nullopt);
     ok = partMovie && exporter.OpenExporter(request.subtype, "appl") &&
          exporter.ConvertMovieToFile(*partMovie, part, request.subtype, "TVOD", 0);
     if (!ok) {

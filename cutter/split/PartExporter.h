@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace cutter {
 
@@ -18,6 +19,8 @@ namespace cutter {
 struct PartOrder {
   int number = 1;
   MarkerPart range;
+  // The stretch of the part planned after this one, if there is one.
+  std::optional<MarkerPart> next;
   platform::FolderItem temporaryMovie;
   platform::FolderItem partFile;
   // Tells the window of the part movie once it exists (on the main thread).

@@ -100,6 +100,8 @@ void SplitRunner::run() {
         break;
       }
       order.range = job.byMarkers ? markerPart(job.markers, n - 1) : timePart(job, j, n);
+      if (j + 1 < job.partCount)
+        order.next = job.byMarkers ? markerPart(job.markers, n) : timePart(job, j + 1, n + 1);
       order.movieMade = [&](std::shared_ptr<platform::EditableMovie> part) {
         if (events.partMovieMade) tell([made = events.partMovieMade, n, part] { made(n, part); });
       };

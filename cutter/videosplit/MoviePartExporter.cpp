@@ -59,11 +59,13 @@ void copyTracks(platform::EditableMovie& part, const platform::Movie& source,
 PartResult exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
                       std::string_view key, const SplitWorker& worker,
                       const std::shared_ptr<platform::DecoderShelf>& decoders,
+                      const std::shared_ptr<platform::PictureEncoderCarry>& carry,
                       const std::function<void(double percent)>& partProgress) {
   const ExporterRow* row = exporterFor(key);
   if (row == nullptr) return {};
   SplitMovieExporter exporter(worker, partProgress);
   exporter.ShareDecoders(decoders);
+  exporter.CarryPictureEncoder(carry);
   if (!exporter.OpenExporter(std::string(row->subtype), "appl")) {
     return {PartResult::Kind::NotWritten,
             QString::fromStdString("Error opening the correct Exporter. (" +
@@ -98,7 +100,10 @@ PartResult MoviePartExporter::makePart(const PartOrder& order, SplitWorker& work
   if (!partMovie) {
     return {PartResult::Kind::NoMovie, QStringLiteral("Error creating movie container.")};
   }
-  return exportPart(*partMovie, order.partFile, exporterKey_, worker, decoders_,
+  carry_->setNextPart(order.next ? std::optional(platform::PictureEncoderCarry::Stretch{
+                                       order.next->start, order.next->length})
+                                 : std::nullopt);
+  return exportPart(*partMovie, order.partFile, exporterKey_, worker, decoders_, carry_,
                     [this, n = order.number](double percent) {
                       if (progress_) progress_(splitProgress(n, percent));
                     });

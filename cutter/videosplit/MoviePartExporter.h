@@ -6,6 +6,7 @@
 #include "platform/files/FolderItem.h"
 #include "platform/media/DecoderShelf.h"
 #include "platform/media/EditableMovie.h"
+#include "platform/media/PictureEncoderCarry.h"
 
 #include <QString>
 
@@ -51,10 +52,12 @@ std::int32_t splitProgress(int n, double percent);
 // row: no row exports nothing and says nothing; an exporter that does not
 // open says "Error opening the correct Exporter. (code)"; a failed conversion
 // "Error on converting file: code". An existing part file is such a failure.
-// The parts of one split share decoders, so the source is read once.
+// The parts of one split share decoders, so the source is read once, and a
+// picture encoder, carried on from each part to the next that continues it.
 PartResult exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
                       std::string_view key, const SplitWorker& worker,
                       const std::shared_ptr<platform::DecoderShelf>& decoders,
+                      const std::shared_ptr<platform::PictureEncoderCarry>& carry,
                       const std::function<void(double percent)>& partProgress = {});
 
 // The video cutter's parts: every sound and picture track of the stretch,
@@ -80,8 +83,11 @@ class MoviePartExporter : public cutter::PartExporter {
   std::function<void(std::int32_t units)> progress_;
   std::shared_ptr<const platform::Movie> source_;
   std::pair<int, int> frameSize_;
-  // The parts of one split share decoders, so the source is read once.
+  // The parts of one split share decoders, so the source is read once, and
+  // the picture encoder, so it is set up once.
   std::shared_ptr<platform::DecoderShelf> decoders_ = std::make_shared<platform::DecoderShelf>();
+  std::shared_ptr<platform::PictureEncoderCarry> carry_ =
+      std::make_shared<platform::PictureEncoderCarry>();
 };
 
 }  // namespace cutter::video

@@ -102,7 +102,8 @@ MediaError MovieExporter::convertMovie(const Movie& movie,
                                        const std::filesystem::path& destination) {
   return writeNewFile(destination, [&](int fd) {
     return exportVideo(
-        movie, *video_, fd, [this](double share) { return advance(share); }, shelf_.get());
+        movie, *video_, fd, [this](double share) { return advance(share); }, shelf_.get(),
+        carry_.get());
   });
 }
 

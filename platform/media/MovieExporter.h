@@ -4,6 +4,7 @@
 #include "platform/media/MediaError.h"
 #include "platform/media/Movie.h"
 #include "platform/media/PcmWriter.h"
+#include "platform/media/PictureEncoderCarry.h"
 #include "platform/media/VideoContainer.h"
 
 #include <atomic>
@@ -54,6 +55,12 @@ class MovieExporter {
   // on decoding where the one before stopped instead of reading its stretch
   // of the source again.
   void ShareDecoders(std::shared_ptr<DecoderShelf> shelf) { shelf_ = std::move(shelf); }
+  // Movie exporters of the parts of one split share a carry: a part that
+  // starts where the one before ended goes on with its picture encoder
+  // (PictureEncoderCarry.h). Its next part is set before each conversion.
+  void CarryPictureEncoder(std::shared_ptr<PictureEncoderCarry> carry) {
+    carry_ = std::move(carry);
+  }
 
   // 0..1, advanced while ConvertMovieToFile runs; readable from any thread.
   double Progress() const { return progress_.load(); }
@@ -97,6 +104,7 @@ class MovieExporter {
   std::atomic<double> progress_{0.0};
   std::function<void(double)> callback_;
   std::shared_ptr<DecoderShelf> shelf_;
+  std::shared_ptr<PictureEncoderCarry> carry_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/media/PictureTrackEncoder.h"
 
+#include "platform/media/PictureEncoderCarry.h"
 #include "platform/media/TimedTracks.h"
 #include "platform/media/VideoCodecs.h"
 
@@ -25,6 +26,19 @@ AVRational pixelShape(const AVStream& stream) {
   return shape.num > 0 && shape.den > 0 ? shape : AVRational{1, 1};
 }
 
+// The shape of a picture at the track's size: the source's own only at the
+// source's size.
+AVRational trackPixelShape(const MovieTrack& track, int sourceWidth, int sourceHeight,
+                           AVRational sourceShape) {
+  const bool sourceSize = track.Width() == sourceWidth && track.Height() == sourceHeight;
+  return sourceSize ? sourceShape : AVRational{1, 1};
+}
+
+bool sameStretch(const TrackSegment& a, const TrackSegment& b) {
+  return a.source == b.source && a.kind == b.kind && a.sourceStream == b.sourceStream &&
+         a.start == b.start && a.frames == b.frames;
+}
+
 // The grid points k of a rate num/den whose times plus half a frame,
 // k * den / num + den / (2 * num), lie in (start, end] of a track counting
 // timeScale units a second: [first, end).
@@ -45,8 +59,19 @@ std::pair<std::int64_t, std::int64_t> gridPoints(std::int64_t start, std::int64_
 
 MediaError PictureTrackEncoder::create(const MovieTrack& track, VideoContainer container,
                                        MuxedFile& file, DecoderShelf* shelf,
+                                       PictureEncoderCarry* carry,
                                        std::unique_ptr<PictureTrackEncoder>* made) {
-  std::unique_ptr<PictureTrackEncoder> encoder(new PictureTrackEncoder(file, shelf));
+  if (carry != nullptr) {
+    // One that does not fit goes before a new one is set up.
+    if (std::unique_ptr<PictureTrackEncoder> carried = carry->take();
+        carried && carried->goesOnWith(track, container)) {
+      if (const MediaError error = carried->adopt(track, file, shelf); error != MediaError::None)
+        return error;
+      *made = std::move(carried);
+      return MediaError::None;
+    }
+  }
+  std::unique_ptr<PictureTrackEncoder> encoder(new PictureTrackEncoder(file, shelf, carry));
   if (const MediaError error = encoder->setUp(track, container); error != MediaError::None)
     return error;
   *made = std::move(encoder);
@@ -54,6 +79,7 @@ MediaError PictureTrackEncoder::create(const MovieTrack& track, VideoContainer c
 }
 
 PictureTrackEncoder::~PictureTrackEncoder() {
+  dropQueued();
   av_packet_free(&held_);
   av_packet_free(&packet_);
   av_frame_free(&scaled_);
@@ -65,6 +91,7 @@ MediaError PictureTrackEncoder::setUp(const MovieTrack& track, VideoContainer co
   if (track.segments().empty() || track.TimeScale() <= 0) return MediaError::NoVideoTrack;
   segments_ = track.segments();
   timeScale_ = track.TimeScale();
+  container_ = container;
   onGrid_ = isDv(container);
   packet_ = av_packet_alloc();
   held_ = av_packet_alloc();
@@ -115,23 +142,28 @@ MediaError PictureTrackEncoder::openEncoder(VideoContainer container, const Movi
     encoder_->height = track.Height() & ~1;
     if (encoder_->width < 2 || encoder_->height < 2) return MediaError::BadFormat;
     encoder_->pix_fmt = AV_PIX_FMT_YUV420P;
-    const bool sourceSize =
-        track.Width() == source.codecpar->width && track.Height() == source.codecpar->height;
-    encoder_->sample_aspect_ratio = sourceSize ? sourceShape : AVRational{1, 1};
+    sourceWidth_ = source.codecpar->width;
+    sourceHeight_ = source.codecpar->height;
+    sourceShape_ = sourceShape;
+    encoder_->sample_aspect_ratio =
+        trackPixelShape(track, sourceWidth_, sourceHeight_, sourceShape_);
     encoder_->time_base = timeBase_;
     av_dict_set(&options, "preset", "veryfast", 0);
     av_dict_set(&options, "crf", "20", 0);
+    // A part carried on from the one before starts with a forced keyframe,
+    // which must be one that a player can start from.
+    av_dict_set(&options, "forced-idr", "1", 0);
     // Apple's players of M4V files take the main profile.
     if (container == VideoContainer::M4v) av_dict_set(&options, "profile", "main", 0);
   }
   encoder_->framerate = rate_;
   encoder_->thread_count = 0;  // one per core
-  if (file_.wantsGlobalHeader()) encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  if (file_->wantsGlobalHeader()) encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   const int opened = avcodec_open2(encoder_, codec, &options);
   av_dict_free(&options);
   if (opened < 0)
     return opened == AVERROR(ENOMEM) ? MediaError::OutOfMemory : MediaError::BadFormat;
-  stream_ = file_.addStream(*encoder_);
+  stream_ = file_->addStream(*encoder_);
   if (stream_ == nullptr) return MediaError::OutOfMemory;
 
   scaled_->format = encoder_->pix_fmt;
@@ -146,8 +178,81 @@ double PictureTrackEncoder::doneSeconds() const {
 }
 
 MediaError PictureTrackEncoder::step() {
+  if (const MediaError error = writeQueued(); error != MediaError::None) return error;
   if (finished()) return MediaError::None;
   return onGrid_ ? stepOnGrid() : stepOnSourceTimes();
+}
+
+// ---- Carrying the encoder on to the next part ----
+
+bool PictureTrackEncoder::goesOnWith(const MovieTrack& track, VideoContainer container) const {
+  if (!carriedOn_ || container != container_ || track.TimeScale() != timeScale_ ||
+      track.segments().size() != 1 || !sameStretch(track.segments().front(), segments_.front()))
+    return false;
+  const AVRational shape = trackPixelShape(track, sourceWidth_, sourceHeight_, sourceShape_);
+  return encoder_->width == (track.Width() & ~1) && encoder_->height == (track.Height() & ~1) &&
+         av_cmp_q(encoder_->sample_aspect_ratio, shape) == 0;
+}
+
+MediaError PictureTrackEncoder::adopt(const MovieTrack& track, MuxedFile& file,
+                                      DecoderShelf* shelf) {
+  file_ = &file;
+  shelf_ = shelf;
+  stream_ = file.addStream(*encoder_);
+  if (stream_ == nullptr) return MediaError::OutOfMemory;
+  carriedOn_ = false;
+  nextPartFrom_ = kNoNextPart;
+  fileOffset_ = timelineOffset_;
+  firstDts_ = AV_NOPTS_VALUE;
+  total_ = static_cast<double>(track.segments().front().frames) / timeScale_;
+  return MediaError::None;
+}
+
+MediaError PictureTrackEncoder::runOn() {
+  if (drained_ || carry_ == nullptr || onGrid_ || segments_.size() != 1 || !carry_->nextPart())
+    return MediaError::None;
+  const PictureEncoderCarry::Stretch next = *carry_->nextPart();
+  TrackSegment following = segments_.front();
+  // Converted as the part movie's track converts it.
+  following.start = std::llround(next.start * timeScale_);
+  following.frames = std::llround((next.start + next.length) * timeScale_) - following.start;
+  if (following.start != segments_.front().end() || following.frames <= 0) return MediaError::None;
+  nextPartFrom_ = timelineOffset_ + nextTime_;
+  timelineOffset_ = nextPartFrom_;
+  segments_ = {following};
+  segment_ = 0;
+  started_ = false;
+  offset_ = 0;
+  nextTime_ = 0;
+  forceKeyframe_ = true;
+  // Until the keyframe's packet: every packet of this part comes before it.
+  // A next part that cannot be read is encoded again by an encoder of its own.
+  while (queued_.empty() && !finished())
+    if (stepOnSourceTimes() != MediaError::None) return MediaError::None;
+  if (queued_.empty()) {
+    // A next part too short to get there is in the encoder whole: emptying
+    // it leaves all of that part's packets waiting.
+    drained_ = true;
+    if (const MediaError error = send(nullptr); error != MediaError::None) return error;
+  }
+  carriedOn_ = !queued_.empty();
+  return MediaError::None;
+}
+
+MediaError PictureTrackEncoder::writeQueued() {
+  while (!queued_.empty()) {
+    AVPacket* packet = queued_.front();
+    queued_.pop_front();
+    const MediaError error = deliver(packet);
+    av_packet_free(&packet);
+    if (error != MediaError::None) return error;
+  }
+  return MediaError::None;
+}
+
+void PictureTrackEncoder::dropQueued() {
+  for (AVPacket* packet : queued_) av_packet_free(&packet);
+  queued_.clear();
 }
 
 // ---- Source times ----
@@ -331,10 +436,11 @@ MediaError PictureTrackEncoder::fitted(AVFrame* picture, AVFrame** result) {
 MediaError PictureTrackEncoder::encode(AVFrame* picture, std::int64_t pts, std::int64_t duration) {
   AVFrame* frame = nullptr;
   if (const MediaError error = fitted(picture, &frame); error != MediaError::None) return error;
-  frame->pts = pts;
+  frame->pts = timelineOffset_ + pts;
   // A decoded keyframe is no reason for the encoder to make one.
-  frame->pict_type = AV_PICTURE_TYPE_NONE;
-  durations_[pts] = duration;
+  frame->pict_type = forceKeyframe_ ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+  forceKeyframe_ = false;
+  durations_[frame->pts] = duration;
   nextTime_ = pts + duration;
   return send(frame);
 }
@@ -345,32 +451,64 @@ MediaError PictureTrackEncoder::send(AVFrame* frame) {
     const int received = avcodec_receive_packet(encoder_, packet_);
     if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return MediaError::None;
     if (received < 0) return MediaError::CodecFailed;
-    packet_->stream_index = stream_->index;
     if (const auto found = durations_.find(packet_->pts); found != durations_.end()) {
       packet_->duration = found->second;
       durations_.erase(found);
     }
     if (packet_->duration <= 0) packet_->duration = 1;
-    if (firstDts_ == AV_NOPTS_VALUE) firstDts_ = packet_->dts;
-    // Each packet waits for the next: the last one's length is set at the end.
-    if (hasHeld_)
-      if (const MediaError error = file_.write(held_, encoder_->time_base);
-          error != MediaError::None)
-        return error;
-    av_packet_move_ref(held_, packet_);
-    hasHeld_ = true;
+    // The next part's packets, from its keyframe on, wait for its file.
+    if (!queued_.empty() || packet_->pts >= nextPartFrom_) {
+      AVPacket* queued = av_packet_alloc();
+      if (queued == nullptr) return MediaError::OutOfMemory;
+      av_packet_move_ref(queued, packet_);
+      queued_.push_back(queued);
+      continue;
+    }
+    if (const MediaError error = deliver(packet_); error != MediaError::None) return error;
   }
 }
 
+MediaError PictureTrackEncoder::deliver(AVPacket* packet) {
+  packet->stream_index = stream_->index;
+  // The part's file counts from its own first picture.
+  if (packet->pts != AV_NOPTS_VALUE) packet->pts -= fileOffset_;
+  if (packet->dts != AV_NOPTS_VALUE) packet->dts -= fileOffset_;
+  if (firstDts_ == AV_NOPTS_VALUE) firstDts_ = packet->dts;
+  // Each packet waits for the next: the last one's length is set at the end.
+  if (hasHeld_)
+    if (const MediaError error = file_->write(held_, encoder_->time_base);
+        error != MediaError::None)
+      return error;
+  av_packet_move_ref(held_, packet);
+  hasHeld_ = true;
+  return MediaError::None;
+}
+
 MediaError PictureTrackEncoder::finish() {
-  if (const MediaError error = send(nullptr); error != MediaError::None) return error;
-  if (!hasHeld_) return MediaError::None;
-  // The muxer counts the stream's length to the end of the last packet in
-  // decoding order; that end is where the last picture shown stops.
-  const std::int64_t toEnd = nextTime_ + firstDts_ - held_->dts;
-  if (toEnd > 0) held_->duration = toEnd;
-  hasHeld_ = false;
-  return file_.write(held_, encoder_->time_base);
+  if (const MediaError error = writeQueued(); error != MediaError::None) return error;
+  const std::int64_t end = nextTime_;  // where the part's last picture stops
+  if (const MediaError error = runOn(); error != MediaError::None) return error;
+  if (!carriedOn_) {
+    if (!drained_)
+      if (const MediaError error = send(nullptr); error != MediaError::None) return error;
+    dropQueued();
+  }
+  if (hasHeld_) {
+    // The muxer counts the stream's length to the end of the last packet in
+    // decoding order; that end is where the last picture shown stops.
+    const std::int64_t toEnd = end + firstDts_ - held_->dts;
+    if (toEnd > 0) held_->duration = toEnd;
+    hasHeld_ = false;
+    if (const MediaError error = file_->write(held_, encoder_->time_base);
+        error != MediaError::None)
+      return error;
+  }
+  if (carriedOn_) {
+    // The file is the part's alone; the next part brings its own.
+    file_ = nullptr;
+    stream_ = nullptr;
+  }
+  return MediaError::None;
 }
 
 }  // namespace platform

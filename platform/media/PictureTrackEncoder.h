@@ -8,6 +8,8 @@
 #include "platform/media/VideoContainer.h"
 
 #include <cstdint>
+#include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -18,6 +20,8 @@ extern "C" {
 }
 
 namespace platform {
+
+class PictureEncoderCarry;
 
 // Turns a picture track of a part movie into one picture stream of a movie
 // file. A source picture belongs to the part whose times (start, end] hold
@@ -38,10 +42,15 @@ namespace platform {
 // left on the shelf. Pictures are scaled with swscale to the track's size
 // (rounded down to even numbers for 4:2:0), or to the DV frame for DV; the
 // source's pixel shape is kept only when the size is the source's own.
+//
+// With a carry, an H.264 part hands its encoder on to the next part of the
+// split when that part starts where this one ends (PictureEncoderCarry.h),
+// and takes the encoder an earlier part left there when it fits.
 class PictureTrackEncoder {
  public:
   static MediaError create(const MovieTrack& track, VideoContainer container, MuxedFile& file,
-                           DecoderShelf* shelf, std::unique_ptr<PictureTrackEncoder>* made);
+                           DecoderShelf* shelf, PictureEncoderCarry* carry,
+                           std::unique_ptr<PictureTrackEncoder>* made);
   ~PictureTrackEncoder();
   PictureTrackEncoder(const PictureTrackEncoder&) = delete;
   PictureTrackEncoder& operator=(const PictureTrackEncoder&) = delete;
@@ -53,11 +62,15 @@ class PictureTrackEncoder {
 
   // Encodes the next picture and writes what the encoder gives.
   MediaError step();
-  // Flushes the encoder's delayed pictures.
+  // Flushes the encoder's delayed pictures, or, carried on, writes the last
+  // of them and lets go of the file.
   MediaError finish();
+  // The encoder went on into the next part and waits for its file.
+  bool carriedOn() const { return carriedOn_; }
 
  private:
-  PictureTrackEncoder(MuxedFile& file, DecoderShelf* shelf) : file_(file), shelf_(shelf) {}
+  PictureTrackEncoder(MuxedFile& file, DecoderShelf* shelf, PictureEncoderCarry* carry)
+      : file_(&file), shelf_(shelf), carry_(carry) {}
   MediaError setUp(const MovieTrack& track, VideoContainer container);
   MediaError openEncoder(VideoContainer container, const MovieTrack& track);
 
@@ -75,9 +88,25 @@ class PictureTrackEncoder {
   // layout already fit, else scaled.
   MediaError fitted(AVFrame* picture, AVFrame** result);
   MediaError send(AVFrame* frame);
+  // Writes a packet of this part, its times counted from the part's start.
+  MediaError deliver(AVPacket* packet);
 
-  MuxedFile& file_;
+  // Whether the next part can go on with this encoder: it is the part the
+  // encoder went on into, at the same size and in the same container.
+  bool goesOnWith(const MovieTrack& track, VideoContainer container) const;
+  MediaError adopt(const MovieTrack& track, MuxedFile& file, DecoderShelf* shelf);
+  // At the end of the part: encodes the next part's pictures, its first a
+  // keyframe, until this part's last packet is out (carriedOn_).
+  MediaError runOn();
+  MediaError writeQueued();
+  void dropQueued();
+
+  static constexpr std::int64_t kNoNextPart = std::numeric_limits<std::int64_t>::max();
+
+  MuxedFile* file_;  // nullptr once carried on
   DecoderShelf* shelf_;
+  PictureEncoderCarry* carry_;
+  VideoContainer container_ = VideoContainer::Mpeg4;
   bool onGrid_ = false;
   AVRational rate_{25, 1};      // the output's frame rate
   AVRational timeBase_{1, 25};  // the output's time unit
@@ -113,7 +142,20 @@ class PictureTrackEncoder {
   AVPacket* held_ = nullptr;  // the newest packet, written once the next comes
   bool hasHeld_ = false;
   std::int64_t firstDts_ = AV_NOPTS_VALUE;
-  std::map<std::int64_t, std::int64_t> durations_;  // by output time, for the packets
+  std::map<std::int64_t, std::int64_t> durations_;  // by encoder time, for the packets
+
+  // Carried from part to part, the encoder's times run on through the split.
+  std::int64_t timelineOffset_ = 0;          // encoder time of output time 0 of the part being fed
+  std::int64_t fileOffset_ = 0;              // encoder time of output time 0 of the file written
+  std::int64_t nextPartFrom_ = kNoNextPart;  // encoder time of the next part's keyframe
+  bool forceKeyframe_ = false;
+  bool carriedOn_ = false;
+  bool drained_ = false;  // the encoder was emptied and takes no more pictures
+  // The source's picture as the encoder was set up for it.
+  int sourceWidth_ = 0;
+  int sourceHeight_ = 0;
+  AVRational sourceShape_{1, 1};
+  std::deque<AVPacket*> queued_;  // the next part's packets, in encoder times
 };
 
 }  // namespace platform

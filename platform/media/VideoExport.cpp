@@ -24,7 +24,8 @@ const MovieTrack* firstTrack(const Movie& movie, bool pictures) {
 }  // namespace
 
 MediaError exportVideo(const Movie& movie, VideoContainer container, int fd,
-                       const std::function<bool(double)>& progress, DecoderShelf* shelf) {
+                       const std::function<bool(double)>& progress, DecoderShelf* shelf,
+                       PictureEncoderCarry* carry) {
   const MovieTrack* pictureTrack = firstTrack(movie, true);
   if (pictureTrack == nullptr) return MediaError::NoVideoTrack;
   const MovieTrack* soundTrack = firstTrack(movie, false);
@@ -33,7 +34,7 @@ MediaError exportVideo(const Movie& movie, VideoContainer container, int fd,
   if (file.error() != MediaError::None) return file.error();
   std::unique_ptr<PictureTrackEncoder> pictures;
   if (const MediaError error =
-          PictureTrackEncoder::create(*pictureTrack, container, file, shelf, &pictures);
+          PictureTrackEncoder::create(*pictureTrack, container, file, shelf, carry, &pictures);
       error != MediaError::None)
     return error;
   std::unique_ptr<SoundTrackEncoder> sound;
@@ -62,6 +63,7 @@ MediaError exportVideo(const Movie& movie, VideoContainer container, int fd,
       return MediaError::Cancelled;
   }
   if (const MediaError error = pictures->finish(); error != MediaError::None) return error;
+  if (pictures->carriedOn()) carry->keep(std::move(pictures));
   if (sound)
     if (const MediaError error = sound->finish(); error != MediaError::None) return error;
   return file.end();

@@ -26,6 +26,7 @@ struct Asked {
   int number;
   double start, length;
   std::string partFile, temporaryMovie;
+  std::optional<cutter::MarkerPart> next;
 };
 
 class ScriptedExporter : public cutter::PartExporter {
@@ -36,7 +37,7 @@ class ScriptedExporter : public cutter::PartExporter {
   void prepare(const cutter::SplitJob&) override {}
   cutter::PartResult makePart(const cutter::PartOrder& order, cutter::SplitWorker&) override {
     asked_.push_back({order.number, order.range.start, order.range.length, order.partFile.Name(),
-                      order.temporaryMovie.Name()});
+                      order.temporaryMovie.Name(), order.next});
     return answer_(static_cast<int>(asked_.size()) - 1);
   }
 
@@ -113,6 +114,12 @@ TEST_F(SplitRunnerTest, TimeAndMarkerPartsAreAskedForInOrderWithTheirNames) {
       EXPECT_NEAR(asked[i].length, c.ranges[i].second, 1e-6);
       EXPECT_EQ(asked[i].partFile, cutter::PartFileName("Lecture", n, ".AIFF"));
       EXPECT_EQ(asked[i].temporaryMovie, cutter::TempMovieName("Lecture", n));
+      // Each part is told the one planned after it, so it can hand its encoder on.
+      ASSERT_EQ(asked[i].next.has_value(), i + 1 < asked.size());
+      if (asked[i].next) {
+        EXPECT_NEAR(asked[i].next->start, c.ranges[i + 1].first, 1e-9);
+        EXPECT_NEAR(asked[i].next->length, c.ranges[i + 1].second, 1e-6);
+      }
     }
     EXPECT_EQ(written, c.partCount);
     EXPECT_FALSE(abandonedWith);
