@@ -1,7 +1,8 @@
 # A static library built from every source in its folders, so adding a file
-# never means editing a list.
+# never means editing a list. A CORE library holds no window code: the build
+# also refuses a Qt Widgets header in it.
 function(add_folder_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "" "FOLDERS;LINKS" ${ARGN})
   set(sources "")
   foreach(folder ${ARG_FOLDERS})
     file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
@@ -19,7 +20,7 @@ function(add_folder_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   record_folder_reach(${name} "${ARG_FOLDERS}" "${ARG_LINKS}")
-  check_folder_includes(${name} "${sources}")
+  check_folder_includes(${name} "${sources}" ${ARG_CORE})
 endfunction()
 
 # The folders whose headers a library may include: its own and those of the
@@ -40,11 +41,15 @@ endfunction()
 
 # The build stops when a source includes a header beyond its library's reach:
 # a lower layer reaching up.
-function(check_folder_includes name sources)
+function(check_folder_includes name sources core)
   get_property(allowed GLOBAL PROPERTY FOLDER_REACH_${name})
+  set(widget_headers "")
+  if(core)
+    widget_header_folder(widget_headers)
+  endif()
   set(list ${CMAKE_CURRENT_BINARY_DIR}/${name}_includes.cmake)
   file(CONFIGURE OUTPUT ${list}
-    CONTENT "set(LIBRARY ${name})\nset(ALLOWED \"${allowed}\")\nset(SOURCES \"${sources}\")\n")
+    CONTENT "set(LIBRARY ${name})\nset(ALLOWED \"${allowed}\")\nset(SOURCES \"${sources}\")\nset(WIDGET_HEADERS \"${widget_headers}\")\n")
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_includes.checked)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DLIST=${list} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
@@ -53,6 +58,14 @@ function(check_folder_includes name sources)
     COMMENT "Checking that ${name} includes only what it links")
   add_custom_target(${name}_includes DEPENDS ${stamp})
   add_dependencies(${name} ${name}_includes)
+endfunction()
+
+# The folder of Qt Widgets' headers (<QWidget>, <QtWidgets/...>).
+function(widget_header_folder result)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets)
+  get_target_property(folders Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+  list(FILTER folders INCLUDE REGEX "/QtWidgets$")
+  set(${result} ${folders} PARENT_SCOPE)
 endfunction()
 
 # One test executable per folder of tests; each runs in its own temporary

@@ -11,6 +11,7 @@
 #include "platform/files/SpecialFolders.h"
 #include "platform/media/AppleDoubleFork.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/WidgetApplication.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,7 +21,7 @@
 namespace cutter {
 
 App::App(int& argc, char** argv, platform::VersionInfo version, Edition edition)
-    : platform::Application(argc, argv, std::move(version)),
+    : platform::Application(argc, argv, std::move(version), platform::widgetApplication),
       edition_(std::move(edition)),
       prefsFile_(prefsFilePath()),
       menuBar1_(std::make_unique<CutterMenuBar>()) {

@@ -3,7 +3,7 @@
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "locker/windowbase/LockerProgram.h"
-#include "platform/system/StatusItem.h"
+#include "platform/ui/StatusItem.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"

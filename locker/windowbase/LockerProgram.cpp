@@ -3,6 +3,7 @@
 #include "locker/launch/LogEntry.h"
 #include "locker/mail/LogSMTPSocket.h"
 #include "platform/core/Errors.h"
+#include "platform/ui/WidgetApplication.h"
 
 namespace locker {
 namespace {
@@ -12,7 +13,7 @@ LockerProgram* program = nullptr;
 }  // namespace
 
 LockerProgram::LockerProgram(int& argc, char** argv, platform::VersionInfo version)
-    : platform::Application(argc, argv, std::move(version)) {
+    : platform::Application(argc, argv, std::move(version), platform::widgetApplication) {
   program = this;
 }
 

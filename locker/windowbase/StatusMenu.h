@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/StatusItem.h"
+#include "platform/ui/StatusItem.h"
 
 #include <QImage>
 

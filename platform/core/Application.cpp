@@ -4,7 +4,7 @@
 #include "platform/core/Guarded.h"
 #include "platform/core/MainThread.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QThread>
 
 #include <cstdio>
@@ -43,15 +43,13 @@ void reportUnhandled(std::exception_ptr error) noexcept {
   }
 }
 
-Application::Application(int& argc, char** argv, VersionInfo version)
+Application::Application(int& argc, char** argv, VersionInfo version, QtApplicationMaker makeQt)
     : version_(std::move(version)) {
   if (current != nullptr) throw std::logic_error("A program has only one Application");
-  qt_ = std::make_unique<QApplication>(argc, argv);
+  qt_ = makeQt(argc, argv);
   QCoreApplication::setApplicationName(QString::fromStdString(version_.shortVersion));
   QCoreApplication::setApplicationVersion(
       QStringLiteral("%1.%2.%3").arg(version_.major).arg(version_.minor).arg(version_.bug));
-  // Quitting goes through Quit so that CancelClose and Close always run.
-  QApplication::setQuitOnLastWindowClosed(false);
   current = this;
 }
 
@@ -74,7 +72,7 @@ int Application::run() {
   // modal message, a Quit) meets a running loop.
   QMetaObject::invokeMethod(
       this, [this] { start(); }, Qt::QueuedConnection);
-  const int loopCode = QApplication::exec();
+  const int loopCode = QCoreApplication::exec();
   running_ = false;
   failed_ = false;
   return quitRequested_ ? exitCode_ : loopCode;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-class QApplication;
+class QCoreApplication;
 
 namespace platform {
 
@@ -20,9 +20,13 @@ struct VersionInfo {
   int nonRelease = 0;  // 0 for a release build
 };
 
+// Makes the process's Qt application object; programs with windows pass
+// platform::widgetApplication (platform/ui/WidgetApplication.h).
+using QtApplicationMaker = std::unique_ptr<QCoreApplication> (*)(int& argc, char** argv);
+
 // The one application object of a program. A program subclasses it (`class App`),
 // overrides the events it handles and calls run() from main().
-// It owns the process's only QApplication; argc must outlive it. Closing the last
+// It owns the process's only Qt application object; argc must outlive it. Closing the last
 // window does not quit: the program calls Quit (so CancelClose and Close run).
 // Test programs make one instance for the whole run, in main() or a gtest
 // Environment (not a static destroyed at exit), and call run() and Quit() as
@@ -30,7 +34,7 @@ struct VersionInfo {
 class Application : public QObject {
   Q_OBJECT
  public:
-  Application(int& argc, char** argv, VersionInfo version);
+  Application(int& argc, char** argv, VersionInfo version, QtApplicationMaker makeQt);
   ~Application() override;
 
   static Application* instance();
@@ -84,7 +88,7 @@ class Application : public QObject {
   virtual void OpenDefaultWindow() {}
 
  private:
-  std::unique_ptr<QApplication> qt_;
+  std::unique_ptr<QCoreApplication> qt_;
   VersionInfo version_;
   void start();
   void leaveLoops(int exitCode);

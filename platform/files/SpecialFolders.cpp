@@ -108,10 +108,6 @@ FolderItem TemporaryFolder() {
 
 FolderItem DesktopFolder() { return standardFolder(QStandardPaths::DesktopLocation, "Desktop"); }
 
-FolderItem DocumentsFolder() {
-  return standardFolder(QStandardPaths::DocumentsLocation, "Documents");
-}
-
 FolderItem ApplicationSupportFolder() {
   std::string path = absoluteFromEnvironment("XDG_DATA_HOME");
   if (path.empty()) path = homeDirectory() + "/.local/share";

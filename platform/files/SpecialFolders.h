@@ -24,9 +24,6 @@ std::string RunFolderPrefix();
 // The XDG desktop folder (user-dirs), else ~/Desktop; not created.
 FolderItem DesktopFolder();
 
-// The XDG documents folder, else ~/Documents; not created.
-FolderItem DocumentsFolder();
-
 // $XDG_DATA_HOME (when absolute), else ~/.local/share; not created.
 FolderItem ApplicationSupportFolder();
 

@@ -28,8 +28,6 @@ class UnnamedFile {
 
   int errorCode() const { return error_; }
   int fd() const { return fd_; }
-  // The hidden name while the file has one; empty for an unnamed file.
-  const std::string& hiddenPath() const { return hidden_; }
 
   // Gives the file the name target (in its folder) and closes it; an existing
   // target is left alone and gives EEXIST. Returns 0 or the errno.

@@ -10,8 +10,6 @@ AppEvents::~AppEvents() = default;
 
 void AppEvents::Listen() { listener_->listen(); }
 
-bool AppEvents::IsListening() const { return listener_->listening(); }
-
 bool AppEvents::watchExecutables(const std::vector<std::string>& paths) {
   return listener_->watchExecutables(paths);
 }

@@ -32,7 +32,6 @@ class AppEvents {
 
   // Starts hearing events; once listening, does nothing.
   void Listen();
-  bool IsListening() const;
 
   // The executables of the applications that must be heard of at once (the
   // locked ones): their launches are reported within milliseconds instead of

@@ -82,7 +82,6 @@ std::uint64_t ProcessInfo::startTime() const { return data_ ? data_->startTime :
 const std::string& ProcessInfo::Name() const { return data_ ? data_->name.name : kEmpty; }
 std::string ProcessInfo::MacType() const { return data_ ? data_->name.type : std::string(); }
 bool ProcessInfo::IsApplication() const { return data_ && data_->name.isApplication; }
-const std::string& ProcessInfo::DesktopId() const { return data_ ? data_->name.desktopId : kEmpty; }
 const std::string& ProcessInfo::Role() const { return data_ ? data_->name.role : kEmpty; }
 const std::string& ProcessInfo::Executable() const {
   return data_ ? data_->name.executable : kEmpty;

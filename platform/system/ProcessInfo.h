@@ -37,7 +37,6 @@ class ProcessInfo {
   const std::string& Name() const;
   std::string MacType() const;  // "APPL" for an application, else empty
   bool IsApplication() const;
-  const std::string& DesktopId() const;
   const std::string& Role() const;
   const std::string& Executable() const;
   const ProcessName& naming() const;

@@ -1,5 +1,6 @@
 #include "platform/testing/TestApplication.h"
 
+#include "platform/ui/WidgetApplication.h"
 #include "platform/ui/Window.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,8 @@ TestApplication& testApplication() {
   static char name[] = "platform-test";
   static char* argv[] = {name, nullptr};
   if (current == nullptr)
-    current = new TestApplication(argc, argv, VersionInfo{"PlatformTest", 1, 2, 3, 0});
+    current =
+        new TestApplication(argc, argv, VersionInfo{"PlatformTest", 1, 2, 3, 0}, widgetApplication);
   return *current;
 }
 

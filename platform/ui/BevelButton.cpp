@@ -10,10 +10,4 @@ BevelButton::BevelButton(Container& container, const QString& name, Rect frame,
   connect(this, &QToolButton::clicked, this, [this] { Action(); });
 }
 
-void BevelButton::SetIcon(const Picture& picture) {
-  icon_ = picture;
-  setIcon(picture.IsNull() ? QIcon() : QIcon(picture.pixmap()));
-  setIconSize(QSize(picture.Width(), picture.Height()));
-}
-
 }  // namespace platform

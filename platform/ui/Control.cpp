@@ -86,12 +86,6 @@ void Control::SetBold(bool bold) {
   self_->setFont(font);
 }
 
-void Control::SetUnderline(bool underline) {
-  QFont font = self_->font();
-  font.setUnderline(underline);
-  self_->setFont(font);
-}
-
 void Control::SetFocus() { self_->setFocus(Qt::OtherFocusReason); }
 bool Control::HasFocus() const { return self_->hasFocus(); }
 void Control::Refresh() { self_->update(); }

@@ -53,7 +53,6 @@ class Control {
                bool underline = false);
   void SetTextSize(int points);
   void SetBold(bool bold);
-  void SetUnderline(bool underline);
 
   void SetFocus();
   bool HasFocus() const;

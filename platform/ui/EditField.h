@@ -31,7 +31,6 @@ class EditField : public QWidget, public Control {
   bool Password() const;
   void SetPassword(bool masked);
   // The most characters the field takes; 0 for no limit (single-line fields).
-  int LimitText() const { return limit_; }
   void SetLimitText(int characters);
   // An input mask in the class library's notation: # a digit, ? a letter, A or a a
   // letter or digit, & or C any character, \ makes the next one literal; other

@@ -227,20 +227,10 @@ void ListBox::SetHeadings(const QStringList& texts) {
   for (int i = 0; i < texts.size() && i < columnCount(); ++i) SetHeading(i, texts[i]);
 }
 
-TextAlign ListBox::ColumnAlignment(int column) const {
-  checkColumn(column);
-  return alignments_[static_cast<size_t>(column)];
-}
-
 void ListBox::SetColumnAlignment(int column, TextAlign align) {
   checkColumn(column);
   alignments_[static_cast<size_t>(column)] = align;
   viewport()->update();
-}
-
-ListBox::CellKind ListBox::ColumnType(int column) const {
-  checkColumn(column);
-  return columnKinds_[static_cast<size_t>(column)];
 }
 
 void ListBox::SetColumnType(int column, CellKind kind) {
@@ -334,8 +324,6 @@ void ListBox::SetListIndex(int row) {
 }
 
 bool ListBox::Selected(int row) const { return rowAt(row)->isSelected(); }
-void ListBox::SetSelected(int row, bool selected) { rowAt(row)->setSelected(selected); }
-
 QString ListBox::Text() const {
   const int row = ListIndex();
   return row < 0 ? QString() : topLevelItem(row)->text(0);
@@ -343,11 +331,6 @@ QString ListBox::Text() const {
 
 bool ListBox::MultipleSelection() const {
   return selectionMode() == QAbstractItemView::ExtendedSelection;
-}
-
-void ListBox::SetMultipleSelection(bool multiple) {
-  setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection
-                            : QAbstractItemView::SingleSelection);
 }
 
 ListBox::SortDirection ListBox::ColumnSortDirection(int column) const {
@@ -382,8 +365,6 @@ void ListBox::sortBy(int column, bool toggleDirection) {
   Sort();
 }
 
-int ListBox::ScrollPosition() const { return verticalScrollBar()->value(); }
-
 void ListBox::SetScrollPosition(int row) {
   if (row >= 0 && row < ListCount())
     scrollToItem(topLevelItem(row), QAbstractItemView::PositionAtTop);
@@ -392,11 +373,6 @@ void ListBox::SetScrollPosition(int row) {
 int ListBox::RowFromXY(int x, int y) const {
   QTreeWidgetItem* item = itemAt(viewport()->mapFrom(this, QPoint(x, y)));
   return item ? indexOfTopLevelItem(item) : -1;
-}
-
-int ListBox::ColumnFromXY(int x, int y) const {
-  const QModelIndex index = indexAt(viewport()->mapFrom(this, QPoint(x, y)));
-  return index.isValid() ? index.column() : -1;
 }
 
 ListBox::Row* ListBox::rowAt(int row) const {

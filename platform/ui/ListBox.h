@@ -37,9 +37,7 @@ class ListBox : public QTreeWidget, public Control {
   QString Heading(int column) const;
   void SetHeading(int column, const QString& text);
   void SetHeadings(const QStringList& texts);
-  TextAlign ColumnAlignment(int column) const;
   void SetColumnAlignment(int column, TextAlign align);
-  CellKind ColumnType(int column) const;
   void SetColumnType(int column, CellKind kind);
 
   // Rows.
@@ -69,10 +67,8 @@ class ListBox : public QTreeWidget, public Control {
   int ListIndex() const;  // the first selected row, -1 for none
   void SetListIndex(int row);
   bool Selected(int row) const;
-  void SetSelected(int row, bool selected);
   QString Text() const;  // the first cell of the selected row, empty when none
   bool MultipleSelection() const;
-  void SetMultipleSelection(bool multiple);
 
   // Sorting by the text of SortedColumn, compared character by character.
   int SortedColumn() const { return sortedColumn_; }
@@ -84,11 +80,9 @@ class ListBox : public QTreeWidget, public Control {
   // true) the list sorts by that column.
   void PressHeader(int column);
 
-  int ScrollPosition() const;  // the first row shown
   void SetScrollPosition(int row);
-  // The row or column under a point in the list's own coordinates, -1 for none.
+  // The row under a point in the list's own coordinates, -1 for none.
   int RowFromXY(int x, int y) const;
-  int ColumnFromXY(int x, int y) const;
 
   Event<void()> Change;
   Event<bool(int row, int column, int x, int y)> CellClick;  // x, y within the cell
@@ -117,7 +111,6 @@ class ListBox : public QTreeWidget, public Control {
   Row* rowAt(int row) const;
   void checkColumn(int column) const;
   CellKind effectiveKind(const Row& row, int column) const;
-  void headerClicked(int column);
   void sortBy(int column, bool toggleDirection);
   void applyColumnWidths();
   QPoint toList(QPoint viewportPoint) const;

@@ -59,11 +59,6 @@ void MenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
 
 bool MenuItem::Checked() const { return action_->isChecked(); }
 
-void MenuItem::SetChecked(bool checked) {
-  action_->setCheckable(checked || action_->isCheckable());
-  action_->setChecked(checked);
-}
-
 bool MenuItem::Visible() const { return action_->isVisible(); }
 void MenuItem::SetVisible(bool visible) { action_->setVisible(visible); }
 bool MenuItem::IsSeparator() const { return action_->isSeparator(); }

@@ -37,10 +37,8 @@ class MenuItem {
   void SetEnabled(bool enabled);
   // An auto-enabled item is enabled each time its menu opens; the others are
   // disabled then, and the active window's EnableMenuItems enables what it handles.
-  bool AutoEnable() const { return autoEnable_; }
   void SetAutoEnable(bool autoEnable) { autoEnable_ = autoEnable; }
   bool Checked() const;
-  void SetChecked(bool checked);
   bool Visible() const;
   void SetVisible(bool visible);
   MenuRole Role() const { return role_; }

@@ -45,11 +45,6 @@ QString PopupMenu::List(int row) const {
   return itemText(row);
 }
 
-void PopupMenu::SetList(int row, const QString& text) {
-  checkRow(row);
-  setItemText(row, text);
-}
-
 void PopupMenu::SetListIndex(int row) {
   if (row != -1) checkRow(row);
   setCurrentIndex(row);

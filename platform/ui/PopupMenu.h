@@ -20,7 +20,6 @@ class PopupMenu : public QComboBox, public Control {
   void RemoveAllRows();
   int ListCount() const { return count(); }
   QString List(int row) const;
-  void SetList(int row, const QString& text);
 
   // The selected row, -1 for none.
   int ListIndex() const { return currentIndex(); }

@@ -18,13 +18,9 @@ class RoundRectangle : public QWidget, public Control, public Container {
 
   QColor FillColor() const { return fill_; }
   void SetFillColor(const QColor& color);
-  QColor BorderColor() const { return border_; }
   void SetBorderColor(const QColor& color);
-  int BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(int width);
   // The size of the ovals that round the corners.
-  int OvalWidth() const { return ovalWidth_; }
-  int OvalHeight() const { return ovalHeight_; }
   void SetOval(int width, int height);
 
  protected:

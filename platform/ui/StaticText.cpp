@@ -11,8 +11,6 @@ StaticText::StaticText(Container& container, const QString& name, Rect frame, co
   applyAlignment();
 }
 
-QColor StaticText::TextColor() const { return palette().color(QPalette::WindowText); }
-
 void StaticText::SetTextColor(const QColor& color) {
   QPalette colors = palette();
   colors.setColor(QPalette::WindowText, color);

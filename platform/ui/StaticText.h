@@ -16,7 +16,6 @@ class StaticText : public QLabel, public Control {
 
   QString Text() const { return text(); }
   void SetText(const QString& text) { setText(text); }
-  QColor TextColor() const;
   void SetTextColor(const QColor& color);
   TextAlign Alignment() const { return align_; }
   void SetAlignment(TextAlign align);

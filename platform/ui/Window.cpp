@@ -122,21 +122,10 @@ void Window::SetVisible(bool visible) {
     Hide();
 }
 
-bool Window::FullScreen() const { return fullScreen_; }
-
 void Window::SetFullScreen(bool fullScreen) {
   if (fullScreen_ == fullScreen) return;
   fullScreen_ = fullScreen;
   if (isVisible()) Show();
-}
-
-bool Window::MenuBarVisible() const { return design_.menuBarVisible; }
-
-void Window::SetMenuBarVisible(bool visible) {
-  const QSize content(Width(), Height());
-  design_.menuBarVisible = visible;
-  if (QWidget* bar = menuWidget()) bar->setVisible(visible);
-  applySize(content);
 }
 
 bool Window::CloseButton() const { return design_.closeButton; }

@@ -59,10 +59,7 @@ class Window : public QMainWindow, public Container {
 
   bool Visible() const;
   void SetVisible(bool visible);
-  bool FullScreen() const;
   void SetFullScreen(bool fullScreen);
-  bool MenuBarVisible() const;
-  void SetMenuBarVisible(bool visible);
   bool CloseButton() const;
   void SetCloseButton(bool present);
 

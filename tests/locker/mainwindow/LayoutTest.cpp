@@ -1,6 +1,6 @@
 #include "Fixture.h"
 
-#include "platform/system/StatusItem.h"
+#include "platform/ui/StatusItem.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"

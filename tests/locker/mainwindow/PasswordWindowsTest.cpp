@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
 #include "locker/mainwindow/PasswordPrompt.h"
-#include "platform/system/StatusItem.h"
+#include "platform/ui/StatusItem.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/StaticText.h"

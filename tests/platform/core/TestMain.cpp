@@ -1,5 +1,6 @@
 #include "TestApp.h"
 #include "platform/testing/TestProgram.h"
+#include "platform/ui/WidgetApplication.h"
 
 #include <memory>
 
@@ -14,8 +15,9 @@ TestApp& testApp() { return *application; }
 
 int main(int argc, char** argv) {
   return platform::testing::runAllTests(argc, argv, [](int& argc, char** argv) {
+    // A modal dialog in the tests needs the widget application.
     auto app = std::make_unique<platform::test::TestApp>(
-        argc, argv, platform::VersionInfo{"CoreTests", 1, 0, 0, 0});
+        argc, argv, platform::VersionInfo{"CoreTests", 1, 0, 0, 0}, platform::widgetApplication);
     platform::test::application = app.get();
     return app;
   });

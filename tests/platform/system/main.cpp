@@ -1,4 +1,4 @@
 #include "platform/testing/TestProgram.h"
 
-// The status item, windows and pixmaps need the application object.
+// Windows and pixmaps need the application object.
 int main(int argc, char** argv) { return platform::testing::runAllTests(argc, argv); }

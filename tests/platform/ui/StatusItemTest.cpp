@@ -1,4 +1,4 @@
-#include "platform/system/StatusItem.h"
+#include "platform/ui/StatusItem.h"
 
 #include <gtest/gtest.h>
 
