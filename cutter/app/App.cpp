@@ -2,7 +2,6 @@
 
 #include "cutter/app/PrefsMessages.h"
 #include "cutter/mainwindow/MainWin.h"
-#include "cutter/split/TemporaryPartMovie.h"
 #include "cutter/windowbase/CutterMenuBar.h"
 #include "cutter/windowbase/Pictures.h"
 #include "platform/core/SingleInstance.h"
@@ -24,7 +23,7 @@ App::App(int& argc, char** argv, platform::VersionInfo version, Edition edition)
     : platform::Application(argc, argv, std::move(version), platform::widgetApplication),
       edition_(std::move(edition)),
       prefsFile_(prefsFilePath()),
-      menuBar1_(std::make_unique<CutterMenuBar>()) {
+      menuBar_(std::make_unique<CutterMenuBar>()) {
   // Every window, dialog and message box shows the program's icon.
   QApplication::setWindowIcon(QIcon(audioCutterIcon().pixmap()));
 }
@@ -79,17 +78,6 @@ bool App::saveSettings() {
   const platform::WriteResult written = prefsFile_.write(settings_.value());
   if (!written) reportPrefsWriteFailure(written);
   return written.ok;
-}
-
-void App::removeTemporaryPartMovies(const platform::FolderItem& folder) {
-  const MainWin* main = MainWin::existing();
-  if (main == nullptr) return;
-  removeTemporaryPartMovies(folder, main->splitPrefix, main->plannedParts);
-}
-
-void App::removeTemporaryPartMovies(const platform::FolderItem& folder,
-                                    const std::string& filePrefix, int32_t fileCount) {
-  for (int32_t n = 1; n <= fileCount; ++n) removeTemporaryPartMovie(folder, filePrefix, n);
 }
 
 bool App::UnhandledException(const std::exception& error) {

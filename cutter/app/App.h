@@ -74,20 +74,13 @@ class App : public platform::Application, public ProgramState {
   // Writes the settings held into the preferences file; false, after
   // telling the user, when it could not be replaced.
   bool saveSettings() override;
-  // Removes the running split's temporary part movies from folder: those of
-  // parts 1 to MainWin.plannedParts with MainWin.splitPrefix (TempMovieName).
-  void removeTemporaryPartMovies(const platform::FolderItem& folder);
-  // The same for a split that works on a snapshot of the main window's state
-  // (a split thread off the main thread).
-  static void removeTemporaryPartMovies(const platform::FolderItem& folder,
-                                        const std::string& filePrefix, int32_t fileCount);
 
   // The preferences file's path: the Preferences folder, ShortVersion, " Prefs".
   std::string prefsFilePath() const;
 
   // The program's menu bar (CutterMenuBar::instance()), made with App and gone
   // with it, before the toolkit it is made of.
-  CutterMenuBar& menuBar() override { return *menuBar1_; }
+  CutterMenuBar& menuBar() override { return *menuBar_; }
 
  protected:
   void Open() override;
@@ -104,7 +97,7 @@ class App : public platform::Application, public ProgramState {
   std::string markersHandedOver_;
   int32_t markerCountHandedOver_ = 0;
   std::vector<std::string> filesNamedAtStart_;
-  std::unique_ptr<CutterMenuBar> menuBar1_;
+  std::unique_ptr<CutterMenuBar> menuBar_;
   std::unique_ptr<platform::SingleInstance> session_;
 };
 

@@ -264,15 +264,7 @@ platform::MenuItem* menuItem(const platform::Window& window, const char* name) {
 }
 }  // namespace
 
-platform::MenuItem* MainWin::EditMenu() const { return menuItem(*this, "EditMenu"); }
 platform::MenuItem* MainWin::AboutMenu() const { return menuItem(*this, "AboutMenu"); }
-platform::MenuItem* MainWin::EditClear() const { return menuItem(*this, "EditClear"); }
-platform::MenuItem* MainWin::EditPaste() const { return menuItem(*this, "EditPaste"); }
-platform::MenuItem* MainWin::EditCopy() const { return menuItem(*this, "EditCopy"); }
-platform::MenuItem* MainWin::EditCut() const { return menuItem(*this, "EditCut"); }
-platform::MenuItem* MainWin::EditSeparator() const { return menuItem(*this, "EditSeparator"); }
-platform::MenuItem* MainWin::EditUndo() const { return menuItem(*this, "EditUndo"); }
-platform::MenuItem* MainWin::FileMenu() const { return menuItem(*this, "FileMenu"); }
 platform::MenuItem* MainWin::FileQuit() const { return menuItem(*this, "FileQuit"); }
 
 // ---- Buttons ----

@@ -114,15 +114,7 @@ class MainWin : public platform::Window, public MainWindowReach {
   void PBAbout_Action();
 
   // ---- Menu items of CutterMenuBar, by name; nullptr when the bar lacks one ----
-  platform::MenuItem* EditMenu() const;
   platform::MenuItem* AboutMenu() const;
-  platform::MenuItem* EditClear() const;
-  platform::MenuItem* EditPaste() const;
-  platform::MenuItem* EditCopy() const;
-  platform::MenuItem* EditCut() const;
-  platform::MenuItem* EditSeparator() const;
-  platform::MenuItem* EditUndo() const;
-  platform::MenuItem* FileMenu() const;
   platform::MenuItem* FileQuit() const;
 
   // ---- Window events ----

@@ -2,15 +2,11 @@
 
 #include "cutter/app/App.h"
 
-#include <atomic>
-#include <cstdint>
-
 namespace cutter::video {
 
-// The video cutter's application object: the shared cutter App with the
-// export progress that the split threads, the exporter and the progress
-// timers share, a start-up that first checks that movies can be written,
-// and the video cutter's captions. Its main window is video::MainWin.
+// The video cutter's application object: the shared cutter App with a
+// start-up that first checks that movies can be written, and the video
+// cutter's captions. Its main window is video::MainWin.
 class App : public cutter::App {
  public:
   App(int& argc, char** argv, platform::VersionInfo version);

@@ -28,7 +28,6 @@ class VideoMoviePlayer : public MoviePlayerControl {
 
   // While on, a new movie makes the player the size of its picture (within
   // its laid-out picture box) plus the controller bar.
-  bool AutoResize() const { return autoResize_; }
   void SetAutoResize(bool on);
 
   // Asks for the picture of the player's movie and position now; the

@@ -117,7 +117,7 @@ class App : public LockerProgram {
   std::string prefsFilePath() const;
 
  private:
-  // Hooks of start-up for objects that later parts of the locker bring.
+  // The launch guard's listener, made and started at start-up.
   void createListener();  // the launch guard's listener
   void startListener();   // the listener starts hearing launches
 

@@ -14,7 +14,6 @@ class CheckBox;
 class EditField;
 class GroupBox;
 class ListBox;
-class MenuItem;
 class PopupMenu;
 class ProgressBar;
 class PushButton;
@@ -167,17 +166,6 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void PBQuit_Action();
   bool FileQuit_Action();  // the window's handler of the menu item "FileQuit"
 
-  // ---- The window's menu items (from lockerMenuBar) ----
-  platform::MenuItem* EditMenu() const;
-  platform::MenuItem* EditClear() const;
-  platform::MenuItem* EditPaste() const;
-  platform::MenuItem* EditCopy() const;
-  platform::MenuItem* EditCut() const;
-  platform::MenuItem* EditSeparator() const;
-  platform::MenuItem* EditUndo() const;
-  platform::MenuItem* FileMenu() const;
-  platform::MenuItem* FileQuit() const;
-
  private:
   void Layout();
   void createControls();
@@ -189,7 +177,6 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void applyTabGate();
   void fillFromSettings();
   void askForFirstPassword();
-  platform::MenuItem* menuItem(const char* name) const;
 
   // The window's own events.
   void Open_Event();

@@ -1,7 +1,6 @@
 // The main window's own events, the close box and the ways to quit from it.
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/WindowActivity.h"
-#include "locker/windowbase/LockerMenuBar.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/Canvas.h"
@@ -66,19 +65,5 @@ bool MainWin::FileQuit_Action() {
   // The command ends here: only the password prompt may quit.
   return true;
 }
-
-platform::MenuItem* MainWin::menuItem(const char* name) const {
-  return lockerMenuBar().Find(QString::fromLatin1(name));
-}
-
-platform::MenuItem* MainWin::EditMenu() const { return menuItem("EditMenu"); }
-platform::MenuItem* MainWin::EditClear() const { return menuItem("EditClear"); }
-platform::MenuItem* MainWin::EditPaste() const { return menuItem("EditPaste"); }
-platform::MenuItem* MainWin::EditCopy() const { return menuItem("EditCopy"); }
-platform::MenuItem* MainWin::EditCut() const { return menuItem("EditCut"); }
-platform::MenuItem* MainWin::EditSeparator() const { return menuItem("EditSeparator"); }
-platform::MenuItem* MainWin::EditUndo() const { return menuItem("EditUndo"); }
-platform::MenuItem* MainWin::FileMenu() const { return menuItem("FileMenu"); }
-platform::MenuItem* MainWin::FileQuit() const { return menuItem("FileQuit"); }
 
 }  // namespace locker

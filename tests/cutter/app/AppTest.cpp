@@ -42,7 +42,7 @@ class AppTest : public ::testing::Test {
   }
   platform::FolderItem folder() const { return platform::FolderItem(folderPath.toStdString()); }
 
-  const QString folderPath = QDir::tempPath() + "/removeTemporaryPartMovies";
+  const QString folderPath = QDir::tempPath() + "/temporaryPartMovies";
 };
 
 TEST_F(AppTest, DeltempRemovesOnlyTheSplitsOwnPartMovies) {
@@ -54,7 +54,7 @@ TEST_F(AppTest, DeltempRemovesOnlyTheSplitsOwnPartMovies) {
                               QStringLiteral("Lecture_1"), QStringLiteral("Temp Lecture_1")}) {
     touch(name);
   }
-  App::removeTemporaryPartMovies(folder(), "Lecture", 3);
+  for (int part = 1; part <= 3; ++part) removeTemporaryPartMovie(folder(), "Lecture", part);
   for (const QString& gone : {temp("Lecture", 1), temp("Lecture", 2), temp("Lecture", 3)})
     EXPECT_FALSE(names().contains(gone));
   for (const QString& kept : {temp("Lecture", 4), temp("Other", 1), temp("", 1),
@@ -66,21 +66,9 @@ TEST_F(AppTest, DeltempRemovesOnlyTheSplitsOwnPartMovies) {
   EXPECT_FALSE(names().contains(temp("Lecture", 4)));
   EXPECT_TRUE(names().contains(temp("Other", 1)));
 
-  App::removeTemporaryPartMovies(folder(), "", 2);
+  removeTemporaryPartMovie(folder(), "", 1);
   EXPECT_FALSE(names().contains(temp("", 1)));
-
-  App::removeTemporaryPartMovies(folder(), "Other", 0);
   EXPECT_TRUE(names().contains(temp("Other", 1)));
-}
-
-TEST_F(AppTest, DeltempFollowsTheMainWindowsPrefixAndCount) {
-  testApp().Open();
-  MainWin& main = MainWin::instance();
-  main.splitPrefix = "Lecture";
-  main.plannedParts = 2;
-  for (int k : {1, 2, 3}) touch(QString::fromStdString(TempMovieName("Lecture", k)));
-  testApp().removeTemporaryPartMovies(folder());
-  EXPECT_EQ(names(), QStringList{QString::fromStdString(TempMovieName("Lecture", 3))});
 }
 
 TEST_F(AppTest, MenuBarHoldsTheNamedItemsWithTheirShortcuts) {

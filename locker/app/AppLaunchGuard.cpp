@@ -1,5 +1,4 @@
-// Start-up hooks. The launch guard brings the listener; the log mailer's
-// socket lives in locker/mail, its methods in AppMail.cpp.
+// The launch guard's listener, which the block screen's library wires up.
 #include "locker/app/App.h"
 #include "locker/blockscreen/LaunchGuard.h"
 
