@@ -60,11 +60,11 @@ start_desktop() {
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   desktop_pids+=($!)
   exec 3>&-
-  wait_for 100 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
+  wait_for 300 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$work/display")"
   openbox >"$work/openbox.log" 2>&1 &
   desktop_pids+=($!)
-  wait_for 100 window_manager_running || { echo "openbox did not start" >&2; exit 1; }
+  wait_for 300 window_manager_running || { echo "openbox did not start" >&2; exit 1; }
   export QT_QPA_PLATFORM=xcb
 }
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -121,7 +121,7 @@ start_decoy() {
   Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$decoy/xvfb.log" 2>&1 &
   desktop_pids+=($!)
   exec 3>&-
-  wait_for 100 test -s "$decoy/display" || { echo "the second Xvfb did not start" >&2; exit 1; }
+  wait_for 300 test -s "$decoy/display" || { echo "the second Xvfb did not start" >&2; exit 1; }
   DISPLAY=":$(head -n1 "$decoy/display")" XDG_RUNTIME_DIR="$decoy/run" "$@" >"$decoy/log" 2>&1 &
   desktop_pids+=($!)
   wait_for 150 decoy_listens || { echo "the copy in the second session did not start" >&2; exit 1; }

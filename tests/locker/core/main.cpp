@@ -2,8 +2,8 @@
 #include "locker/core/LockerSettings.h"
 #include "locker/core/PasswordCheck.h"
 #include "locker/core/PrefsFile.h"
-#include "tests/locker/support/LockerTests.h"
-#include "tests/locker/support/PrefsFileTool.h"
+#include "platform/testing/TestProgram.h"
+#include "tests/locker/prefstool/PrefsFileTool.h"
 
 #include <cstdio>
 #include <cstring>
@@ -49,5 +49,5 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--decode-prefs") == 0) return decodePrefs(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--write-prefs") == 0) return writePrefs(argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "--encode-prefs") == 0) return encodePrefs(argv[2]);
-  return lockertest::runLockerTests(argc, argv);
+  return platform::testing::runAllTests(argc, argv);
 }

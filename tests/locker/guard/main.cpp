@@ -5,7 +5,7 @@
 #include "locker/core/LockerSettings.h"
 #include "locker/core/PasswordCheck.h"
 #include "tests/locker/support/LockerTests.h"
-#include "tests/locker/support/PrefsFileTool.h"
+#include "tests/locker/prefstool/PrefsFileTool.h"
 
 #include <sys/prctl.h>
 #include <unistd.h>

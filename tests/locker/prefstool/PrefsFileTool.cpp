@@ -1,4 +1,4 @@
-#include "tests/locker/support/PrefsFileTool.h"
+#include "tests/locker/prefstool/PrefsFileTool.h"
 
 #include "locker/core/Crypto.h"
 #include "locker/core/PrefsFile.h"

@@ -1,0 +1,3 @@
+#include "tests/locker/support/LockerTests.h"
+
+int main(int argc, char** argv) { return lockertest::runLockerTests(argc, argv); }
