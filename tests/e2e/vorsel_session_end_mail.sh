@@ -128,6 +128,14 @@ end_session() {
   [[ $(closing_mails) == 1 ]] || fail "the server got no closing mail"
 }
 
+# Vorsel with its start-up notice answered and a locked program blocked.
+start_past_the_notice() {
+  start_vorsel
+  xdotool windowactivate --sync "$(dialog)" key --clearmodifiers Return
+  wait_quiet 150 window_of_width 420 || fail "no main window"
+  launch_locked
+}
+
 case_name="the start-up notice"
 start_vorsel
 launch_locked
@@ -135,19 +143,13 @@ dialog >/dev/null || fail "the start-up notice went away"
 end_session
 
 case_name="the wrong-password message over the block screen"
-start_vorsel
-xdotool windowactivate --sync "$(dialog)" key --clearmodifiers Return
-wait_quiet 150 window_of_width 420 || fail "no main window"
-launch_locked
+start_past_the_notice
 type_on_block_screen "wrong"
 wait_quiet 150 dialog || fail "no message says the password is wrong"
 end_session
 
 case_name="the quit prompt"
-start_vorsel
-xdotool windowactivate --sync "$(dialog)" key --clearmodifiers Return
-wait_quiet 150 window_of_width 420 || fail "no main window"
-launch_locked
+start_past_the_notice
 type_on_block_screen "$password"
 wait_quiet 150 no_block_screen || fail "the right password left the block screen up"
 xdotool windowactivate --sync "$(window_of_width 420)" key --clearmodifiers ctrl+q

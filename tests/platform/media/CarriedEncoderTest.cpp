@@ -106,7 +106,7 @@ class CarriedEncoder : public testing::Test {
 
 TEST_F(CarriedEncoder, TimeSplitPartsGoOnWithOneEncoderAndStayExact) {
   constexpr double kClipSeconds = 7;
-  constexpr double kPartSeconds = 2.3;  // no whole number of frames; the last part 0.1 s
+  constexpr double kPartSeconds = 2.3;  // no whole number of frames; the last one lasts 0.1 s
   const struct {
     const char* rate;
     double fps;
