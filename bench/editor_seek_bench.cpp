@@ -77,8 +77,10 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   cutter::video::registerVideoFileTypes();
   cutter::video::App app(argc, argv, platform::VersionInfo{"QuillmarkVideo", 3, 1, 12, 0});
-  app.settings().setSplitMode(cutter::SplitMode::ByMarkers);
-  app.settings().setPartLength(60);
+  cutter::SplitSettings settings = app.settings().value();
+  settings.splitMode = cutter::SplitMode::ByMarkers;
+  settings.partLength = 60;
+  app.settings().set(settings);
 
   cutter::video::MainWin& main = cutter::video::MainWin::instance();
   main.openDroppedFile(platform::FolderItem(argv[1]));

@@ -199,8 +199,6 @@ class MainWin : public platform::Window, public MainWindowReach {
   // Why a marker split cannot start: markers that begin at or after the
   // source's end. Empty when it can, and in a time split.
   QString markersPastSourceEnd() const;
-  // The part files' prefix by the file-naming mode.
-  std::string partFilePrefix() const;
   void endSplit();
 
   bool splitting_ = false;

@@ -53,8 +53,9 @@ void MainWin::startSplit() {
   }
   // Refused before any folder is made: a part whose name the file system
   // cannot hold would fail one by one.
-  const std::string lastPart = PartFileName(partFilePrefix(), std::max(plannedParts, 1),
-                                            "." + TypeMenu->Text().toStdString());
+  const std::string lastPart =
+      PartFileName(partPrefix(settings.fileNaming, sourceBaseName, settings.filePrefix),
+                   std::max(plannedParts, 1), "." + TypeMenu->Text().toStdString());
   if (!fitsFileName(lastPart)) {
     refuse(nameTooLongMessage(lastPart));
     return;
@@ -99,24 +100,12 @@ SplitJob MainWin::splitJobFor(const platform::FolderItem& folder) const {
 SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
   SplitJob job = splitJobFor(folder);
   job.extension = "." + TypeMenu->Text().toStdString();
-  job.prefix = partFilePrefix();
+  const SplitSettings& settings = ProgramState::current().settings().value();
+  job.prefix = partPrefix(settings.fileNaming, sourceBaseName, settings.filePrefix);
   job.partFileName = [prefix = job.prefix, extension = job.extension](int n) {
     return PartFileName(prefix, n, extension);
   };
   return job;
-}
-
-std::string MainWin::partFilePrefix() const {
-  const SplitSettings& settings = ProgramState::current().settings().value();
-  switch (settings.fileNaming) {
-    case FileNaming::SourceName:
-      return safeNamePart(sourceBaseName);
-    case FileNaming::CustomPrefix:
-      return safeNamePart(settings.filePrefix);
-    case FileNaming::NumbersOnly:
-      return {};
-  }
-  return safeNamePart(splitPrefix);
 }
 
 void MainWin::splitInto(const platform::FolderItem& folder) {

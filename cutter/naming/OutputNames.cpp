@@ -30,6 +30,19 @@ std::string SplitFolderName(int folderMode, std::string_view sourceBaseName,
   return name + platform::Str(number);
 }
 
+std::string partPrefix(FileNaming naming, std::string_view sourceBaseName,
+                       std::string_view customPrefix) {
+  switch (naming) {
+    case FileNaming::SourceName:
+      return safeNamePart(sourceBaseName);
+    case FileNaming::CustomPrefix:
+      return safeNamePart(customPrefix);
+    case FileNaming::NumbersOnly:
+      break;
+  }
+  return {};
+}
+
 std::string numberedFileName(std::string_view prefix, int n, std::string_view extension) {
   return safeNamePart(prefix) + (n < 10 ? "0" : "") + platform::Str(n) + std::string(extension);
 }

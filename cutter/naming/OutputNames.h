@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cutter/settings/SplitSettings.h"
 #include "platform/core/Date.h"
 
 #include <string>
@@ -20,6 +21,11 @@ bool isDotName(std::string_view name);
 std::string SplitFolderName(int folderMode, std::string_view sourceBaseName,
                             std::string_view customName, bool withDate, const platform::Date& date,
                             int number);
+
+// What the part files' names start with: the source's name, the custom
+// prefix (each as one name element), or nothing when they are numbered alone.
+std::string partPrefix(FileNaming naming, std::string_view sourceBaseName,
+                       std::string_view customPrefix);
 
 // The prefix as one name element, "0" for n from 1 to 9, n and the extension.
 std::string numberedFileName(std::string_view prefix, int n, std::string_view extension);

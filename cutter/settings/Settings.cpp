@@ -15,30 +15,6 @@ void Settings::edit(const std::function<void(SplitSettings&)>& change) {
   set(next);
 }
 
-void Settings::setPartLength(double seconds) {
-  edit([seconds](SplitSettings& s) { s.partLength = seconds; });
-}
-
-void Settings::setSplitMode(SplitMode mode) {
-  edit([mode](SplitSettings& s) { s.splitMode = mode; });
-}
-
-void Settings::setFileNaming(FileNaming naming) {
-  edit([naming](SplitSettings& s) { s.fileNaming = naming; });
-}
-
-void Settings::setFilePrefix(const std::string& prefix) {
-  edit([&prefix](SplitSettings& s) { s.filePrefix = prefix; });
-}
-
-void Settings::setFolderChoice(FolderChoice choice) {
-  edit([choice](SplitSettings& s) { s.folderChoice = choice; });
-}
-
-void Settings::setFolderName(const std::string& name) {
-  edit([&name](SplitSettings& s) { s.folderName = name; });
-}
-
 void Settings::setIncludeDate(bool include) {
   edit([include](SplitSettings& s) { s.includeDate = include; });
 }

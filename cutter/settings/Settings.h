@@ -5,7 +5,6 @@
 #include <QObject>
 
 #include <functional>
-#include <string>
 
 namespace cutter {
 
@@ -22,12 +21,6 @@ class Settings : public QObject {
   // that differs from what was held.
   void set(const SplitSettings& settings);
 
-  void setPartLength(double seconds);
-  void setSplitMode(SplitMode mode);
-  void setFileNaming(FileNaming naming);
-  void setFilePrefix(const std::string& prefix);
-  void setFolderChoice(FolderChoice choice);
-  void setFolderName(const std::string& name);
   void setIncludeDate(bool include);
   void setVersionCheck(bool check);
 

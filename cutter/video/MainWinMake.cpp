@@ -63,12 +63,13 @@ platform::FolderItem MainWin::outputFolder() {
 }
 
 SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
-  const cutter::App& app = cutter::App::instance();
+  const SplitSettings& settings = cutter::App::instance().settings().value();
   SplitJob job = splitJobFor(folder);
   job.extension = partExtension;
-  job.prefix = safeNamePart(partPrefix(static_cast<int>(app.settings().value().fileNaming),
-                                       sourceBaseName, app.settings().value().filePrefix)
-                                .value_or(splitPrefix));
+  job.prefix = partPrefix(settings.fileNaming, sourceBaseName, settings.filePrefix);
+  // The video parts join a prefix to the number with "_"; parts numbered
+  // alone begin with the number.
+  if (settings.fileNaming != FileNaming::NumbersOnly) job.prefix += "_";
   job.partFileName = [prefix = job.prefix, extension = job.extension](int n) {
     return PartFileName(prefix, n, extension);
   };
@@ -95,9 +96,9 @@ void MainWin::splitInto(const platform::FolderItem& folder) {
   // split by the menu text.
   std::string exporterKey = job.byMarkers ? TypeMenu->Text().toStdString() : partExtension;
   const std::int32_t partCount = job.partCount;
-  auto exporter = std::make_unique<MoviePartExporter>(
-      std::move(exporterKey), DimensionMenu->ListIndex(),
-      [this](std::int32_t units) { exportProgress = units; });
+  auto exporter =
+      std::make_unique<MoviePartExporter>(std::move(exporterKey), DimensionMenu->ListIndex(),
+                                          [this](std::int32_t units) { exportProgress = units; });
   if (!splitRunner.start(std::move(job), std::move(exporter), splitEvents(partCount))) {
     endSplit();
     restoreAfterSplit();

@@ -65,18 +65,4 @@ std::string PartFileName(std::string_view prefix, int n, std::string_view extens
   return numberedFileName(prefix, n, extension);
 }
 
-std::optional<std::string> partPrefix(int fileMode, std::string_view sourceBaseName,
-                                      std::string_view customPrefix) {
-  switch (fileMode) {
-    case 1:
-      return std::string(sourceBaseName) + "_";
-    case 2:
-      return std::string(customPrefix) + "_";
-    case 3:
-      return std::string();
-    default:
-      return std::nullopt;
-  }
-}
-
 }  // namespace cutter::video

@@ -26,10 +26,4 @@ std::optional<std::string> extensionFor(std::string_view menuText);
 // parts 1 to 9, n, the extension: Holiday_01.mov, Holiday_12.mov, 01.mov.
 std::string PartFileName(std::string_view prefix, int n, std::string_view extension);
 
-// The part prefix of a file-naming mode: the source name and "_" (1), the
-// custom prefix and "_" (2), nothing (3); nullopt for another mode, which
-// keeps the prefix there is.
-std::optional<std::string> partPrefix(int fileMode, std::string_view sourceBaseName,
-                                      std::string_view customPrefix);
-
 }  // namespace cutter::video

@@ -3,6 +3,7 @@
 #include "CoreTestApp.h"
 #include "cutter/settings/PrefsFile.h"
 #include "platform/testing/DialogResponderScope.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,9 @@
 #include <vector>
 
 namespace cutter::test {
+
+using cutter_test_support::changeSettings;
+
 namespace {
 
 class PrefsFileTest : public ::testing::Test {
@@ -145,7 +149,7 @@ TEST_F(PrefsFileTest, CarriedLinesSurviveEveryRewrite) {
   writePrefs(carried + "/p\nTake\nOut\n30\n2\n2\n1\n0\n1\n");
   testApp().Open();
   for (int rewrite = 0; rewrite < 3; ++rewrite) {
-    app.settings().setPartLength(30 + rewrite);
+    changeSettings(app.settings(), [&](cutter::SplitSettings& s) { s.partLength = 30 + rewrite; });
     ASSERT_TRUE(app.prefsFile().write(app.settings().value()).ok);
     app.loadSettings();
   }
@@ -156,7 +160,8 @@ TEST_F(PrefsFileTest, CarriedLinesSurviveEveryRewrite) {
 
 TEST_F(PrefsFileTest, LineBreaksInsideAValueNeverShiftTheLines) {
   testApp().Open();
-  app.settings().setFolderName("/media/odd\nname\r");
+  changeSettings(app.settings(),
+                 [&](cutter::SplitSettings& s) { s.folderName = "/media/odd\nname\r"; });
   ASSERT_TRUE(app.prefsFile().write(app.settings().value()).ok);
   app.loadSettings();
   EXPECT_EQ(app.settings().value().folderName, "/media/odd name ");
@@ -176,7 +181,7 @@ TEST_F(PrefsFileTest, AFailedReplaceKeepsTheOldFileAndTellsTheUser) {
   const std::string stored = "\n\n\n/p\nOld\n\n60\n1\n1\n1\n0\n0\n";
   writePrefs(stored);
   testApp().Open();
-  app.settings().setFilePrefix("New");
+  changeSettings(app.settings(), [&](cutter::SplitSettings& s) { s.filePrefix = "New"; });
   platform::WriteResult written;
   {
     const FileSizeLimit limit(8);
@@ -270,7 +275,7 @@ TEST_F(PrefsFileTest, AFifoOrDeviceInPlaceOfTheFileStartsWithTheDefaults) {
 TEST_F(PrefsFileTest, SubOpenLeavesAnExistingFileAlone) {
   const std::string stored = "x\n\n\n/p\nKeep\n\n30\n3\n1\n1\n0\n0\n";
   writePrefs(stored);
-  app.settings().setFilePrefix("Other");
+  changeSettings(app.settings(), [&](cutter::SplitSettings& s) { s.filePrefix = "Other"; });
   app.createPrefsFile();
   EXPECT_EQ(readPrefs(), stored);
   EXPECT_EQ(app.settings().value().filePrefix, "Other");

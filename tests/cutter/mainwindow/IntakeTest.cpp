@@ -1,8 +1,10 @@
 #include "WindowFixture.h"
 #include "platform/testing/UserClick.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 namespace cutter_test {
 
+using cutter_test_support::changeSettings;
 using platform::testing::clickLikeUser;
 namespace {
 
@@ -12,7 +14,8 @@ const SoundSpec kSecond{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 1};
 
 TEST_F(IntakeTest, CancelledOpenLeavesTheSource) {
   // In a marker split without markers Open stays enabled after a load.
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByMarkers; });
   writeSound(scratch / "Lecture.wav", kSecond);
   openViaDialog(scratch / "Lecture.wav");
   dialogs.answerCancel();
@@ -28,7 +31,8 @@ TEST_F(IntakeTest, CancelledOpenLeavesTheSource) {
 
 TEST_F(IntakeTest, FailedOpenLeavesNoSourceBehind) {
   // In a marker split without markers Open stays enabled after a load.
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByMarkers; });
   writeSound(scratch / "Lecture.wav", kSecond);
   writeBytes(scratch / "broken.aif", "FORM");
   // 16-bit stereo with three bytes of samples: not one whole sound frame.

@@ -1,7 +1,11 @@
 #include "WindowFixture.h"
+#include "tests/cutter/support/ChangeSettings.h"
 #include "tests/support/KeyboardFocus.h"
 
 namespace cutter_test {
+
+using cutter_test_support::changeSettings;
+
 namespace {
 
 using LayoutTest = WindowTest;
@@ -80,11 +84,14 @@ TEST_F(LayoutTest, OpensWithoutASource) {
 
 TEST_F(LayoutTest, ViewButtonReadsMarkersInEveryOtherSplitMode) {
   for (int mode : {1, 2}) {
-    app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(mode));
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+      s.splitMode = cutter::SplitSettings::splitModeOf(mode);
+    });
     win().PBView_Open();
     EXPECT_EQ(win().PBView->Caption(), "Markers") << mode;
   }
-  app().settings().setSplitMode(cutter::SplitMode::ByTime);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByTime; });
   win().PBView_Open();
   EXPECT_EQ(win().PBView->Caption(), "Preview");
 }

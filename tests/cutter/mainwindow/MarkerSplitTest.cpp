@@ -1,7 +1,11 @@
 #include "PartChecks.h"
 #include "WindowFixture.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 namespace cutter_test {
+
+using cutter_test_support::changeSettings;
+
 namespace {
 
 using MarkerSplitTest = WindowTest;
@@ -36,7 +40,8 @@ TEST_F(MarkerSplitTest, OnePartPerMarkerInStringOrder) {
        2,
        {{220500, 0}, {264600, 44100}}},
   };
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByMarkers; });
   int folderNumber = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -63,7 +68,8 @@ TEST_F(MarkerSplitTest, TwelveMarkersNameTheTenthPartWithoutAZero) {
   for (int m = 1; m <= 12; ++m) {
     markers += std::to_string(m) + "\t" + std::to_string(m - 1) + "\t" + std::to_string(m) + "\t";
   }
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByMarkers; });
   app().setMarkersHandedOver(markers);
   app().setMarkerCountHandedOver(12);
   openViaDialog(scratch / "Lecture.wav");
@@ -90,7 +96,8 @@ TEST_F(MarkerSplitTest, MarkersPastTheSourcesEndAreRefusedBeforeAnythingStarts) 
        "at 0003.00, so they hold nothing to split. Please move or remove them in the marker "
        "editor."},
   };
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByMarkers; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.markers);
     win().clearSource();

@@ -1,10 +1,14 @@
 #include "WindowFixture.h"
 #include "cutter/naming/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 #include <functional>
 
 namespace cutter_test {
+
+using cutter_test_support::changeSettings;
+
 namespace {
 
 class MessagesTest;
@@ -23,8 +27,10 @@ class MessagesTest : public WindowTest, public ::testing::WithParamInterface<Sce
     openViaDialog(scratch / "Lecture.wav");
   }
   void useChosenFolder(const std::filesystem::path& folder) {
-    app().settings().setFolderChoice(cutter::FolderChoice::Selected);
-    app().settings().setFolderName(folder.string());
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+      s.folderChoice = cutter::FolderChoice::Selected;
+      s.folderName = folder.string();
+    });
   }
   static std::filesystem::path temporaryFolder() {
     return platform::TemporaryFolder().NativePath();
@@ -94,7 +100,9 @@ const Scenario kScenarios[] = {
      [](MessagesTest& t) {
        // Its name would be longer than the file system allows; the parts'
        // names (numbers only) would fit.
-       t.app().settings().setFileNaming(cutter::FileNaming::NumbersOnly);
+       changeSettings(t.app().settings(), [&](cutter::SplitSettings& s) {
+         s.fileNaming = cutter::FileNaming::NumbersOnly;
+       });
        writeSound(t.scratch / (kLongName + ".wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 1});
        t.openViaDialog(t.scratch / (kLongName + ".wav"));
        t.makeAndWait();
@@ -108,8 +116,10 @@ const Scenario kScenarios[] = {
      }},
     {"PartFileNameIsTooLong",
      [](MessagesTest& t) {
-       t.app().settings().setFileNaming(cutter::FileNaming::CustomPrefix);
-       t.app().settings().setFilePrefix(std::string(300, 'p'));
+       changeSettings(t.app().settings(), [&](cutter::SplitSettings& s) {
+         s.fileNaming = cutter::FileNaming::CustomPrefix;
+         s.filePrefix = std::string(300, 'p');
+       });
        t.loadTwoSeconds();
        t.makeAndWait();
      },
@@ -119,8 +129,10 @@ const Scenario kScenarios[] = {
                .arg(QString(300, 'p'))})},
     {"CustomFolderNameIsAFolderStep",
      [](MessagesTest& t) {
-       t.app().settings().setFolderChoice(cutter::FolderChoice::CustomName);
-       t.app().settings().setFolderName("..");
+       changeSettings(t.app().settings(), [&](cutter::SplitSettings& s) {
+         s.folderChoice = cutter::FolderChoice::CustomName;
+         s.folderName = "..";
+       });
        t.loadTwoSeconds();
        t.makeAndWait();
      },
@@ -128,8 +140,10 @@ const Scenario kScenarios[] = {
            "settings."})},
     {"CustomPrefixIsAFolderStep",
      [](MessagesTest& t) {
-       t.app().settings().setFileNaming(cutter::FileNaming::CustomPrefix);
-       t.app().settings().setFilePrefix(".");
+       changeSettings(t.app().settings(), [&](cutter::SplitSettings& s) {
+         s.fileNaming = cutter::FileNaming::CustomPrefix;
+         s.filePrefix = ".";
+       });
        t.loadTwoSeconds();
        t.makeAndWait();
      },

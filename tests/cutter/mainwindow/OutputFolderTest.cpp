@@ -1,8 +1,12 @@
 #include "PartChecks.h"
 #include "WindowFixture.h"
 #include "platform/core/Date.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 namespace cutter_test {
+
+using cutter_test_support::changeSettings;
+
 namespace {
 
 using OutputFolderTest = WindowTest;
@@ -33,11 +37,15 @@ TEST_F(OutputFolderTest, DateAndCustomName) {
   app().settings().setIncludeDate(true);
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
-  app().settings().setFolderChoice(cutter::FolderChoice::CustomName);
-  app().settings().setFolderName("Talks");
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::CustomName;
+    s.folderName = "Talks";
+  });
   makeAndWait();
-  app().settings().setIncludeDate(false);
-  app().settings().setFolderName("Side/Talks");  // stays one folder beside the source
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.includeDate = false;
+    s.folderName = "Side/Talks";  // stays one folder beside the source
+  });
   makeAndWait();
   EXPECT_EQ(scratch.entries(),
             (std::vector<std::string>{"Lecture.wav", "Lecture_Split_" + date + "1", "Side_Talks_3",
@@ -47,8 +55,10 @@ TEST_F(OutputFolderTest, DateAndCustomName) {
 TEST_F(OutputFolderTest, ChosenFolderTakesThePartsDirectly) {
   writeSound(scratch / "Lecture.wav", kTwoSeconds);
   std::filesystem::create_directory(scratch / "Chosen");
-  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
-  app().settings().setFolderName((scratch / "Chosen").string());
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::Selected;
+    s.folderName = (scratch / "Chosen").string();
+  });
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch / "Chosen"), std::vector<std::string>{"Lecture_01.AIFF"});
@@ -60,8 +70,10 @@ TEST_F(OutputFolderTest, AnExistingPartFileIsNeverReplaced) {
   writeSound(scratch / "Lecture.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 12});
   std::filesystem::create_directory(scratch / "Chosen");
   writeBytes(scratch / "Chosen" / "Lecture_01.AIFF", "keep me");
-  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
-  app().settings().setFolderName((scratch / "Chosen").string());
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::Selected;
+    s.folderName = (scratch / "Chosen").string();
+  });
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch / "Chosen"),
@@ -74,8 +86,10 @@ TEST_F(OutputFolderTest, AnExistingPartFileIsNeverReplaced) {
 
 TEST_F(OutputFolderTest, WindowAfterAMakeThatStartsNoSplit) {
   writeSound(scratch / "Lecture.wav", kTwoSeconds);
-  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
-  app().settings().setFolderName((scratch / "gone").string());
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::Selected;
+    s.folderName = (scratch / "gone").string();
+  });
   openViaDialog(scratch / "Lecture.wav");
   makeAndWait();
   // Make stays off and the bar busy until the summary is refreshed or cleared.
@@ -86,8 +100,10 @@ TEST_F(OutputFolderTest, WindowAfterAMakeThatStartsNoSplit) {
   EXPECT_TRUE(win().PBMake->Enabled());
 
   // A folder that cannot be made leaves the window ready to try again.
-  app().settings().setFolderChoice(cutter::FolderChoice::CustomName);
-  app().settings().setFolderName(std::string(300, 'x'));
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::CustomName;
+    s.folderName = std::string(300, 'x');
+  });
   makeAndWait();
   EXPECT_TRUE(win().PBMake->Enabled());
   EXPECT_TRUE(win().PBClear->Enabled());

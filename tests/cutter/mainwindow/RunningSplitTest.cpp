@@ -2,9 +2,11 @@
 #include "WindowFixture.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/testing/UserClick.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 namespace cutter_test {
 
+using cutter_test_support::changeSettings;
 using platform::testing::clickLikeUser;
 namespace {
 
@@ -19,9 +21,11 @@ class RunningSplitTest : public WindowTest {
     writeSound(scratch / "Other.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 1});
     std::filesystem::create_directory(chosen());
     writeBytes(chosen() / "Lecture_02.AIFF", "keep");
-    app().settings().setPartLength(1);
-    app().settings().setFolderChoice(cutter::FolderChoice::Selected);
-    app().settings().setFolderName(chosen().string());
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+      s.partLength = 1;
+      s.folderChoice = cutter::FolderChoice::Selected;
+      s.folderName = chosen().string();
+    });
     openViaDialog(scratch / "Lecture.wav");
   }
   std::filesystem::path chosen() const { return scratch / "Chosen"; }
@@ -54,7 +58,7 @@ TEST_F(RunningSplitTest, SourceTypeAndMakeStayWithTheRunningSplit) {
     splitting = win().isSplitting();
     dropFiles({scratch / "Other.wav"});
     win().TypeMenu_Change();  // what choosing a type runs
-    app().settings().setPartLength(1);
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) { s.partLength = 1; });
     win().startSplit();  // a second Make starts nothing
     source = win().sourceFile.NativePath();
     count = win().plannedParts;
@@ -93,7 +97,7 @@ TEST_F(RunningSplitTest, QuittingMidSplitStopsItCleanly) {
 
 TEST_F(RunningSplitTest, DeletingTheWindowDuringAnExportLeavesNoPartialFile) {
   writeSound(scratch / "Long.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 120});
-  app().settings().setPartLength(120);
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) { s.partLength = 120; });
   win().clearSource();
   openViaDialog(scratch / "Long.wav");
   clickLikeUser(*win().PBMake);

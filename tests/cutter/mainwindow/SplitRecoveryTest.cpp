@@ -4,11 +4,15 @@
 #include "WindowFixture.h"
 #include "cutter/naming/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
+#include "tests/cutter/support/ChangeSettings.h"
 #include "tests/support/TmpfsMount.h"
 
 #include <functional>
 
 namespace cutter_test {
+
+using cutter_test_support::changeSettings;
+
 namespace {
 
 struct Source {
@@ -21,9 +25,11 @@ class SplitRecoveryTest : public WindowTest, public ::testing::WithParamInterfac
   void SetUp() override {
     WindowTest::SetUp();
     std::filesystem::create_directory(chosen());
-    app().settings().setPartLength(1);
-    app().settings().setFolderChoice(cutter::FolderChoice::Selected);
-    app().settings().setFolderName(chosen().string());
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+      s.partLength = 1;
+      s.folderChoice = cutter::FolderChoice::Selected;
+      s.folderName = chosen().string();
+    });
   }
   std::filesystem::path chosen() const { return scratch / "Chosen"; }
 
@@ -171,7 +177,9 @@ TEST_P(SplitRecoveryTest, AFolderTheSplitMadeGoesWhenTheDiskTookNoPart) {
   writeSound(disk / "Take.wav",
              {GetParam().spec.format, GetParam().spec.sampleRate, GetParam().spec.channels, 2});
   fillAllBut(disk, 64 << 10);
-  app().settings().setFolderChoice(cutter::FolderChoice::BesideSource);
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::BesideSource;
+  });
   openViaDialog(disk / "Take.wav");
   makeAndWait();
   EXPECT_EQ(messages(), QStringList{fullDiskMessage(disk / "Take_Split_1")});
@@ -208,7 +216,8 @@ TEST_P(SplitRecoveryTest, PartNamesTooLongAreToldAndTheWindowRecovers) {
   expectUsable();
 
   // Numbered only, the split goes through whatever the source is called.
-  app().settings().setFileNaming(cutter::FileNaming::NumbersOnly);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.fileNaming = cutter::FileNaming::NumbersOnly; });
   makeAndWait();
   EXPECT_EQ(messages().back(), ".AIFF file split complete.");
   EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"_01.AIFF", "_02.AIFF"}));

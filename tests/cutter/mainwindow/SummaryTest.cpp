@@ -1,8 +1,10 @@
 #include "WindowFixture.h"
 #include "platform/testing/UserClick.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 namespace cutter_test {
 
+using cutter_test_support::changeSettings;
 using platform::testing::clickLikeUser;
 namespace {
 
@@ -26,11 +28,13 @@ TEST_F(SummaryTest, RowsFollowTheSettings) {
       {0, 0, 2, "Export prefixed from source.", "Export to source, name from source.", "Included"},
   };
   for (const Case& c : cases) {
-    app().settings().setFileNaming(cutter::SplitSettings::fileNamingOf(c.fileMode));
-    app().settings().setFolderChoice(cutter::SplitSettings::folderChoiceOf(c.folderMode));
-    app().settings().setIncludeDate(c.dateMode != 0);
-    app().settings().setFilePrefix("Track");
-    app().settings().setFolderName(c.folderMode == 2 ? "Talks" : "/srv/parts");
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+      s.fileNaming = cutter::SplitSettings::fileNamingOf(c.fileMode);
+      s.folderChoice = cutter::SplitSettings::folderChoiceOf(c.folderMode);
+      s.includeDate = c.dateMode != 0;
+      s.filePrefix = "Track";
+      s.folderName = c.folderMode == 2 ? "Talks" : "/srv/parts";
+    });
     EXPECT_EQ(win().FileSetField->Text(), c.files) << c.fileMode;
     EXPECT_EQ(win().FoldSetField->Text(), c.folders) << c.folderMode;
     EXPECT_EQ(win().DateSetField->Text(), c.date) << c.dateMode;
@@ -50,11 +54,12 @@ TEST_F(SummaryTest, SplitRowAndPartLength) {
       {60, "Every 60 Seconds.", 60},
   };
   for (const Case& c : cases) {
-    app().settings().setPartLength(c.argument);
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) { s.partLength = c.argument; });
     EXPECT_EQ(win().TimeSetField->Text(), c.row);
     EXPECT_DOUBLE_EQ(app().settings().value().partLength, c.partLength);
   }
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByMarkers; });
   EXPECT_EQ(win().TimeSetField->Text(), "Split by Marker");
   EXPECT_DOUBLE_EQ(app().settings().value().partLength, 60);  // a marker split leaves it
   EXPECT_EQ(win().FileCountField->Text(), "");                // no source
@@ -77,7 +82,7 @@ TEST_F(SummaryTest, PartCountRoundsUp) {
   };
   for (const Case& c : cases) {
     win().clearSource();
-    app().settings().setPartLength(c.length);
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) { s.partLength = c.length; });
     openViaDialog(scratch / c.file);
     EXPECT_EQ(win().FileCountField->Text(), c.text) << c.file << " " << c.length;
     EXPECT_EQ(win().plannedParts, c.count);
@@ -103,7 +108,8 @@ TEST_F(SummaryTest, NamesRowsAfterTheSource) {
 
 TEST_F(SummaryTest, MarkerSplitCountsMarkers) {
   writeSound(scratch / "Talk.wav", smallMono(30));
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByMarkers; });
   openViaDialog(scratch / "Talk.wav");
   expectWaitingForMarkers();
 
@@ -118,7 +124,8 @@ TEST_F(SummaryTest, MarkerSplitCountsMarkers) {
 
 TEST_F(SummaryTest, ClearEmptiesTheMarkersAndTheSource) {
   writeSound(scratch / "Talk.wav", smallMono(3));
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByMarkers; });
   app().setMarkersHandedOver("1\t0\t1\t");
   app().setMarkerCountHandedOver(1);
   openViaDialog(scratch / "Talk.wav");

@@ -1,10 +1,14 @@
 #include "PartChecks.h"
 #include "WindowFixture.h"
 #include "platform/files/SpecialFolders.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 #include <QSignalBlocker>
 
 namespace cutter_test {
+
+using cutter_test_support::changeSettings;
+
 namespace {
 
 using TimeSplitTest = WindowTest;
@@ -137,7 +141,7 @@ TEST_F(TimeSplitTest, PartCountEdges) {
     ScratchFolder folder;
     writeSound(folder / "Talk.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, c.seconds});
     win().clearSource();
-    app().settings().setPartLength(c.length);
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) { s.partLength = c.length; });
     openViaDialog(folder / "Talk.wav");
     makeAndWait();
     const std::filesystem::path out = folder / ("Talk_Split_" + std::to_string(folderNumber++));
@@ -167,8 +171,10 @@ TEST_F(TimeSplitTest, PrefixModes) {
   int folderNumber = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstPart);
-    app().settings().setFileNaming(cutter::SplitSettings::fileNamingOf(c.fileMode));
-    app().settings().setFilePrefix(c.custom);
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+      s.fileNaming = cutter::SplitSettings::fileNamingOf(c.fileMode);
+      s.filePrefix = c.custom;
+    });
     win().clearSource();
     win().TypeMenu->SetListIndex(c.type);
     openViaDialog(scratch / "Talk.wav");

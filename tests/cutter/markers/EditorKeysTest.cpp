@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 #include "cutter/markers/SilenceWin.h"
 #include "platform/testing/UserClick.h"
+#include "tests/cutter/support/ChangeSettings.h"
 #include "tests/support/KeyboardFocus.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 namespace markers_test {
 
+using cutter_test_support::changeSettings;
 using platform::testing::clickLikeUser;
 using test_support::focusByKeyboard;
 using test_support::roundFromFirst;
@@ -75,7 +77,7 @@ TEST_F(EditorKeysTest, TabGoesThroughTheEditorsControlsAsTheyAreLaidOut) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode == cutter::SplitMode::ByTime ? "time split" : "marker split");
-    app().settings().setSplitMode(c.mode);
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) { s.splitMode = c.mode; });
     win().refreshSummary();
     cutter::MovieWin& editor = openEditor();
     editor.MarkerList->AddRow(QStringList{"1", "0000.50", "0002.00"});

@@ -1,10 +1,12 @@
 #include "EditorFixture.h"
 #include "platform/testing/UserClick.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 #include <QPointer>
 
 namespace markers_test {
 
+using cutter_test_support::changeSettings;
 using platform::testing::clickLikeUser;
 namespace {
 
@@ -13,7 +15,9 @@ using MainWinViewTest = EditorTest;
 TEST_F(MainWinViewTest, TheButtonShowsAndClosesTheEditor) {
   for (const int mode : {0, 1}) {
     SCOPED_TRACE(mode);
-    app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(mode));
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+      s.splitMode = cutter::SplitSettings::splitModeOf(mode);
+    });
     loadSource("Lecture.wav", 10);
     const QString caption = mode == 0 ? "Preview" : "Markers";
     EXPECT_EQ(win().PBView->Caption(), caption);
@@ -40,7 +44,8 @@ TEST_F(MainWinViewTest, TheButtonShowsAndClosesTheEditor) {
 }
 
 TEST_F(MainWinViewTest, ClearStopsEmptiesAndClosesTheEditor) {
-  app().settings().setSplitMode(cutter::SplitMode::ByTime);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByTime; });
   loadSource("Lecture.wav", 10);
   cutter::MovieWin& editor = openEditor();
   editor.PreviewPlayer->Play();

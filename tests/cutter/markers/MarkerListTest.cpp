@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "platform/testing/UserClick.h"
+#include "tests/cutter/support/ChangeSettings.h"
 #include "tests/support/ListClicks.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 namespace markers_test {
 
+using cutter_test_support::changeSettings;
 using platform::testing::clickLikeUser;
 namespace {
 
@@ -144,12 +146,14 @@ TEST_F(MarkerListTest, TheLayoutFollowsTheSplitMode) {
   editor->RefreshTimer.fireNow();
   EXPECT_EQ(editor->Width(), 400);
   EXPECT_EQ(editor->Height(), 400);
-  app().settings().setSplitMode(cutter::SplitMode::ByTime);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByTime; });
   editor->RefreshTimer.fireNow();
   EXPECT_EQ(editor->Height(), 120);
   EXPECT_EQ(editor->PBClose->Top(), 80);
   EXPECT_EQ(editor->MarkersGroup->Top(), 125);
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByMarkers; });
   editor->RefreshTimer.fireNow();
   EXPECT_EQ(editor->Height(), 400);
   EXPECT_EQ(editor->PBClose->Top(), 365);

@@ -27,7 +27,7 @@ TEST(SplitSettingsTest, PartLengthsAreBroughtIntoRange) {
   };
   for (const Case& c : cases) {
     Settings settings;
-    settings.setPartLength(c.given);
+    settings.set({.partLength = c.given});
     EXPECT_EQ(settings.value().partLength, c.held) << c.given;
   }
 }
@@ -46,15 +46,15 @@ TEST(SplitSettingsTest, ChangedFiresOnceForEachRealChange) {
   Settings settings;
   int changes = 0;
   QObject::connect(&settings, &Settings::changed, [&changes] { ++changes; });
-  settings.setPartLength(30);
+  settings.set({.partLength = 30});
   EXPECT_EQ(changes, 1);
-  settings.setPartLength(30);
-  settings.setPartLength(30.0);
+  settings.set({.partLength = 30});
+  settings.set({.partLength = 30.0});
   settings.set(settings.value());
   EXPECT_EQ(changes, 1);
   // A value that validates to what is held is no change either.
-  settings.setPartLength(0);
-  settings.setPartLength(-1);
+  settings.set({.partLength = 0});
+  settings.set({.partLength = -1});
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(settings.value().partLength, 60);
   settings.set({.partLength = 60, .includeDate = false, .versionCheck = true});

@@ -2,9 +2,11 @@
 #include "WindowFixture.h"
 #include "platform/core/Strings.h"
 #include "platform/testing/UserClick.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 namespace video_test {
 
+using cutter_test_support::changeSettings;
 using platform::testing::clickLikeUser;
 namespace {
 
@@ -50,7 +52,8 @@ TEST_F(IntakeTest, CancelledDialogChangesNothing) {
 
 TEST_F(IntakeTest, MarkerSplitCountsTheMarkers) {
   makeClip(scratch / "Talk.mp4", 1.0);
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  changeSettings(app().settings(),
+                 [&](cutter::SplitSettings& s) { s.splitMode = cutter::SplitMode::ByMarkers; });
   openViaDialog(scratch / "Talk.mp4");
   expectWaitingForMarkers();
 

@@ -1,4 +1,5 @@
 // How the video cutter names sources, parts and exporters.
+#include "cutter/naming/OutputNames.h"
 #include "cutter/videonaming/VideoNames.h"
 #include "cutter/videosplit/MoviePartExporter.h"
 
@@ -49,11 +50,12 @@ TEST(VideoNames, PartsAreNumberedFromTheirPrefix) {
   // A prefix from the user stays one name element.
   EXPECT_EQ(PartFileName("../up/", 2, ".m4v"), ".._up_02.m4v");
 
-  using cutter::video::partPrefix;
-  EXPECT_EQ(partPrefix(1, "Holiday", "Clips"), "Holiday_");
-  EXPECT_EQ(partPrefix(2, "Holiday", "Clips"), "Clips_");
-  EXPECT_EQ(partPrefix(3, "Holiday", "Clips"), "");
-  EXPECT_EQ(partPrefix(7, "Holiday", "Clips"), std::nullopt);
+  using cutter::FileNaming;
+  using cutter::partPrefix;
+  EXPECT_EQ(partPrefix(FileNaming::SourceName, "Holiday", "Clips"), "Holiday");
+  EXPECT_EQ(partPrefix(FileNaming::CustomPrefix, "Holiday", "Clips"), "Clips");
+  EXPECT_EQ(partPrefix(FileNaming::NumbersOnly, "Holiday", "Clips"), "");
+  EXPECT_EQ(partPrefix(FileNaming::CustomPrefix, "Holiday", "../up"), ".._up");
 }
 
 TEST(VideoNames, ExportTypesPickTheirExporter) {

@@ -3,11 +3,15 @@
 #include "WindowFixture.h"
 #include "cutter/markerdata/MarkerString.h"
 #include "platform/files/SpecialFolders.h"
+#include "tests/cutter/support/ChangeSettings.h"
 #include "tests/support/TmpfsMount.h"
 
 #include <functional>
 
 namespace video_test {
+
+using cutter_test_support::changeSettings;
+
 namespace {
 
 using test_support::TmpfsMount;
@@ -27,8 +31,10 @@ class SplitStopTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     std::filesystem::create_directory(chosen());
-    app().settings().setFolderChoice(cutter::FolderChoice::Selected);
-    app().settings().setFolderName(chosen().string());
+    changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+      s.folderChoice = cutter::FolderChoice::Selected;
+      s.folderName = chosen().string();
+    });
   }
   std::filesystem::path chosen() const { return scratch / "Chosen"; }
 
@@ -130,7 +136,9 @@ TEST_F(SplitStopTest, AFullDiskIsToldOnceAndTheFolderTheSplitMadeGoes) {
   if (!mount.mounted()) GTEST_SKIP() << mount.why();
   makeClip(disk / "Holiday.mov", 3.0);
   fillAllBut(disk, 16 << 10);
-  app().settings().setFolderChoice(cutter::FolderChoice::BesideSource);
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::BesideSource;
+  });
   openViaDialog(disk / "Holiday.mov");
   makeAndWait();
   EXPECT_EQ(messages(), QStringList{inQuotes("The disk that holds the output folder \"%1\" is "
@@ -155,8 +163,10 @@ TEST_F(SplitStopTest, AChosenFolderThatTakesNoFilesIsToldBeforeAnythingStarts) {
 
 TEST_F(SplitStopTest, MarkersPastTheSourcesEndAreRefusedBeforeAnythingStarts) {
   makeClip(scratch / "Holiday.mov", 3.0);
-  app().settings().setFolderChoice(cutter::FolderChoice::BesideSource);
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::BesideSource;
+    s.splitMode = cutter::SplitMode::ByMarkers;
+  });
   struct Case {
     const char* markers;
     int count;

@@ -5,11 +5,13 @@
 #include "cutter/naming/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
 #include "platform/testing/UserClick.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 #include <cmath>
 
 namespace video_test {
 
+using cutter_test_support::changeSettings;
 using platform::testing::clickLikeUser;
 namespace {
 
@@ -114,8 +116,10 @@ TEST_F(SplitTest, ProgressRunsToTheLastPartAndTheWindowComesBack) {
 
 TEST_F(SplitTest, MarkerSplitMakesOnePartPerMarkerInTheirOrder) {
   makeClip(scratch / "Talk.mp4", 5.0);
-  app().settings().setSplitMode(cutter::SplitMode::ByMarkers);
-  app().settings().setFileNaming(cutter::FileNaming::NumbersOnly);
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.splitMode = cutter::SplitMode::ByMarkers;
+    s.fileNaming = cutter::FileNaming::NumbersOnly;
+  });
   app().setMarkersHandedOver("1\t0003.00\t0004.50\t2\t0000.50\t0001.00\t");
   app().setMarkerCountHandedOver(2);
   win().TypeMenu->SetListIndex(1);
@@ -137,8 +141,10 @@ TEST_F(SplitTest, AnExistingPartIsAnErrorAndStaysUntouched) {
   const auto chosen = scratch / "Chosen";
   std::filesystem::create_directory(chosen);
   writeBytes(chosen / "Holiday_02.mov", "an earlier part");
-  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
-  app().settings().setFolderName(chosen.string());
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::Selected;
+    s.folderName = chosen.string();
+  });
   openViaDialog(scratch / "Holiday.mov");
   // While part 2's failure is told, the bar shows the one part done.
   int shown = -1;
@@ -168,8 +174,10 @@ TEST_F(EditorSplitTest, TheEditorsBarShowsThePartsDone) {
   const auto chosen = scratch / "Chosen";
   std::filesystem::create_directory(chosen);
   writeBytes(chosen / "Clip_02.mov", "an earlier part");
-  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
-  app().settings().setFolderName(chosen.string());
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::Selected;
+    s.folderName = chosen.string();
+  });
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   for (const double at : {0.5, 1.5, 2.5}) {
@@ -230,17 +238,19 @@ TEST_F(SplitTest, AStoppedSplitRemovesItsFolderOnlyWhenEmpty) {
 
 TEST_F(SplitTest, NamesFromTheSettingsStayInsideTheOutputFolder) {
   makeClip(scratch / "Holiday.mov", 1.0);
-  app().settings().setFileNaming(cutter::FileNaming::CustomPrefix);
-  app().settings().setFilePrefix("../Out");
-  app().settings().setFolderChoice(cutter::FolderChoice::CustomName);
-  app().settings().setFolderName("Clips/../x");
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.fileNaming = cutter::FileNaming::CustomPrefix;
+    s.filePrefix = "../Out";
+    s.folderChoice = cutter::FolderChoice::CustomName;
+    s.folderName = "Clips/../x";
+  });
   openViaDialog(scratch / "Holiday.mov");
   makeAndWait();
   EXPECT_EQ(entriesOf(scratch.path()), (std::vector<std::string>{"Clips_.._x_1", "Holiday.mov"}));
   EXPECT_EQ(entriesOf(scratch / "Clips_.._x_1"), std::vector<std::string>{".._Out_01.mov"});
 
   // A folder name that is a step up is refused before anything is made.
-  app().settings().setFolderName("..");
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) { s.folderName = ".."; });
   clickLikeUser(*win().PBMake);
   EXPECT_EQ(messages().back(),
             "The name \"..\" cannot be used for files or folders, please change it in your "
@@ -251,8 +261,10 @@ TEST_F(SplitTest, NamesFromTheSettingsStayInsideTheOutputFolder) {
 TEST_F(SplitTest, MakeStartsNothingWithoutItsFolder) {
   makeClip(scratch / "Holiday.mov", 1.0);
   openViaDialog(scratch / "Holiday.mov");
-  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
-  app().settings().setFolderName((scratch / "gone").string());
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::Selected;
+    s.folderName = (scratch / "gone").string();
+  });
   clickLikeUser(*win().PBMake);
   EXPECT_EQ(messages().back(),
             "Your selected folder has been moved, changed or deleted, you need to update your "

@@ -2,6 +2,7 @@
 
 #include "platform/testing/EventPump.h"
 #include "platform/testing/UserClick.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 
 namespace video_test {
 
+using cutter_test_support::changeSettings;
 using platform::testing::clickLikeUser;
 
 void EditorTest::SetUp() {
@@ -25,7 +27,9 @@ void EditorTest::TearDown() {
 }
 
 void EditorTest::openEditor(int splitMode) {
-  app().settings().setSplitMode(cutter::SplitSettings::splitModeOf(splitMode));
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.splitMode = cutter::SplitSettings::splitModeOf(splitMode);
+  });
   win().refreshSummary();
   clickLikeUser(*win().PBView);
   ASSERT_TRUE(cutter::MovieWin::exists());

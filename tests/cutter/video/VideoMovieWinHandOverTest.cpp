@@ -2,9 +2,11 @@
 // follows the split in its own progress bar.
 #include "VideoMovieWinFixture.h"
 #include "platform/testing/UserClick.h"
+#include "tests/cutter/support/ChangeSettings.h"
 
 namespace video_test {
 
+using cutter_test_support::changeSettings;
 using platform::testing::clickLikeUser;
 namespace {
 
@@ -165,8 +167,10 @@ TEST_F(HandOverTest, OpenSetOffersMakeOnlyForASetThatPassesTheHandOver) {
 }
 
 TEST_F(HandOverTest, MakeThatStartsNoSplitGivesTheEditorBackAtOnce) {
-  app().settings().setFolderChoice(cutter::FolderChoice::Selected);
-  app().settings().setFolderName((scratch / "gone").string());
+  changeSettings(app().settings(), [&](cutter::SplitSettings& s) {
+    s.folderChoice = cutter::FolderChoice::Selected;
+    s.folderName = (scratch / "gone").string();
+  });
   openEditor(1);
   cutter::video::MovieWin& e = editor();
   addRows(e, {{"1", "0000.50", "0001.50"}});
