@@ -82,9 +82,9 @@ void App::Open() {
   // First, so a later start never waits for the first run's password windows.
   listenForLaterStarts();
   statusMenu.create();
-  addingByLaunch = false;
+  settings().edit([](LockerSettings& s) { s.addingByLaunch = false; });
   BlockState::shared().end();
-  settingsUnsaved = false;
+  settings().forgetUnsaved();
   createListener();
   resetIdleTimeout();
   idleWatch = std::make_unique<platform::Timer>();
@@ -105,7 +105,7 @@ void App::Open() {
 }
 
 void App::Close() {
-  if (settingsUnsaved) saveSettings();
+  if (settings().unsaved()) saveSettings();
 }
 
 void App::endSession() {

@@ -21,10 +21,10 @@ QString displayNameOf(const platform::FolderItem& file) {
 void App::addLoginItem(const platform::FolderItem& file) {
   if (readingSettings) return;
   if (platform::LoginItems::addLoginItem(ShortVersion(), file.NativePath(), kLoginArguments)) {
-    settings.startAtLogin = true;
+    settings().edit([](LockerSettings& s) { s.startAtLogin = true; });
     platform::MsgBox(displayNameOf(file) + " will start up automatically at login!");
   } else {
-    settings.startAtLogin = false;
+    settings().edit([](LockerSettings& s) { s.startAtLogin = false; });
     platform::MsgBox("Login startup failed!");
   }
   saveSettings();
@@ -32,11 +32,12 @@ void App::addLoginItem(const platform::FolderItem& file) {
 
 void App::removeLoginItem(const platform::FolderItem& file) {
   if (readingSettings) return;
-  // Without an entry of ours there is nothing to remove and settings.startAtLogin stays.
+  // Without an entry of ours there is nothing to remove and startAtLogin stays.
   if (platform::GetFolderItem(platform::LoginItems::autostartEntryPath(ShortVersion())).Exists()) {
-    settings.startAtLogin = !platform::LoginItems::removeLoginItem(ShortVersion());
+    const bool kept = !platform::LoginItems::removeLoginItem(ShortVersion());
+    settings().edit([kept](LockerSettings& s) { s.startAtLogin = kept; });
   }
-  if (!settings.startAtLogin) {
+  if (!settings().value().startAtLogin) {
     platform::MsgBox(displayNameOf(file) + " has been removed from the login items!");
   } else {
     platform::MsgBox("Login removal failed.");

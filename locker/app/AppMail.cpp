@@ -57,19 +57,19 @@ void App::createMailSocket() {
 }
 
 void App::mailAlert(const std::string& line) {
-  if (!mailer || settings.smtpServer.empty()) return;
+  const LockerSettings& held = settings().value();
+  if (!mailer || held.smtpServer.empty()) return;
   LogSMTPSocket& socket = *mailer;
-  socket.Address = settings.smtpServer;
-  socket.Port = settings.smtpPort != 0 ? settings.smtpPort : kDefaultPort;
-  if (settings.smtpLogin) {
-    if (settings.smtpUser.empty() || settings.smtpPassword.empty()) return;
-    setLogin(socket, settings.smtpUser, settings.smtpPassword);
+  socket.Address = held.smtpServer;
+  socket.Port = held.smtpPort != 0 ? held.smtpPort : kDefaultPort;
+  if (held.smtpLogin) {
+    if (held.smtpUser.empty() || held.smtpPassword.empty()) return;
+    setLogin(socket, held.smtpUser, held.smtpPassword);
   } else {
     setLogin(socket, {}, {});
   }
-  if (log.empty() || settings.mailRecipients.empty() || !fieldTextAllowed(settings.mailRecipients))
-    return;
-  socket.AppendMessage(logMail(settings.mailRecipients, kAlertSubject, line));
+  if (log.empty() || held.mailRecipients.empty() || !fieldTextAllowed(held.mailRecipients)) return;
+  socket.AppendMessage(logMail(held.mailRecipients, kAlertSubject, line));
   if (mailNetworkConnected()) {
     socket.SendMail();
     mailer->waitingAlerts = 0;

@@ -72,7 +72,7 @@ void App::readSettings() {
   }
 }
 
-bool App::startsHidden() const { return settings.hideAtLaunch != 0 || startHidden; }
+bool App::startsHidden() const { return settings().value().hideAtLaunch != 0 || startHidden; }
 
 void App::hiddenAtLaunchMenuState() {
   statusMenu.showItem->setEnabled(true);
@@ -83,63 +83,63 @@ void App::hiddenAtLaunchMenuState() {
 }
 
 void App::readRecord(const std::string& text) {
-  const bool idleTimeoutOn = settings.idleTimeoutOn;
-  const std::int32_t idleTimeoutMinutes = settings.idleTimeoutMinutes;
-  settings = LockerSettings::parseRecord(text);
-  // The idle time-out is not stored: reading keeps this run's.
-  settings.idleTimeoutOn = idleTimeoutOn;
-  settings.idleTimeoutMinutes = idleTimeoutMinutes;
-  legacyPasswordUpgrade(settings.password);
+  settings().load(text);
+  legacyPasswordUpgrade(settings().value().password);
 }
 
 // An older record keeps the password itself in field 7: it is accepted once,
 // and its hash replaces it on disk at once.
 void App::legacyPasswordUpgrade(const std::string& storedField) {
   if (storedField.empty() || platform::PasswordHash::looksLikeHash(storedField)) return;
-  settings.password = PasswordCheck::hashFor(storedField);
+  const std::string hash = PasswordCheck::hashFor(storedField);
+  settings().edit([&hash](LockerSettings& s) { s.password = hash; });
   settingsChanged();
 }
 
 bool App::writeRecordFile(const std::string& record) {
   Crypto cipher = prefsCipher();
-  const platform::WriteResult result = PrefsFile::write(settings.prefsPath, record, cipher);
+  const platform::WriteResult result =
+      PrefsFile::write(settings().value().prefsPath, record, cipher);
   if (!result) reportWriteFailure(result);
   return result.ok;
 }
 
 void App::saveSettings() {
-  if (!settingsUnsaved) return;
-  settings.prefsPath = prefsFilePath();
-  const std::string record = settings.joinRecord();
+  if (!settings().unsaved()) return;
+  const std::string path = prefsFilePath();
+  settings().edit([&path](LockerSettings& s) { s.prefsPath = path; });
+  const std::string record = settings().value().joinRecord();
   // Only ever replaced: a file that went away is not made again until the next
   // start writes its first-run record.
-  if (!platform::GetFolderItem(settings.prefsPath).Exists()) return;
-  // A failed write leaves the old file and settingsUnsaved set, so closing tries again.
+  if (!platform::GetFolderItem(path).Exists()) return;
+  // A failed write leaves the old file and the change unsaved, so closing tries again.
   if (!writeRecordFile(record)) return;
-  settingsUnsaved = false;
-  SettingsSaved();
+  settings().markSaved();
 }
 
 void App::settingsChanged() {
-  settingsUnsaved = true;
+  settings().markUnsaved();
   saveSettings();
 }
 
 void App::writeFirstRunSettings() {
+  const LockerSettings& held = settings().value();
   LockerSettings first = LockerSettings::firstRun(prefsFilePath());
   // The lists and the carried texts of this run go into the first record.
-  first.lockList = settings.lockList;
-  first.ignoreList = settings.ignoreList;
-  first.carriedField8 = settings.carriedField8;
-  first.carriedField9 = settings.carriedField9;
-  first.mailRecipients = settings.mailRecipients;
-  settings.prefsPath = first.prefsPath;
-  settings.hideAtLaunch = 0;
-  settings.smtpPort = LockerSettings::kDefaultPort;
-  settings.smtpServer.clear();
-  settings.smtpUser.clear();
-  settings.smtpPassword.clear();
-  settings.password.clear();
+  first.lockList = held.lockList;
+  first.ignoreList = held.ignoreList;
+  first.carriedField8 = held.carriedField8;
+  first.carriedField9 = held.carriedField9;
+  first.mailRecipients = held.mailRecipients;
+  settings().edit([&first](LockerSettings& s) {
+    s.prefsPath = first.prefsPath;
+    s.hideAtLaunch = 0;
+    s.smtpPort = LockerSettings::kDefaultPort;
+    s.smtpServer.clear();
+    s.smtpUser.clear();
+    s.smtpPassword.clear();
+    s.password.clear();
+  });
   writeRecordFile(first.joinRecord());
   askForFirstPassword();
 }

@@ -3,7 +3,9 @@
 #include "locker/blockscreen/BlockMessage.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/CoverWindow.h"
+#include "locker/blockscreen/LaunchGuard.h"
 #include "locker/launch/BlockState.h"
+#include "locker/launch/LaunchListener.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
@@ -19,15 +21,23 @@ BlockScreen& BlockScreen::shared() {
 
 BlockScreen::BlockScreen() {
   BlockState::shared().Changed = [this](BlockState::Phase phase) {
-    if (phase == BlockState::Phase::Idle) closeCovers();
+    if (phase != BlockState::Phase::Idle) return;
+    closeCovers();
+    // Launches need no quick catching once the block is gone.
+    if (LaunchListener* listener = launchListener()) listener->paceScan();
   };
 }
 
 void BlockScreen::raise(const platform::ProcessInfo& launch) {
   LockerProgram& app = LockerProgram::current();
   BlockState& state = BlockState::shared();
+  // The launch that a block raised ahead waits for is the same block: its
+  // covers are up already.
+  const bool awaitedLaunch = !launch.isNull() && state.blockScreenUp() &&
+                             BlockScreenWindow::exists() &&
+                             BlockScreenWindow::instance().launchAwaited;
   state.cover();
-  for (int screen = 1; screen < platform::ScreenCount(); ++screen)
+  for (int screen = 1; !awaitedLaunch && screen < platform::ScreenCount(); ++screen)
     CoverWindow::cover(platform::ScreenRect(screen));
   try {
     BlockScreenWindow& window = BlockScreenWindow::instance();

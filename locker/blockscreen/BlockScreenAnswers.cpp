@@ -89,7 +89,7 @@ void BlockScreenWindow::unlock() {
   }
   const std::optional<platform::ProcessInfo> blocked = blockedApplication();
   if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
-  if (app.settings.idleTimeoutOn) {
+  if (app.settings().value().idleTimeoutOn) {
     app.startTimeoutCount();
     resetTimeoutProgress(app);
   }
@@ -100,9 +100,10 @@ void BlockScreenWindow::unlock() {
     return;
   }
   const LogEntry passed{when, blocked->Name(), blocked->LaunchProcess().Name(), "Passed"};
-  if (app.settings.logOn) {
+  if (app.settings().value().logOn) {
     appendLog(app, passed);
-    if (app.settings.mailOn && app.settings.mailOnUnlock) app.mailAlert(passed.alertLine());
+    if (app.settings().value().mailOn && app.settings().value().mailOnUnlock)
+      app.mailAlert(passed.alertLine());
   }
   addTimedApplication(blocked->Name());
   // Closed first: the application can take the focus only once the block
@@ -159,7 +160,7 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(LockerProgram& app,
   std::vector<platform::ProcessInfo> targets;
   if (std::optional<platform::ProcessInfo> blocked = blockedApplication())
     targets.push_back(std::move(*blocked));
-  const std::vector<std::string>& timed = app.settings.idleTimeoutOn
+  const std::vector<std::string>& timed = app.settings().value().idleTimeoutOn
                                               ? BlockState::shared().timedApplications
                                               : std::vector<std::string>{};
   if (!timed.empty()) {
@@ -182,7 +183,7 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(LockerProgram& app,
       for (const platform::X11Windows::ClientWindow& window : windows)
         gone.windows.push_back(window.id);
       ended.push_back(process.Name());
-      if (app.settings.idleTimeoutOn) stopTimeout(app);
+      if (app.settings().value().idleTimeoutOn) stopTimeout(app);
       if (result == 0)
         appendLog(app, {when, process.Name(), process.LaunchProcess().Name(), "Cancelled"});
     } else {

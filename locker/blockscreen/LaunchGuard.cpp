@@ -37,17 +37,12 @@ void connectToBlockScreen(LaunchListener& listener) {
 }
 
 void connectToApp(LaunchListener& listener, LockerProgram& app) {
-  listener.CurrentSettings = [&app] {
-    return LockSettings{.lockList = app.settings.lockList,
-                        .ignoreList = app.settings.ignoreList,
-                        .lockAll = app.settings.lockAll,
-                        .locksOff = app.locksDisabled,
-                        .addByLaunch = app.addingByLaunch};
-  };
+  listener.follow(app.settings());
   listener.lockerName = app.ShortVersion();
   listener.Logged = [&app](const LogEntry& entry) { appendLog(app, entry); };
   listener.BlockLogged = [&app](const LogEntry& blocked) {
-    if (app.settings.mailOn && app.settings.mailOnLock) app.mailAlert(blocked.alertLine());
+    const LockerSettings& held = app.settings().value();
+    if (held.mailOn && held.mailOnLock) app.mailAlert(blocked.alertLine());
   };
 }
 

@@ -57,11 +57,17 @@ LockerSettings LockerSettings::parseRecord(std::string_view text) {
   record.smtpServer = field[16];
   record.mailRecipients = field[17];
   record.smtpPort = readNumber(field[18]);
-  if (record.smtpPort <= 0 || record.smtpPort > kHighestPort) record.smtpPort = kDefaultPort;
+  if (record.smtpPort == 0) record.smtpPort = kDefaultPort;
   record.smtpLogin = readFlag(field[19]);
   record.smtpUser = field[20];
   record.smtpPassword = field[21];
-  return record;
+  return record.checked();
+}
+
+LockerSettings LockerSettings::checked() const {
+  LockerSettings valid = *this;
+  if (smtpPort < 0 || smtpPort > kHighestPort) valid.smtpPort = kDefaultPort;
+  return valid;
 }
 
 std::string LockerSettings::joinRecord() const {

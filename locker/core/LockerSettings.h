@@ -40,9 +40,14 @@ struct LockerSettings {
   std::string smtpUser;        // 21
   std::string smtpPassword;    // 22
 
-  // Not stored: this run's idle time-out.
+  // Not stored: this run's idle time-out, "Disable Locks" and "Lock/Ignore by
+  // launch".
   bool idleTimeoutOn = false;
   std::int32_t idleTimeoutMinutes = 0;
+  bool locksDisabled = false;
+  bool addingByLaunch = false;
+
+  bool operator==(const LockerSettings&) const = default;
 
   // The settings of a first start: no password, every option off, field 12
   // on, port 25.
@@ -55,6 +60,10 @@ struct LockerSettings {
   // The record text. Throws FieldTextError when a text field holds the
   // separator, which would shift every later field.
   std::string joinRecord() const;
+
+  // The same settings as they may be held: a port number that no port has is
+  // the default port (0 stays, for no port given).
+  LockerSettings checked() const;
 };
 
 }  // namespace locker

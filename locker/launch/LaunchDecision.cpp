@@ -46,7 +46,7 @@ void LaunchListener::decide(const platform::ProcessInfo& process, bool asAtItsSt
                     .lockerItself = name == lockerName,
                     .blockScreenUp = !asAtItsStart && state.blockScreenUp(),
                     .coversUp = !asAtItsStart && state.coversUp()},
-                   CurrentSettings());
+                   lockSettings());
   if (asAtItsStart) {
     if (verdict.block) block(process, launcher);
     endAwaiting(/*withdraw=*/!verdict.block);
@@ -74,7 +74,7 @@ void LaunchListener::ExecutableStarting(const std::string& file) {
                                               .role = locked->second.role,
                                               .application = true,
                                               .lockerItself = locked->second.name == lockerName},
-                                             CurrentSettings());
+                                             lockSettings());
   if (!verdict.block) return;
   awaitedFile_ = file;
   BlockState::shared().blockedName = locked->second.name;

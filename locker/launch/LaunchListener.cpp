@@ -13,23 +13,44 @@
 namespace locker {
 namespace {
 
-// How often the lock list is compared with the one whose executables are watched.
-constexpr int kLockListWatchMs = 1000;
 // The /proc scan while a launch must be caught at once, and otherwise.
 constexpr std::chrono::milliseconds kQuickScan(100);
 constexpr std::chrono::milliseconds kSlowScan(1000);
 
 }  // namespace
 
-LaunchListener::LaunchListener() {
-  lockListWatch_.SetPeriod(kLockListWatchMs);
-  lockListWatch_.Action = [this] {
-    if (CurrentSettings().lockList != armedLockList_) armLockedExecutables();
-    paceScan();
-  };
+LaunchListener::LaunchListener() = default;
+
+LaunchListener::~LaunchListener() {
+  QObject::disconnect(entriesChanged_);
+  QObject::disconnect(settingsChanged_);
 }
 
-LaunchListener::~LaunchListener() { QObject::disconnect(entriesChanged_); }
+void LaunchListener::follow(const Settings& settings) {
+  settings_ = &settings;
+  QObject::disconnect(settingsChanged_);
+  settingsChanged_ = QObject::connect(&settings, &Settings::changed,
+                                      [this] { platform::guarded([this] { settingsChanged(); }); });
+}
+
+void LaunchListener::settingsChanged() {
+  if (!watching_) return;
+  if (lockSettings().lockList != armedLockList_) {
+    armLockedExecutables();
+  } else {
+    paceScan();
+  }
+}
+
+LockSettings LaunchListener::lockSettings() const {
+  if (settings_ == nullptr) return {};
+  const LockerSettings& held = settings_->value();
+  return {.lockList = held.lockList,
+          .ignoreList = held.ignoreList,
+          .lockAll = held.lockAll,
+          .locksOff = held.locksDisabled,
+          .addByLaunch = held.addingByLaunch};
+}
 
 void LaunchListener::ApplicationSwitched(const platform::ProcessInfo&) {
   if (BlockState::shared().blockScreenUp()) platform::Frontmost::bringToFront();
@@ -53,11 +74,10 @@ void LaunchListener::watchLockedApplications() {
       QObject::connect(&platform::DesktopEntries::shared(), &platform::DesktopEntries::changed,
                        [this] { platform::guarded([this] { armLockedExecutables(); }); });
   armLockedExecutables();
-  lockListWatch_.SetMode(platform::Timer::kModeMultiple);
 }
 
 void LaunchListener::armLockedExecutables() {
-  armedLockList_ = CurrentSettings().lockList;
+  armedLockList_ = lockSettings().lockList;
   LockedExecutables locked = lockedExecutables(armedLockList_);
   lockedWatched_ = watchExecutables(locked.paths) && locked.everyNameResolved;
   lockedByPath_ = std::move(locked.applicationByPath);
@@ -67,7 +87,7 @@ void LaunchListener::armLockedExecutables() {
 
 void LaunchListener::paceScan() {
   const bool quick =
-      BlockState::shared().blockScreenUp() || CurrentSettings().lockAll || !lockedWatched_;
+      BlockState::shared().blockScreenUp() || lockSettings().lockAll || !lockedWatched_;
   setScanInterval(quick ? kQuickScan : kSlowScan);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "locker/core/Settings.h"
 #include "locker/launch/LaunchRule.h"
 #include "locker/launch/LockedExecutables.h"
 #include "locker/launch/LogEntry.h"
 #include "platform/core/Event.h"
-#include "platform/core/Timer.h"
 #include "platform/system/AppEvents.h"
 
 #include <QMetaObject>
@@ -58,9 +58,10 @@ class LaunchListener : public platform::AppEvents {
   // ended: the idle time-out has nothing left to lock.
   platform::Event<void()> TimedApplicationsEnded;
 
-  // What the listener reads of the locker, asked afresh at each use: the
-  // lists and switches the decision reads (nothing is locked while unbound).
-  platform::Event<LockSettings()> CurrentSettings;
+  // From now on reads the lists and switches its decisions need in
+  // `settings`, and arms the watch again as soon as the lock list changes.
+  // Nothing is locked before.
+  void follow(const Settings& settings);
   // The locker's own name, which is never blocked.
   std::string lockerName;
   // Raised with each record for the event log.
@@ -77,7 +78,8 @@ class LaunchListener : public platform::AppEvents {
   // Scans quickly only while an unwatched launch must be caught at once: the
   // block screen is up, every application is locked, or the locked
   // executables could not be watched. Else launches are only logged or
-  // offered, and a slower scan spares the idle wake-ups.
+  // offered, and a slower scan spares the idle wake-ups. Call it when the
+  // block screen comes or goes; settings changes pace it themselves.
   void paceScan();
 
   // The name of the process launched last (the Protect tab's Lock and Ignore
@@ -99,8 +101,10 @@ class LaunchListener : public platform::AppEvents {
   bool turnAway(const platform::ProcessInfo& process, const std::string& name,
                 const std::string& launcher);
   void armLockedExecutables();
+  void settingsChanged();
+  LockSettings lockSettings() const;
 
-  platform::Timer lockListWatch_;  // notices a changed lock list
+  const Settings* settings_ = nullptr;
   std::string armedLockList_;
   std::string lastLaunched_;
   bool watching_ = false;
@@ -116,6 +120,7 @@ class LaunchListener : public platform::AppEvents {
   // Files started by others than this session's launches.
   std::set<std::string> startedElsewhere_;
   QMetaObject::Connection entriesChanged_;
+  QMetaObject::Connection settingsChanged_;
 };
 
 }  // namespace locker

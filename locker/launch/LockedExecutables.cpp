@@ -1,5 +1,6 @@
 #include "locker/launch/LockedExecutables.h"
 
+#include "locker/core/NameList.h"
 #include "locker/launch/NameMatch.h"
 #include "platform/system/DesktopEntries.h"
 
@@ -71,11 +72,7 @@ LockedExecutables lockedExecutables(const std::string& lockList) {
   std::vector<std::string>& paths = locked.paths;
   std::vector<std::pair<std::string, LockedExecutables::Locked>> byPath;
   const auto entries = platform::DesktopEntries::shared().snapshot();
-  std::string_view rest = lockList;
-  while (!rest.empty()) {
-    const std::size_t tab = rest.find('\t');
-    const std::string name(rest.substr(0, tab));
-    rest.remove_prefix(tab == std::string_view::npos ? rest.size() : tab + 1);
+  for (const std::string& name : namesOfList(lockList)) {
     if (name.empty() || name.find('/') != std::string::npos) continue;
     bool named = false;
     for (const platform::DesktopEntry& entry : entries->entries()) {

@@ -1,8 +1,8 @@
 #include "locker/launch/NameMatch.h"
 
-#include <QString>
+#include "locker/core/NameList.h"
 
-#include <string_view>
+#include <QString>
 
 namespace locker {
 
@@ -11,15 +11,10 @@ bool sameName(const std::string& a, const std::string& b) {
 }
 
 bool listHasName(const std::string& list, const std::string& name) {
-  bool found = false;
-  std::string_view rest = list;
-  while (true) {
-    const std::size_t tab = rest.find('\t');
-    found = sameName(std::string(rest.substr(0, tab)), name) || found;
-    if (tab == std::string_view::npos) break;
-    rest.remove_prefix(tab + 1);
+  for (const std::string& listed : namesOfList(list)) {
+    if (sameName(listed, name)) return true;
   }
-  return found;
+  return false;
 }
 
 bool listHasApplication(const std::string& list, const std::string& name, const std::string& role) {

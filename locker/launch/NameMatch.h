@@ -8,9 +8,7 @@ namespace locker {
 // as the lists, the process scans and the password prompt compare them.
 bool sameName(const std::string& a, const std::string& b);
 
-// Whether one of the TAB-separated fields of a lock or ignore list is `name`.
-// Every field takes part, the empty one after the last TAB included, and a
-// field matches only as a whole.
+// Whether a lock or ignore list holds `name` as one of its names, whole.
 bool listHasName(const std::string& list, const std::string& name);
 
 // Whether a list names the application by its own name or by its role: a list

@@ -24,7 +24,7 @@ void byLaunchBox_Action(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   if (win.byLaunchBox->Value()) {
     enableOtherWays(win, false);
-    app.addingByLaunch = true;
+    app.settings().edit([](LockerSettings& s) { s.addingByLaunch = true; });
     logChange(now, ownName(), "None", "Add Locks On");
     return;
   }
@@ -33,7 +33,7 @@ void byLaunchBox_Action(MainWin& win) {
   win.launchOffers->AddRow(kNoOffer);
   win.launchOffers->SetListIndex(0);
   enableOtherWays(win, true);
-  app.addingByLaunch = false;
+  app.settings().edit([](LockerSettings& s) { s.addingByLaunch = false; });
   logChange(now, ownName(), "None", "Add Locks Off");
 }
 
@@ -55,14 +55,13 @@ void addOffer(MainWin& win, platform::ListBox& target, const char* action) {
   if (!listed) logChange(now, entry, "None", action);
   offers.Refresh();
   offers.SetListIndex(0);
-  app.settingsUnsaved = true;
   win.writeListsBack();
 }
 
 // A new window starts with no offers; a mode left on by an earlier window
 // shows on its box, which then unticks as usual.
 void showModeState(MainWin& win) {
-  if (!LockerProgram::current().addingByLaunch) return;
+  if (!LockerProgram::current().settings().value().addingByLaunch) return;
   win.byLaunchBox->SetValue(true);
   enableOtherWays(win, false);
 }

@@ -22,7 +22,6 @@ void ApplicationFinder::PBClose_Action() {
     return;
   }
   applyTicks(main);
-  LockerProgram::current().settingsUnsaved = true;
   main.writeListsBack();
   Close();
 }

@@ -78,7 +78,6 @@ void PBBrowse_Action(MainWin& win) {
     (lock ? win.BlockList : win.IgnoreList)->AddRow(entry);
     logChange(now, entry, "Browse", lock ? "Locked" : "Ignore on");
   }
-  app.settingsUnsaved = true;
   win.writeListsBack();
 }
 

@@ -48,7 +48,6 @@ void PBRemoveLocked_Action(MainWin& win) {
     if (win.protectBox->Value() && isProtectedName(name)) return;
     logChange(now, name, "None", "Unlocked");
     list.RemoveRow(row);
-    app.settingsUnsaved = true;
     win.writeListsBack();
   }
   win.PBRemoveLocked->SetEnabled(false);
@@ -59,12 +58,11 @@ void PBRemoveIgnored_Action(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   platform::ListBox& list = *win.IgnoreList;
   // Lock-all mode spares the locker through its own entry, which stays while the mode is on.
-  if (app.settings.lockAll && sameApplication(list.Text(), ownName())) return;
+  if (app.settings().value().lockAll && sameApplication(list.Text(), ownName())) return;
   const int row = list.ListIndex();
   if (row >= 0) {
     logChange(now, list.Text(), "None", "Ignore off");
     list.RemoveRow(row);
-    app.settingsUnsaved = true;
     win.writeListsBack();
   }
   win.PBRemoveIgnored->SetEnabled(false);

@@ -49,8 +49,7 @@ void lockAllOn(MainWin& win, const platform::Date& when) {
   LockerProgram& app = LockerProgram::current();
   enableListBuilding(win, false);
   win.IgnoreList->AddRow(ownName());
-  app.settingsUnsaved = true;
-  app.settings.lockAll = true;
+  app.settings().edit([](LockerSettings& s) { s.lockAll = true; });
   logChange(when, ownName(), "None", "Lock All On");
   win.writeListsBack();
 }
@@ -59,10 +58,9 @@ void lockAllOff(MainWin& win, const platform::Date& when) {
   LockerProgram& app = LockerProgram::current();
   enableListBuilding(win, true);
   // Un-ticking ends the mode whether or not the own entry is still there.
-  if (!app.settings.lockAll) return;
+  if (!app.settings().value().lockAll) return;
   removeOwnEntries(*win.IgnoreList);
-  app.settingsUnsaved = true;
-  app.settings.lockAll = false;
+  app.settings().edit([](LockerSettings& s) { s.lockAll = false; });
   logChange(when, ownName(), "None", "Lock All Off");
   win.writeListsBack();
 }

@@ -1,6 +1,7 @@
 #include "locker/mainwindow/ListNames.h"
 
 #include "locker/core/FieldText.h"
+#include "locker/core/NameList.h"
 #include "locker/launch/LogEntry.h"
 #include "locker/launch/NameMatch.h"
 #include "locker/windowbase/LockerProgram.h"
@@ -24,16 +25,14 @@ int rowNamed(const platform::ListBox& list, const QString& name) {
 }
 
 std::string appListString(const platform::ListBox& list) {
-  std::string text;
+  std::vector<std::string> names;
   for (int row = 0; row < list.ListCount(); ++row) {
     const QString name = list.Cell(row, 0);
     // Every way into a list refuses such a name; one that got in regardless
     // is left out rather than let it split the stored list or record.
-    if (!listNameAllowed(name)) continue;
-    text += name.toStdString();
-    text += '\t';
+    if (listNameAllowed(name)) names.push_back(name.toStdString());
   }
-  return text;
+  return listOfNames(names);
 }
 
 bool isProtectedName(const QString& name) {

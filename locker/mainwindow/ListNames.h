@@ -27,8 +27,8 @@ bool sameApplication(const QString& a, const QString& b);
 // The first row of a one-column list whose name is `name`, -1 for none.
 int rowNamed(const platform::ListBox& list, const QString& name);
 
-// The list as App.settings.lockList and App.settings.ignoreList hold it: each row's name and a
-// TAB, in row order; empty for no rows.
+// The list as the settings hold the lock and ignore lists, in row order; empty
+// for no rows.
 std::string appListString(const platform::ListBox& list);
 
 // "Activity Monitor" and "Terminal", which "Protect Vorsel" keeps locked.

@@ -147,8 +147,8 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void hideOnClose();
 
   // ---- The Protect tab's lists ----
-  // Writes IgnoreList into App.settings.ignoreList, then BlockList into App.settings.lockList
-  // (each row's name and a TAB), sorts both lists and saves the settings.
+  // Sets the settings' ignore and lock lists to IgnoreList's and BlockList's
+  // rows, sorts both lists and saves; the settings stay marked for the quit.
   void writeListsBack();
   // Offers a launched application in launchOffers while "Lock/Ignore by launch"
   // is ticked, unless a list or the pop-up already holds its name.

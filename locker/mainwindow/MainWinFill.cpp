@@ -1,9 +1,9 @@
 // Filling the main window from the application object's settings.
 #include "locker/core/FlagScope.h"
+#include "locker/core/NameList.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "locker/windowbase/LockerProgram.h"
-#include "platform/ui/StatusItem.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
@@ -12,18 +12,18 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/StaticText.h"
+#include "platform/ui/StatusItem.h"
 
 namespace locker {
 namespace {
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
-// One row per name of a list string (each name ends with a TAB); the text after
-// the last TAB is no row. Rows shown before go, so filling twice never doubles.
+// One row per name of the list. Rows shown before go, so filling twice never
+// doubles.
 void fillAppList(platform::ListBox& list, const std::string& appList) {
   list.DeleteAllRows();
-  const QStringList pieces = fromStd(appList).split(QLatin1Char('\t'));
-  for (qsizetype i = 0; i + 1 < pieces.size(); ++i) list.AddRow(pieces[i]);
+  for (const std::string& name : namesOfList(appList)) list.AddRow(fromStd(name));
 }
 
 }  // namespace
@@ -42,6 +42,7 @@ void MainWin::doOpen() {
 void MainWin::fillFromSettings() {
   LockerProgram& app = LockerProgram::current();
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
+  const LockerSettings& held = app.settings().value();
 
   // Without a status menu the window could not be brought back once closed.
   const bool statusMenu = platform::StatusItem::available();
@@ -52,49 +53,50 @@ void MainWin::fillFromSettings() {
   idleLockBox->SetEnabled(true);
   hideAtLaunchBox->SetEnabled(statusMenu);
 
-  fillAppList(*BlockList, app.settings.lockList);
-  fillAppList(*IgnoreList, app.settings.ignoreList);
+  fillAppList(*BlockList, held.lockList);
+  fillAppList(*IgnoreList, held.ignoreList);
   fillSwitches();
 
-  sendlogbox->SetValue(app.settings.mailOn);
-  locklogbox->SetValue(app.settings.mailOnLock);
-  unlocklogbox->SetValue(app.settings.mailOnUnlock);
-  quitlogbox->SetValue(app.settings.mailOnQuit);
-  smtpFld->SetText(fromStd(app.settings.smtpServer));
-  PortFld->SetText(QString::number(app.settings.smtpPort));
-  ToAddressfld->SetText(fromStd(app.settings.mailRecipients));
-  authenticateBox->SetValue(app.settings.smtpLogin);
-  usernameFld->SetText(fromStd(app.settings.smtpUser));
-  passwordFld->SetText(fromStd(app.settings.smtpPassword));
+  sendlogbox->SetValue(held.mailOn);
+  locklogbox->SetValue(held.mailOnLock);
+  unlocklogbox->SetValue(held.mailOnUnlock);
+  quitlogbox->SetValue(held.mailOnQuit);
+  smtpFld->SetText(fromStd(held.smtpServer));
+  PortFld->SetText(QString::number(held.smtpPort));
+  ToAddressfld->SetText(fromStd(held.mailRecipients));
+  authenticateBox->SetValue(held.smtpLogin);
+  usernameFld->SetText(fromStd(held.smtpUser));
+  passwordFld->SetText(fromStd(held.smtpPassword));
 }
 
 void MainWin::fillSwitches() {
   LockerProgram& app = LockerProgram::current();
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
+  const LockerSettings& held = app.settings().value();
 
   VersionText->SetText(QStringLiteral("Version: %1.%2.%3")
                            .arg(app.MajorVersion())
                            .arg(app.MinorVersion())
                            .arg(app.BugVersion()));
-  startAtLoginBox->SetValue(app.settings.startAtLogin);
-  lockAllBox->SetValue(app.settings.lockAll);
-  byLaunchBox->SetEnabled(!app.settings.lockAll);
-  disableLocksBox->SetValue(app.locksDisabled);
-  protectBox->SetValue(app.settings.protectLocker);
-  hideAtLaunchBox->SetValue(app.settings.hideAtLaunch == 1);
-  enableLogBox->SetValue(app.settings.logOn);
-  SendGroup->SetEnabled(app.settings.logOn);
-  idleLockBox->SetValue(app.settings.idleTimeoutOn);
-  timeoutSlider->SetEnabled(app.settings.idleTimeoutOn);
+  startAtLoginBox->SetValue(held.startAtLogin);
+  lockAllBox->SetValue(held.lockAll);
+  byLaunchBox->SetEnabled(!held.lockAll);
+  disableLocksBox->SetValue(held.locksDisabled);
+  protectBox->SetValue(held.protectLocker);
+  hideAtLaunchBox->SetValue(held.hideAtLaunch == 1);
+  enableLogBox->SetValue(held.logOn);
+  SendGroup->SetEnabled(held.logOn);
+  idleLockBox->SetValue(held.idleTimeoutOn);
+  timeoutSlider->SetEnabled(held.idleTimeoutOn);
   // Off, the slider rests at its lowest value.
-  timeoutSlider->SetValue(app.settings.idleTimeoutOn ? app.settings.idleTimeoutMinutes : 0);
+  timeoutSlider->SetValue(held.idleTimeoutOn ? held.idleTimeoutMinutes : 0);
 }
 
 // The first run: nothing is protected until a password is set, so the
 // new-password window comes up over the filled window at once.
 void MainWin::askForFirstPassword() {
   LockerProgram& app = LockerProgram::current();
-  if (!app.settings.password.empty()) {
+  if (!app.settings().value().password.empty()) {
     app.firstRun = false;
     return;
   }

@@ -86,12 +86,12 @@ MainWin::MainWin() : platform::Window(mainWinDesign()) {
   bindEvents();
   Built(*this);
   // A saved change shows at once in a window that is shown.
-  LockerProgram::current().SettingsSaved = [this] {
+  QObject::connect(&LockerProgram::current().settings(), &Settings::saved, this, [this] {
     if (!LockerProgram::current().mainWindowHidden) Refresh();
-  };
+  });
 }
 
-MainWin::~MainWin() { LockerProgram::current().SettingsSaved = nullptr; }
+MainWin::~MainWin() = default;
 
 void MainWin::Layout() { SetMenuBar(&lockerMenuBar()); }
 

@@ -17,32 +17,34 @@ bool offered(const platform::PopupMenu& offers, const QString& name) {
   return false;
 }
 
-// Stores one list and sorts it; the string keeps the rows' order before the sort.
-void writeBack(platform::ListBox& list, std::string& stored, LockerProgram& app) {
-  if (list.ListCount() == 0) return;
-  stored = appListString(list);
-  app.settingsUnsaved = true;
-  list.PressHeader(0);
+void sortRows(platform::ListBox& list) {
+  if (list.ListCount() > 0) list.PressHeader(0);
 }
 
 }  // namespace
 
+// The lists are stored in the rows' order before the sort.
 void MainWin::writeListsBack() {
   LockerProgram& app = LockerProgram::current();
-  app.settings.ignoreList.clear();
-  app.settings.lockList.clear();
-  writeBack(*IgnoreList, app.settings.ignoreList, app);
-  writeBack(*BlockList, app.settings.lockList, app);
-  app.saveSettings();
+  const std::string ignored = appListString(*IgnoreList);
+  const std::string locked = appListString(*BlockList);
+  app.settings().edit([&](LockerSettings& s) {
+    s.ignoreList = ignored;
+    s.lockList = locked;
+  });
+  sortRows(*IgnoreList);
+  sortRows(*BlockList);
+  app.settingsChanged();
   // Saved once more at quit, whatever this save did.
-  app.settingsUnsaved = true;
+  app.settings().markUnsaved();
 }
 
 void MainWin::offerLaunchedApplication(const std::string& name) {
   const LockerProgram& app = LockerProgram::current();
   const QString offer = QString::fromStdString(name);
   // The placeholder's text is no offer; a name that no list may hold is not offered.
-  if (!app.addingByLaunch || !listNameAllowed(offer) || offer == kNoOffer) return;
+  if (!app.settings().value().addingByLaunch || !listNameAllowed(offer) || offer == kNoOffer)
+    return;
   if (rowNamed(*BlockList, offer) >= 0 || rowNamed(*IgnoreList, offer) >= 0) return;
   // One offer per application: a second launch before it was taken adds nothing.
   if (offered(*launchOffers, offer)) return;

@@ -16,7 +16,8 @@ void MainWin::stateTimer_Action() {
   ignoredGroup->SetCaption(QStringLiteral("Ignored (%1)").arg(IgnoreList->ListCount()));
 
   // "Empty" stands in the pop-up while no launched application is offered.
-  const bool offered = app.addingByLaunch && launchOffers->Text() != QLatin1String("Empty");
+  const bool offered =
+      app.settings().value().addingByLaunch && launchOffers->Text() != QLatin1String("Empty");
   PBLock->SetEnabled(offered);
   PBIgnore->SetEnabled(offered);
 
@@ -26,7 +27,7 @@ void MainWin::stateTimer_Action() {
   PBClearLog->SetEnabled(logShown);
   PBSaveLog->SetEnabled(logShown);
 
-  protectBox->SetEnabled(!app.settings.lockAll);
+  protectBox->SetEnabled(!app.settings().value().lockAll);
 }
 
 void MainWin::quitStateTimer_Action() { PBQuit->SetEnabled(!BlockState::shared().blockScreenUp()); }

@@ -143,7 +143,7 @@ void NewPasswordWindow::PBSet_Action() {
   }
   LockerProgram& app = LockerProgram::current();
   app.setPassword(password.toStdString());
-  app.settingsUnsaved = true;
+  app.settings().markUnsaved();
   PasswordPrompt::purpose.quit = false;
   MainWin& main = MainWin::instance();
   main.newPasswordCancelled = false;
@@ -156,14 +156,14 @@ void NewPasswordWindow::PBSet_Action() {
 
 void NewPasswordWindow::PBCancel_Action() {
   LockerProgram& app = LockerProgram::current();
-  if (app.settings.password.empty()) {
+  if (app.settings().value().password.empty()) {
     platform::MsgBox(QStringLiteral("You must set a password to continue."));
     // The click left the focus on Cancel; typing goes on in the first field.
     newPasswordField->SetFocus();
     return;
   }
   PasswordPrompt::purpose.quit = false;
-  app.settingsUnsaved = false;
+  app.settings().forgetUnsaved();
   MainWin& main = MainWin::instance();
   main.promptCancelled = false;
   main.newPasswordSet = false;

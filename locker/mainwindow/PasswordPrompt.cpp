@@ -100,8 +100,8 @@ void PasswordPrompt::logoCanvas_Open() {
 // it is pressed, so the button's state tells nothing about the password. With
 // no password set the empty text is the password.
 void PasswordPrompt::enterStateTimer_Action() {
-  const bool usable =
-      !passwordField->Text().isEmpty() || LockerProgram::current().settings.password.empty();
+  const bool usable = !passwordField->Text().isEmpty() ||
+                      LockerProgram::current().settings().value().password.empty();
   PBEnter->SetEnabled(usable);
   PBEnter->SetDefault(usable);
   // A message over the prompt keeps the keyboard until it is answered.

@@ -33,15 +33,16 @@ ClosingMailSettings closingMailSettings() {
     return settings;
   }
   const LockerProgram& app = LockerProgram::current();
-  settings.notify = app.settings.mailOn;
-  settings.atQuit = app.settings.mailOnQuit;
-  settings.server = app.settings.smtpServer;
-  settings.port =
-      app.settings.smtpPort != 0 ? std::to_string(app.settings.smtpPort) : std::string();
-  settings.recipients = app.settings.mailRecipients;
-  settings.login = app.settings.smtpLogin;
-  settings.user = app.settings.smtpUser;
-  settings.password = app.settings.smtpPassword;
+  settings.notify = app.settings().value().mailOn;
+  settings.atQuit = app.settings().value().mailOnQuit;
+  settings.server = app.settings().value().smtpServer;
+  settings.port = app.settings().value().smtpPort != 0
+                      ? std::to_string(app.settings().value().smtpPort)
+                      : std::string();
+  settings.recipients = app.settings().value().mailRecipients;
+  settings.login = app.settings().value().smtpLogin;
+  settings.user = app.settings().value().smtpUser;
+  settings.password = app.settings().value().smtpPassword;
   return settings;
 }
 

@@ -35,17 +35,17 @@ void idleLockBox_Action(MainWin& win) {
     if (cautionAccepted(win)) {
       // Nothing counts yet: the next unlock starts the time-out.
       win.timeoutSlider->SetEnabled(true);
-      app.settings.idleTimeoutOn = true;
+      app.settings().edit([](LockerSettings& s) { s.idleTimeoutOn = true; });
     } else {
       win.idleLockBox->SetValue(false);  // runs the unticked branch below
-      app.settings.idleTimeoutOn = false;
+      app.settings().edit([](LockerSettings& s) { s.idleTimeoutOn = false; });
     }
     return;
   }
   // A count under way never fires after this.
   idleTimeout().SetMode(platform::Timer::kModeOff);
   win.timeoutSlider->SetEnabled(false);
-  app.settings.idleTimeoutOn = false;
+  app.settings().edit([](LockerSettings& s) { s.idleTimeoutOn = false; });
 }
 
 // The text, the timer's period and the bar's length follow the minutes. A
@@ -59,7 +59,8 @@ void showMinutes(MainWin& win, int minutes) {
 void timeoutSlider_ValueChanged(MainWin& win) {
   const int minutes = win.timeoutSlider->Value();
   showMinutes(win, minutes);
-  LockerProgram::current().settings.idleTimeoutMinutes = minutes;
+  LockerProgram::current().settings().edit(
+      [minutes](LockerSettings& s) { s.idleTimeoutMinutes = minutes; });
 }
 
 void timeoutSlider_Open(MainWin& win) { showMinutes(win, win.timeoutSlider->Value()); }

@@ -69,19 +69,18 @@ void enableLogBox_Action(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   // The filling sets the mail group itself.
   if (app.readingSettings || app.fillingMainWindow) return;
-  app.settingsUnsaved = true;
-  if (win.enableLogBox->Value()) {
-    app.settings.logOn = true;
+  const bool logOn = win.enableLogBox->Value();
+  app.settings().edit([logOn](LockerSettings& s) { s.logOn = logOn; });
+  if (logOn) {
     win.SendGroup->SetEnabled(true);
   } else {
-    app.settings.logOn = false;
     // No log, nothing to mail: notifications end with it.
     if (win.sendlogbox->Value()) {
       win.sendlogbox->SetValue(false);
       win.SendGroup->SetEnabled(false);
     }
   }
-  app.saveSettings();
+  app.settingsChanged();
 }
 
 // "Vorsel Log on <date> at <time>". The short date may hold "/", which no

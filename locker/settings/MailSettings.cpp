@@ -31,24 +31,25 @@ bool settingByCode = false;
 // A mail field's text goes into its setting unless it holds what the
 // settings record or a mail header cannot (a TAB, a line break, "<del>"):
 // then the field goes back to the setting, and nothing is marked unsaved.
-void fieldChanged(MainWin& win, platform::EditField& field, std::string& setting) {
+void fieldChanged(MainWin& win, platform::EditField& field, std::string LockerSettings::*setting) {
   LockerProgram& app = LockerProgram::current();
   if (showingSettings(app) || settingByCode) return;
   const std::string text = field.Text().toStdString();
   if (!fieldTextAllowed(text)) {
     const FlagScope restoring(settingByCode);
-    field.SetText(QString::fromStdString(setting));
+    field.SetText(QString::fromStdString(app.settings().value().*setting));
     return;
   }
   win.PBSetLog->SetEnabled(true);
-  setting = text;
+  app.settings().edit([&](LockerSettings& s) { s.*setting = text; });
 }
 
 void PortFld_TextChange(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   if (showingSettings(app) || settingByCode) return;
   win.PBSetLog->SetEnabled(true);
-  app.settings.smtpPort = platform::ToInt32(platform::Val(win.PortFld->Text().toStdString()));
+  const std::int32_t port = platform::ToInt32(platform::Val(win.PortFld->Text().toStdString()));
+  app.settings().edit([port](LockerSettings& s) { s.smtpPort = port; });
 }
 
 // Qt re-sets the text under a new mask; that is no change of the port.
@@ -65,21 +66,22 @@ void authenticateBox_Action(MainWin& win) {
   win.usernameFld->SetEnabled(ticked);
   win.passwordFld->SetEnabled(ticked);
   if (showingSettings(app)) return;
-  app.settings.smtpLogin = ticked;
+  app.settings().edit([ticked](LockerSettings& s) { s.smtpLogin = ticked; });
   app.settingsChanged();
 }
 
-void notifyBoxChanged(const platform::CheckBox& box, bool& setting) {
+void notifyBoxChanged(const platform::CheckBox& box, bool LockerSettings::*setting) {
   LockerProgram& app = LockerProgram::current();
   if (showingSettings(app)) return;
-  setting = box.Value();
+  const bool ticked = box.Value();
+  app.settings().edit([&](LockerSettings& s) { s.*setting = ticked; });
   app.settingsChanged();
 }
 
 void sendlogbox_Action(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   if (showingSettings(app)) return;
-  notifyBoxChanged(*win.sendlogbox, app.settings.mailOn);
+  notifyBoxChanged(*win.sendlogbox, &LockerSettings::mailOn);
   if (!mailNetworkConnected()) {
     platform::MsgBox(QStringLiteral(
         "Please make sure you are connected to the internet for this function to complete."));
@@ -93,15 +95,11 @@ void PBSetLog_Action(MainWin& win) {
 }
 
 void bindField(MainWin& win, platform::EditField* field, std::string LockerSettings::*setting) {
-  field->TextChange = [&win, field, setting] {
-    fieldChanged(win, *field, LockerProgram::current().settings.*setting);
-  };
+  field->TextChange = [&win, field, setting] { fieldChanged(win, *field, setting); };
 }
 
 void bindNotifyBox(platform::CheckBox* box, bool LockerSettings::*setting) {
-  box->Action = [box, setting] {
-    notifyBoxChanged(*box, LockerProgram::current().settings.*setting);
-  };
+  box->Action = [box, setting] { notifyBoxChanged(*box, setting); };
 }
 
 }  // namespace

@@ -50,20 +50,20 @@ void protectBox_Action(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   const platform::Date now;
-  app.settingsUnsaved = true;
+  app.settings().markUnsaved();
   if (app.readingSettings) return;
   platform::ListBox& locked = *win.BlockList;
   if (win.protectBox->Value()) {
     for (const char* name : kProtectedNames) {
       if (!listed(locked, name)) locked.AddRow(QString::fromLatin1(name));
     }
-    app.settings.protectLocker = true;
+    app.settings().edit([](LockerSettings& s) { s.protectLocker = true; });
     logProtect(app, now, "Protect on", "Locked");
     locked.PressHeader(0);
   } else {
     for (const char* name : kProtectedNames) removeAll(locked, name);
     // The setting follows the box even when the rows were already gone.
-    app.settings.protectLocker = false;
+    app.settings().edit([](LockerSettings& s) { s.protectLocker = false; });
     logProtect(app, now, "Protect off", "Unlocked");
   }
   win.writeListsBack();

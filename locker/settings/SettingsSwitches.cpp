@@ -18,7 +18,7 @@ void startAtLoginBox_Action(MainWin& win) {
   if (app.fillingMainWindow) return;
   // The session starts what runs now: this executable.
   const platform::FolderItem file = platform::GetFolderItem(platform::Frontmost::ownExecutable());
-  app.settingsUnsaved = true;
+  app.settings().markUnsaved();
   if (!file.IsValid()) return;
   if (win.startAtLoginBox->Value()) {
     app.addLoginItem(file);
@@ -31,9 +31,9 @@ void disableLocksBox_Action(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   const platform::Date now;
-  app.locksDisabled = win.disableLocksBox->Value();
-  appendLog(app, {now, app.ShortVersion(), "None",
-                  app.locksDisabled ? "Locks disabled" : "Locks enabled"});
+  const bool disabled = win.disableLocksBox->Value();
+  app.settings().edit([disabled](LockerSettings& s) { s.locksDisabled = disabled; });
+  appendLog(app, {now, app.ShortVersion(), "None", disabled ? "Locks disabled" : "Locks enabled"});
 }
 
 void PBSetPass_Action(MainWin& win) {
@@ -49,9 +49,10 @@ void PBSetPass_Action(MainWin& win) {
 void hideAtLaunchBox_Action(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
-  app.settingsUnsaved = true;
+  app.settings().markUnsaved();
   if (app.readingSettings) return;
-  app.settings.hideAtLaunch = win.hideAtLaunchBox->Value() ? 1 : 0;
+  const std::int32_t hidden = win.hideAtLaunchBox->Value() ? 1 : 0;
+  app.settings().edit([hidden](LockerSettings& s) { s.hideAtLaunch = hidden; });
   app.saveSettings();
 }
 

@@ -27,12 +27,13 @@ LockerProgram& LockerProgram::current() {
 }
 
 bool LockerProgram::passwordMatches(const std::string& typed) {
-  return passwordCheck_.matches(settings.password, typed);
+  return passwordCheck_.matches(settings_.value().password, typed);
 }
 
 void LockerProgram::setPassword(const std::string& newPassword) {
   if (!fieldTextAllowed(newPassword)) throw FieldTextError();
-  settings.password = PasswordCheck::hashFor(newPassword);
+  const std::string hash = PasswordCheck::hashFor(newPassword);
+  settings_.edit([&hash](LockerSettings& s) { s.password = hash; });
 }
 
 bool LockerProgram::FileQuit_Action() {
@@ -42,7 +43,7 @@ bool LockerProgram::FileQuit_Action() {
 }
 
 void appendLog(LockerProgram& program, const LogEntry& entry) {
-  if (program.settings.logOn) program.log += entry.record();
+  if (program.settings().value().logOn) program.log += entry.record();
 }
 
 }  // namespace locker

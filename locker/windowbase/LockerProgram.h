@@ -1,8 +1,8 @@
 #pragma once
 
 #include "locker/core/FieldText.h"
-#include "locker/core/LockerSettings.h"
 #include "locker/core/PasswordCheck.h"
+#include "locker/core/Settings.h"
 #include "locker/windowbase/ProjectAssets.h"
 #include "locker/windowbase/StatusMenu.h"
 #include "platform/core/Application.h"
@@ -32,16 +32,12 @@ class LockerProgram : public platform::Application {
 
   // ---- Settings and shared state ----
 
-  // Every setting, stored or not. Whoever changes one calls settingsChanged.
-  LockerSettings settings;
-  // Raised once a changed setting has been saved (the main window shows it).
-  platform::Event<void()> SettingsSaved;
+  // Every setting, stored or not, and whether a stored one waits for a save.
+  Settings& settings() { return settings_; }
+  const Settings& settings() const { return settings_; }
 
-  bool settingsUnsaved = false;    // a stored setting changed since the last save
   bool firstRun = false;           // no password yet: the new-password window opens at once
   StatusMenu statusMenu;           // the tray icon and its Show, Hide and Quit items
-  bool locksDisabled = false;      // locks disabled without quitting
-  bool addingByLaunch = false;     // lock-or-ignore-by-launch mode
   bool readingSettings = false;    // settings are being loaded: handlers ignore their events
   std::string log;                 // this run's event log, never stored
   bool mainWindowHidden = false;   // the main window is hidden
@@ -60,13 +56,13 @@ class LockerProgram : public platform::Application {
   // password stored only the empty text matches. Cheap to call on every timer
   // tick: an unchanged candidate is not hashed again.
   bool passwordMatches(const std::string& typed);
-  // Stores the hash of a new password (the caller sets settingsUnsaved and saves).
+  // Stores the hash of a new password (the caller marks it unsaved and saves).
   // Throws FieldTextError when the text could not be stored in the record.
   void setPassword(const std::string& newPassword);
 
   // ---- What the windows ask of the program ----
 
-  // Writes the settings when settingsUnsaved is set.
+  // Writes the settings when a stored one is unsaved.
   virtual void saveSettings() = 0;
   // A stored setting changed: marks it and saves.
   virtual void settingsChanged() = 0;
@@ -97,6 +93,7 @@ class LockerProgram : public platform::Application {
   ~LockerProgram() override;
 
  private:
+  Settings settings_;
   ProjectAssets assets_;
   PasswordCheck passwordCheck_;
 };

@@ -31,10 +31,12 @@ class CoreTest : public LockerTest {
   void resetApp() override {
     LockerTest::resetApp();
     locker::BlockState::shared().blockedName.clear();
-    app.settings.carriedField8.clear();
-    app.settings.carriedField9.clear();
-    app.settings.prefsPath.clear();
-    app.settings.carriedFlag12 = false;
+    app.settings().edit([&](locker::LockerSettings& s) {
+      s.carriedField8.clear();
+      s.carriedField9.clear();
+      s.prefsPath.clear();
+      s.carriedFlag12 = false;
+    });
     locker::BlockState::shared().timedApplications.clear();
     app.startHidden = false;
   }

@@ -91,7 +91,7 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
   EXPECT_EQ(app.statusMenu.icon->menu()->actions().size(), 4);
   EXPECT_FALSE(app.statusMenu.showItem->enabled());
   EXPECT_TRUE(app.statusMenu.hideItem->enabled());
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.settings().unsaved());
   EXPECT_FALSE(app.firstRun);
 }
 

@@ -11,9 +11,9 @@ class PasswordTest : public CoreTest {};
 
 TEST_F(PasswordTest, StoresASaltedHashAndComparesIgnoringCase) {
   app.setPassword("Tr0ub4dor");
-  EXPECT_TRUE(platform::PasswordHash::looksLikeHash(app.settings.password));
-  EXPECT_EQ(app.settings.password.find("Tr0ub4dor"), std::string::npos);
-  EXPECT_EQ(app.settings.password.find("tr0ub4dor"), std::string::npos);
+  EXPECT_TRUE(platform::PasswordHash::looksLikeHash(app.settings().value().password));
+  EXPECT_EQ(app.settings().value().password.find("Tr0ub4dor"), std::string::npos);
+  EXPECT_EQ(app.settings().value().password.find("tr0ub4dor"), std::string::npos);
 
   for (const std::string typed : {"Tr0ub4dor", "tr0ub4dor", "TR0UB4DOR", "tR0Ub4DoR"}) {
     EXPECT_TRUE(app.passwordMatches(typed)) << typed;
@@ -22,9 +22,9 @@ TEST_F(PasswordTest, StoresASaltedHashAndComparesIgnoringCase) {
     EXPECT_FALSE(app.passwordMatches(typed)) << typed;
   }
 
-  const std::string first = app.settings.password;
+  const std::string first = app.settings().value().password;
   app.setPassword("Tr0ub4dor");
-  EXPECT_NE(app.settings.password, first) << "each hash has its own salt";
+  EXPECT_NE(app.settings().value().password, first) << "each hash has its own salt";
   EXPECT_TRUE(app.passwordMatches("TR0UB4DOR"));
 }
 
@@ -36,7 +36,7 @@ TEST_F(PasswordTest, FoldsLettersBeyondAscii) {
 }
 
 TEST_F(PasswordTest, NoPasswordMatchesOnlyTheEmptyText) {
-  app.settings.password.clear();
+  app.settings().edit([&](locker::LockerSettings& s) { s.password.clear(); });
   EXPECT_TRUE(app.passwordMatches(""));
   EXPECT_FALSE(app.passwordMatches("anything"));
 }
@@ -56,10 +56,10 @@ TEST_F(PasswordTest, RepeatedChecksFollowChanges) {
 
 TEST_F(PasswordTest, RefusesAPasswordThatCouldShiftTheRecord) {
   app.setPassword("good");
-  const std::string kept = app.settings.password;
+  const std::string kept = app.settings().value().password;
   for (const std::string bad : {"a<del>b", "tab\t", "line\n", "cr\r"}) {
     EXPECT_THROW(app.setPassword(bad), locker::FieldTextError) << bad;
-    EXPECT_EQ(app.settings.password, kept);
+    EXPECT_EQ(app.settings().value().password, kept);
   }
 }
 

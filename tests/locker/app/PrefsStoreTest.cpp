@@ -38,59 +38,64 @@ class PrefsStoreTest : public CoreTest {
 
   // Every stored property set to a value unlike its start value.
   void setEveryStoredProperty() {
-    app.settings.startAtLogin = true;
-    app.settings.protectLocker = true;
-    app.settings.hideAtLaunch = 1;
-    app.settings.lockList = "Terminal\tActivity Monitor\t";
-    app.settings.ignoreList = "Vorsel\t";
+    app.settings().edit([&](locker::LockerSettings& s) {
+      s.startAtLogin = true;
+      s.protectLocker = true;
+      s.hideAtLaunch = 1;
+      s.lockList = "Terminal\tActivity Monitor\t";
+      s.ignoreList = "Vorsel\t";
+    });
     app.setPassword("Secret1");
-    app.settings.carriedField8 = "8";
-    app.settings.carriedField9 = "9";
-    app.settings.lockAll = true;
-    app.settings.logOn = true;
-    app.settings.carriedFlag12 = true;
-    app.settings.mailOn = app.settings.mailOnLock = app.settings.mailOnUnlock =
-        app.settings.mailOnQuit = app.settings.smtpLogin = true;
-    app.settings.smtpServer = "mail.example.org";
-    app.settings.mailRecipients = "me@example.org";
-    app.settings.smtpPort = 2525;
-    app.settings.smtpUser = "me";
-    app.settings.smtpPassword = "smtp secret";
+    app.settings().edit([&](locker::LockerSettings& s) {
+      s.carriedField8 = "8";
+      s.carriedField9 = "9";
+      s.lockAll = true;
+      s.logOn = true;
+      s.carriedFlag12 = true;
+      s.mailOn = s.mailOnLock = s.mailOnUnlock = s.mailOnQuit = s.smtpLogin = true;
+      s.smtpServer = "mail.example.org";
+      s.mailRecipients = "me@example.org";
+      s.smtpPort = 2525;
+      s.smtpUser = "me";
+      s.smtpPassword = "smtp secret";
+    });
   }
 };
 
 TEST_F(PrefsStoreTest, EveryStoredPropertyComesBackFromTheFile) {
   storeHiddenRecord();
   setEveryStoredProperty();
-  const std::string hash = app.settings.password;
-  app.settingsUnsaved = true;
+  const std::string hash = app.settings().value().password;
+  app.settings().markUnsaved();
   app.saveSettings();
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.settings().unsaved());
 
   const std::string written = *storedRecord();
   resetApp();
   app.readingSettings = true;
   app.readSettings();
   EXPECT_FALSE(app.readingSettings);
-  EXPECT_EQ(app.settings.prefsPath, app.prefsFilePath());
-  EXPECT_TRUE(app.settings.startAtLogin && app.settings.protectLocker && app.settings.lockAll &&
-              app.settings.logOn && app.settings.carriedFlag12);
-  EXPECT_TRUE(app.settings.mailOn && app.settings.mailOnLock && app.settings.mailOnUnlock &&
-              app.settings.mailOnQuit && app.settings.smtpLogin);
-  EXPECT_EQ(app.settings.hideAtLaunch, 1);
-  EXPECT_EQ(app.settings.lockList, "Terminal\tActivity Monitor\t");
-  EXPECT_EQ(app.settings.ignoreList, "Vorsel\t");
-  EXPECT_EQ(app.settings.password, hash);
-  EXPECT_EQ(app.settings.carriedField8, "8");
-  EXPECT_EQ(app.settings.carriedField9, "9");
-  EXPECT_EQ(app.settings.smtpServer, "mail.example.org");
-  EXPECT_EQ(app.settings.mailRecipients, "me@example.org");
-  EXPECT_EQ(app.settings.smtpPort, 2525);
-  EXPECT_EQ(app.settings.smtpUser, "me");
-  EXPECT_EQ(app.settings.smtpPassword, "smtp secret");
+  EXPECT_EQ(app.settings().value().prefsPath, app.prefsFilePath());
+  EXPECT_TRUE(app.settings().value().startAtLogin && app.settings().value().protectLocker &&
+              app.settings().value().lockAll && app.settings().value().logOn &&
+              app.settings().value().carriedFlag12);
+  EXPECT_TRUE(app.settings().value().mailOn && app.settings().value().mailOnLock &&
+              app.settings().value().mailOnUnlock && app.settings().value().mailOnQuit &&
+              app.settings().value().smtpLogin);
+  EXPECT_EQ(app.settings().value().hideAtLaunch, 1);
+  EXPECT_EQ(app.settings().value().lockList, "Terminal\tActivity Monitor\t");
+  EXPECT_EQ(app.settings().value().ignoreList, "Vorsel\t");
+  EXPECT_EQ(app.settings().value().password, hash);
+  EXPECT_EQ(app.settings().value().carriedField8, "8");
+  EXPECT_EQ(app.settings().value().carriedField9, "9");
+  EXPECT_EQ(app.settings().value().smtpServer, "mail.example.org");
+  EXPECT_EQ(app.settings().value().mailRecipients, "me@example.org");
+  EXPECT_EQ(app.settings().value().smtpPort, 2525);
+  EXPECT_EQ(app.settings().value().smtpUser, "me");
+  EXPECT_EQ(app.settings().value().smtpPassword, "smtp secret");
 
   // Written back unchanged, flags as "1" and "0" only.
-  app.settingsUnsaved = true;
+  app.settings().markUnsaved();
   app.saveSettings();
   EXPECT_EQ(*storedRecord(), written);
   EXPECT_EQ(LockerSettings::parseRecord(written).joinRecord(), written);
@@ -101,8 +106,8 @@ TEST_F(PrefsStoreTest, EveryStoredPropertyComesBackFromTheFile) {
 TEST_F(PrefsStoreTest, FileHoldsTheHashEncipheredAndPrivate) {
   storeHiddenRecord();
   app.setPassword("Hunter2");
-  app.settings.smtpPassword = "mailpass";
-  app.settingsUnsaved = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.smtpPassword = "mailpass"; });
+  app.settings().markUnsaved();
   app.saveSettings();
 
   const std::string raw = lockertest::readBytes(app.prefsFilePath());
@@ -131,8 +136,8 @@ TEST_F(PrefsStoreTest, SaveReplacesTheFileAtomically) {
   ASSERT_EQ(::stat(path.c_str(), &before), 0);
   const std::string oldBytes = lockertest::readBytes(path);
 
-  app.settings.smtpServer = "changed.example.org";
-  app.settingsUnsaved = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.smtpServer = "changed.example.org"; });
+  app.settings().markUnsaved();
   app.saveSettings();
 
   struct stat after {};
@@ -149,21 +154,21 @@ TEST_F(PrefsStoreTest, SaveReplacesTheFileAtomically) {
 TEST_F(PrefsStoreTest, SavesOnlyWhenChangedAndNeverCreatesTheFile) {
   storeHiddenRecord();
   const std::string before = lockertest::readBytes(app.prefsFilePath());
-  app.settings.smtpServer = "unsaved.example.org";
-  app.settingsUnsaved = false;
+  app.settings().edit([&](locker::LockerSettings& s) { s.smtpServer = "unsaved.example.org"; });
+  app.settings().forgetUnsaved();
   app.saveSettings();
   app.Close();
   EXPECT_EQ(lockertest::readBytes(app.prefsFilePath()), before);
 
   fs::remove(app.prefsFilePath());
-  app.settingsUnsaved = true;
+  app.settings().markUnsaved();
   app.saveSettings();
   EXPECT_FALSE(fs::exists(app.prefsFilePath()));
-  EXPECT_TRUE(app.settingsUnsaved);
+  EXPECT_TRUE(app.settings().unsaved());
 
   storeHiddenRecord();
   app.Close();  // still changed: closing saves
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.settings().unsaved());
   EXPECT_EQ(LockerSettings::parseRecord(*storedRecord()).smtpServer, "unsaved.example.org");
 }
 
@@ -171,11 +176,11 @@ TEST_F(PrefsStoreTest, SavesOnlyWhenChangedAndNeverCreatesTheFile) {
 TEST_F(PrefsStoreTest, ATextHoldingTheSeparatorIsNotWritten) {
   storeHiddenRecord();
   const std::string before = lockertest::readBytes(app.prefsFilePath());
-  app.settings.smtpUser = "me<del>0<del>1";
-  app.settingsUnsaved = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.smtpUser = "me<del>0<del>1"; });
+  app.settings().markUnsaved();
   EXPECT_THROW(app.saveSettings(), locker::FieldTextError);
   EXPECT_EQ(lockertest::readBytes(app.prefsFilePath()), before);
-  EXPECT_TRUE(app.settingsUnsaved);
+  EXPECT_TRUE(app.settings().unsaved());
 }
 
 // An older record holds the password itself: it still opens the locker, and
@@ -188,7 +193,7 @@ TEST_F(PrefsStoreTest, AClearTextPasswordIsAcceptedOnceAndReplacedByItsHash) {
 
   app.readingSettings = true;
   app.readSettings();
-  EXPECT_TRUE(platform::PasswordHash::looksLikeHash(app.settings.password));
+  EXPECT_TRUE(platform::PasswordHash::looksLikeHash(app.settings().value().password));
   EXPECT_TRUE(app.passwordMatches("oldsecret"));
   EXPECT_TRUE(app.passwordMatches("OLDSECRET"));
   EXPECT_FALSE(app.passwordMatches("OldSecre"));
@@ -196,9 +201,9 @@ TEST_F(PrefsStoreTest, AClearTextPasswordIsAcceptedOnceAndReplacedByItsHash) {
   const std::string record = *storedRecord();
   EXPECT_EQ(record.find("OldSecret"), std::string::npos);
   const LockerSettings stored = LockerSettings::parseRecord(record);
-  EXPECT_EQ(stored.password, app.settings.password);
+  EXPECT_EQ(stored.password, app.settings().value().password);
   EXPECT_EQ(stored.lockList, "Safari\t");
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.settings().unsaved());
 }
 
 // Any "Hide at launch" value but 0 keeps the window unbuilt and the menu set
@@ -219,7 +224,7 @@ TEST_F(PrefsStoreTest, HiddenAtLaunchBuildsNoWindow) {
 
     app.readingSettings = true;
     app.readSettings();
-    EXPECT_EQ(app.settings.hideAtLaunch, c.hideAtLaunch);
+    EXPECT_EQ(app.settings().value().hideAtLaunch, c.hideAtLaunch);
     EXPECT_TRUE(app.statusMenu.showItem->enabled());
     EXPECT_FALSE(app.statusMenu.hideItem->enabled());
     EXPECT_TRUE(app.statusMenu.quitItem->enabled());
@@ -229,11 +234,11 @@ TEST_F(PrefsStoreTest, HiddenAtLaunchBuildsNoWindow) {
 }
 
 TEST_F(PrefsStoreTest, NoFileReadsNothing) {
-  app.settings.lockList = "Kept\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = "Kept\t"; });
   app.readingSettings = true;
   app.readSettings();
   EXPECT_FALSE(app.readingSettings);
-  EXPECT_EQ(app.settings.lockList, "Kept\t");
+  EXPECT_EQ(app.settings().value().lockList, "Kept\t");
   EXPECT_FALSE(app.statusMenu.showItem->enabled());  // as built
   EXPECT_TRUE(app.statusMenu.hideItem->enabled());
   EXPECT_TRUE(platform::Window::OpenWindows().empty());

@@ -46,15 +46,16 @@ class QuitTest : public CoreTest {
 
 TEST_F(QuitTest, QuitAsksForThePasswordFirst) {
   bool stillRunning = false;
-  app.addingByLaunch = true;  // left over: every start clears them
+  // Left over: every start clears them.
+  app.settings().edit([](locker::LockerSettings& s) { s.addingByLaunch = true; });
   locker::BlockState::shared().block();
   Steps steps;
   steps
       .then(
           "the main window", [this] { return mainShown(); },
           [this] {
-            EXPECT_FALSE(app.addingByLaunch || locker::BlockState::shared().blockScreenUp() ||
-                         app.settingsUnsaved);
+            EXPECT_FALSE(app.settings().value().addingByLaunch ||
+                         locker::BlockState::shared().blockScreenUp() || app.settings().unsaved());
             EXPECT_FALSE(app.statusMenu.showItem->enabled());
             EXPECT_TRUE(app.statusMenu.hideItem->enabled());
             EXPECT_TRUE(app.statusMenu.quitItem->enabled());
@@ -97,8 +98,9 @@ TEST_F(QuitTest, SessionEndQuitsWithoutThePasswordAndSaves) {
       .then(
           "the quit prompt", [] { return PasswordPrompt::exists(); },
           [this] {
-            app.settings.smtpServer = "saved.example.org";
-            app.settingsUnsaved = true;
+            app.settings().edit(
+                [&](locker::LockerSettings& s) { s.smtpServer = "saved.example.org"; });
+            app.settings().markUnsaved();
             app.endSession();
           });
   steps.start();

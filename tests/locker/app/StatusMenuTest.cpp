@@ -145,10 +145,12 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
   };
   for (const Case c :
        {Case{true, false, false, 15}, Case{false, true, true, 15}, Case{true, true, true, 60}}) {
-    app.settings.lockAll = c.lockAll;
-    app.settings.logOn = c.logOn;
-    app.settings.idleTimeoutOn = c.idleTimeoutOn;
-    app.settings.idleTimeoutMinutes = c.idleTimeoutMinutes;
+    app.settings().edit([&](locker::LockerSettings& s) {
+      s.lockAll = c.lockAll;
+      s.logOn = c.logOn;
+      s.idleTimeoutOn = c.idleTimeoutOn;
+      s.idleTimeoutMinutes = c.idleTimeoutMinutes;
+    });
     app.showFilledMainWindow();
     EXPECT_EQ(main.lockAllBox->Value(), c.lockAll);
     EXPECT_EQ(main.byLaunchBox->Enabled(), !c.lockAll);

@@ -30,7 +30,7 @@ class BlockAheadTest : public ListeningGuardTest {
   // The lock list's executables watched: the guard looks at the lock list
   // every second.
   void lock(const std::string& name) {
-    app.settings.lockList = name + "\t\t";
+    app.settings().edit([&](locker::LockerSettings& s) { s.lockList = name + "\t\t"; });
     pumpEvents(1500);
   }
 
@@ -82,7 +82,7 @@ TEST_F(BlockAheadTest, LockedLaunchIsBlockedBeforeItsProcessIsKnownAndAnswersAct
 // Until its launch is attached, a block raised ahead lets nothing through and
 // ends nothing: never the copy of that application let through earlier.
 TEST_F(BlockAheadTest, AwaitedBlockActsOnNoProcessByName) {
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   auto unlocked = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   answer(kPassword);
@@ -141,10 +141,10 @@ TEST_F(BlockAheadTest, OnlyAFileOfOneLockedApplicationIsBlockedAhead) {
   listener().ExecutableStarting(canonical(apps::otherToolPath()));
   listener().ExecutableStarting("");
   EXPECT_FALSE(state().coversUp());
-  app.locksDisabled = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.locksDisabled = true; });
   listener().ExecutableStarting(locked);
   EXPECT_FALSE(state().coversUp()) << "locks are off";
-  app.locksDisabled = false;
+  app.settings().edit([&](locker::LockerSettings& s) { s.locksDisabled = false; });
 
   // An unlocked entry of its own runs the same program.
   const std::string twin =

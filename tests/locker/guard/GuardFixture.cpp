@@ -21,19 +21,22 @@ const std::string& passwordHash() {
 }  // namespace
 
 void GuardTest::SetUp() {
-  app.settings.password = passwordHash();
+  app.settings().edit([&](locker::LockerSettings& s) { s.password = passwordHash(); });
   state().blockedName.clear();
-  app.settings.lockList.clear();
-  app.settings.ignoreList.clear();
-  app.locksDisabled = app.addingByLaunch = false;
-  app.settings.lockAll = false;
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.lockList.clear();
+    s.ignoreList.clear();
+    s.locksDisabled = s.addingByLaunch = false;
+    s.lockAll = false;
+  });
   state().end();
   state().timedApplications.clear();
-  app.settings.logOn = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
   app.log.clear();
-  app.settings.idleTimeoutOn = false;
+  app.settings().edit([&](locker::LockerSettings& s) { s.idleTimeoutOn = false; });
   app.mainWindowHidden = false;
-  app.settings.mailOn = app.settings.mailOnLock = app.settings.mailOnUnlock = false;
+  app.settings().edit(
+      [](locker::LockerSettings& s) { s.mailOn = s.mailOnLock = s.mailOnUnlock = false; });
   app.statusMenu.icon = std::make_unique<platform::StatusItem>();
   locker::resetIdleTimeout();
 }

@@ -66,12 +66,14 @@ class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterfac
 
 TEST_P(LaunchDecisionTest, BlocksLogsAndOffers) {
   const Case& c = GetParam();
-  app.settings.lockList = c.lockList;
-  app.settings.ignoreList = c.ignoreList;
-  app.settings.lockAll = c.lockAll;
-  app.locksDisabled = c.locksDisabled;
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.lockList = c.lockList;
+    s.ignoreList = c.ignoreList;
+    s.lockAll = c.lockAll;
+    s.locksDisabled = c.locksDisabled;
+  });
   if (c.coversUp) state().cover();
-  app.addingByLaunch = c.addingByLaunch;
+  app.settings().edit([&](locker::LockerSettings& s) { s.addingByLaunch = c.addingByLaunch; });
   state().blockedName = "Earlier";
 
   listener.ApplicationLaunched(launched(c.name, c.role, c.application));
@@ -194,8 +196,10 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
   state().blockedName = "Locked Tool";
   locker::BlockScreen::shared().raise();
   ASSERT_TRUE(state().blockScreenUp());
-  app.settings.ignoreList = "Other Tool\t\t";
-  app.locksDisabled = true;
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.ignoreList = "Other Tool\t\t";
+    s.locksDisabled = true;
+  });
 
   listener.ApplicationLaunched(launched("Background", "", false));
   EXPECT_TRUE(child.running());
@@ -212,7 +216,7 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
 // The locker is reported once its first window maps (the block screen, when
 // it started hidden); it must not take that for a launch to turn away.
 TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
-  app.settings.lockAll = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
   state().blockedName = "Locked Tool";
   locker::BlockScreen::shared().raise();
   listener.ApplicationLaunched(ProcessInfo(getpid()));
@@ -221,7 +225,8 @@ TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
 }
 
 TEST_F(LaunchDecisionTest, TwoBlocksInTurnNameTheSecond) {
-  app.settings.lockList = "Locked Tool\t\tOther Tool\t\t";
+  app.settings().edit(
+      [&](locker::LockerSettings& s) { s.lockList = "Locked Tool\t\tOther Tool\t\t"; });
   listener.ApplicationLaunched(launched("Locked Tool", "", true));
   ASSERT_TRUE(state().blockScreenUp());
   answer(kPassword);
@@ -236,7 +241,7 @@ TEST_F(LaunchDecisionTest, TwoBlocksInTurnNameTheSecond) {
 // Only a block hands its record up for the alert mail, and only once the block
 // screen is up over it.
 TEST_F(LaunchDecisionTest, OnlyABlockHandsItsRecordUpForTheAlert) {
-  app.settings.lockList = "Locked Tool\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = "Locked Tool\t\t"; });
   std::vector<std::string> alerts;
   bool blockScreenUpWhenHanded = false;
   listener.BlockLogged = [&](const locker::LogEntry& blocked) {
@@ -257,23 +262,27 @@ TEST_F(LaunchDecisionTest, OnlyABlockHandsItsRecordUpForTheAlert) {
 // and only then.
 TEST_F(LaunchDecisionTest, ABlockIsMailedWhileLocksAreNotified) {
   LoopbackSmtpServer server;
-  app.settings.lockList = "Locked Tool\t\tOther Tool\t\t";
-  app.settings.logOn = true;
-  app.settings.smtpServer = "127.0.0.1";
-  app.settings.smtpPort = server.port();
-  app.settings.mailRecipients = "me@example.org";
-  app.settings.smtpLogin = false;
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.lockList = "Locked Tool\t\tOther Tool\t\t";
+    s.logOn = true;
+    s.smtpServer = "127.0.0.1";
+    s.smtpPort = server.port();
+    s.mailRecipients = "me@example.org";
+    s.smtpLogin = false;
+  });
   app.createMailSocket();
 
-  app.settings.mailOn = true;
-  app.settings.mailOnLock = false;
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.mailOn = true;
+    s.mailOnLock = false;
+  });
   listener.ApplicationLaunched(launched("Other Tool", "", true));
   ASSERT_TRUE(state().blockScreenUp());
   EXPECT_FALSE(app.mailer->Sending()) << "\"Locked\" is not ticked";
   answer(kPassword);
   ASSERT_FALSE(state().blockScreenUp());
 
-  app.settings.mailOnLock = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.mailOnLock = true; });
   listener.ApplicationLaunched(launched("Locked Tool", "", true));
   ASSERT_TRUE(state().blockScreenUp());
   ASSERT_TRUE(platform::testing::pumpUntil([&] { return server.messages().size() == 1; }, 20000));

@@ -91,7 +91,8 @@ class LockedLaunchTest : public ListeningGuardTest {
 };
 
 TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
-  app.settings.lockList = "Other Tool\t\txterm\t\t";  // letter case does not count
+  // Letter case does not count.
+  app.settings().edit([](locker::LockerSettings& s) { s.lockList = "Other Tool\t\txterm\t\t"; });
   auto terminal = launch(apps::terminalCommand());
   ASSERT_TRUE(waitForBlock(apps::kTerminal));
   locker::BlockScreenWindow* screen = blockScreen();
@@ -129,7 +130,7 @@ TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
 // Typed keys reach the password field whatever has the focus, Return is OK
 // and one Escape is one refusal.
 TEST_F(LockedLaunchTest, KeyboardAnswersTheBlockScreen) {
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   ASSERT_TRUE(pumpUntil([&] { return blockScreen()->grab().held(); }));
@@ -157,22 +158,24 @@ TEST_F(LockedLaunchTest, KeyboardAnswersTheBlockScreen) {
 // once; locked launches are heard from their watched executables meanwhile.
 TEST_F(LockedLaunchTest, ScanIsQuickOnlyWhileALaunchMustBeCaughtAtOnce) {
   using std::chrono::milliseconds;
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   ASSERT_TRUE(pumpUntil(
       [&] { return locker::launchListener()->scanInterval() == milliseconds(1000); }, 5000))
       << "nothing needs a quick scan while the locked executables are watched";
-  app.settings.lockAll = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
   locker::launchListener()->paceScan();
   EXPECT_EQ(locker::launchListener()->scanInterval(), milliseconds(100))
       << "every launch is locked";
-  app.settings.lockAll = false;
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = false; });
   locker::launchListener()->paceScan();
   EXPECT_EQ(locker::launchListener()->scanInterval(), milliseconds(1000));
-  app.settings.lockList = apps::kLockedTool + "\t\tNo Such Application Anywhere\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.lockList = apps::kLockedTool + "\t\tNo Such Application Anywhere\t\t";
+  });
   EXPECT_TRUE(pumpUntil(
       [&] { return locker::launchListener()->scanInterval() == milliseconds(100); }, 5000))
       << "a locked name without a program can only be heard by the scan";
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   ASSERT_TRUE(pumpUntil(
       [&] { return locker::launchListener()->scanInterval() == milliseconds(1000); }, 5000));
 
@@ -186,10 +189,37 @@ TEST_F(LockedLaunchTest, ScanIsQuickOnlyWhileALaunchMustBeCaughtAtOnce) {
       [&] { return locker::launchListener()->scanInterval() == milliseconds(1000); }, 5000));
 }
 
+// The listener follows the settings as they change, with no turn of the
+// event loop between: a new lock list is watched, "Lock all" paces the scan.
+TEST_F(LockedLaunchTest, SettingsChangesTakeHoldAtOnce) {
+  using std::chrono::milliseconds;
+  const std::string watched = apps::kLockedTool + "\t\t";
+  const std::string unresolved = watched + "No Such Application Anywhere\t\t";
+  const struct {
+    const char* what;
+    std::string lockList;
+    bool lockAll;
+    milliseconds scan;
+  } steps[] = {
+      {"watched executables", watched, false, milliseconds(1000)},
+      {"a locked name without a program", unresolved, false, milliseconds(100)},
+      {"watched again", watched, false, milliseconds(1000)},
+      {"every launch locked", watched, true, milliseconds(100)},
+      {"lock all off", watched, false, milliseconds(1000)},
+  };
+  for (const auto& step : steps) {
+    app.settings().edit([&step](locker::LockerSettings& s) {
+      s.lockList = step.lockList;
+      s.lockAll = step.lockAll;
+    });
+    EXPECT_EQ(locker::launchListener()->scanInterval(), step.scan) << step.what;
+  }
+}
+
 // A refused application's window never shows: the block screen stays over it
 // until the X server has taken it down with its process.
 TEST_F(LockedLaunchTest, RefusedWindowGoesBeforeTheBlockScreen) {
-  app.settings.lockList = apps::kClock + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kClock + "\t\t"; });
   platform::X11Windows& windows = platform::X11Windows::shared();
   for (const bool loaded : {false, true}) {
     const std::unique_ptr<BusyLoad> load = loaded ? std::make_unique<BusyLoad>() : nullptr;
@@ -218,7 +248,7 @@ TEST_F(LockedLaunchTest, RefusedWindowGoesBeforeTheBlockScreen) {
 }
 
 TEST_F(LockedLaunchTest, CancelEndsTheApplication) {
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   cancel();
@@ -235,7 +265,7 @@ TEST_F(LockedLaunchTest, CancelEndsTheApplication) {
 // Whatever starts while the block screen is up is asked to quit: a window is
 // asked to close, a program without one gets SIGTERM.
 TEST_F(LockedLaunchTest, LaunchesWhileBlockedAreTurnedAway) {
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   auto clock = launch({apps::clockPath()});
@@ -255,7 +285,7 @@ TEST_F(LockedLaunchTest, LaunchesWhileBlockedAreTurnedAway) {
 // ended behind it, the password and Cancel both still close it, and neither
 // acts on the copy of the same application let through earlier instead.
 TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlone) {
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   auto unlocked = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   answer(kPassword);
@@ -284,7 +314,7 @@ TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlon
 // A refused application that does not end (stuck in the kernel) holds the
 // block screen up only for a short wait: the block never keeps the user out.
 TEST_F(LockedLaunchTest, RefusedApplicationThatDoesNotEndLetsTheBlockGo) {
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   ASSERT_TRUE(pumpUntil([] { return !blockScreen()->launchAwaited; }));
@@ -298,7 +328,7 @@ TEST_F(LockedLaunchTest, RefusedApplicationThatDoesNotEndLetsTheBlockGo) {
 // A kill that keeps failing is tried a few times, then reported; the block
 // screen closes all the same.
 TEST_F(LockedLaunchTest, KillThatKeepsFailingIsReported) {
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   int kills = 0;

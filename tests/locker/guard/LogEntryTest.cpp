@@ -24,10 +24,10 @@ TEST_F(LogEntryTest, AppendsOnlyWhileLoggingIsOn) {
   const LogEntry first{platform::Date(), "One", "None", "Locked"};
   const LogEntry second{platform::Date(), "Two", "None", "Unlocked"};
   locker::appendLog(app, first);
-  app.settings.logOn = false;
+  app.settings().edit([&](locker::LockerSettings& s) { s.logOn = false; });
   locker::appendLog(app, second);
   EXPECT_EQ(app.log, first.record());
-  app.settings.logOn = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
   locker::appendLog(app, second);
   ASSERT_EQ(records().size(), 2u);
   EXPECT_EQ(records()[1].what, "Two");

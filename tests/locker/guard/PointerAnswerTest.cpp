@@ -20,7 +20,8 @@ class PointerAnswerTest : public ListeningGuardTest {
   void SetUp() override {
     ListeningGuardTest::SetUp();
     if (IsSkipped()) return;
-    app.settings.lockList = apps::kLockedTool + "\t\t";
+    app.settings().edit(
+        [&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   }
 
   // A locked launch, its block screen up and holding the input.

@@ -37,7 +37,9 @@ class OtherSessionTest : public ListeningGuardTest {
 };
 
 TEST_F(OtherSessionTest, LaunchesOnAnotherDisplayAreNotHeard) {
-  app.settings.lockList = apps::kLockedTool + "\t\t" + apps::kClock + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.lockList = apps::kLockedTool + "\t\t" + apps::kClock + "\t\t";
+  });
   auto tool = launchThere({apps::lockedToolPath(), "600"});
   auto clock = launchThere({apps::clockPath()});
   // Long enough for the scans, the exec watch and the clock's window.
@@ -57,7 +59,7 @@ TEST_F(OtherSessionTest, LaunchesOnAnotherDisplayAreNotHeard) {
 // nothing and ends nothing; that file's starts then wait for their process, so
 // the next one there raises nothing, while one here is still blocked.
 TEST_F(OtherSessionTest, LockedStartThereIsTakenBackAndBlockedHereStill) {
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   pumpEvents(1500);  // the lock list's executables watched
   locker::LaunchListener& listener = *locker::launchListener();
   int blocksAhead = 0;
@@ -90,8 +92,10 @@ TEST_F(OtherSessionTest, LockedStartThereIsTakenBackAndBlockedHereStill) {
 // Cancel on the idle time-out's block ends the applications let through, by
 // name: never the copy of the same application in the other session.
 TEST_F(OtherSessionTest, RefusalHereLeavesTheOtherSessionsCopy) {
-  app.settings.idleTimeoutOn = true;
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.idleTimeoutOn = true;
+    s.lockList = apps::kLockedTool + "\t\t";
+  });
   pumpEvents(1500);  // the lock list's executables watched
   locker::LaunchListener& listener = *locker::launchListener();
   int takenBack = 0;

@@ -21,8 +21,10 @@ class TimeoutTest : public ListeningGuardTest {
  protected:
   void SetUp() override {
     ListeningGuardTest::SetUp();
-    app.settings.idleTimeoutOn = true;
-    app.settings.lockList = apps::kLockedTool + "\t\t" + apps::kOtherTool + "\t\t";
+    app.settings().edit([&](locker::LockerSettings& s) {
+      s.idleTimeoutOn = true;
+      s.lockList = apps::kLockedTool + "\t\t" + apps::kOtherTool + "\t\t";
+    });
   }
 
   // Starts a locked tool and lets it through with the password.
@@ -108,10 +110,10 @@ TEST_F(TimeoutTest, CancelEndsEveryTimedApplication) {
 // With the time-out on and nothing let through yet, Cancel ends the blocked
 // launch only (not a copy that ran before it was locked) and records it.
 TEST_F(TimeoutTest, CancelWithoutTimedApplicationsEndsTheBlockedLaunchOnly) {
-  app.settings.lockList.clear();
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList.clear(); });
   auto earlier = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(pumpUntil([&] { return actions().size() == 1; }));
-  app.settings.lockList = apps::kLockedTool + "\t\t";
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
   auto tool = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   cancel();

@@ -30,13 +30,13 @@ class AddByLaunchTest : public ListsTest {
 
 TEST_F(AddByLaunchTest, TheBoxSwitchesTheModeAndTheOtherWays) {
   win().byLaunchBox->SetValue(true);
-  EXPECT_TRUE(app.addingByLaunch);
+  EXPECT_TRUE(app.settings().value().addingByLaunch);
   EXPECT_FALSE(otherWaysEnabled());
   EXPECT_EQ(offers(), QStringList({"Empty"}));
 
   win().offerLaunchedApplication("Safari");
   win().byLaunchBox->SetValue(false);
-  EXPECT_FALSE(app.addingByLaunch);
+  EXPECT_FALSE(app.settings().value().addingByLaunch);
   EXPECT_TRUE(otherWaysEnabled());
   EXPECT_EQ(offers(), QStringList({"Empty"})) << "pending offers go with the mode";
   EXPECT_EQ(win().launchOffers->ListIndex(), 0);
@@ -117,7 +117,7 @@ TEST_F(AddByLaunchTest, AddWithNothingOfferedOrAlreadyListedAddsNothing) {
 }
 
 TEST_F(AddByLaunchTest, LoggingOffStillSaves) {
-  app.settings.logOn = false;
+  app.settings().edit([&](locker::LockerSettings& s) { s.logOn = false; });
   win().byLaunchBox->SetValue(true);
   win().offerLaunchedApplication("Safari");
   platform::testing::clickLikeUser(*win().PBLock);
@@ -141,7 +141,7 @@ TEST_F(AddByLaunchTest, ANewWindowShowsTheModeStillOn) {
   win().offerLaunchedApplication("Safari");
   EXPECT_EQ(offers(), QStringList({"Safari"}));
   win().byLaunchBox->SetValue(false);
-  EXPECT_FALSE(app.addingByLaunch);
+  EXPECT_FALSE(app.settings().value().addingByLaunch);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(BrowseTest, AListedNameIsRefusedWithItsReason) {
     fill(*win().BlockList, c.locked);
     fill(*win().IgnoreList, c.ignored);
     app.log.clear();
-    app.settingsUnsaved = false;
+    app.settings().forgetUnsaved();
     const size_t before = dialogs.requests().size();
 
     browse(path, c.choice);
@@ -134,7 +134,7 @@ TEST_F(BrowseTest, AListedNameIsRefusedWithItsReason) {
     EXPECT_EQ(win().BlockList->ListCount(), c.locked.size());
     EXPECT_EQ(win().IgnoreList->ListCount(), c.ignored.size());
     EXPECT_TRUE(records().empty());
-    EXPECT_EQ(app.settingsUnsaved, c.writtenBack);
+    EXPECT_EQ(app.settings().unsaved(), c.writtenBack);
   }
 }
 
@@ -152,7 +152,7 @@ TEST_F(BrowseTest, CancelInEitherDialogLeavesNoTrace) {
   EXPECT_EQ(win().BlockList->ListCount(), 0);
   EXPECT_EQ(win().IgnoreList->ListCount(), 0);
   EXPECT_TRUE(records().empty());
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.settings().unsaved());
 }
 
 // Escape answers the choice's cancel button, "Ignored".

@@ -124,7 +124,7 @@ TEST_F(FinderTest, ATickedIgnoredApplicationIsRefused) {
   ApplicationFinder& finder = openFinder();
   tick(finder, "Inkwell Notes", true);
   tick(finder, "Sketchbook", true);
-  app.settingsUnsaved = false;
+  app.settings().forgetUnsaved();
 
   platform::testing::clickLikeUser(*finder.PBClose);
   EXPECT_EQ(finder.stateField->Text(),
@@ -132,7 +132,7 @@ TEST_F(FinderTest, ATickedIgnoredApplicationIsRefused) {
   EXPECT_TRUE(ApplicationFinder::exists());
   EXPECT_EQ(win().BlockList->ListCount(), 0);
   EXPECT_TRUE(records().empty());
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.settings().unsaved());
 
   tick(finder, "Sketchbook", false);
   platform::testing::clickLikeUser(*finder.PBClose);
@@ -208,7 +208,7 @@ TEST_F(FinderTest, CloseStopsTheSearch) {
   InstalledEntry entry("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
   ASSERT_TRUE(entry.seen());
   fill(*win().BlockList, {"Inkwell Notes"});
-  app.settingsUnsaved = false;
+  app.settings().forgetUnsaved();
   platform::testing::clickLikeUser(*win().PBApplist);
   ApplicationFinder& finder = ApplicationFinder::instance();
   ASSERT_TRUE(finder.searching());
@@ -220,7 +220,7 @@ TEST_F(FinderTest, CloseStopsTheSearch) {
   EXPECT_FALSE(ApplicationFinder::exists());
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Inkwell Notes"}));
   EXPECT_TRUE(records().empty());
-  EXPECT_TRUE(app.settingsUnsaved) << "written back all the same";
+  EXPECT_TRUE(app.settings().unsaved()) << "written back all the same";
 }
 
 }  // namespace

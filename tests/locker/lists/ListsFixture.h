@@ -46,7 +46,7 @@ class ListsTest : public lockertest::LockerTest {
  protected:
   void SetUp() override {
     LockerTest::SetUp();
-    app.settings.logOn = true;
+    app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
     lockertest::storeRecord(locker::LockerSettings::firstRun(app.prefsFilePath()));
     // The offscreen desktop has no tray: the window's notice of it is answered here.
     platform::testing::DialogResponderScope building;

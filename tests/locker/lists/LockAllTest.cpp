@@ -38,7 +38,7 @@ TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
             "activated.");
   EXPECT_EQ(caution.buttons, QStringList({"OK", "Cancel"}));
 
-  EXPECT_TRUE(app.settings.lockAll);
+  EXPECT_TRUE(app.settings().value().lockAll);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder", "Vorsel"}));
   EXPECT_FALSE(listBuildingEnabled());
   EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All On"}}));
@@ -47,7 +47,7 @@ TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
 
   win().lockAllBox->SetValue(false);
   EXPECT_EQ(dialogs.requests().size(), 1u) << "un-ticking asks nothing";
-  EXPECT_FALSE(app.settings.lockAll);
+  EXPECT_FALSE(app.settings().value().lockAll);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
   EXPECT_TRUE(listBuildingEnabled());
   EXPECT_EQ(records().back(), (Record{"Vorsel", "None", "Lock All Off"}));
@@ -57,23 +57,23 @@ TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
 
 TEST_F(LockAllTest, CancelledTickChangesNothing) {
   fill(*win().IgnoreList, {"Finder"});
-  app.settingsUnsaved = false;
+  app.settings().forgetUnsaved();
   dialogs.answerButton("Cancel");
   win().lockAllBox->SetValue(true);
 
   EXPECT_EQ(dialogs.texts(), QStringList({kCaution}));
   EXPECT_FALSE(win().lockAllBox->Value());
-  EXPECT_FALSE(app.settings.lockAll);
+  EXPECT_FALSE(app.settings().value().lockAll);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
   EXPECT_TRUE(listBuildingEnabled());
   EXPECT_TRUE(records().empty());
-  EXPECT_FALSE(app.settingsUnsaved) << "nothing written back";
+  EXPECT_FALSE(app.settings().unsaved()) << "nothing written back";
 }
 
 // Lock-all mode ends with the box, even when its entry went some other way,
 // and takes every copy of the entry, whatever its letter case.
 TEST_F(LockAllTest, UntickRemovesEveryOwnEntry) {
-  app.settings.lockAll = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
   fill(*win().IgnoreList, {"vorsel", "Finder", "VORSEL"});
   app.fillingMainWindow = true;
   win().lockAllBox->SetValue(true);
@@ -81,7 +81,7 @@ TEST_F(LockAllTest, UntickRemovesEveryOwnEntry) {
 
   win().lockAllBox->SetValue(false);
   EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
-  EXPECT_FALSE(app.settings.lockAll);
+  EXPECT_FALSE(app.settings().value().lockAll);
   EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All Off"}}));
 }
 
@@ -90,7 +90,7 @@ TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
   win().lockAllBox->SetValue(true);
   app.readingSettings = false;
   EXPECT_TRUE(dialogs.requests().empty());
-  EXPECT_FALSE(app.settings.lockAll);
+  EXPECT_FALSE(app.settings().value().lockAll);
   EXPECT_EQ(win().IgnoreList->ListCount(), 0);
   EXPECT_TRUE(records().empty());
   EXPECT_FALSE(listBuildingEnabled()) << "the controls follow the box";
@@ -98,8 +98,10 @@ TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
   // A window built over lock-all mode shows it without asking again.
   win().Close();
   platform::testing::pumpEvents(0);
-  app.settings.lockAll = true;
-  app.settings.ignoreList = "Vorsel\t";
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.lockAll = true;
+    s.ignoreList = "Vorsel\t";
+  });
   {
     platform::testing::DialogResponderScope building;
     win();
@@ -112,12 +114,12 @@ TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
 }
 
 TEST_F(LockAllTest, LoggingOffWritesNoRecord) {
-  app.settings.logOn = false;
+  app.settings().edit([&](locker::LockerSettings& s) { s.logOn = false; });
   dialogs.answerButton("OK");
   win().lockAllBox->SetValue(true);
   win().lockAllBox->SetValue(false);
   EXPECT_EQ(app.log, "");
-  EXPECT_FALSE(app.settings.lockAll);
+  EXPECT_FALSE(app.settings().value().lockAll);
 }
 
 }  // namespace

@@ -20,21 +20,23 @@ TEST_F(WriteBackTest, ListsAreStoredInRowOrderThenSorted) {
   win().writeListsBack();
 
   // The string keeps the order the rows had; the lists are sorted afterwards.
-  EXPECT_EQ(app.settings.lockList, "Terminal\tActivity Monitor\t");
-  EXPECT_EQ(app.settings.ignoreList, "Finder\t");
+  EXPECT_EQ(app.settings().value().lockList, "Terminal\tActivity Monitor\t");
+  EXPECT_EQ(app.settings().value().ignoreList, "Finder\t");
   EXPECT_EQ(rows(*win().BlockList), QStringList({"Activity Monitor", "Terminal"}));
   const locker::LockerSettings record = stored();
   EXPECT_EQ(record.lockList, "Terminal\tActivity Monitor\t");
   EXPECT_EQ(record.ignoreList, "Finder\t");
-  EXPECT_TRUE(app.settingsUnsaved) << "saved again at quit";
+  EXPECT_TRUE(app.settings().unsaved()) << "saved again at quit";
 }
 
 TEST_F(WriteBackTest, EmptyListsStoreEmptyStrings) {
-  app.settings.lockList = "Safari\t";
-  app.settings.ignoreList = "Finder\t";
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.lockList = "Safari\t";
+    s.ignoreList = "Finder\t";
+  });
   win().writeListsBack();
-  EXPECT_EQ(app.settings.lockList, "");
-  EXPECT_EQ(app.settings.ignoreList, "");
+  EXPECT_EQ(app.settings().value().lockList, "");
+  EXPECT_EQ(app.settings().value().ignoreList, "");
   EXPECT_EQ(stored().lockList, "");
   EXPECT_EQ(stored().ignoreList, "");
 }
@@ -52,7 +54,7 @@ TEST_F(WriteBackTest, AStoredListFillsTheNextWindow) {
 TEST_F(WriteBackTest, ANameThatWouldSplitTheStoredListIsLeftOut) {
   fill(*win().BlockList, {"Safari", "Two\tCells", "Sep<del>arated"});
   win().writeListsBack();
-  EXPECT_EQ(app.settings.lockList, "Safari\t");
+  EXPECT_EQ(app.settings().value().lockList, "Safari\t");
   EXPECT_EQ(stored().lockList, "Safari\t");
 }
 
@@ -96,7 +98,7 @@ TEST_F(WriteBackTest, RemoveFromTheLockList) {
 TEST_F(WriteBackTest, RemoveWithNoRowSelectedOnlyDisablesTheButton) {
   fill(*win().BlockList, {"Safari"});
   fill(*win().IgnoreList, {"Finder"});
-  app.settingsUnsaved = false;
+  app.settings().forgetUnsaved();
   for (platform::PushButton* remove : {win().PBRemoveLocked, win().PBRemoveIgnored}) {
     remove->SetEnabled(true);
     platform::testing::clickLikeUser(*remove);
@@ -104,7 +106,7 @@ TEST_F(WriteBackTest, RemoveWithNoRowSelectedOnlyDisablesTheButton) {
   }
   EXPECT_EQ(win().BlockList->ListCount(), 1);
   EXPECT_EQ(win().IgnoreList->ListCount(), 1);
-  EXPECT_FALSE(app.settingsUnsaved) << "nothing written back";
+  EXPECT_FALSE(app.settings().unsaved()) << "nothing written back";
   EXPECT_TRUE(records().empty());
 }
 
@@ -126,7 +128,7 @@ TEST_F(WriteBackTest, RemoveFollowsTheSelection) {
 
 TEST_F(WriteBackTest, RemoveFromTheIgnoreList) {
   fill(*win().IgnoreList, {"Finder", "vorsel"});
-  app.settings.lockAll = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
   win().IgnoreList->SetListIndex(1);
   win().PBRemoveIgnored->SetEnabled(true);
   platform::testing::clickLikeUser(*win().PBRemoveIgnored);
@@ -143,14 +145,14 @@ TEST_F(WriteBackTest, RemoveFromTheIgnoreList) {
   EXPECT_FALSE(win().PBRemoveIgnored->Enabled());
 
   // Without lock-all mode the name is an entry like any other.
-  app.settings.lockAll = false;
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = false; });
   clickRow(*win().IgnoreList, 0);
   platform::testing::clickLikeUser(*win().PBRemoveIgnored);
   EXPECT_EQ(win().IgnoreList->ListCount(), 0);
 }
 
 TEST_F(WriteBackTest, LoggingOffRemovesAndSavesWithoutRecords) {
-  app.settings.logOn = false;
+  app.settings().edit([&](locker::LockerSettings& s) { s.logOn = false; });
   fill(*win().BlockList, {"Safari"});
   win().BlockList->SetListIndex(0);
   platform::testing::clickLikeUser(*win().PBRemoveLocked);

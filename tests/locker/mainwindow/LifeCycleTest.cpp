@@ -38,22 +38,24 @@ class LifeCycleTest : public MainWinTest {
 
   // Settings as a record read at start-up leaves them.
   void storedSettings() {
-    app.settings.lockList = "Safari\tMail\t";
-    app.settings.ignoreList = "Finder\t";
-    app.settings.lockAll = true;
-    app.settings.protectLocker = true;
-    app.settings.logOn = true;
-    app.settings.hideAtLaunch = 1;
-    app.settings.idleTimeoutOn = true;
-    app.settings.idleTimeoutMinutes = 15;
-    app.settings.mailOn = true;
-    app.settings.mailOnQuit = true;
-    app.settings.smtpServer = "smtp.example.org";
-    app.settings.smtpPort = 2525;
-    app.settings.mailRecipients = "me@example.org";
-    app.settings.smtpLogin = true;
-    app.settings.smtpUser = "me";
-    app.settings.smtpPassword = "mail secret";
+    app.settings().edit([&](locker::LockerSettings& s) {
+      s.lockList = "Safari\tMail\t";
+      s.ignoreList = "Finder\t";
+      s.lockAll = true;
+      s.protectLocker = true;
+      s.logOn = true;
+      s.hideAtLaunch = 1;
+      s.idleTimeoutOn = true;
+      s.idleTimeoutMinutes = 15;
+      s.mailOn = true;
+      s.mailOnQuit = true;
+      s.smtpServer = "smtp.example.org";
+      s.smtpPort = 2525;
+      s.mailRecipients = "me@example.org";
+      s.smtpLogin = true;
+      s.smtpUser = "me";
+      s.smtpPassword = "mail secret";
+    });
   }
 };
 
@@ -115,10 +117,10 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   EXPECT_TRUE(dialogs.texts().isEmpty()) << "a hidden window asks nothing";
 
   platform::testing::pumpEvents(250);  // its timers run
-  EXPECT_EQ(app.settings.lockList, "Safari\tMail\t");
-  EXPECT_EQ(app.settings.ignoreList, "Finder\t");
-  EXPECT_EQ(app.settings.idleTimeoutMinutes, 15);
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_EQ(app.settings().value().lockList, "Safari\tMail\t");
+  EXPECT_EQ(app.settings().value().ignoreList, "Finder\t");
+  EXPECT_EQ(app.settings().value().idleTimeoutMinutes, 15);
+  EXPECT_FALSE(app.settings().unsaved());
 }
 
 // The handlers see App.fillingMainWindow for every change a filling makes, also when
@@ -132,7 +134,7 @@ TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
     box->Action = [&] { seen.push_back(app.fillingMainWindow); };
   }
   storedSettings();
-  app.settings.startAtLogin = app.locksDisabled = true;
+  app.settings().edit([](locker::LockerSettings& s) { s.startAtLogin = s.locksDisabled = true; });
   win.doOpen();
   EXPECT_EQ(seen, std::vector<bool>(8, true));
   EXPECT_FALSE(app.fillingMainWindow);
@@ -154,8 +156,10 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
   MainWin& win = mainWin();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
-    app.settings.lockList = c.list;
-    app.settings.ignoreList = c.list;
+    app.settings().edit([&](locker::LockerSettings& s) {
+      s.lockList = c.list;
+      s.ignoreList = c.list;
+    });
     win.doOpen();
     win.doOpen();  // filling again never doubles the rows
     EXPECT_EQ(rowsOf(*win.BlockList), c.rows);
@@ -165,12 +169,14 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
 
 TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
   MainWin& win = mainWin();
-  app.settings.hideAtLaunch = 2;
-  app.settings.smtpPort = 0;
-  app.settings.idleTimeoutOn = false;
-  app.settings.idleTimeoutMinutes = 30;
-  app.settings.logOn = false;
-  app.settings.mailOn = true;
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.hideAtLaunch = 2;
+    s.smtpPort = 0;
+    s.idleTimeoutOn = false;
+    s.idleTimeoutMinutes = 30;
+    s.logOn = false;
+    s.mailOn = true;
+  });
   win.doOpen();
   EXPECT_FALSE(win.hideAtLaunchBox->Value()) << "only 1 hides at launch";
   EXPECT_EQ(win.PortFld->Text(), "0");
@@ -186,9 +192,9 @@ TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
 // The first run: nothing is protected until a password is set, and the
 // new-password window cannot be left without one.
 TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
-  app.settings.password.clear();
+  app.settings().edit([&](locker::LockerSettings& s) { s.password.clear(); });
   locker::LockerSettings record = locker::LockerSettings::firstRun(app.prefsFilePath());
-  app.settings.prefsPath = app.prefsFilePath();
+  app.settings().edit([&](locker::LockerSettings& s) { s.prefsPath = app.prefsFilePath(); });
   lockertest::storeRecord(record);
 
   Script script;
@@ -213,7 +219,7 @@ TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
   const auto stored = lockertest::storedRecord();
   ASSERT_TRUE(stored);
   const std::string storedPassword = locker::LockerSettings::parseRecord(*stored).password;
-  EXPECT_EQ(storedPassword, app.settings.password) << "the new password is saved at once";
+  EXPECT_EQ(storedPassword, app.settings().value().password) << "the new password is saved at once";
   EXPECT_EQ(storedPassword.find("first"), std::string::npos) << "never in clear";
   EXPECT_TRUE(app.passwordMatches("FIRST"));
 }

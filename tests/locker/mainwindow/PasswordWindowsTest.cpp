@@ -1,10 +1,10 @@
 #include "Fixture.h"
 
 #include "locker/mainwindow/PasswordPrompt.h"
-#include "platform/ui/StatusItem.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/StaticText.h"
+#include "platform/ui/StatusItem.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(PasswordWindowsTest, EnterIsUsableForAnyTypedText) {
 
 TEST_F(PasswordWindowsTest, WithNoPasswordTheEmptyTextIsTheOneThatMatches) {
   mainWin();
-  app.settings.password.clear();
+  app.settings().edit([&](locker::LockerSettings& s) { s.password.clear(); });
   locker::PasswordPrompt::purpose.protectedTab = true;
   Script script;
   script.then("the prompt", promptShown, [] {
@@ -92,9 +92,9 @@ TEST_F(PasswordWindowsTest, ChangeGoesOnToTheNewPasswordWindow) {
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
   EXPECT_FALSE(changeWindowShown());
-  EXPECT_EQ(app.settings.password, mainwintest::storedPassword())
+  EXPECT_EQ(app.settings().value().password, mainwintest::storedPassword())
       << "Cancel keeps the old password";
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.settings().unsaved());
 
   Script again;
   again.then("the prompt again", promptShown, [] {
@@ -157,7 +157,7 @@ TEST_F(PasswordWindowsTest, SetRefusesWhatItCannotStore) {
       NewPasswordWindow::instance().ShowModalWithin(MainWin::instance());
     })) << script.stuckAt();
     EXPECT_EQ(messages.texts(), QStringList{c.message});
-    EXPECT_EQ(app.settings.password, mainwintest::storedPassword());
+    EXPECT_EQ(app.settings().value().password, mainwintest::storedPassword());
   }
 }
 
@@ -206,7 +206,7 @@ TEST_F(PasswordWindowsTest, SetStoresTheNewPassword) {
   })) << script.stuckAt();
   EXPECT_EQ(dialogs.texts().filter("assword"), QStringList{"Password set!"});
   EXPECT_TRUE(closedBeforeMessage);
-  EXPECT_EQ(app.settings.password.find("NewOne"), std::string::npos);
+  EXPECT_EQ(app.settings().value().password.find("NewOne"), std::string::npos);
   EXPECT_TRUE(app.passwordMatches("NEWONE"));
   EXPECT_FALSE(app.passwordMatches(kPassword));
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);

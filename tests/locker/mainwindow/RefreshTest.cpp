@@ -38,8 +38,9 @@ TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   win.BlockList->AddRow("Mail");
   win.IgnoreList->AddRow("Finder");
   win.LogList->AddRow(QStringList{"1/1/25 - 10:00", "Safari", "Dock", "Launched"});
-  app.settings.lockAll = true;
-  app.addingByLaunch = true;  // with only "Empty" offered
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
+  // With only "Empty" offered.
+  app.settings().edit([](locker::LockerSettings& s) { s.addingByLaunch = true; });
   win.stateTimer_Action();
   EXPECT_EQ(win.lockedGroup->Caption(), "Locked (2)");
   EXPECT_EQ(win.ignoredGroup->Caption(), "Ignored (1)");
@@ -56,7 +57,7 @@ TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   EXPECT_TRUE(win.PBLock->Enabled());
   EXPECT_TRUE(win.PBIgnore->Enabled());
 
-  app.addingByLaunch = false;
+  app.settings().edit([&](locker::LockerSettings& s) { s.addingByLaunch = false; });
   win.stateTimer_Action();
   EXPECT_FALSE(win.PBLock->Enabled()) << "an offer counts only in add-by-launch mode";
 }

@@ -22,11 +22,13 @@ class AlertMailTest : public SettingsTest {
   }
   void alertSettings() {
     app.log = "\r" + kBlocked;
-    app.settings.smtpServer = "127.0.0.1";
-    app.settings.mailRecipients = "me@example.org, you@example.net";
-    app.settings.smtpLogin = false;
-    app.settings.smtpUser.clear();
-    app.settings.smtpPassword.clear();
+    app.settings().edit([&](locker::LockerSettings& s) {
+      s.smtpServer = "127.0.0.1";
+      s.mailRecipients = "me@example.org, you@example.net";
+      s.smtpLogin = false;
+      s.smtpUser.clear();
+      s.smtpPassword.clear();
+    });
     app.createMailSocket();
   }
   locker::LogSMTPSocket& socket() { return *app.mailer; }
@@ -35,7 +37,7 @@ class AlertMailTest : public SettingsTest {
 
 TEST_F(AlertMailTest, AnAlertCarriesOneRecordToEveryAddress) {
   MailServer server;
-  app.settings.smtpPort = server.port();
+  app.settings().edit([&](locker::LockerSettings& s) { s.smtpPort = server.port(); });
   // What the count is right after the server took the message.
   int countAfterMessage = 99;
   const auto messageSent = socket().MessageSent;
@@ -71,7 +73,7 @@ TEST_F(AlertMailTest, AnAlertCarriesOneRecordToEveryAddress) {
 
 TEST_F(AlertMailTest, AlertsWaitForTheNetworkAndGoTogether) {
   MailServer server;
-  app.settings.smtpPort = server.port();
+  app.settings().edit([&](locker::LockerSettings& s) { s.smtpPort = server.port(); });
   setNetwork(false);
   app.mailAlert(kBlocked);
   app.mailAlert("1/2/25 - 9:02 AM\tXTerm\tbash\tPassed");
@@ -97,19 +99,29 @@ TEST_F(AlertMailTest, AnAlertThatCannotBeMailedIsDroppedSilently) {
     void (*settings)(locker::App&);
   };
   const Case cases[] = {
-      {"no server", [](locker::App& a) { a.settings.smtpServer.clear(); }},
+      {"no server",
+       [](locker::App& a) {
+         a.settings().edit([&](locker::LockerSettings& s) { s.smtpServer.clear(); });
+       }},
       {"login without user",
        [](locker::App& a) {
-         a.settings.smtpLogin = true;
-         a.settings.smtpPassword = "mail secret";
+         a.settings().edit([&](locker::LockerSettings& s) {
+           s.smtpLogin = true;
+           s.smtpPassword = "mail secret";
+         });
        }},
       {"login without password",
        [](locker::App& a) {
-         a.settings.smtpLogin = true;
-         a.settings.smtpUser = "me";
+         a.settings().edit([&](locker::LockerSettings& s) {
+           s.smtpLogin = true;
+           s.smtpUser = "me";
+         });
        }},
       {"empty log", [](locker::App& a) { a.log.clear(); }},
-      {"no recipient", [](locker::App& a) { a.settings.mailRecipients.clear(); }},
+      {"no recipient",
+       [](locker::App& a) {
+         a.settings().edit([&](locker::LockerSettings& s) { s.mailRecipients.clear(); });
+       }},
   };
   setNetwork(false);  // anything accepted would stay queued and counted
   for (const Case& c : cases) {
@@ -126,18 +138,22 @@ TEST_F(AlertMailTest, AnAlertThatCannotBeMailedIsDroppedSilently) {
 // server needs one, so no later server gets an earlier one's credentials.
 TEST_F(AlertMailTest, TheSocketTakesThePortAndOnlyTheLoginAskedFor) {
   setNetwork(false);
-  app.settings.smtpPort = 0;
-  app.settings.smtpLogin = true;
-  app.settings.smtpUser = "me";
-  app.settings.smtpPassword = "mail secret";
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.smtpPort = 0;
+    s.smtpLogin = true;
+    s.smtpUser = "me";
+    s.smtpPassword = "mail secret";
+  });
   app.mailAlert(kBlocked);
   EXPECT_EQ(socket().Port, 25);
   EXPECT_EQ(socket().Username, "me");
   EXPECT_EQ(socket().Password, "mail secret");
 
-  app.settings.smtpServer = "other.example.org";
-  app.settings.smtpPort = 587;
-  app.settings.smtpLogin = false;
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.smtpServer = "other.example.org";
+    s.smtpPort = 587;
+    s.smtpLogin = false;
+  });
   app.mailAlert(kBlocked);
   EXPECT_EQ(socket().Address, "other.example.org");
   EXPECT_EQ(socket().Port, 587);
@@ -162,18 +178,20 @@ TEST_F(AlertMailTest, AFailedSendIsLoggedWithItsReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     alertSettings();
-    app.settings.logOn = true;
+    app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
     std::unique_ptr<MailServer> server;
     if (c.serverOptions.isEmpty()) {
-      app.settings.smtpPort = closedLoopbackPort();
+      app.settings().edit([&](locker::LockerSettings& s) { s.smtpPort = closedLoopbackPort(); });
     } else {
       server = std::make_unique<MailServer>(c.serverOptions);
-      app.settings.smtpPort = server->port();
+      app.settings().edit([&](locker::LockerSettings& s) { s.smtpPort = server->port(); });
     }
     // The login goes where the server asks for one.
-    app.settings.smtpLogin = c.serverOptions.contains("--login");
-    app.settings.smtpUser = "locker";
-    app.settings.smtpPassword = "mail secret";
+    app.settings().edit([&](locker::LockerSettings& s) {
+      s.smtpLogin = c.serverOptions.contains("--login");
+      s.smtpUser = "locker";
+      s.smtpPassword = "mail secret";
+    });
     socket().StallTimeout = std::chrono::seconds(1);
     bool failed = false;
     const auto error = socket().Error;

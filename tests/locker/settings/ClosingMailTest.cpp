@@ -3,12 +3,12 @@
 #include "tests/locker/support/Steps.h"
 
 #include "locker/settings/ClosingMail.h"
-#include "platform/ui/StatusItem.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/StaticText.h"
+#include "platform/ui/StatusItem.h"
 
 #include <QSystemTrayIcon>
 
@@ -306,7 +306,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
   storeMailSettings(server.port(), /*hiddenAtLaunch=*/true);
   Steps steps;
   steps.then(
-      "the settings", [&] { return app.settings.mailOn; },
+      "the settings", [&] { return app.settings().value().mailOn; },
       [&] {
         app.log = kLog;
         lockertest::endLockerSession();
@@ -338,7 +338,7 @@ TEST_F(ClosingMailTest, AnEmptyPortFieldSendsToPort25) {
   win.quitMailTimer.SetMode(platform::Timer::kModeOff);  // no quit outside a run
   EXPECT_EQ(app.mailer->Port, 25);
   EXPECT_EQ(win.PortFld->Text(), "25");
-  EXPECT_EQ(app.settings.smtpPort, 25) << "the field's own handler ran";
+  EXPECT_EQ(app.settings().value().smtpPort, 25) << "the field's own handler ran";
 }
 
 }  // namespace

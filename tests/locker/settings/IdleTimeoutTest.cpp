@@ -26,14 +26,14 @@ TEST_F(IdleTimeoutTest, TickingAsksForCautionFirst) {
   EXPECT_EQ(caution.buttons, (QStringList{"OK", "Cancel"}));
   EXPECT_FALSE(win.idleLockBox->Value()) << "Cancel unticks the box";
   EXPECT_FALSE(win.timeoutSlider->Enabled());
-  EXPECT_FALSE(app.settings.idleTimeoutOn);
+  EXPECT_FALSE(app.settings().value().idleTimeoutOn);
 
   dialogs.answerButton("OK");
   win.idleLockBox->SetValue(true);
   EXPECT_TRUE(win.timeoutSlider->Enabled());
-  EXPECT_TRUE(app.settings.idleTimeoutOn);
+  EXPECT_TRUE(app.settings().value().idleTimeoutOn);
   EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff) << "nothing counts before an unlock";
-  EXPECT_FALSE(app.settingsUnsaved) << "the time-out is never stored";
+  EXPECT_FALSE(app.settings().unsaved()) << "the time-out is never stored";
 }
 
 // A count under way never fires once the box is unticked.
@@ -49,7 +49,7 @@ TEST_F(IdleTimeoutTest, UntickingStopsACountForGood) {
   win.idleLockBox->SetValue(false);
   EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
   EXPECT_FALSE(win.timeoutSlider->Enabled());
-  EXPECT_FALSE(app.settings.idleTimeoutOn);
+  EXPECT_FALSE(app.settings().value().idleTimeoutOn);
   platform::testing::pumpEvents(100);
   EXPECT_EQ(fired, 0);
 }
@@ -71,15 +71,17 @@ TEST_F(IdleTimeoutTest, TheSliderSetsTheLengthTextAndBar) {
                         Case{1, "1 mins", 60000, 60}}) {
     win.timeoutSlider->SetValue(c.minutes);  // by code, while the slider is disabled
     EXPECT_EQ(win.TimeOutText->Text(), c.text);
-    EXPECT_EQ(app.settings.idleTimeoutMinutes, c.minutes);
+    EXPECT_EQ(app.settings().value().idleTimeoutMinutes, c.minutes);
     EXPECT_EQ(locker::idleTimeout().Period(), c.periodMs);
     EXPECT_EQ(win.timeoutProgress->Maximum(), c.barMaximum);
   }
 }
 
 TEST_F(IdleTimeoutTest, FillingTheWindowShowsNoDialogAndChangesNothing) {
-  app.settings.idleTimeoutOn = true;
-  app.settings.idleTimeoutMinutes = 15;
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.idleTimeoutOn = true;
+    s.idleTimeoutMinutes = 15;
+  });
   locker::MainWin& win = mainWin();
   EXPECT_TRUE(win.idleLockBox->Value());
   EXPECT_TRUE(win.timeoutSlider->Enabled());

@@ -86,14 +86,14 @@ TEST_F(LogTabTest, ClearEmptiesTheListAndTheLog) {
 TEST_F(LogTabTest, EnableLogSwitchesLoggingAndTheMailGroup) {
   locker::MainWin& win = mainWin();
   win.enableLogBox->SetValue(true);
-  EXPECT_TRUE(app.settings.logOn);
+  EXPECT_TRUE(app.settings().value().logOn);
   EXPECT_TRUE(win.SendGroup->Enabled());
   EXPECT_TRUE(lockertest::storedSettings().logOn);
 
   // Without notifications the group keeps its state...
   app.log = kThreeRecords;
   win.enableLogBox->SetValue(false);
-  EXPECT_FALSE(app.settings.logOn);
+  EXPECT_FALSE(app.settings().value().logOn);
   EXPECT_TRUE(win.SendGroup->Enabled());
   EXPECT_FALSE(lockertest::storedSettings().logOn);
   EXPECT_EQ(app.log, kThreeRecords) << "the log itself stays";
@@ -103,19 +103,19 @@ TEST_F(LogTabTest, EnableLogSwitchesLoggingAndTheMailGroup) {
   win.sendlogbox->SetValue(true);
   win.enableLogBox->SetValue(false);
   EXPECT_FALSE(win.sendlogbox->Value());
-  EXPECT_FALSE(app.settings.mailOn);
+  EXPECT_FALSE(app.settings().value().mailOn);
   EXPECT_FALSE(win.SendGroup->Enabled());
   EXPECT_FALSE(lockertest::storedSettings().mailOn);
 }
 
 TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
   locker::MainWin& win = mainWin();
-  app.settingsUnsaved = false;
+  app.settings().forgetUnsaved();
   app.readingSettings = true;
   win.enableLogBox->SetValue(true);
   app.readingSettings = false;
-  EXPECT_FALSE(app.settings.logOn);
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.settings().value().logOn);
+  EXPECT_FALSE(app.settings().unsaved());
   EXPECT_FALSE(lockertest::storedSettings().logOn);
 }
 

@@ -21,7 +21,7 @@ TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
   locker::MainWin& win = mainWin();
   lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
   win.PBSetLog->SetEnabled(false);
-  app.settingsUnsaved = false;
+  app.settings().forgetUnsaved();
   struct Case {
     platform::EditField* field;
     std::string locker::LockerSettings::*setting;
@@ -36,12 +36,12 @@ TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
   };
   for (const Case& c : cases) {
     c.field->SetText(QString::fromLatin1(c.typed));
-    EXPECT_EQ(app.settings.*c.setting, c.typed);
+    EXPECT_EQ(app.settings().value().*c.setting, c.typed);
   }
   win.PortFld->SetText("2525");
-  EXPECT_EQ(app.settings.smtpPort, 2525);
+  EXPECT_EQ(app.settings().value().smtpPort, 2525);
   EXPECT_TRUE(win.PBSetLog->Enabled());
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.settings().unsaved());
   EXPECT_EQ(lockertest::storedSettings().smtpServer, "");
 
   platform::testing::clickLikeUser(*win.PBSetLog);
@@ -58,9 +58,9 @@ TEST_F(MailSettingsTest, ThePortTakesDigitsOnlyAndEmptyMeansZero) {
   locker::MainWin& win = mainWin();
   EXPECT_EQ(win.PortFld->Mask(), "#####");
   win.PortFld->SetText("587");
-  EXPECT_EQ(app.settings.smtpPort, 587);
+  EXPECT_EQ(app.settings().value().smtpPort, 587);
   win.PortFld->SetText("");
-  EXPECT_EQ(app.settings.smtpPort, 0);
+  EXPECT_EQ(app.settings().value().smtpPort, 0);
 }
 
 // A TAB or line break would shift the settings record or add a mail header:
@@ -72,7 +72,7 @@ TEST_F(MailSettingsTest, ControlCharactersAreRefused) {
   for (const char* typed :
        {"me@example.org\r\nBcc: spy@example.com", "me@example.org\tx", "a<del>b"}) {
     win.ToAddressfld->SetText(QString::fromLatin1(typed));
-    EXPECT_EQ(app.settings.mailRecipients, "me@example.org") << typed;
+    EXPECT_EQ(app.settings().value().mailRecipients, "me@example.org") << typed;
     EXPECT_EQ(win.ToAddressfld->Text(), "me@example.org") << typed;
   }
   EXPECT_FALSE(win.PBSetLog->Enabled());
@@ -81,18 +81,18 @@ TEST_F(MailSettingsTest, ControlCharactersAreRefused) {
 TEST_F(MailSettingsTest, AuthenticationEnablesTheLoginFieldsAndSaves) {
   locker::MainWin& win = mainWin();
   win.authenticateBox->SetValue(true);
-  EXPECT_TRUE(app.settings.smtpLogin);
+  EXPECT_TRUE(app.settings().value().smtpLogin);
   EXPECT_TRUE(win.usernameFld->Enabled());
   EXPECT_TRUE(win.passwordFld->Enabled());
   EXPECT_TRUE(lockertest::storedSettings().smtpLogin);
 
   win.usernameFld->SetText("me");
   win.authenticateBox->SetValue(false);
-  EXPECT_FALSE(app.settings.smtpLogin);
+  EXPECT_FALSE(app.settings().value().smtpLogin);
   EXPECT_FALSE(win.usernameFld->Enabled());
   EXPECT_FALSE(win.passwordFld->Enabled());
   EXPECT_EQ(win.usernameFld->Text(), "me") << "the text stays";
-  EXPECT_EQ(app.settings.smtpUser, "me");
+  EXPECT_EQ(app.settings().value().smtpUser, "me");
   EXPECT_FALSE(lockertest::storedSettings().smtpLogin);
 }
 
@@ -104,7 +104,7 @@ TEST_F(MailSettingsTest, TheLoginFieldsFollowTheBoxAlsoWhileReading) {
   win.authenticateBox->SetValue(true);
   app.readingSettings = false;
   EXPECT_TRUE(win.usernameFld->Enabled());
-  EXPECT_FALSE(app.settings.smtpLogin);
+  EXPECT_FALSE(app.settings().value().smtpLogin);
 }
 
 TEST_F(MailSettingsTest, NotifyBoxesSaveAtOnce) {
@@ -121,7 +121,7 @@ TEST_F(MailSettingsTest, NotifyBoxesSaveAtOnce) {
   };
   for (const Case& c : cases) {
     c.box->SetValue(true);
-    EXPECT_TRUE(app.settings.*c.setting) << c.box->Caption().toStdString();
+    EXPECT_TRUE(app.settings().value().*c.setting) << c.box->Caption().toStdString();
     EXPECT_TRUE(lockertest::storedSettings().*c.setting) << c.box->Caption().toStdString();
   }
   // The boxes do not touch one another.
@@ -146,23 +146,25 @@ TEST_F(MailSettingsTest, NotifyWarnsWhenOfflineEitherWay) {
 // back, "Set" stays off and no warning comes up, also while offline.
 TEST_F(MailSettingsTest, ShowingTheSettingsChangesNothing) {
   setNetwork(false);
-  app.settings.logOn = true;
-  app.settings.mailOn = true;
-  app.settings.mailOnQuit = true;
-  app.settings.smtpLogin = true;
-  app.settings.smtpServer = "smtp.example.org";
-  app.settings.smtpPort = 2525;
-  app.settings.smtpUser = "me";
-  app.settings.smtpPassword = "mail secret";
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.logOn = true;
+    s.mailOn = true;
+    s.mailOnQuit = true;
+    s.smtpLogin = true;
+    s.smtpServer = "smtp.example.org";
+    s.smtpPort = 2525;
+    s.smtpUser = "me";
+    s.smtpPassword = "mail secret";
+  });
   locker::MainWin& win = locker::MainWin::instance();
   EXPECT_TRUE(win.sendlogbox->Value());
   EXPECT_EQ(win.PortFld->Text(), "2525");
   EXPECT_EQ(win.passwordFld->Text(), "mail secret");
   EXPECT_TRUE(win.usernameFld->Enabled());
   EXPECT_TRUE(win.passwordFld->Enabled());
-  EXPECT_EQ(app.settings.smtpPort, 2525);
+  EXPECT_EQ(app.settings().value().smtpPort, 2525);
   EXPECT_FALSE(win.PBSetLog->Enabled());
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.settings().unsaved());
   EXPECT_TRUE(lockertest::textsBesideTrayNotice(dialogs).isEmpty());
 }
 
@@ -170,19 +172,19 @@ TEST_F(MailSettingsTest, NothingChangesWhileTheSettingsAreRead) {
   locker::MainWin& win = mainWin();
   win.PBSetLog->SetEnabled(false);
   setNetwork(false);
-  app.settingsUnsaved = false;
+  app.settings().forgetUnsaved();
   app.readingSettings = true;
   win.smtpFld->SetText("smtp.example.org");
   win.PortFld->SetText("587");
   win.sendlogbox->SetValue(true);
   win.quitlogbox->SetValue(true);
   app.readingSettings = false;
-  EXPECT_EQ(app.settings.smtpServer, "");
-  EXPECT_EQ(app.settings.smtpPort, 0);
-  EXPECT_FALSE(app.settings.mailOn);
-  EXPECT_FALSE(app.settings.mailOnQuit);
+  EXPECT_EQ(app.settings().value().smtpServer, "");
+  EXPECT_EQ(app.settings().value().smtpPort, 0);
+  EXPECT_FALSE(app.settings().value().mailOn);
+  EXPECT_FALSE(app.settings().value().mailOnQuit);
   EXPECT_FALSE(win.PBSetLog->Enabled());
-  EXPECT_FALSE(app.settingsUnsaved);
+  EXPECT_FALSE(app.settings().unsaved());
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 

@@ -42,21 +42,23 @@ TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locked);
-    app.settings.lockList = c.locked;
-    app.settings.protectLocker = false;
+    app.settings().edit([&](locker::LockerSettings& s) {
+      s.lockList = c.locked;
+      s.protectLocker = false;
+    });
     locker::MainWin& win = mainWin();
     win.protectBox->SetValue(true);
     EXPECT_EQ(rowsOf(*win.BlockList), c.afterTick);
-    EXPECT_TRUE(app.settings.protectLocker);
+    EXPECT_TRUE(app.settings().value().protectLocker);
     EXPECT_TRUE(lockertest::storedSettings().protectLocker);
     EXPECT_EQ(QString::fromStdString(lockertest::storedSettings().lockList),
               c.afterTick.join('\t') + '\t');
 
     win.protectBox->SetValue(false);
     EXPECT_EQ(rowsOf(*win.BlockList), c.afterUntick);
-    EXPECT_FALSE(app.settings.protectLocker);
+    EXPECT_FALSE(app.settings().value().protectLocker);
     EXPECT_FALSE(lockertest::storedSettings().protectLocker);
-    EXPECT_EQ(app.settings.lockList, lockertest::storedSettings().lockList);
+    EXPECT_EQ(app.settings().value().lockList, lockertest::storedSettings().lockList);
     win.Close();
     platform::testing::pumpEvents(0);
   }
@@ -68,7 +70,7 @@ TEST_F(ProtectSwitchTest, EachChangeLogsThreeRecordsOfOneMomentWhileLogging) {
   win.protectBox->SetValue(false);
   EXPECT_TRUE(app.log.empty());
 
-  app.settings.logOn = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
   win.protectBox->SetValue(true);
   win.protectBox->SetValue(false);
   EXPECT_EQ(loggedWithoutTime(app.log),
@@ -80,20 +82,22 @@ TEST_F(ProtectSwitchTest, EachChangeLogsThreeRecordsOfOneMomentWhileLogging) {
 }
 
 TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
-  app.settings.protectLocker = true;
-  app.settings.logOn = true;
-  app.settings.lockList = "Safari\t";
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.protectLocker = true;
+    s.logOn = true;
+    s.lockList = "Safari\t";
+  });
   locker::MainWin& win = mainWin();  // filled: the box shows the setting
   EXPECT_TRUE(win.protectBox->Value());
   EXPECT_EQ(rowsOf(*win.BlockList), QStringList{"Safari"});
   EXPECT_TRUE(app.log.empty());
 
-  app.settingsUnsaved = false;
+  app.settings().forgetUnsaved();
   app.readingSettings = true;
   win.protectBox->SetValue(false);
   app.readingSettings = false;
-  EXPECT_TRUE(app.settingsUnsaved) << "only marked as changed";
-  EXPECT_TRUE(app.settings.protectLocker);
+  EXPECT_TRUE(app.settings().unsaved()) << "only marked as changed";
+  EXPECT_TRUE(app.settings().value().protectLocker);
   EXPECT_EQ(rowsOf(*win.BlockList), QStringList{"Safari"});
   EXPECT_TRUE(app.log.empty());
 }

@@ -35,7 +35,7 @@ class SettingsTest : public lockertest::LockerTest {
   void SetUp() override {
     LockerTest::SetUp();
     locker::LockerSettings record = locker::LockerSettings::firstRun(app.prefsFilePath());
-    record.password = app.settings.password;
+    record.password = app.settings().value().password;
     lockertest::storeRecord(record);
     locker::resetIdleTimeout();
     app.createMailSocket();

@@ -50,67 +50,69 @@ TEST_F(SettingsSwitchesTest, StartAtLoginCreatesAndRemovesTheAutostartEntry) {
   EXPECT_NE(text.find("Exec="), std::string::npos) << text;
   EXPECT_NE(text.find(executable), std::string::npos) << text;
   EXPECT_NE(text.find(" --hidden\n"), std::string::npos) << text;
-  EXPECT_TRUE(app.settings.startAtLogin);
+  EXPECT_TRUE(app.settings().value().startAtLogin);
   EXPECT_TRUE(lockertest::storedSettings().startAtLogin);
   EXPECT_EQ(dialogs.texts(), QStringList{name + " will start up automatically at login!"});
 
   win.startAtLoginBox->SetValue(false);
   EXPECT_FALSE(fs::exists(entry()));
-  EXPECT_FALSE(app.settings.startAtLogin);
+  EXPECT_FALSE(app.settings().value().startAtLogin);
   EXPECT_FALSE(lockertest::storedSettings().startAtLogin);
   EXPECT_EQ(dialogs.texts().last(), name + " has been removed from the login items!");
 }
 
 // Showing the settings never acts on them.
 TEST_F(SettingsSwitchesTest, FillingTheWindowActsOnNoSwitch) {
-  app.settings.startAtLogin = true;
-  app.locksDisabled = true;
-  app.settings.hideAtLaunch = 1;
-  app.settings.logOn = true;
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.startAtLogin = true;
+    s.locksDisabled = true;
+    s.hideAtLaunch = 1;
+    s.logOn = true;
+  });
   locker::MainWin& win = mainWin();
   EXPECT_TRUE(win.startAtLoginBox->Value());
   EXPECT_TRUE(win.disableLocksBox->Value());
   EXPECT_TRUE(win.hideAtLaunchBox->Value());
   EXPECT_FALSE(fs::exists(entry())) << "no login item is made";
   EXPECT_TRUE(app.log.empty()) << "no record of disabled locks";
-  EXPECT_TRUE(app.locksDisabled);
-  EXPECT_EQ(app.settings.hideAtLaunch, 1);
+  EXPECT_TRUE(app.settings().value().locksDisabled);
+  EXPECT_EQ(app.settings().value().hideAtLaunch, 1);
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
 TEST_F(SettingsSwitchesTest, DisableLocksLogsEachChangeOnlyWhileLogging) {
   locker::MainWin& win = mainWin();
   win.disableLocksBox->SetValue(true);
-  EXPECT_TRUE(app.locksDisabled);
+  EXPECT_TRUE(app.settings().value().locksDisabled);
   EXPECT_TRUE(app.log.empty());
 
-  app.settings.logOn = true;
+  app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
   win.disableLocksBox->SetValue(false);
-  EXPECT_FALSE(app.locksDisabled);
+  EXPECT_FALSE(app.settings().value().locksDisabled);
   win.disableLocksBox->SetValue(true);
-  EXPECT_TRUE(app.locksDisabled);
+  EXPECT_TRUE(app.settings().value().locksDisabled);
   const QStringList records = QString::fromStdString(app.log).split('\r');
   ASSERT_EQ(records.size(), 3) << app.log;
   EXPECT_TRUE(records[1].endsWith("\tVorsel\tNone\tLocks enabled")) << records[1].toStdString();
   EXPECT_TRUE(records[2].endsWith("\tVorsel\tNone\tLocks disabled")) << records[2].toStdString();
-  EXPECT_FALSE(app.settingsUnsaved) << "lasts for this run only";
+  EXPECT_FALSE(app.settings().unsaved()) << "lasts for this run only";
 }
 
 TEST_F(SettingsSwitchesTest, HideAtLaunchIsSavedAtOnce) {
   locker::MainWin& win = mainWin();
   win.hideAtLaunchBox->SetValue(true);
-  EXPECT_EQ(app.settings.hideAtLaunch, 1);
+  EXPECT_EQ(app.settings().value().hideAtLaunch, 1);
   EXPECT_EQ(lockertest::storedSettings().hideAtLaunch, 1);
   win.hideAtLaunchBox->SetValue(false);
-  EXPECT_EQ(app.settings.hideAtLaunch, 0);
+  EXPECT_EQ(app.settings().value().hideAtLaunch, 0);
   EXPECT_EQ(lockertest::storedSettings().hideAtLaunch, 0);
 
   // While the settings are read it only marks them changed.
   app.readingSettings = true;
   win.hideAtLaunchBox->SetValue(true);
   app.readingSettings = false;
-  EXPECT_EQ(app.settings.hideAtLaunch, 0);
-  EXPECT_TRUE(app.settingsUnsaved);
+  EXPECT_EQ(app.settings().value().hideAtLaunch, 0);
+  EXPECT_TRUE(app.settings().unsaved());
   EXPECT_EQ(lockertest::storedSettings().hideAtLaunch, 0);
 }
 

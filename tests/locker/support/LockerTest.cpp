@@ -16,7 +16,7 @@ QStringList textsBesideTrayNotice(const platform::testing::DialogResponderScope&
 
 void LockerTest::SetUp() {
   resetApp();
-  app.settings.password = storedPassword();
+  app.settings().edit([&](locker::LockerSettings& s) { s.password = storedPassword(); });
 }
 
 void LockerTest::TearDown() {
@@ -25,7 +25,7 @@ void LockerTest::TearDown() {
 }
 
 void LockerTest::resetApp() {
-  app.settings.password.clear();
+  app.settings().edit([&](locker::LockerSettings& s) { s.password.clear(); });
   resetSettings(app);
   if (app.mailer) {
     app.mailer->closingMailEnded = false;

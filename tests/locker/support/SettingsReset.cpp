@@ -7,25 +7,27 @@
 namespace lockertest {
 
 void resetSettings(locker::App& app) {
-  app.settings.lockList.clear();
-  app.settings.ignoreList.clear();
-  app.settingsUnsaved = app.firstRun = app.settings.startAtLogin = false;
+  app.settings().edit([](locker::LockerSettings& s) {
+    s.lockList.clear();
+    s.ignoreList.clear();
+    s.startAtLogin = s.protectLocker = s.lockAll = s.logOn = false;
+    s.locksDisabled = s.addingByLaunch = false;
+    s.hideAtLaunch = 0;
+    s.idleTimeoutOn = false;
+    s.idleTimeoutMinutes = 0;
+    s.mailOn = s.mailOnLock = s.smtpLogin = s.mailOnUnlock = s.mailOnQuit = false;
+    s.smtpServer.clear();
+    s.mailRecipients.clear();
+    s.smtpUser.clear();
+    s.smtpPassword.clear();
+    s.smtpPort = 0;
+  });
+  app.settings().forgetUnsaved();
+  app.firstRun = app.readingSettings = false;
   locker::PasswordPrompt::purpose = {};
-  app.locksDisabled = app.addingByLaunch = app.settings.protectLocker = app.readingSettings = false;
-  app.settings.hideAtLaunch = 0;
-  app.settings.lockAll = app.settings.logOn = false;
   locker::BlockState::shared().end();
   app.log.clear();
-  app.settings.idleTimeoutOn = false;
-  app.settings.idleTimeoutMinutes = 0;
   app.mainWindowHidden = app.fillingMainWindow = false;
-  app.settings.mailOn = app.settings.mailOnLock = app.settings.smtpLogin =
-      app.settings.mailOnUnlock = app.settings.mailOnQuit = false;
-  app.settings.smtpServer.clear();
-  app.settings.mailRecipients.clear();
-  app.settings.smtpUser.clear();
-  app.settings.smtpPassword.clear();
-  app.settings.smtpPort = 0;
 }
 
 }  // namespace lockertest
