@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 namespace locker {
