@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <set>
 
 namespace platform {
@@ -29,6 +32,40 @@ std::string resolved(const std::string& path) {
 std::string folderOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// An event that carries a file handle need not end where the next one's
+// metadata would be aligned: each record is copied out before it is read.
+template <class Record>
+Record copiedFrom(const char* at) {
+  Record record;
+  std::memcpy(&record, at, sizeof record);
+  return record;
+}
+
+// The watched file whose handle the event's information records carry; empty
+// for a file no longer known.
+std::string fileOfEvent(const char* info, const char* end,
+                        const std::map<std::string, std::string>& fileByHandle) {
+  while (info + sizeof(fanotify_event_info_header) <= end) {
+    const auto header = copiedFrom<fanotify_event_info_header>(info);
+    if (header.len < sizeof header || info + header.len > end) break;
+    if (header.info_type == FAN_EVENT_INFO_TYPE_FID &&
+        header.len >= sizeof(fanotify_event_info_fid) + sizeof(file_handle)) {
+      const char* handleAt = info + offsetof(fanotify_event_info_fid, handle);
+      const auto handle = copiedFrom<file_handle>(handleAt);
+      const std::size_t room = header.len - sizeof(fanotify_event_info_fid) - sizeof(file_handle);
+      if (handle.handle_bytes <= room) {
+        std::string key(info + offsetof(fanotify_event_info_fid, fsid), sizeof(__kernel_fsid_t));
+        key.append(reinterpret_cast<const char*>(&handle.handle_type), sizeof handle.handle_type);
+        key.append(handleAt + sizeof(file_handle), handle.handle_bytes);
+        const auto found = fileByHandle.find(key);
+        if (found != fileByHandle.end()) return found->second;
+      }
+    }
+    info += header.len;
+  }
+  return {};
 }
 
 }  // namespace
@@ -115,39 +152,22 @@ bool ExecWatcher::watch(const std::vector<std::string>& paths) {
 }
 
 void ExecWatcher::readExecutions() {
-  alignas(fanotify_event_metadata) char buffer[8192];
+  char buffer[8192];
   std::vector<std::string> heard;
   for (;;) {
-    ssize_t got = ::read(fanotify_.get(), buffer, sizeof buffer);
+    const ssize_t got = ::read(fanotify_.get(), buffer, sizeof buffer);
     if (got <= 0) break;
-    auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
-    for (; FAN_EVENT_OK(event, got); event = FAN_EVENT_NEXT(event, got)) {
-      if (event->vers != FANOTIFY_METADATA_VERSION) continue;
-      // With FAN_REPORT_FID an event carries the file's handle, not a descriptor.
-      std::string file;
-      const char* info = reinterpret_cast<const char*>(event) + event->metadata_len;
-      const char* end = reinterpret_cast<const char*>(event) + event->event_len;
-      while (file.empty() && info + sizeof(fanotify_event_info_header) <= end) {
-        const auto* header = reinterpret_cast<const fanotify_event_info_header*>(info);
-        if (header->len < sizeof *header || info + header->len > end) break;
-        if (header->info_type == FAN_EVENT_INFO_TYPE_FID &&
-            header->len >= sizeof(fanotify_event_info_fid) + sizeof(file_handle)) {
-          const auto* fid = reinterpret_cast<const fanotify_event_info_fid*>(info);
-          const auto* handle = reinterpret_cast<const file_handle*>(fid->handle);
-          const std::size_t room =
-              header->len - sizeof(fanotify_event_info_fid) - sizeof(file_handle);
-          if (handle->handle_bytes <= room) {
-            std::string key(reinterpret_cast<const char*>(&fid->fsid), sizeof fid->fsid);
-            key.append(reinterpret_cast<const char*>(&handle->handle_type),
-                       sizeof handle->handle_type);
-            key.append(reinterpret_cast<const char*>(handle->f_handle), handle->handle_bytes);
-            auto found = fileByHandle_.find(key);
-            if (found != fileByHandle_.end()) file = found->second;
-          }
-        }
-        info += header->len;
+    const auto length = static_cast<std::size_t>(got);
+    std::size_t at = 0;
+    while (at + sizeof(fanotify_event_metadata) <= length) {
+      const auto event = copiedFrom<fanotify_event_metadata>(buffer + at);
+      if (event.event_len < sizeof event || at + event.event_len > length) break;
+      if (event.vers == FANOTIFY_METADATA_VERSION) {
+        const std::string file = fileOfEvent(buffer + at + event.metadata_len,
+                                             buffer + at + event.event_len, fileByHandle_);
+        if (std::find(heard.begin(), heard.end(), file) == heard.end()) heard.push_back(file);
       }
-      if (std::find(heard.begin(), heard.end(), file) == heard.end()) heard.push_back(file);
+      at += event.event_len;
     }
   }
   for (const std::string& file : heard) emit executed(file);
