@@ -129,8 +129,8 @@ class App : public LockerProgram {
   // Hands the closing mail to the socket with `limit` to end in; false when
   // there is nothing to mail.
   bool startClosingMail(std::chrono::milliseconds limit);
-  // Sends the closing mail and runs the event loop until it has ended or its
-  // time is up.
+  // Sends the closing mail, unless a quit already sends it, and runs the event
+  // loop until it has ended or its time is up.
   void mailLogAndWait(std::chrono::milliseconds limit);
 
   void listenForLaterStarts();

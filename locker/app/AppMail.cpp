@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace locker {
@@ -121,7 +122,13 @@ void App::giveUpClosingMailIfOverdue() {
 }
 
 void App::mailLogAndWait(std::chrono::milliseconds limit) {
-  if (!startClosingMail(limit)) return;
+  if (closingMailUnderWay()) {
+    // A quit already waits for this mail: it goes out once, within the
+    // nearer of the two limits.
+    closingMailDeadline_ = std::min(closingMailDeadline_, std::chrono::steady_clock::now() + limit);
+  } else if (!startClosingMail(limit)) {
+    return;
+  }
   QEventLoop loop;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &loop, [this, &loop] {

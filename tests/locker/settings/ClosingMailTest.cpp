@@ -186,6 +186,26 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
   }
 }
 
+// A session that ends while a quit already waits for its closing mail waits
+// for that mail: the log goes out once.
+TEST_F(ClosingMailTest, TheSessionEndDuringAQuitsMailSendsItOnce) {
+  MailServer server;
+  storeMailSettings(server.port());
+  Steps steps;
+  steps.then(
+      "the main window", [] { return mainShown(); },
+      [&] {
+        app.log = kLog;
+        app.Quit(0);
+        ASSERT_TRUE(app.closingMailUnderWay());
+        lockertest::endLockerSession();
+      });
+  steps.start();
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+  EXPECT_EQ(server.messages().size(), 1u);
+}
+
 // The session ending (SIGTERM at logout) sends the closing mail too, and
 // waits for it at most its limit, with or without a main window.
 TEST_F(ClosingMailTest, TheSessionEndSendsTheClosingMail) {
