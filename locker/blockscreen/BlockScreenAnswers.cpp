@@ -177,9 +177,10 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(LockerProgram& app,
         targets.push_back(std::move(process));
     }
   }
-  // What the block holds stopped goes with it.
+  // What the block holds stopped goes with it, unless it has ended already.
   for (const platform::ProcessInfo& held : HeldApplications::shared().held()) {
-    if (std::find(targets.begin(), targets.end(), held) == targets.end()) targets.push_back(held);
+    if (held.IsRunning() && std::find(targets.begin(), targets.end(), held) == targets.end())
+      targets.push_back(held);
   }
   std::vector<std::string> unended;
   std::vector<std::string> ended;

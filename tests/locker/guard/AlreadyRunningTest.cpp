@@ -14,12 +14,16 @@ using platform::testing::pumpUntil;
 // often starts at login after them): blocked as launches are.
 class AlreadyRunningTest : public ListeningGuardTest {
  protected:
-  // Starts a tool while nothing is locked, so that its launch is only logged.
-  std::unique_ptr<ChildProcess> runningUnlocked(const std::string& path) {
-    const std::size_t before = actions().size();
-    auto tool = launch({path, "600"});
-    EXPECT_TRUE(pumpUntil([&] { return actions().size() == before + 1; }));
-    return tool;
+  // Tools started while nothing is locked, so that their launches are only
+  // logged; the log is empty once they are heard.
+  std::vector<std::unique_ptr<ChildProcess>> runningUnlocked(
+      const std::vector<std::string>& paths) {
+    app.log.clear();
+    std::vector<std::unique_ptr<ChildProcess>> tools;
+    for (const std::string& path : paths) tools.push_back(launch({path, "600"}));
+    EXPECT_TRUE(pumpUntil([&] { return actions().size() == paths.size(); }));
+    app.log.clear();
+    return tools;
   }
 };
 
@@ -31,12 +35,13 @@ TEST_F(AlreadyRunningTest, LockedApplicationsRunningAtStartAreBlocked) {
     const char* how = withPassword ? "password" : "cancel";
     app.settings().edit([](locker::LockerSettings& s) { s.lockList.clear(); });
     state().timedApplications.clear();
-    auto running = runningUnlocked(apps::lockedToolPath());
-    auto leftStopped = runningUnlocked(apps::lockedToolPath());
-    auto other = runningUnlocked(apps::otherToolPath());
+    auto tools =
+        runningUnlocked({apps::lockedToolPath(), apps::lockedToolPath(), apps::otherToolPath()});
+    ChildProcess* running = tools[0].get();
+    ChildProcess* leftStopped = tools[1].get();
+    ChildProcess* other = tools[2].get();
     ::kill(leftStopped->pid(), SIGSTOP);
     ASSERT_TRUE(pumpUntil([&] { return leftStopped->stopped(); }));
-    app.log.clear();
     app.settings().edit(
         [&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
 
@@ -69,8 +74,8 @@ TEST_F(AlreadyRunningTest, LockedApplicationsRunningAtStartAreBlocked) {
 // Under "Lock all applications" the desktop itself runs among what runs
 // already: nothing is blocked at start, on the lock list or not.
 TEST_F(AlreadyRunningTest, LockAllLeavesRunningApplicationsAlone) {
-  auto running = runningUnlocked(apps::lockedToolPath());
-  app.log.clear();
+  auto tools = runningUnlocked({apps::lockedToolPath()});
+  ChildProcess* running = tools[0].get();
   app.settings().edit([&](locker::LockerSettings& s) {
     s.lockAll = true;
     s.lockList = apps::kLockedTool + "\t\t";
