@@ -1,7 +1,10 @@
 #include "locker/app/App.h"
+#include "locker/blockscreen/LaunchGuard.h"
 #include "locker/core/FileTypes.h"
 #include "locker/launch/BlockState.h"
+#include "locker/launch/HeldApplications.h"
 #include "locker/launch/IdleTimeout.h"
+#include "locker/launch/LogEntry.h"
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/settings/ClosingMail.h"
@@ -99,6 +102,8 @@ void App::Open() {
   createStatusMenu();
   if (prefsExist && !setAsideUnreadableSettings()) {
     readSettings();
+    // Often started at login after other programs: what it locks may run already.
+    blockLockedAlreadyRunning();
   } else {
     writeFirstRunSettings();
   }
@@ -110,6 +115,11 @@ void App::Close() {
 
 void App::endSession() {
   sessionEnding_ = true;
+  // What a block holds never outlives it: ended as Cancel ends it, in the log
+  // before the closing mail goes out.
+  const platform::Date when;
+  for (const platform::ProcessInfo& process : HeldApplications::shared().end())
+    appendLog(*this, {when, process.Name(), process.LaunchProcess().Name(), "Cancelled"});
   Quit(0);
 }
 

@@ -5,6 +5,7 @@
 #include "locker/blockscreen/CoverWindow.h"
 #include "locker/blockscreen/LaunchGuard.h"
 #include "locker/launch/BlockState.h"
+#include "locker/launch/HeldApplications.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/EditField.h"
@@ -57,6 +58,8 @@ void BlockScreen::raise(const platform::ProcessInfo& launch) {
     // Never a block claimed that did not come up, nor covers without one,
     // which would only hide the other screens.
     if (!BlockScreenWindow::exists()) {
+      // Nothing held may run on without the block over it.
+      HeldApplications::shared().end();
       state.end();
       if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
     }

@@ -2,6 +2,7 @@
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/IdleRelock.h"
 #include "locker/launch/BlockState.h"
+#include "locker/launch/HeldApplications.h"
 #include "locker/launch/LogEntry.h"
 #include "locker/launch/NameMatch.h"
 #include "locker/launch/RunningApps.h"
@@ -88,6 +89,9 @@ void BlockScreenWindow::unlock() {
     return;
   }
   const std::optional<platform::ProcessInfo> blocked = blockedApplication();
+  // Everything held under this block runs on, as let through as the blocked one.
+  for (const platform::ProcessInfo& resumed : HeldApplications::shared().release())
+    addTimedApplication(resumed.Name());
   if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
   if (app.settings().value().idleTimeoutOn) {
     app.startTimeoutCount();
@@ -141,6 +145,7 @@ void BlockScreenWindow::refuse() {
     unended = refuseOnce(app, when, ended);
     if (unended.empty()) break;
   }
+  HeldApplications::shared().forgetAll();
   // The block screen stays over the refused applications until they have
   // gone, so their windows never show.
   awaitGone(ended.processes, ended.windows);
@@ -172,6 +177,11 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(LockerProgram& app,
         targets.push_back(std::move(process));
     }
   }
+  // What the block holds stopped goes with it, unless it has ended already.
+  for (const platform::ProcessInfo& held : HeldApplications::shared().held()) {
+    if (held.IsRunning() && std::find(targets.begin(), targets.end(), held) == targets.end())
+      targets.push_back(held);
+  }
   std::vector<std::string> unended;
   std::vector<std::string> ended;
   for (const platform::ProcessInfo& process : targets) {
@@ -179,6 +189,7 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(LockerProgram& app,
         platform::X11Windows::shared().windowsOf(process.pid());
     const int result = killProcess(process);
     if (result == 0 || result == ESRCH) {
+      HeldApplications::shared().forget(process);
       gone.processes.push_back(process);
       for (const platform::X11Windows::ClientWindow& window : windows)
         gone.windows.push_back(window.id);

@@ -5,6 +5,7 @@
 #include "locker/blockscreen/PointerMover.h"
 #include "locker/blockscreen/StackBelow.h"
 #include "locker/launch/BlockState.h"
+#include "locker/launch/HeldApplications.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/core/Guarded.h"
 #include "platform/system/X11Windows.h"
@@ -195,6 +196,9 @@ void BlockScreenWindow::Open_Event() {
 void BlockScreenWindow::Close_Event() {
   keepInFront.SetMode(platform::Timer::kModeOff);
   grab_.release();
+  // Closed without the password (the program quitting, a refusal whose kill
+  // failed): nothing it held may run on uncovered.
+  HeldApplications::shared().end();
   BlockState::shared().end();
   // The next block comes up as fast as this one did.
   QTimer::singleShot(0, qApp, [] { platform::guarded([] { prepare(); }); });

@@ -2,7 +2,9 @@
 
 #include "locker/blockscreen/BlockScreen.h"
 #include "locker/launch/BlockState.h"
+#include "locker/launch/HeldApplications.h"
 #include "locker/launch/IdleTimeout.h"
+#include "locker/launch/NameMatch.h"
 #include "locker/launch/RunningApps.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/LockerProgram.h"
@@ -22,6 +24,14 @@ void relockIdleApplications() {
     // Nothing let through runs any more: there is nothing to lock.
     if (still == state.timedApplications.end()) return;
     state.blockedName = *still;
+  }
+  // Held as a locked launch is, each copy that Cancel would end.
+  for (const platform::ProcessInfo& process : running) {
+    const bool timed =
+        sameName(process.Name(), state.blockedName) ||
+        std::any_of(state.timedApplications.begin(), state.timedApplications.end(),
+                    [&](const std::string& name) { return sameName(process.Name(), name); });
+    if (timed) HeldApplications::shared().hold(process);
   }
   BlockScreen::shared().raise();
 }

@@ -73,6 +73,10 @@ void startLaunchGuard(LockerProgram& app) {
 
 void stopLaunchGuard() { listener().reset(); }
 
+void blockLockedAlreadyRunning() {
+  if (listener()) listener()->blockLockedAlreadyRunning();
+}
+
 LaunchListener* launchListener() { return listener().get(); }
 
 }  // namespace locker

@@ -12,6 +12,9 @@ class LaunchListener;
 void createLaunchGuard(LockerProgram& app);
 void startLaunchGuard(LockerProgram& app);
 void stopLaunchGuard();
+// Once the settings are read at start-up: the locked applications already
+// running are blocked (LaunchListener::blockLockedAlreadyRunning).
+void blockLockedAlreadyRunning();
 
 // The listener while the guard runs; nullptr before it is made.
 LaunchListener* launchListener();

@@ -1,8 +1,10 @@
 // The launch decision: what the guard does with every application that starts.
 #include "locker/launch/BlockState.h"
+#include "locker/launch/HeldApplications.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/launch/LaunchRule.h"
 #include "locker/launch/LogEntry.h"
+#include "locker/launch/RunningApps.h"
 
 #include <unistd.h>
 
@@ -57,6 +59,30 @@ void LaunchListener::decide(const platform::ProcessInfo& process, bool asAtItsSt
   if (verdict.turnAway && turnAway(process, name, launcher)) return;
   if (verdict.block) block(process, launcher);
   if (verdict.offer) OfferApplication(name);
+}
+
+void LaunchListener::blockLockedAlreadyRunning() {
+  const LockSettings settings = lockSettings();
+  if (settings.lockAll) return;
+  for (const platform::ProcessInfo& process : runningApplications()) {
+    if (process.pid() == getpid()) continue;
+    const std::string name = process.Name();
+    const LaunchVerdict verdict =
+        decideLaunch({.name = name,
+                      .role = process.Role(),
+                      .application = process.MacType() == kApplicationType,
+                      .lockerItself = name == lockerName},
+                     settings);
+    if (!verdict.block) continue;
+    const std::string launcher = process.LaunchProcess().Name();
+    if (!BlockState::shared().blockScreenUp()) {
+      block(process, launcher);
+    } else if (HeldApplications::shared().hold(process)) {
+      // Under the block already up: the password lets it run on with the
+      // blocked one, Cancel ends it with it.
+      Logged({platform::Date(), name, launcher, "Blocked"});
+    }
+  }
 }
 
 void LaunchListener::ExecutableStarting(const std::string& file) {
@@ -121,6 +147,8 @@ bool LaunchListener::turnAway(const platform::ProcessInfo& process, const std::s
 }
 
 void LaunchListener::block(const platform::ProcessInfo& process, const std::string& launcher) {
+  // Stopped first: its window must not be used while the block comes up.
+  HeldApplications::shared().hold(process);
   const LogEntry blocked{platform::Date(), process.Name(), launcher, "Blocked"};
   Logged(blocked);
   BlockState::shared().blockedName = process.Name();

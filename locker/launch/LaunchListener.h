@@ -82,6 +82,13 @@ class LaunchListener : public platform::AppEvents {
   // block screen comes or goes; settings changes pace it themselves.
   void paceScan();
 
+  // At start-up, once the settings are read: the locked applications that run
+  // already in this session are blocked as their launches are, all held under
+  // one block; so is one left stopped by a run of the locker that died. Only
+  // the lock list counts: with "Lock all applications" the desktop itself runs
+  // among them, and they are left alone.
+  void blockLockedAlreadyRunning();
+
   // The name of the process launched last (the Protect tab's Lock and Ignore
   // log it).
   const std::string& lastLaunched() const { return lastLaunched_; }

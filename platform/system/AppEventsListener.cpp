@@ -4,6 +4,7 @@
 #include "platform/system/AppEvents.h"
 #include "platform/system/DesktopEntries.h"
 #include "platform/system/ProcessInfoFiles.h"
+#include "platform/system/ProgramLoader.h"
 #include "platform/system/SessionPlace.h"
 #include "platform/system/X11Windows.h"
 
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -56,6 +59,9 @@ AppEventsListener::AppEventsListener(AppEvents& owner) : owner_(owner) {
   execRetry_.setTimerType(Qt::PreciseTimer);
   connect(&execRetry_, &QTimer::timeout, this, &AppEventsListener::catchExecutions);
   connect(&execWatcher_, &ExecWatcher::executed, this, &AppEventsListener::onExecuted);
+  startingScan_.setSingleShot(true);
+  startingScan_.setTimerType(Qt::PreciseTimer);
+  connect(&startingScan_, &QTimer::timeout, this, &AppEventsListener::scanForStartingProgram);
 }
 
 AppEventsListener::~AppEventsListener() = default;
@@ -75,8 +81,42 @@ void AppEventsListener::listen() {
   scanTimer_.start();
 }
 
+// A renamed copy of a watched executable, or one run from memory, opens no
+// watched file, but it starts through the same program loader: the loader's
+// start sets off scans that find it long before it can map a window.
 bool AppEventsListener::watchExecutables(const std::vector<std::string>& paths) {
-  return execWatcher_.watch(paths);
+  watched_.clear();
+  loaders_.clear();
+  for (const std::string& path : paths) {
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), std::free);
+    if (real) watched_.emplace_back(real.get());
+    std::string loader = programLoaderOf(path);
+    if (!loader.empty()) loaders_.insert(std::move(loader));
+  }
+  std::vector<std::string> files = paths;
+  files.insert(files.end(), loaders_.begin(), loaders_.end());
+  return execWatcher_.watch(files);
+}
+
+// The loader is opened inside the exec, before the process shows its new
+// program: the first scan comes once the event loop turns again.
+void AppEventsListener::onProgramStarting() {
+  startingScans_ = 0;
+  if (!startingScan_.isActive()) startingScan_.start(0);
+}
+
+// Again after 2, 4 ... ms, then every process is read again for an exec in
+// a process seen long ago. Starts heard meanwhile begin the round anew.
+void AppEventsListener::scanForStartingProgram() {
+  scan();
+  if (++startingScans_ < kExecRetries) {
+    startingScan_.start(1 << startingScans_);
+  } else {
+    for (const ProcScanner::Record& record : scanner_.rereadAll()) {
+      nameAgain(record.pid, record.startTime);
+    }
+  }
+  deliver();
 }
 
 void AppEventsListener::onScanTimer() {
@@ -86,6 +126,10 @@ void AppEventsListener::onScanTimer() {
 
 void AppEventsListener::onExecuted(const std::string& file) {
   if (!listening_) return;
+  if (loaders_.contains(file)) {
+    onProgramStarting();
+    return;
+  }
   if (std::find(pendingExecutions_.begin(), pendingExecutions_.end(), file) ==
       pendingExecutions_.end()) {
     pendingExecutions_.push_back(file);
@@ -223,7 +267,6 @@ void AppEventsListener::scan() {
 void AppEventsListener::learn(const std::vector<ProcScanner::Record>& started) {
   uid_t me = getuid();
   std::shared_ptr<const DesktopEntries::Snapshot> entries = DesktopEntries::shared().snapshot();
-  X11Windows& windows = X11Windows::shared();
   std::vector<const ProcScanner::Record*> mine;
   // All are named before any launcher is looked up: a parent may come later in the list.
   for (const ProcScanner::Record& record : started) {
@@ -231,7 +274,7 @@ void AppEventsListener::learn(const std::vector<ProcScanner::Record>& started) {
     // Taken in already from its exec.
     auto seen = known_.find(record.pid);
     if (seen != known_.end() && seen->second.process.startTime() == record.startTime) continue;
-    ProcessName name = nameProcess(record.pid, *entries, &windows);
+    ProcessName name = this->name(record.pid, *entries);
     known_[record.pid] = Known{ProcessInfo(record.pid, record.startTime, std::move(name), {}),
                                false, false, baseline_};
     mine.push_back(&record);
@@ -273,9 +316,15 @@ void AppEventsListener::nameAgain(pid_t pid, std::uint64_t startTime) {
     return;
   }
   ProcessInfo launcher = known.process.LaunchProcess();
-  ProcessName name = nameProcess(pid, *DesktopEntries::shared().snapshot(), &X11Windows::shared());
+  ProcessName name = this->name(pid, *DesktopEntries::shared().snapshot());
   known.process = ProcessInfo(pid, startTime, std::move(name), launcher);
   settle(known);
+}
+
+ProcessName AppEventsListener::name(pid_t pid, const DesktopEntries::Snapshot& entries) {
+  ProcessName named = nameProcess(pid, entries, &X11Windows::shared());
+  if (!watched_.empty()) nameAsCopy(pid, named, watched_, entries);
+  return named;
 }
 
 ProcessInfo AppEventsListener::launcherOf(const ProcScanner::Record& record) const {

@@ -130,6 +130,16 @@ int ProcessInfo::KillProcess() const {
   return process ? process->sendSignal(SIGKILL) : ESRCH;
 }
 
+int ProcessInfo::StopProcess() const {
+  std::shared_ptr<const Pidfd> process = this->process();
+  return process ? process->sendSignal(SIGSTOP) : ESRCH;
+}
+
+int ProcessInfo::ContinueProcess() const {
+  std::shared_ptr<const Pidfd> process = this->process();
+  return process ? process->sendSignal(SIGCONT) : ESRCH;
+}
+
 int ProcessInfo::BringToFront() const {
   if (!IsRunning()) return ESRCH;
   for (const X11Windows::ClientWindow& window : X11Windows::shared().windowsOf(data_->pid)) {

@@ -52,6 +52,11 @@ class ProcessInfo {
   int QuitProcess() const;
   // SIGKILL. 0 when sent, else an errno value as for QuitProcess.
   int KillProcess() const;
+  // SIGSTOP: it neither runs nor handles its windows' input until
+  // ContinueProcess (SIGCONT), and stays stopped if this program ends
+  // first. 0 when sent, else an errno value as for QuitProcess.
+  int StopProcess() const;
+  int ContinueProcess() const;
   // Activates its first top-level window. 0 when asked, else ESRCH.
   int BringToFront() const;
   bool IsRunning() const;

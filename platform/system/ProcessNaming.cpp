@@ -1,10 +1,18 @@
 #include "platform/system/ProcessNaming.h"
 
+#include "platform/system/Pidfd.h"
 #include "platform/system/ProcessInfoFiles.h"
 #include "platform/system/X11Windows.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace platform {
@@ -115,6 +123,28 @@ std::string scriptOf(pid_t pid, const std::vector<std::string>& commandLine) {
   return realPath(script);
 }
 
+bool sameBytes(int a, int b, std::uint64_t size) {
+  std::array<char, 65536> left{}, right{};
+  for (std::uint64_t at = 0; at < size;) {
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left.size(), size - at));
+    if (::pread(a, left.data(), wanted, static_cast<off_t>(at)) != static_cast<ssize_t>(wanted) ||
+        ::pread(b, right.data(), wanted, static_cast<off_t>(at)) != static_cast<ssize_t>(wanted) ||
+        std::memcmp(left.data(), right.data(), wanted) != 0)
+      return false;
+    at += wanted;
+  }
+  return true;
+}
+
+// The system's own program folders: a program there is what it is, even
+// when a watched program is a copy of it.
+bool installedLocation(std::string_view path) {
+  for (std::string_view folder : {"/usr/", "/bin/", "/sbin/", "/lib", "/opt/"}) {
+    if (path.starts_with(folder)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> desktopIdsOfUnit(std::string_view unit) {
@@ -202,6 +232,41 @@ ProcessName nameProcess(pid_t pid, const DesktopEntries::Snapshot& entries, X11W
   result.isApplication = entry != nullptr || result.hasWindow;
   if (result.isApplication) result.type = "APPL";
   return result;
+}
+
+void nameAsCopy(pid_t pid, ProcessName& name, const std::vector<std::string>& programs,
+                const DesktopEntries::Snapshot& entries) {
+  if (name.rule != ProcessName::Rule::None || name.executable.empty() ||
+      installedLocation(name.executable) || isScriptInterpreter(fileNameOf(name.executable)))
+    return;
+  char path[32];
+  std::snprintf(path, sizeof path, "/proc/%d/exe", static_cast<int>(pid));
+  OwnedFd exe(::open(path, O_RDONLY | O_CLOEXEC));
+  struct stat seen {};
+  if (!exe.valid() || ::fstat(exe.get(), &seen) != 0 || !S_ISREG(seen.st_mode)) return;
+  const DesktopEntry* found = nullptr;
+  for (const std::string& program : programs) {
+    OwnedFd original(::open(program.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat kept {};
+    if (!original.valid() || ::fstat(original.get(), &kept) != 0 || kept.st_size != seen.st_size)
+      continue;
+    const DesktopEntry* entry = entries.byExecutable(program);
+    if (entry == nullptr || (found != nullptr && found->name == entry->name)) continue;
+    const bool sameFile = kept.st_dev == seen.st_dev && kept.st_ino == seen.st_ino;
+    if (!sameFile &&
+        !sameBytes(exe.get(), original.get(), static_cast<std::uint64_t>(seen.st_size)))
+      continue;
+    // Bytes that programs of different applications share name none of them.
+    if (found != nullptr) return;
+    found = entry;
+  }
+  if (found == nullptr) return;
+  name.name = found->name;
+  name.desktopId = found->id;
+  name.role = found->role;
+  name.isApplication = true;
+  name.type = "APPL";
+  name.rule = ProcessName::Rule::Copy;
 }
 
 }  // namespace platform

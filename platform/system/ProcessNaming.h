@@ -23,6 +23,7 @@ struct ProcessName {
     WindowClass,        // its window's WM_CLASS against StartupWMClass
     Executable,         // its executable (or script) against TryExec / Exec
     CommandName,        // comm against the Exec program's file name
+    Copy,               // its executable a copy of a watched program (nameAsCopy)
   };
 
   // A process of the current user that an installed entry names or that maps a
@@ -49,6 +50,15 @@ struct ProcessName {
 // connection. Main thread only.
 ProcessName nameProcess(pid_t pid);
 ProcessName nameProcess(pid_t pid, const DesktopEntries::Snapshot& entries, X11Windows* windows);
+
+// A process no rule named whose executable is a copy of one of `programs`
+// (resolved paths): renamed, elsewhere, or run from memory, with the same
+// bytes. It is named as that program's entry names it. A program in the
+// system's own folders is never taken for a copy, and bytes that programs of
+// different applications share name none of them. Only the few programs
+// given are compared: a copy of any other program stays a copy.
+void nameAsCopy(pid_t pid, ProcessName& name, const std::vector<std::string>& programs,
+                const DesktopEntries::Snapshot& entries);
 
 // The desktop ids a systemd unit name may carry, most likely first:
 // app[-<launcher>]-<id>-<random>.scope and app[-<launcher>]-<id>[@<random>].service,

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <string>
 
 namespace guardtest {
 
@@ -20,6 +22,15 @@ bool ChildProcess::running() {
   int status = 0;
   if (waitpid(pid_, &status, WNOHANG) == pid_) reaped_ = true;
   return !reaped_;
+}
+
+bool ChildProcess::stopped() const {
+  if (pid_ <= 0 || reaped_) return false;
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t end = line.rfind(')');
+  return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'T';
 }
 
 bool ChildProcess::waitForExit(int timeoutMs) {

@@ -21,6 +21,8 @@ class ChildProcess {
   bool started() const { return pid_ > 0; }
   // Not yet ended; an ended child is reaped here.
   bool running();
+  // Stopped (SIGSTOP), not ended.
+  bool stopped() const;
   // Runs the event loop until the child has ended or the time is up.
   bool waitForExit(int timeoutMs = 5000);
   // Ends it at once (SIGKILL) and reaps it.

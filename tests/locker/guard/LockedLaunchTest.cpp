@@ -127,6 +127,28 @@ TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
   EXPECT_EQ(locker::idleTimeout().Mode(), platform::Timer::kModeOff) << "the time-out is off";
 }
 
+// The blocked launch is held stopped behind the block screen from the moment
+// it is known: the password lets it run on, Cancel ends it as it is.
+TEST_F(LockedLaunchTest, BlockedLaunchIsHeldStoppedUntilAnswered) {
+  app.settings().edit([&](locker::LockerSettings& s) { s.lockList = apps::kLockedTool + "\t\t"; });
+  for (const bool withPassword : {true, false}) {
+    const char* how = withPassword ? "password" : "cancel";
+    auto tool = launch({apps::lockedToolPath(), "600"});
+    ASSERT_TRUE(waitForBlock(apps::kLockedTool)) << how;
+    ASSERT_TRUE(pumpUntil([] { return !blockScreen()->launchAwaited; })) << how;
+    EXPECT_TRUE(pumpUntil([&] { return tool->stopped(); })) << how;
+    if (withPassword) {
+      answer(kPassword);
+      EXPECT_TRUE(pumpUntil([&] { return !tool->stopped(); })) << how;
+      EXPECT_TRUE(tool->running()) << how;
+    } else {
+      cancel();
+      EXPECT_TRUE(tool->waitForExit()) << how;
+    }
+    EXPECT_FALSE(state().blockScreenUp()) << how;
+  }
+}
+
 // Typed keys reach the password field whatever has the focus, Return is OK
 // and one Escape is one refusal.
 TEST_F(LockedLaunchTest, KeyboardAnswersTheBlockScreen) {

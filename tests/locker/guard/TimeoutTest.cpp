@@ -50,9 +50,11 @@ TEST_F(TimeoutTest, RunningOutLocksTheApplicationAgain) {
   locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   EXPECT_TRUE(blockScreen()->message->Text().contains("Locked Tool"));
+  EXPECT_TRUE(pumpUntil([&] { return tool->stopped(); })) << "held behind the block screen";
   EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
   answer(kPassword);
   EXPECT_FALSE(state().blockScreenUp());
+  EXPECT_TRUE(pumpUntil([&] { return !tool->stopped(); })) << "runs on";
   EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeSingle);
   EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kLockedTool})
       << "listed once";
@@ -98,6 +100,8 @@ TEST_F(TimeoutTest, CancelEndsEveryTimedApplication) {
   app.log.clear();
   locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
+  EXPECT_TRUE(pumpUntil([&] { return tool->stopped() && other->stopped(); }))
+      << "every application let through is held behind the block screen";
   cancel();
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_TRUE(other->waitForExit());

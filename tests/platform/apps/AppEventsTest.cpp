@@ -159,4 +159,17 @@ TEST_F(AppEventsTest, WatchedExecutableLaunchIsTold) {
   EXPECT_EQ(events.launchOf(app.pid())->Name(), "Events App");
 }
 
+// A copy of a watched executable elsewhere (the same bytes) is a launch of
+// its application.
+TEST_F(AppEventsTest, CopyOfAWatchedExecutableIsItsApplication) {
+  InstalledEntry entry("vorsel-events-app.desktop", {"Name=Events App", "Exec=" + app_});
+  ASSERT_TRUE(entry.seen());
+  RecordingEvents events;
+  events.Listen();
+  events.watchExecutables({app_});
+  ChildProcess copy({tool_, "300"});
+  ASSERT_TRUE(pumpUntil([&] { return events.launchesOf(copy.pid()) > 0; }));
+  EXPECT_EQ(events.launchOf(copy.pid())->Name(), "Events App");
+}
+
 }  // namespace

@@ -137,6 +137,58 @@ TEST_F(ProcessNamingTest, ProgramSharedByEntriesOfDifferentApplicationsNamesNone
   EXPECT_FALSE(platform::nameProcess(child.pid()).isApplication);
 }
 
+// A copy of a watched program is named as it, whatever the copy is called
+// and wherever it lies: renamed in another folder, or run from memory. A
+// program of the same size with other bytes, or one in the system's own
+// folders, is no copy.
+TEST_F(ProcessNamingTest, CopyOfAWatchedProgramIsNamedAsIt) {
+  const std::string app = sleeper("vorsel-copied-app");
+  InstalledEntry entry("vorsel-copied.desktop", {"Name=Copied App", "Exec=" + app});
+  ASSERT_TRUE(entry.seen());
+  const std::vector<std::string> watched = {std::filesystem::canonical(app).string()};
+
+  ChildProcess renamed({sleeper("vorsel-renamed-copy"), "300"});
+  ASSERT_TRUE(runs(renamed, "vorsel-renamed-copy"));
+  ChildProcess fromMemory({"/usr/bin/python3", "-c",
+                           "import os, sys\n"
+                           "fd = os.memfd_create('copy')\n"
+                           "os.write(fd, open(sys.argv[1], 'rb').read())\n"
+                           "os.execve(fd, ['copy', '300'], os.environ)",
+                           app});
+  ASSERT_TRUE(pumpUntil([&] {
+    return platform::procfs::readExecutable(fromMemory.pid()).starts_with("/memfd:") &&
+           !platform::procfs::readCommandLine(fromMemory.pid()).empty();
+  }));
+  std::string lookalike = bin("vorsel-lookalike");
+  copyFile(app, lookalike);
+  {
+    std::fstream bytes(lookalike, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(-1, std::ios::end);
+    bytes.put('\x7f');
+  }
+  ChildProcess other({lookalike, "300"});
+  ASSERT_TRUE(runs(other, "vorsel-lookalike"));
+  ChildProcess system({"/bin/sleep", "300"});
+  ASSERT_TRUE(runs(system, "sleep"));
+
+  const struct {
+    const char* what;
+    pid_t pid;
+    bool copy;
+  } cases[] = {{"renamed", renamed.pid(), true},
+               {"run from memory", fromMemory.pid(), true},
+               {"other bytes", other.pid(), false},
+               {"in the system's folders", system.pid(), false}};
+  for (const auto& c : cases) {
+    ProcessName name = platform::nameProcess(c.pid);
+    ASSERT_EQ(name.rule, Rule::None) << c.what;
+    platform::nameAsCopy(c.pid, name, watched, *platform::DesktopEntries::shared().snapshot());
+    EXPECT_EQ(name.isApplication, c.copy) << c.what;
+    EXPECT_EQ(name.rule, c.copy ? Rule::Copy : Rule::None) << c.what;
+    if (c.copy) EXPECT_EQ(name.name, "Copied App") << c.what;
+  }
+}
+
 // The unit names systemd and desktop launchers give an application's processes.
 TEST(DesktopIdsOfUnit, ReadsTheApplicationIdOfScopesAndServices) {
   struct Case {
