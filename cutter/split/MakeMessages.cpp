@@ -95,6 +95,12 @@ QString diskFullMessage(const platform::FolderItem& folder) {
       .arg(pathOf(folder));
 }
 
+QString outOfMemoryMessage() {
+  return QStringLiteral(
+      "Memory ran out while a part was being converted. Please quit other programs and try "
+      "again. The split has stopped.");
+}
+
 QString nothingWrittenMessage() { return QStringLiteral("No part file was written."); }
 
 }  // namespace cutter

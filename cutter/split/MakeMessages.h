@@ -28,6 +28,7 @@ QString sourceUnreadableMessage(const platform::FolderItem& source);
 QString outputFolderGoneMessage(const platform::FolderItem& folder);
 QString outputFolderNotWritableMessage(const platform::FolderItem& folder);
 QString diskFullMessage(const platform::FolderItem& folder);
+QString outOfMemoryMessage();
 
 // A split that ran to its end without writing a single part file.
 QString nothingWrittenMessage();

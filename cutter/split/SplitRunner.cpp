@@ -1,11 +1,13 @@
 #include "cutter/split/SplitRunner.h"
 
 #include "cutter/naming/OutputNames.h"
+#include "cutter/split/MakeMessages.h"
 #include "cutter/split/TemporaryPartMovie.h"
 #include "cutter/split/WholeSplitFailure.h"
 #include "platform/core/Errors.h"
 
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 namespace cutter {
@@ -30,6 +32,8 @@ QString guardMessage(const std::exception_ptr& error) {
     return QStringLiteral("Sorry, an Out of Bounds exception occurred.");
   } catch (const platform::TypeMismatchException&) {
     return QStringLiteral("Sorry, a type mismatch exception occurred.");
+  } catch (const std::bad_alloc&) {
+    return outOfMemoryMessage();
   } catch (...) {
     return {};
   }

@@ -32,7 +32,7 @@ struct SplitEvents {
 // part per marker, each part cut and written by the part exporter it was
 // given, its temporary part movie removed after it. A part that fails for a
 // cause every later part would meet too (the source unreadable, the output
-// folder gone or not writable, the disk full) abandons the split with one
+// folder gone or not writable, the disk full, memory run out) abandons the split with one
 // message. A stop (quit, window closed) abandons the part under way and
 // leaves no part file of it. However it ends, an output folder the split
 // made is removed when it holds nothing.

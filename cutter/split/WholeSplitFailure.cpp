@@ -28,6 +28,7 @@ QString wholeSplitFailure(const SplitJob& job, int partError) {
     return outputFolderNotWritableMessage(job.folder);
   if (partError == platform::code(platform::MediaError::DiskFull))
     return diskFullMessage(job.folder);
+  if (partError == platform::code(platform::MediaError::OutOfMemory)) return outOfMemoryMessage();
   return {};
 }
 

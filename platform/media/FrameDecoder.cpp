@@ -49,20 +49,23 @@ bool FrameDecoder::receive(AVFrame* frame) {
     if (received == AVERROR_EOF) {
       ended_ = true;
     } else if (received != AVERROR(EAGAIN) || draining_) {
-      failed_ = true;
+      fail(received);
     } else {
       const int read = av_read_frame(input_.context(), packet_);
       if (read < 0) {
         if (readFailure(read)) {
-          failed_ = true;
+          fail(read);
         } else {
           // The end of the file, or a damaged stretch nothing follows.
           draining_ = true;
           if (avcodec_send_packet(codec_, nullptr) < 0) ended_ = true;
         }
       } else {
-        // A damaged packet is dropped; the stream goes on.
-        if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
+        // A damaged packet is dropped; the stream goes on. Memory that ran
+        // out is no damage.
+        if (packet_->stream_index == stream_)
+          if (const int sent = avcodec_send_packet(codec_, packet_); sent == AVERROR(ENOMEM))
+            fail(sent);
         av_packet_unref(packet_);
       }
     }
@@ -70,10 +73,15 @@ bool FrameDecoder::receive(AVFrame* frame) {
   return false;
 }
 
+void FrameDecoder::fail(int averror) {
+  failed_ = true;
+  outOfMemory_ = averror == AVERROR(ENOMEM);
+}
+
 bool FrameDecoder::seek(std::int64_t timestamp) {
   if (av_seek_frame(input_.context(), stream_, timestamp, AVSEEK_FLAG_BACKWARD) < 0) return false;
   avcodec_flush_buffers(codec_);
-  draining_ = ended_ = failed_ = false;
+  draining_ = ended_ = failed_ = outOfMemory_ = false;
   return true;
 }
 

@@ -41,6 +41,8 @@ class FrameDecoder {
   bool receive(AVFrame* frame);
   bool ended() const { return ended_; }
   bool failed() const { return failed_; }
+  // Whether the failure was memory running out.
+  bool outOfMemory() const { return outOfMemory_; }
 
   // Goes to the keyframe at or before timestamp (in the stream's time base)
   // and forgets what the decoder held. False when the demuxer cannot seek;
@@ -49,6 +51,7 @@ class FrameDecoder {
 
  private:
   FrameDecoder(FfmpegInput& input, int stream) : input_(input), stream_(stream) {}
+  void fail(int averror);
 
   FfmpegInput& input_;
   int stream_;
@@ -57,6 +60,7 @@ class FrameDecoder {
   bool draining_ = false;
   bool ended_ = false;
   bool failed_ = false;
+  bool outOfMemory_ = false;
 };
 
 }  // namespace platform

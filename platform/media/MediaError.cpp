@@ -2,6 +2,10 @@
 
 #include <cerrno>
 
+extern "C" {
+#include <libavutil/error.h>
+}
+
 namespace platform {
 
 MediaError mediaErrorFromErrno(int error) {
@@ -25,6 +29,12 @@ MediaError mediaErrorFromErrno(int error) {
     default:
       return MediaError::Io;
   }
+}
+
+MediaError codecFailure(int averror, MediaError otherwise) {
+  if (averror == AVERROR(ENOMEM) || (averror == AVERROR_EXTERNAL && errno == ENOMEM))
+    return MediaError::OutOfMemory;
+  return otherwise;
 }
 
 }  // namespace platform

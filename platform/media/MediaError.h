@@ -31,4 +31,10 @@ constexpr int code(MediaError error) { return static_cast<int>(error); }
 // Maps an errno value of a failed file operation to its media error.
 MediaError mediaErrorFromErrno(int error);
 
+// What a negative FFmpeg code of a failed codec or scaler call means:
+// OutOfMemory when an allocation failed, else `otherwise`. A library FFmpeg
+// wraps (x264) tells a failed allocation only as an external error, leaving
+// ENOMEM in errno: clear errno before the call.
+MediaError codecFailure(int averror, MediaError otherwise = MediaError::CodecFailed);
+
 }  // namespace platform

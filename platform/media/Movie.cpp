@@ -30,8 +30,8 @@ std::vector<std::unique_ptr<MovieTrack>> ffmpegTracks(const std::filesystem::pat
   const std::filesystem::path absolute = std::filesystem::absolute(path, error);
   const auto input = error ? nullptr : FfmpegInput::open(absolute);
   if (!input) return tracks;
+  const double fileSeconds = playingSeconds(*input);
   const AVFormatContext* context = input->context();
-  const double fileSeconds = playingSeconds(*context);
   if (!MediaBounds::durationFitsFile(fileSeconds, input->fileSize())) return tracks;
   bool media = false;
   for (unsigned i = 0; i < context->nb_streams; ++i) {

@@ -24,7 +24,8 @@ MediaError PictureReader::start(const TrackSegment& segment, double partStart, d
     decoder_ = StreamDecoder::open(segment.source, segment.sourceStream, AVMEDIA_TYPE_VIDEO,
                                    StreamDecoder::Threads::All);
     if (!decoder_) return MediaError::InvalidMovie;
-    if (!decoder_->seekBefore(seekTo)) return MediaError::CodecFailed;
+    if (!decoder_->seekBefore(seekTo))
+      return decoder_->outOfMemory() ? MediaError::OutOfMemory : MediaError::CodecFailed;
   }
   return readAhead();
 }
@@ -52,7 +53,8 @@ MediaError PictureReader::advance() {
 
 MediaError PictureReader::readAhead() {
   hasAhead_ = decoder_->next(ahead_, &aheadTime_);
-  return decoder_->failed() ? MediaError::CodecFailed : MediaError::None;
+  if (!decoder_->failed()) return MediaError::None;
+  return decoder_->outOfMemory() ? MediaError::OutOfMemory : MediaError::CodecFailed;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/media/VideoCodecs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 extern "C" {
@@ -159,10 +160,10 @@ MediaError PictureTrackEncoder::openEncoder(VideoContainer container, const Movi
   encoder_->framerate = rate_;
   encoder_->thread_count = 0;  // one per core
   if (file_->wantsGlobalHeader()) encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  errno = 0;
   const int opened = avcodec_open2(encoder_, codec, &options);
   av_dict_free(&options);
-  if (opened < 0)
-    return opened == AVERROR(ENOMEM) ? MediaError::OutOfMemory : MediaError::BadFormat;
+  if (opened < 0) return codecFailure(opened, MediaError::BadFormat);
   stream_ = file_->addStream(*encoder_);
   if (stream_ == nullptr) return MediaError::OutOfMemory;
 
@@ -418,17 +419,18 @@ MediaError PictureTrackEncoder::fitted(AVFrame* picture, AVFrame** result) {
     av_opt_set_int(scaler_, "dst_format", encoder_->pix_fmt, 0);
     av_opt_set_int(scaler_, "sws_flags", SWS_BICUBIC, 0);
     av_opt_set_int(scaler_, "threads", 0, 0);  // slices on every core
-    if (sws_init_context(scaler_, nullptr, nullptr) < 0) {
+    if (const int made = sws_init_context(scaler_, nullptr, nullptr); made < 0) {
       sws_freeContext(scaler_);
       scaler_ = nullptr;
-      return MediaError::CodecFailed;
+      return codecFailure(made);
     }
     scaledFromWidth_ = picture->width;
     scaledFromHeight_ = picture->height;
     scaledFromFormat_ = format;
   }
   if (av_frame_make_writable(scaled_) < 0) return MediaError::OutOfMemory;
-  if (sws_scale_frame(scaler_, scaled_, picture) < 0) return MediaError::CodecFailed;
+  if (const int scaled = sws_scale_frame(scaler_, scaled_, picture); scaled < 0)
+    return codecFailure(scaled);
   scaledSerial_ = reader_.currentSerial();
   return MediaError::None;
 }
@@ -446,11 +448,12 @@ MediaError PictureTrackEncoder::encode(AVFrame* picture, std::int64_t pts, std::
 }
 
 MediaError PictureTrackEncoder::send(AVFrame* frame) {
-  if (avcodec_send_frame(encoder_, frame) < 0) return MediaError::CodecFailed;
+  errno = 0;
+  if (const int sent = avcodec_send_frame(encoder_, frame); sent < 0) return codecFailure(sent);
   for (;;) {
     const int received = avcodec_receive_packet(encoder_, packet_);
     if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return MediaError::None;
-    if (received < 0) return MediaError::CodecFailed;
+    if (received < 0) return codecFailure(received);
     if (const auto found = durations_.find(packet_->pts); found != durations_.end()) {
       packet_->duration = found->second;
       durations_.erase(found);

@@ -41,7 +41,7 @@ bool StreamDecoder::setUp(const std::filesystem::path& path, int stream, AVMedia
                    ? static_cast<double>(context->start_time) / AV_TIME_BASE
                    : 0.0;
   fresh_ = true;
-  failed_ = false;
+  failed_ = outOfMemory_ = false;
   lastEnd_ = 0;
   return true;
 }
@@ -54,7 +54,7 @@ void StreamDecoder::dropHeld() {
 void StreamDecoder::handBack(AVFrame* frame, double seconds) {
   AVFrame* kept = av_frame_alloc();
   if (kept == nullptr) {
-    failed_ = true;
+    failed_ = outOfMemory_ = true;
     return;
   }
   av_frame_move_ref(kept, frame);
@@ -124,7 +124,10 @@ bool StreamDecoder::receive(AVFrame* frame) {
   input_->armDeadline();
   fresh_ = false;
   if (decoder_->receive(frame)) return true;
-  if (decoder_->failed()) failed_ = true;
+  if (decoder_->failed()) {
+    failed_ = true;
+    outOfMemory_ = decoder_->outOfMemory();
+  }
   return false;
 }
 

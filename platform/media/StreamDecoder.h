@@ -44,6 +44,8 @@ class StreamDecoder {
   // stream and on a failure (failed()).
   bool next(AVFrame* frame, double* seconds);
   bool failed() const { return failed_; }
+  // Whether the failure was memory running out.
+  bool outOfMemory() const { return outOfMemory_; }
   // Hands a frame taken with next() back: the next call to next() gives it
   // again, before anything not yet handed out. Frames handed back come out
   // in the reverse order. Takes the frame's data and leaves it empty.
@@ -78,6 +80,7 @@ class StreamDecoder {
   double lastEnd_ = 0;      // where the last frame ended, for frames without a time
   bool fresh_ = true;       // nothing read since the file was opened
   bool failed_ = false;
+  bool outOfMemory_ = false;
 };
 
 }  // namespace platform

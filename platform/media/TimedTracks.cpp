@@ -64,8 +64,8 @@ std::vector<std::unique_ptr<MovieTrack>> timedTracks(const std::filesystem::path
   std::vector<std::unique_ptr<MovieTrack>> tracks;
   const auto input = FfmpegInput::open(absolutePath);
   if (!input) return tracks;
+  const double seconds = playingSeconds(*input);
   const AVFormatContext& context = *input->context();
-  const double seconds = playingSeconds(context);
   if (!(seconds > 0) || !MediaBounds::durationFitsFile(seconds, input->fileSize())) return tracks;
 
   bool media = false;

@@ -14,8 +14,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -242,6 +244,72 @@ TEST(HostileMediaBounds, MovieHeaderClaimingMoreThanItsStreamsHoldPlaysTheStream
     const auto movie = platform::Movie::open(path);
     ASSERT_NE(movie, nullptr);
     EXPECT_NEAR(movie->Duration(), 3.0, 0.05);
+  }
+}
+
+// The Segment Info's Duration of a Matroska or WebM file, an 8-byte float
+// (EBML ID 0x4489, size byte 0x88), multiplied by `factor`.
+void scaleSegmentDuration(const std::filesystem::path& path, double factor) {
+  const std::string file = test_support::readBytes(path);
+  const std::size_t at = file.find("\x44\x89\x88");
+  ASSERT_NE(at, std::string::npos);
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i) bits = bits << 8 | static_cast<unsigned char>(file[at + 3 + i]);
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  value *= factor;
+  std::memcpy(&bits, &value, sizeof bits);
+  patch(path, at + 3,
+        be32(static_cast<std::uint32_t>(bits >> 32)) + be32(static_cast<std::uint32_t>(bits)));
+}
+
+// Matroska streams tell no length of their own, so a Segment Duration that
+// lies is not caught by the streams' lengths: the file's last packets tell
+// where it ends, whether the claim is too long or too short, or missing
+// altogether (a file written to a pipe: no Duration and no index to seek by).
+TEST(HostileMediaBounds, MatroskaSegmentClaimingAnotherLengthPlaysItsStreams) {
+  ScratchFolder folder;
+  const struct {
+    const char* name;
+    const char* video;
+    const char* audio;
+    double factor;  // 0: written to a pipe
+  } cases[] = {
+      {"longer.mkv", "mpeg4", "aac", 100},   {"longer.webm", "libvpx-vp9", "libopus", 100},
+      {"shorter.mkv", "mpeg4", "aac", 0.01}, {"shorter.webm", "libvpx-vp9", "libopus", 0.01},
+      {"piped.mkv", "mpeg4", "aac", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto path = folder / c.name;
+    const std::string format = path.extension() == ".webm" ? "webm" : "matroska";
+    std::vector<std::string> command = {
+        "ffmpeg", "-nostdin", "-v",   "error",
+        "-f",     "lavfi",    "-i",   "testsrc=size=320x240:rate=25:duration=2",
+        "-f",     "lavfi",    "-i",   "sine=duration=2",
+        "-c:v",   c.video,    "-c:a", c.audio,
+        "-f",     format};
+    if (format == "webm")
+      command.insert(command.end() - 2, {"-deadline", "realtime", "-cpu-used", "8"});
+    if (c.factor > 0) {
+      command.push_back(path.string());
+      ASSERT_EQ(test_support::runProgram(command), 0);
+      scaleSegmentDuration(path, c.factor);
+    } else {
+      // The shell only sends ffmpeg's output to the file ($0).
+      command.push_back("pipe:1");
+      command.insert(command.begin(), {"sh", "-c", "exec \"$@\" > \"$0\"", path.string()});
+      ASSERT_EQ(test_support::runProgram(command), 0);
+    }
+    const auto movie = platform::Movie::open(path);
+    ASSERT_NE(movie, nullptr);
+    EXPECT_NEAR(movie->Duration(), 2.0, 0.05);
+    const auto editable = platform::EditableMovie::openEditableVideo(path);
+    ASSERT_NE(editable, nullptr);
+    EXPECT_NEAR(editable->Duration(), 2.0, 0.05);
+    ASSERT_EQ(editable->TrackCount(), 2);
+    for (int i = 1; i <= editable->TrackCount(); ++i)
+      EXPECT_NEAR(editable->Track(i)->Duration(), 2.0, 0.05) << editable->Track(i)->MediaType();
   }
 }
 
