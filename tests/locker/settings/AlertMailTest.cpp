@@ -161,6 +161,25 @@ TEST_F(AlertMailTest, TheSocketTakesThePortAndOnlyTheLoginAskedFor) {
   EXPECT_EQ(socket().Password, "");
 }
 
+// A login goes out inside STARTTLS; the test's own authority is the one
+// trusted.
+TEST_F(AlertMailTest, TheLoginGoesInsideTls) {
+  MailServer server({"--tls", "--login", "locker", "mail secret"});
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.smtpPort = server.port();
+    s.smtpLogin = true;
+    s.smtpUser = "locker";
+    s.smtpPassword = "mail secret";
+  });
+  socket().CertificateAuthorities = server.certificate();
+  app.mailAlert(kBlocked);
+  ASSERT_TRUE(platform::testing::pumpUntil(
+      [&] { return server.messages().size() == 1 && sendEnded(); }, kPatienceMs));
+  EXPECT_TRUE(server.messages()[0].tls);
+  EXPECT_EQ(server.messages()[0].login, "locker");
+  for (const auto& attempt : server.authAttempts()) EXPECT_TRUE(attempt.tls);
+}
+
 // A send that fails ends the count, shows nothing and is written to the
 // event log with its reason: a server not reached, a login refused (the
 // password never appears), a login the server would get without TLS, a
