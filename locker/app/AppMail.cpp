@@ -1,7 +1,6 @@
 // The log mailer's methods of the application object: the socket made at
 // start-up, the alert of one log record and the closing mail of the whole log.
 #include "locker/app/App.h"
-#include "locker/core/FieldText.h"
 #include "locker/launch/LogEntry.h"
 #include "locker/mail/LogMail.h"
 #include "locker/mail/LogSMTPSocket.h"
@@ -34,15 +33,14 @@ void setLogin(LogSMTPSocket& socket, const std::string& user, const std::string&
   socket.Password = password;
 }
 
-// Records in the event log that a mail to `server` was not sent, and why. The
-// closing mail's failure is also written to standard error, where the
-// session's journal keeps it: the log it would have gone into ends with the run.
-void logMailNotSent(App& app, const std::string& server, const std::string& reason,
-                    bool closingMail) {
-  appendLog(app, LogEntry{platform::Date(), "Log mail", server, "Not sent: " + reason});
-  if (closingMail) {
-    std::fprintf(stderr, "Vorsel: the closing log mail to %s was not sent: %s\n", server.c_str(),
-                 reason.c_str());
+// Records in the event log that a mail was not sent, or not to one of its
+// recipients, and why. The closing mail's failure is also written to
+// standard error, where the session's journal keeps it: the log it would
+// have gone into ends with the run.
+void logMailNotSent(App& app, const MailNotSent& failure) {
+  appendLog(app, LogEntry{platform::Date(), "Log mail", failure.server, failure.action()});
+  if (failure.closingMail) {
+    std::fprintf(stderr, "%s\n", failure.journalLine().c_str());
     std::fflush(stderr);
   }
 }
@@ -51,10 +49,7 @@ void logMailNotSent(App& app, const std::string& server, const std::string& reas
 
 void App::createMailSocket() {
   mailer = std::make_shared<LogSMTPSocket>();
-  LogSMTPSocket* socket = mailer.get();
-  mailer->SendFailed = [this, socket](const std::string& server, const std::string& reason) {
-    logMailNotSent(*this, server, reason, socket->closingMailPending);
-  };
+  mailer->SendFailed = [this](const MailNotSent& failure) { logMailNotSent(*this, failure); };
 }
 
 void App::mailAlert(const std::string& line) {
@@ -69,7 +64,7 @@ void App::mailAlert(const std::string& line) {
   } else {
     setLogin(socket, {}, {});
   }
-  if (log.empty() || held.mailRecipients.empty() || !fieldTextAllowed(held.mailRecipients)) return;
+  if (log.empty() || held.mailRecipients.empty()) return;
   socket.AppendMessage(logMail(held.mailRecipients, kAlertSubject, line));
   if (mailNetworkConnected()) {
     socket.SendMail();
@@ -114,10 +109,10 @@ bool App::closingMailUnderWay() const { return mailer && mailer->closingMailPend
 
 void App::giveUpClosingMailIfOverdue() {
   if (!closingMailUnderWay() || std::chrono::steady_clock::now() < closingMailDeadline_) return;
+  const MailNotSent failure = mailer->closingMailGivenUp();
   mailer->closingMailPending = false;
   mailer->Abort();
-  logMailNotSent(*this, mailer->Address, "the server did not answer in time",
-                 /*closingMail=*/true);
+  logMailNotSent(*this, failure);
   mailer->closingMailEnded = true;
 }
 

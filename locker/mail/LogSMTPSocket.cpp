@@ -1,5 +1,6 @@
 #include "locker/mail/LogSMTPSocket.h"
 
+#include "locker/mail/LogMail.h"
 #include "locker/mail/MailNetwork.h"
 
 namespace locker {
@@ -7,7 +8,25 @@ namespace {
 
 constexpr int kMailQueuePeriodMs = 10000;
 
+std::string withoutControls(std::string text) {
+  for (char& c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7f) c = ' ';
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string MailNotSent::action() const {
+  return (recipient.empty() ? "Not sent" : "Not sent to " + recipient) + ": " + reason;
+}
+
+std::string MailNotSent::journalLine() const {
+  const std::string to = recipient.empty() ? "" : " to " + recipient;
+  return withoutControls("Vorsel: the closing log mail to " + server + " was not sent" + to + ": " +
+                         reason);
+}
 
 MailQueueTimer::MailQueueTimer(LogSMTPSocket& socket) : socket_(socket) {
   Action = [this] { Action_Event(); };
@@ -24,12 +43,40 @@ LogSMTPSocket::LogSMTPSocket() {
   Error = [this](int code, const std::string& reason) { Error_Event(code, reason); };
   MailSent = [this] { MailSent_Event(); };
   MessageSent = [this](const platform::EmailMessage&) { MessageSent_Event(); };
+  MessageRefused = [this](const platform::EmailMessage& message, int, const std::string& reason) {
+    MessageRefused_Event(message, reason);
+  };
+  RecipientRefused = [this](const platform::EmailMessage& message, const std::string& recipient,
+                            const std::string& reason) {
+    RecipientRefused_Event(message, recipient, reason);
+  };
 }
 
 void LogSMTPSocket::Error_Event(int code, const std::string& reason) {
   // A send given up has been recorded by whoever gave it up.
-  if (code != kGaveUp) SendFailed(Address, withoutSecrets(reason));
+  if (code != kGaveUp) SendFailed({Address, {}, withoutSecrets(reason), closingMailPending});
   sendEnded();
+}
+
+void LogSMTPSocket::MessageRefused_Event(const platform::EmailMessage& message,
+                                         const std::string& reason) {
+  SendFailed({Address, {}, withoutSecrets(reason), isClosingMail(message)});
+  // It has left the queue as a sent one does.
+  --waitingAlerts;
+}
+
+void LogSMTPSocket::RecipientRefused_Event(const platform::EmailMessage& message,
+                                           const std::string& recipient,
+                                           const std::string& reason) {
+  SendFailed({Address, recipient, withoutSecrets(reason), isClosingMail(message)});
+}
+
+MailNotSent LogSMTPSocket::closingMailGivenUp() const {
+  return {Address, {}, withoutSecrets(StallReason()), /*closingMail=*/true};
+}
+
+bool LogSMTPSocket::isClosingMail(const platform::EmailMessage& message) const {
+  return closingMailPending && message.Subject == kClosingSubject;
 }
 
 // The socket keeps the password out of its reasons; a server's own words

@@ -1,6 +1,5 @@
 #include "locker/settings/ClosingMail.h"
 
-#include "locker/core/FieldText.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
@@ -15,7 +14,7 @@ std::string textOf(const platform::EditField& field) { return field.Text().toStd
 
 bool ClosingMailSettings::complete() const {
   return notify && atQuit && !server.empty() && !recipients.empty() &&
-         fieldTextAllowed(recipients) && (!login || (!user.empty() && !password.empty()));
+         (!login || (!user.empty() && !password.empty()));
 }
 
 ClosingMailSettings closingMailSettings() {

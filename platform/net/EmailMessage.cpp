@@ -65,9 +65,26 @@ std::string EmailMessage::envelopeSender() const {
   return bareAddress(FromAddress.substr(0, FromAddress.find(',')));
 }
 
+std::string recipientProblem(const std::string& recipient) {
+  if (!fitsOneHeaderLine(recipient)) return "the address holds a line break or control character";
+  const std::string address = bareAddress(recipient);
+  if (!address.empty() && !isEnvelopeAddress(address)) return "not one address";
+  return {};
+}
+
+std::vector<std::pair<std::string, std::string>> EmailMessage::refusedRecipients() const {
+  std::vector<std::pair<std::string, std::string>> refused;
+  for (const std::string& recipient : recipients_) {
+    std::string why = recipientProblem(recipient);
+    if (!why.empty()) refused.emplace_back(recipient, std::move(why));
+  }
+  return refused;
+}
+
 std::vector<std::string> EmailMessage::envelopeRecipients() const {
   std::vector<std::string> addresses;
   for (const std::string& recipient : recipients_) {
+    if (!recipientProblem(recipient).empty()) continue;
     std::string address = bareAddress(recipient);
     if (!address.empty()) addresses.push_back(std::move(address));
   }
@@ -75,11 +92,9 @@ std::vector<std::string> EmailMessage::envelopeRecipients() const {
 }
 
 std::string EmailMessage::problem() const {
+  if (envelopeRecipients().empty()) return "no recipient it can go to";
   if (!fitsOneHeaderLine(FromAddress)) return "the sender holds a line break or control character";
   if (!fitsOneHeaderLine(Subject)) return "the subject holds a line break or control character";
-  for (const std::string& recipient : recipients_) {
-    if (!fitsOneHeaderLine(recipient)) return "a recipient holds a line break or control character";
-  }
   for (const auto& [name, value] : Headers.all()) {
     if (!isHeaderName(name)) return "a header name is not a header name";
     const std::string lower = lowerCase(name);
@@ -89,10 +104,6 @@ std::string EmailMessage::problem() const {
   }
   if (BodyPlainText.find('\0') != std::string::npos) return "the body holds a NUL character";
   if (!isEnvelopeAddress(envelopeSender())) return "the sender is not one address";
-  const std::vector<std::string> addresses = envelopeRecipients();
-  if (addresses.empty()) return "no recipient";
-  if (!std::all_of(addresses.begin(), addresses.end(), isEnvelopeAddress))
-    return "a recipient is not one address";
   return {};
 }
 

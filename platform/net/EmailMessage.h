@@ -24,8 +24,11 @@ class EmailHeaders {
 //
 // Every value here may come from the user. A value that would end its header
 // line early (CR, LF or any other control character) could add headers or
-// SMTP commands of its own, so such a message is refused as a whole:
-// problem() names the first such value and the socket sends nothing of it.
+// SMTP commands of its own. Such a recipient, or one that is not a single
+// address, is refused on its own: it is left out of the To header and the
+// envelope, and the others still get the message. Any other such value
+// refuses the message as a whole: problem() names the first one and the
+// socket sends nothing of it.
 class EmailMessage {
  public:
   std::string FromAddress;  // the From header; its first address is the envelope sender
@@ -40,8 +43,11 @@ class EmailMessage {
 
   // Empty when the message can be sent; otherwise why it cannot.
   std::string problem() const;
+  // The recipients left out, each with why, in order.
+  std::vector<std::pair<std::string, std::string>> refusedRecipients() const;
 
-  // The envelope: bare addresses, without angle brackets.
+  // The envelope: bare addresses, without angle brackets; the refused
+  // recipients are not in it.
   std::string envelopeSender() const;
   std::vector<std::string> envelopeRecipients() const;
 
@@ -57,6 +63,10 @@ class EmailMessage {
 // The address inside angle brackets when there are any ("Ann <ann@x.org>"),
 // else the text itself; blanks around it removed.
 std::string bareAddress(const std::string& mailbox);
+
+// Why a message cannot go to `recipient` ("Ann <ann@x.org>" or a bare
+// address); empty when it can, or when the recipient is empty.
+std::string recipientProblem(const std::string& recipient);
 
 // The current local time as a header date: "Tue, 17 Dec 2024 06:00:00 +0100".
 std::string emailDateNow();

@@ -103,7 +103,7 @@ std::string toHeader(const std::vector<std::string>& recipients) {
   std::size_t column = header.size();
   bool first = true;
   for (const std::string& recipient : recipients) {
-    if (recipient.empty()) continue;
+    if (recipient.empty() || !recipientProblem(recipient).empty()) continue;
     const std::string piece = (first ? " " : ", ") + recipient;
     if (!first && column + piece.size() > kFoldAt) {
       header += ",\r\n ";

@@ -43,6 +43,7 @@ struct SMTPSocket::Shared {
   std::atomic<bool> stop{false};    // the socket is going: no more events
   std::atomic<bool> cancel{false};  // the send under way ends now
   OpenSockets sockets;
+  SMTPDialogue dialogue;
 
   SMTPSocket* socket = nullptr;
   bool alive = true;
@@ -97,7 +98,6 @@ SMTPSocketSettings SMTPSocket::settings() const {
   taken.username = Username;
   taken.password = Password;
   taken.certificateAuthorities = CertificateAuthorities;
-  taken.plainLoginOnLoopback = PlainLoginOnLoopback;
   taken.connectTimeout = ConnectTimeout;
   taken.stallTimeout = StallTimeout;
   return taken;
@@ -124,12 +124,14 @@ void SMTPSocket::Abort() {
   shared_->sockets.cutAll();
 }
 
-// Sends from the front of the queue until it is empty or a message fails.
+std::string SMTPSocket::StallReason() const { return shared_->dialogue.stallReason(); }
+
+// Sends from the front of the queue until it is empty or the send fails.
 // False when the send failed, with why in `failure`.
 bool SMTPSocket::sendQueue(const std::shared_ptr<Shared>& shared, SMTPSocketOutcome& failure) {
   // The connection is closed when this returns, before the send counts as
   // ended, so a send that follows never waits for this one's teardown.
-  SMTPSocketTransfer transfer(shared->cancel, shared->sockets);
+  SMTPSocketTransfer transfer(shared->cancel, shared->sockets, shared->dialogue);
   for (;;) {
     SMTPSocketSettings settings;
     EmailMessage message;
@@ -142,21 +144,41 @@ bool SMTPSocket::sendQueue(const std::shared_ptr<Shared>& shared, SMTPSocketOutc
     SMTPSocketOutcome outcome = sendGuarded(transfer, settings, message);
     if (shared->stop) return false;
     if (!outcome && shared->cancel) outcome = {kSmtpGaveUp, "the send was given up", true};
-    // Only this worker takes messages off the queue, so its front is still
-    // the message just sent.
-    if (outcome || !outcome.keepMessage) {
-      const std::lock_guard lock(shared->mutex);
-      shared->queue.pop_front();
-    }
-    if (!outcome) {
+    if (!outcome && outcome.keepMessage) {
       failure = std::move(outcome);
       return false;
     }
-    Shared::post(shared, [message = std::move(message)](SMTPSocket& socket) {
-      const auto event = socket.MessageSent;
-      event(message);
-    });
+    {
+      // Only this worker takes messages off the queue, so its front is still
+      // the message just sent.
+      const std::lock_guard lock(shared->mutex);
+      shared->queue.pop_front();
+    }
+    reportMessage(shared, std::move(message), std::move(outcome));
   }
+}
+
+// The events of a message that has left the queue.
+void SMTPSocket::reportMessage(const std::shared_ptr<Shared>& shared, EmailMessage message,
+                               SMTPSocketOutcome outcome) {
+  Shared::post(shared, [shared, message = std::move(message),
+                        outcome = std::move(outcome)](SMTPSocket& socket) {
+    // Copied first: a handler may delete the socket, and its further events
+    // go with it.
+    const auto recipientRefused = socket.RecipientRefused;
+    const auto messageSent = socket.MessageSent;
+    const auto messageRefused = socket.MessageRefused;
+    for (const SMTPRecipientRefusal& refusal : outcome.refusedRecipients) {
+      if (!shared->alive) return;
+      recipientRefused(message, refusal.recipient, refusal.reason);
+    }
+    if (!shared->alive) return;
+    if (outcome) {
+      messageSent(message);
+    } else {
+      messageRefused(message, outcome.code, outcome.reason);
+    }
+  });
 }
 
 void SMTPSocket::work(std::shared_ptr<Shared> shared) {

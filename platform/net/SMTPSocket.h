@@ -20,12 +20,16 @@ namespace platform {
 // One send takes messages from the front of the queue until it is empty,
 // including messages appended while it runs, over one connection:
 // MessageSent follows each message the server accepted (which then leaves
-// the queue), MailSent follows the end of a send whose queue ran empty. The
-// first failure ends the send with Error instead. When the server refused
-// the message (its sender, a recipient or its text), or it was refused here
-// because a value would break its header line, that message is dropped;
-// after any other failure (the server not reached, TLS, the login) it stays
-// queued for the next SendMail. Messages behind it stay queued.
+// the queue), MailSent follows the end of a send whose queue ran empty.
+// A message refused for good, by the server (its sender, every recipient,
+// its text: a 5xx reply) or here (a value that would break its header line),
+// leaves the queue with MessageRefused, and the send goes on with the next
+// one. A recipient refused on its own (by the server, or here for a line
+// break) does not cost the others the message: RecipientRefused names it
+// before the message's MessageSent or MessageRefused. Any other failure (the
+// server not reached, TLS, the login, a refusal for now: a 4xx reply) ends
+// the send with Error; that message and the ones behind it stay queued for
+// the next SendMail.
 //
 // Nothing the server does can hold a send for good: every wait for an answer
 // ends after StallTimeout, closing a connection waits at most kSmtpQuitWait
@@ -33,10 +37,10 @@ namespace platform {
 // connection at once.
 //
 // Security: STARTTLS is used whenever the server offers it (and port 465 is
-// TLS from the first byte). A login (Username not empty) is never sent in
-// clear text: without TLS the send fails with Error, unless the server is on
-// loopback and PlainLoginOnLoopback is set. The password goes only to libcurl;
-// it is never logged and never part of an error's reason.
+// TLS from the first byte). A login (Username not empty) is only ever sent
+// inside TLS, to every server, loopback included: without TLS the send ends
+// with Error. The password goes only to libcurl; it is never logged and
+// never part of a reason.
 class SMTPSocket {
  public:
   static constexpr int kMessageRefused = kSmtpMessageRefused;
@@ -57,7 +61,6 @@ class SMTPSocket {
   std::string Password;
   // A PEM file of the certificate authorities to trust instead of the system's.
   std::string CertificateAuthorities;
-  bool PlainLoginOnLoopback = true;
   std::chrono::seconds ConnectTimeout{20};
   // A server that sends nothing for this long (an answer, QUIT's aside) ends the send.
   std::chrono::seconds StallTimeout{60};
@@ -76,17 +79,26 @@ class SMTPSocket {
   // ends with Error (kGaveUp); its message stays queued. Does nothing when no
   // send is under way.
   void Abort();
+  // Why the send under way has not ended, for whoever gives it up: the
+  // server's refusal it is closing after, or that the server has not
+  // answered in time.
+  std::string StallReason() const;
 
   // `code` is a CURLcode or kMessageRefused / kBadServer / kGaveUp.
   Event<void(int code, std::string reason)> Error;
   Event<void()> MailSent;
   Event<void(const EmailMessage& message)> MessageSent;
+  Event<void(const EmailMessage& message, int code, std::string reason)> MessageRefused;
+  Event<void(const EmailMessage& message, std::string recipient, std::string reason)>
+      RecipientRefused;
 
  private:
   struct Shared;
   SMTPSocketSettings settings() const;
   static void work(std::shared_ptr<Shared> shared);
   static bool sendQueue(const std::shared_ptr<Shared>& shared, SMTPSocketOutcome& failure);
+  static void reportMessage(const std::shared_ptr<Shared>& shared, EmailMessage message,
+                            SMTPSocketOutcome outcome);
 
   std::shared_ptr<Shared> shared_;
   std::thread worker_;

@@ -86,12 +86,68 @@ std::string messageIdFor(const EmailMessage& message) {
   return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@" + domain;
 }
 
-// libcurl reports the server's refusal of the sender, a recipient or the
-// text (a 5xx or 4xx reply to MAIL, RCPT or DATA) as a send error: the fault
-// lies with this message, and sending it again would fail again. Every other
-// failure (reaching the server, TLS, the login) lies with the server or the
-// settings.
-bool isMessageFault(CURLcode code) { return code == CURLE_SEND_ERROR; }
+// Follows the conversation: only the protocol lines, never the message text
+// or the TLS bytes.
+int traceDialogue(CURL*, curl_infotype type, char* data, size_t size, void* userdata) {
+  auto* dialogue = static_cast<SMTPDialogue*>(userdata);
+  if (type == CURLINFO_HEADER_OUT) dialogue->sent({data, size});
+  if (type == CURLINFO_HEADER_IN) dialogue->received({data, size});
+  return 0;
+}
+
+bool answersTheMessage(SMTPDialogue::Step step) {
+  using Step = SMTPDialogue::Step;
+  return step == Step::Sender || step == Step::Recipient || step == Step::MessageStart ||
+         step == Step::MessageText;
+}
+
+// The recipients the server refused while the message went to the others,
+// or before it refused the message: RCPT replies pair with the envelope's
+// addresses in order.
+std::vector<SMTPRecipientRefusal> refusedByServer(const std::vector<std::string>& addresses,
+                                                  const std::vector<SMTPDialogue::Reply>& replies) {
+  std::vector<SMTPRecipientRefusal> refused;
+  for (std::size_t i = 0; i < replies.size() && i < addresses.size(); ++i) {
+    if (replies[i].refusal()) refused.push_back({addresses[i], replies[i].text});
+  }
+  return refused;
+}
+
+std::vector<SMTPRecipientRefusal> refusedHere(const EmailMessage& message) {
+  std::vector<SMTPRecipientRefusal> refused;
+  for (auto& [recipient, why] : message.refusedRecipients())
+    refused.push_back({std::move(recipient), std::move(why)});
+  return refused;
+}
+
+// The server's refusal of this message (its sender, every recipient or its
+// text) drops it when the refusal is for good, and keeps it queued when it
+// is for now. Every other failure (reaching the server, TLS, the login, a
+// server that stops answering) lies with the server or the settings.
+SMTPSocketOutcome failure(CURLcode code, const char* detail, bool login,
+                          const SMTPDialogue& dialogue, std::vector<SMTPRecipientRefusal> refused) {
+  const SMTPDialogue::Reply reply = dialogue.lastReply();
+  if (reply.refusal() && !dialogue.awaitingReply()) {
+    const int failed = static_cast<int>(code);
+    const std::string reason = SMTPDialogue::refusalReason(reply);
+    if (!answersTheMessage(reply.answered)) return {failed, reason, true};
+    if (reply.answered != SMTPDialogue::Step::Recipient)
+      return reply.permanent() ? SMTPSocketOutcome{failed, reason, false, std::move(refused)}
+                               : SMTPSocketOutcome{failed, reason, true};
+    // libcurl gives up only once every recipient is refused.
+    const std::vector<SMTPDialogue::Reply> replies = dialogue.recipientReplies();
+    if (std::all_of(replies.begin(), replies.end(),
+                    [](const SMTPDialogue::Reply& r) { return r.permanent(); }))
+      return {failed, "the server refused every recipient", false, std::move(refused)};
+    return {failed, reason, true};
+  }
+  if (code == CURLE_USE_SSL_FAILED && login)
+    return {static_cast<int>(code), "the server offers no TLS, and a login goes only over TLS",
+            true};
+  std::string reason = curl_easy_strerror(code);
+  if (detail[0] != '\0') reason += std::string(": ") + detail;
+  return {static_cast<int>(code), std::move(reason), true};
+}
 
 }  // namespace
 
@@ -141,24 +197,20 @@ std::optional<std::string> smtpUrl(const std::string& address, int port) {
   return scheme + *host + ":" + std::to_string(port);
 }
 
-bool plainLoginAllowed(const SMTPSocketSettings& settings) {
-  if (!settings.plainLoginOnLoopback) return false;
-  const QString host = QString::fromStdString(settings.address);
-  if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
-  QString bare = host;
-  if (bare.startsWith('[') && bare.endsWith(']')) bare = bare.mid(1, bare.size() - 2);
-  return QHostAddress(bare).isLoopback();
-}
-
-SMTPSocketTransfer::SMTPSocketTransfer(const std::atomic<bool>& cancel, OpenSockets& sockets)
-    : handle_(std::make_unique<Handle>()), cancel_(cancel), sockets_(sockets) {}
+SMTPSocketTransfer::SMTPSocketTransfer(const std::atomic<bool>& cancel, OpenSockets& sockets,
+                                       SMTPDialogue& dialogue)
+    : handle_(std::make_unique<Handle>()),
+      cancel_(cancel),
+      sockets_(sockets),
+      dialogue_(dialogue) {}
 
 SMTPSocketTransfer::~SMTPSocketTransfer() = default;
 
 SMTPSocketOutcome SMTPSocketTransfer::send(const SMTPSocketSettings& settings,
                                            const EmailMessage& message) {
   const std::string problem = message.problem();
-  if (!problem.empty()) return {kSmtpMessageRefused, "message refused: " + problem, false};
+  if (!problem.empty())
+    return {kSmtpMessageRefused, "message refused: " + problem, false, refusedHere(message)};
   const std::optional<std::string> url = smtpUrl(settings.address, settings.port);
   if (!url) return {kSmtpBadServer, "not a server address or port", true};
   CURL* curl = handle_->curl;
@@ -166,8 +218,9 @@ SMTPSocketOutcome SMTPSocketTransfer::send(const SMTPSocketSettings& settings,
 
   curl_easy_reset(curl);
   const std::string sender = "<" + message.envelopeSender() + ">";
+  const std::vector<std::string> addresses = message.envelopeRecipients();
   Slist recipients;
-  for (const std::string& address : message.envelopeRecipients()) {
+  for (const std::string& address : addresses) {
     curl_slist* grown = curl_slist_append(recipients.get(), ("<" + address + ">").c_str());
     if (grown == nullptr) return {CURLE_OUT_OF_MEMORY, "out of memory", true};
     recipients.release();
@@ -179,8 +232,8 @@ SMTPSocketOutcome SMTPSocketTransfer::send(const SMTPSocketSettings& settings,
 
   const bool login = !settings.username.empty();
   // STARTTLS whenever the server offers it; a login never goes out in clear
-  // text, except to a loopback server when that is allowed.
-  const long tls = login && !plainLoginAllowed(settings) ? CURLUSESSL_ALL : CURLUSESSL_TRY;
+  // text: any process of this machine may listen on a port, loopback too.
+  const long tls = login ? CURLUSESSL_ALL : CURLUSESSL_TRY;
 
   curl_easy_setopt(curl, CURLOPT_URL, url->c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
@@ -194,6 +247,8 @@ SMTPSocketOutcome SMTPSocketTransfer::send(const SMTPSocketSettings& settings,
   }
   curl_easy_setopt(curl, CURLOPT_MAIL_FROM, sender.c_str());
   curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
+  // A recipient the server refuses does not cost the others the message.
+  curl_easy_setopt(curl, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
   curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
   curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
@@ -212,16 +267,22 @@ SMTPSocketOutcome SMTPSocketTransfer::send(const SMTPSocketSettings& settings,
   curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
   curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &sockets_);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail.data());
+  curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, traceDialogue);
+  curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &dialogue_);
+  curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
 
+  dialogue_.start();
   const CURLcode code = curl_easy_perform(curl);
   // The handle keeps the connection, not the options' strings: they go with
   // this call.
   curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, nullptr);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-  if (code == CURLE_OK) return {};
-  std::string reason = curl_easy_strerror(code);
-  if (detail[0] != '\0') reason += std::string(": ") + detail.data();
-  return {static_cast<int>(code), std::move(reason), !isMessageFault(code)};
+  std::vector<SMTPRecipientRefusal> refused = refusedHere(message);
+  const std::vector<SMTPRecipientRefusal> byServer =
+      refusedByServer(addresses, dialogue_.recipientReplies());
+  refused.insert(refused.end(), byServer.begin(), byServer.end());
+  if (code == CURLE_OK) return {0, {}, false, std::move(refused)};
+  return failure(code, detail.data(), login, dialogue_, std::move(refused));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/EmailMessage.h"
+#include "platform/net/SMTPDialogue.h"
 
 #include <atomic>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -28,19 +30,35 @@ struct SMTPSocketSettings {
   std::string username;
   std::string password;  // a secret: only ever handed to libcurl
   std::string certificateAuthorities;
-  bool plainLoginOnLoopback = true;
   std::chrono::seconds connectTimeout{20};
   std::chrono::seconds stallTimeout{60};
+};
+
+// A recipient the message did not go to, and why.
+struct SMTPRecipientRefusal {
+  std::string recipient;
+  std::string reason;
 };
 
 // The outcome of one message: 0 when the server took it, else a CURLcode (or
 // one of the socket's own codes) with a reason that never holds the password.
 struct SMTPSocketOutcome {
+  SMTPSocketOutcome() = default;
+  SMTPSocketOutcome(int failed, std::string why, bool keep,
+                    std::vector<SMTPRecipientRefusal> refused = {})
+      : code(failed),
+        reason(std::move(why)),
+        keepMessage(keep),
+        refusedRecipients(std::move(refused)) {}
+
   int code = 0;
   std::string reason;
   // The failure lies with the server or the settings, not with this message:
   // it stays queued for the next send.
   bool keepMessage = false;
+  // Refused by the server or here, while the message went to the others or
+  // was refused as a whole.
+  std::vector<SMTPRecipientRefusal> refusedRecipients;
   explicit operator bool() const { return code == 0; }
 };
 
@@ -49,10 +67,6 @@ struct SMTPSocketOutcome {
 // or the port is out of range: a typed address never reaches the URL parser
 // with a path, user or query of its own.
 std::optional<std::string> smtpUrl(const std::string& address, int port);
-
-// Whether logging in without TLS is allowed: only to a loopback server, and
-// only when the settings allow that.
-bool plainLoginAllowed(const SMTPSocketSettings& settings);
 
 // The sockets of a transfer, so that another thread can cut them: a shutdown
 // ends every wait on them at once (a server that never answers cannot hold
@@ -75,10 +89,15 @@ class OpenSockets {
 // One libcurl handle on the worker thread. Consecutive messages to the same
 // server reuse its connection; it is closed when the transfer goes, waiting
 // at most kSmtpQuitWait for the server's answer. `cancel` aborts a transfer
-// under way; its connections are opened through `sockets`.
+// under way; its connections are opened through `sockets`; what the server
+// answers is followed in `dialogue`.
+//
+// A login goes out only inside TLS, whatever the server's address: a server
+// that offers no STARTTLS (and is not on port 465) gets none, and the send
+// fails. Without a login, STARTTLS is still used whenever it is offered.
 class SMTPSocketTransfer {
  public:
-  SMTPSocketTransfer(const std::atomic<bool>& cancel, OpenSockets& sockets);
+  SMTPSocketTransfer(const std::atomic<bool>& cancel, OpenSockets& sockets, SMTPDialogue& dialogue);
   ~SMTPSocketTransfer();
   SMTPSocketTransfer(const SMTPSocketTransfer&) = delete;
   SMTPSocketTransfer& operator=(const SMTPSocketTransfer&) = delete;
@@ -90,6 +109,7 @@ class SMTPSocketTransfer {
   std::unique_ptr<Handle> handle_;
   const std::atomic<bool>& cancel_;
   OpenSockets& sockets_;
+  SMTPDialogue& dialogue_;
 };
 
 }  // namespace platform

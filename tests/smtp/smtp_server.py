@@ -11,6 +11,8 @@ Options:
                   folder (cert.pem is also the authority to trust)
   --login U P     require AUTH with this user name and password
   --reject ADDR   answer RCPT TO for ADDR with 550
+  --max-size N    refuse a message text longer than N bytes with 552 at its
+                  end (SIZE is announced, but a client need not declare one)
   --stall WHEN    never answer from then on: "connect" (accept the connection
                   and say nothing), "data" (take the message and never answer
                   its end), "quit" (take the message, never answer QUIT)
@@ -121,6 +123,7 @@ def main():
     parser.add_argument("--tls", action="store_true")
     parser.add_argument("--login", nargs=2)
     parser.add_argument("--reject", action="append", default=[])
+    parser.add_argument("--max-size", type=int)
     parser.add_argument("--stall", choices=["connect", "data", "quit"])
     options = parser.parse_args()
     folder = Folder(options.folder)
@@ -138,6 +141,8 @@ def main():
     warnings.filterwarnings("ignore", message="Requiring AUTH while not requiring TLS")
     logging.getLogger("mail.log").setLevel(logging.ERROR)
     settings = {"auth_require_tls": False}
+    if options.max_size:
+        settings["data_size_limit"] = options.max_size
     if options.tls:
         settings["tls_context"] = make_certificate(options.folder)
     if options.login:

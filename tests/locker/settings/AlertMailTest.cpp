@@ -161,9 +161,29 @@ TEST_F(AlertMailTest, TheSocketTakesThePortAndOnlyTheLoginAskedFor) {
   EXPECT_EQ(socket().Password, "");
 }
 
+// A login goes out inside STARTTLS; the test's own authority is the one
+// trusted.
+TEST_F(AlertMailTest, TheLoginGoesInsideTls) {
+  MailServer server({"--tls", "--login", "locker", "mail secret"});
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.smtpPort = server.port();
+    s.smtpLogin = true;
+    s.smtpUser = "locker";
+    s.smtpPassword = "mail secret";
+  });
+  socket().CertificateAuthorities = server.certificate();
+  app.mailAlert(kBlocked);
+  ASSERT_TRUE(platform::testing::pumpUntil(
+      [&] { return server.messages().size() == 1 && sendEnded(); }, kPatienceMs));
+  EXPECT_TRUE(server.messages()[0].tls);
+  EXPECT_EQ(server.messages()[0].login, "locker");
+  for (const auto& attempt : server.authAttempts()) EXPECT_TRUE(attempt.tls);
+}
+
 // A send that fails ends the count, shows nothing and is written to the
 // event log with its reason: a server not reached, a login refused (the
-// password never appears), a server that stops answering.
+// password never appears), a login the server would get without TLS, a
+// server that stops answering.
 TEST_F(AlertMailTest, AFailedSendIsLoggedWithItsReason) {
   struct Case {
     const char* what;
@@ -172,7 +192,12 @@ TEST_F(AlertMailTest, AFailedSendIsLoggedWithItsReason) {
   };
   const std::vector<Case> cases = {
       {"no server", {}, "connect"},
-      {"wrong login", {"--login", "locker", "right"}, "Login denied"},
+      {"wrong login",
+       {"--tls", "--login", "locker", "right"},
+       "the server refused the login: 535 5.7.8 Authentication credentials invalid"},
+      {"login without TLS",
+       {"--login", "locker", "mail secret"},
+       "the server offers no TLS, and a login goes only over TLS"},
       {"stalls after DATA", {"--stall", "data"}, "imeout"},
   };
   for (const Case& c : cases) {
@@ -192,6 +217,7 @@ TEST_F(AlertMailTest, AFailedSendIsLoggedWithItsReason) {
       s.smtpUser = "locker";
       s.smtpPassword = "mail secret";
     });
+    if (c.serverOptions.contains("--tls")) socket().CertificateAuthorities = server->certificate();
     socket().StallTimeout = std::chrono::seconds(1);
     bool failed = false;
     const auto error = socket().Error;
@@ -208,7 +234,74 @@ TEST_F(AlertMailTest, AFailedSendIsLoggedWithItsReason) {
     EXPECT_NE(record.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos) << record;
     EXPECT_NE(record.find(c.reasonPart), std::string::npos) << record;
     EXPECT_EQ(app.log.find("mail secret"), std::string::npos);
+    if (server) {
+      EXPECT_TRUE(server->messages().empty());
+    }
   }
+}
+
+// A recipient the server refuses, or one stored with a line break, costs
+// only itself: the others get the alert, and the event log names each
+// refusal. The first address the alert can go to sends it.
+TEST_F(AlertMailTest, ARefusedRecipientIsLoggedAndTheOthersGetTheAlert) {
+  MailServer server({"--reject", "nobody@example.org"});
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.smtpPort = server.port();
+    s.logOn = true;
+    s.mailRecipients =
+        "evil@example.org\r\nRCPT TO:<spy@example.com>, me@example.org, nobody@example.org, "
+        "you@example.net";
+  });
+  app.mailAlert(kBlocked);
+  ASSERT_TRUE(platform::testing::pumpUntil(
+      [&] { return server.messages().size() == 1 && sendEnded(); }, kPatienceMs));
+
+  const MailServer::Message mail = server.messages()[0];
+  EXPECT_EQ(mail.mailFrom, "me@example.org");
+  EXPECT_EQ(mail.rcptTos, (std::vector<std::string>{"me@example.org", "you@example.net"}));
+  EXPECT_EQ(headerOf(mail.data, "From"), "me@example.org");
+  EXPECT_EQ(headerOf(mail.data, "To"), "me@example.org, nobody@example.org, you@example.net");
+  EXPECT_EQ(mail.data.find("spy@"), std::string::npos);
+  EXPECT_EQ(mail.strict.error, "");
+  EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent to evil@example.org  RCPT "
+                         "TO:<spy@example.com>: the address holds a line break or control "
+                         "character"),
+            std::string::npos)
+      << app.log;
+  EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent to nobody@example.org: 550 5.1.1 No "
+                         "such user here"),
+            std::string::npos)
+      << app.log;
+  EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+// A message the server refuses for its size (at the end of its text) is
+// logged as that and leaves the queue: the alerts behind it still go out.
+TEST_F(AlertMailTest, AnAlertRefusedForItsSizeNeverHoldsUpTheOthers) {
+  MailServer server({"--max-size", "2000"});
+  app.settings().edit([&](locker::LockerSettings& s) {
+    s.smtpPort = server.port();
+    s.logOn = true;
+  });
+  setNetwork(false);
+  app.mailAlert(std::string(3000, 'x'));
+  app.mailAlert(kBlocked);
+  setNetwork(true);
+  locker::MailQueueTimer queueTimer(socket());
+  queueTimer.fireNow();
+  ASSERT_TRUE(platform::testing::pumpUntil(
+      [&] { return server.messages().size() == 1 && sendEnded(); }, kPatienceMs));
+  EXPECT_EQ(bodyOf(server.messages()[0].data), kBlocked + "\r\n");
+  EXPECT_EQ(socket().MessageCount(), 0u);
+  EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent: the server refused the message: 552 "
+                         "Error: Too much mail data"),
+            std::string::npos)
+      << app.log;
+  EXPECT_EQ(app.log.find("Weird"), std::string::npos);
+
+  app.mailAlert("1/2/25 - 9:02 AM\tXTerm\tbash\tPassed");
+  ASSERT_TRUE(platform::testing::pumpUntil(
+      [&] { return server.messages().size() == 2 && sendEnded(); }, kPatienceMs));
 }
 
 }  // namespace

@@ -319,30 +319,50 @@ TEST_F(ClosingMailTest, TheSessionEndMailsWhateverModalIsUp) {
 }
 
 // At logout a server that stops answering holds the end no longer than the
-// session end's limit (shortened here); the failure is logged.
+// session end's limit (shortened where the server is silent). The failure
+// is logged with what the server last said: a server closing after its
+// refusal (it never answers QUIT here) is recorded as refusing, not as silent.
 TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
-  app.sessionEndMailLimit = std::chrono::seconds(1);
-  MailServer server({"--stall", "data"});
-  storeMailSettings(server.port(), /*hiddenAtLaunch=*/true);
-  Steps steps;
-  steps.then(
-      "the settings", [&] { return app.settings().value().mailOn; },
-      [&] {
-        app.log = kLog;
-        lockertest::endLockerSession();
-      });
-  steps.start();
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(app.run(), 0);
-  const std::string journal = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
-  EXPECT_TRUE(app.mailer->closingMailEnded);
-  EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos);
-  EXPECT_NE(journal.find("Vorsel: the closing log mail to 127.0.0.1 was not sent: the server "
-                         "did not answer in time"),
-            std::string::npos)
-      << journal;
-  app.sessionEndMailLimit = locker::kSessionEndMailLimit;
+  struct Case {
+    QStringList serverOptions;
+    std::chrono::seconds limit;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"--stall", "data"}, std::chrono::seconds(1), "the server did not answer in time"},
+      {{"--stall", "quit", "--reject", "me@example.org", "--reject", "you@example.net"},
+       locker::kSessionEndMailLimit,
+       "the server refused the recipient: 550 5.1.1 No such user here"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    resetApp();
+    app.createMailSocket();
+    app.sessionEndMailLimit = c.limit;
+    MailServer server(c.serverOptions);
+    storeMailSettings(server.port(), /*hiddenAtLaunch=*/true);
+    Steps steps;
+    steps.then(
+        "the settings", [&] { return app.settings().value().mailOn; },
+        [&] {
+          app.log = kLog;
+          lockertest::endLockerSession();
+        });
+    steps.start();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.run(), 0);
+    const std::string journal = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
+    EXPECT_TRUE(app.mailer->closingMailEnded);
+    EXPECT_NE(app.log.find(std::string("\tLog mail\t127.0.0.1\tNot sent: ") + c.reason),
+              std::string::npos)
+        << app.log;
+    EXPECT_NE(journal.find(std::string("Vorsel: the closing log mail to 127.0.0.1 was not sent: ") +
+                           c.reason + "\n"),
+              std::string::npos)
+        << journal;
+    app.sessionEndMailLimit = locker::kSessionEndMailLimit;
+  }
 }
 
 // An empty port field means the default port, and says so.

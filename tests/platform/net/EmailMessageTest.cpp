@@ -91,8 +91,6 @@ TEST(EmailMessage, ValuesThatWouldBreakTheirLineAreRefused) {
       {"subject with CR LF", [](EmailMessage& m) { m.Subject = "Hi\r\nBcc: spy@example.com"; }},
       {"subject with LF", [](EmailMessage& m) { m.Subject = "Hi\nBcc: spy@example.com"; }},
       {"sender with CR", [](EmailMessage& m) { m.FromAddress = "me@example.org\rRCPT TO:<x@y>"; }},
-      {"recipient with LF", [](EmailMessage& m) { m.AddRecipient("a@b.org\nRSET"); }},
-      {"recipient with a bracket", [](EmailMessage& m) { m.AddRecipient("a@b.org> RSET"); }},
       {"header value with CR LF",
        [](EmailMessage& m) { m.Headers.AppendHeader("X-Note", "a\r\nBcc: spy@example.com"); }},
       {"header name with a colon", [](EmailMessage& m) { m.Headers.AppendHeader("X-A:B", "c"); }},
@@ -114,6 +112,13 @@ TEST(EmailMessage, ValuesThatWouldBreakTheirLineAreRefused) {
          unaddressed.AddRecipient(" ");
          m = unaddressed;
        }},
+      {"only refused recipients",
+       [](EmailMessage& m) {
+         EmailMessage unaddressed;
+         unaddressed.FromAddress = m.FromAddress;
+         unaddressed.AddRecipient("a@b.org\nRSET");
+         m = unaddressed;
+       }},
       {"body with NUL", [](EmailMessage& m) { m.BodyPlainText.push_back('\0'); }},
   };
   ASSERT_EQ(alert().problem(), "");
@@ -122,6 +127,28 @@ TEST(EmailMessage, ValuesThatWouldBreakTheirLineAreRefused) {
     c.spoil(message);
     EXPECT_NE(message.problem(), "") << c.what;
   }
+}
+
+// A recipient that would break its line, or is not one address, is left
+// out of the To header and the envelope; the others keep the message.
+TEST(EmailMessage, RecipientsThatWouldBreakTheirLineAreLeftOut) {
+  EmailMessage message = alert();
+  message.AddRecipient("a@b.org\r\nRCPT TO:<spy@example.com>");
+  message.AddRecipient("a@b.org> RSET");
+  message.AddRecipient("Bob <bob@example.org>");
+  EXPECT_EQ(message.problem(), "");
+  EXPECT_EQ(message.envelopeRecipients(),
+            (std::vector<std::string>{"me@example.org", "you@example.net", "bob@example.org"}));
+  using Refusal = std::pair<std::string, std::string>;
+  EXPECT_EQ(message.refusedRecipients(),
+            (std::vector<Refusal>{
+                {"a@b.org\r\nRCPT TO:<spy@example.com>",
+                 "the address holds a line break or control character"},
+                {"a@b.org> RSET", "not one address"},
+            }));
+  EXPECT_NE(headersOf(message.wireText("d", "i"))
+                .find("To: me@example.org, Ann <you@example.net>, Bob <bob@example.org>\r\n"),
+            std::string::npos);
 }
 
 TEST(SMTPSocketTransfer, ServerAddressesBecomeUrlsOnlyWhenTheyAreHosts) {
@@ -147,21 +174,6 @@ TEST(SMTPSocketTransfer, ServerAddressesBecomeUrlsOnlyWhenTheyAreHosts) {
       {"::1]/x", 25, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::smtpUrl(c.address, c.port), c.url) << c.address;
-}
-
-TEST(SMTPSocketTransfer, PlainLoginOnlyEverToLoopback) {
-  platform::SMTPSocketSettings settings;
-  for (const char* host : {"127.0.0.1", "127.0.0.2", "localhost", "::1", "[::1]"}) {
-    settings.address = host;
-    EXPECT_TRUE(platform::plainLoginAllowed(settings)) << host;
-  }
-  for (const char* host : {"mail.example.org", "192.0.2.1", "localhost.example.org"}) {
-    settings.address = host;
-    EXPECT_FALSE(platform::plainLoginAllowed(settings)) << host;
-  }
-  settings.address = "127.0.0.1";
-  settings.plainLoginOnLoopback = false;
-  EXPECT_FALSE(platform::plainLoginAllowed(settings));
 }
 
 }  // namespace

@@ -49,6 +49,16 @@ struct Client {
     socket.MessageSent = [this](const EmailMessage& message) {
       events.push_back("MessageSent " + message.Subject);
     };
+    socket.MessageRefused = [this](const EmailMessage& message, int code, std::string reason) {
+      events.push_back("MessageRefused " + message.Subject);
+      errors.push_back(code);
+      reasons.push_back(std::move(reason));
+    };
+    socket.RecipientRefused = [this](const EmailMessage& message, std::string recipient,
+                                     std::string reason) {
+      events.push_back("RecipientRefused " + message.Subject + " " + recipient);
+      reasons.push_back(std::move(reason));
+    };
   }
   // Waits until a send has ended with MailSent or Error.
   bool sendAndWait() {
@@ -111,32 +121,74 @@ TEST(SMTPSocket, AServerThatCannotBeReachedKeepsTheMessageQueued) {
   EXPECT_EQ(server.messages().size(), 1u);
 }
 
-TEST(SMTPSocket, AMessageTheServerRefusesIsDroppedAndTheRestWaits) {
-  LoopbackSmtpServer server({"--reject", "nobody@example.org"});
+// A recipient the server refuses costs only itself; a message refused for
+// good (every recipient, or its size at the end of its text) leaves the
+// queue with the server's own words, and the mail behind it still goes out
+// in the same send.
+TEST(SMTPSocket, RefusalsCostOnlyWhatWasRefused) {
+  LoopbackSmtpServer server({"--reject", "nobody@example.org", "--max-size", "4000"});
   Client client(server.port());
-  client.socket.AppendMessage(messageTo("nobody@example.org", "Refused"));
-  client.socket.AppendMessage(messageTo("first@example.org", "Waiting"));
+  EmailMessage shared = messageTo("first@example.org", "Shared");
+  shared.AddRecipient("nobody@example.org");
+  shared.AddRecipient("Second <second@example.org>");
+  client.socket.AppendMessage(shared);
+  client.socket.AppendMessage(messageTo("nobody@example.org", "Nobody"));
+  EmailMessage big = messageTo("first@example.org", "Big");
+  big.BodyPlainText = std::string(8000, 'x');
+  client.socket.AppendMessage(big);
+  client.socket.AppendMessage(messageTo("first@example.org", "Behind"));
   ASSERT_TRUE(client.sendAndWait());
-  EXPECT_EQ(client.errors, std::vector<int>{CURLE_SEND_ERROR})
-      << ::testing::PrintToString(client.reasons);
-  ASSERT_EQ(client.socket.MessageCount(), 1u);
-  EXPECT_EQ(client.socket.Messages()[0].Subject, "Waiting");
 
-  ASSERT_TRUE(client.sendAndWait());
-  EXPECT_EQ(client.events, (std::vector<std::string>{"MessageSent Waiting", "MailSent"}));
+  EXPECT_EQ(client.events, (std::vector<std::string>{
+                               "RecipientRefused Shared nobody@example.org",
+                               "MessageSent Shared",
+                               "RecipientRefused Nobody nobody@example.org",
+                               "MessageRefused Nobody",
+                               "MessageRefused Big",
+                               "MessageSent Behind",
+                               "MailSent",
+                           }));
+  ASSERT_EQ(client.reasons.size(), 4u);
+  EXPECT_EQ(client.reasons[0], "550 5.1.1 No such user here");
+  EXPECT_EQ(client.reasons[2], "the server refused every recipient");
+  EXPECT_EQ(client.reasons[3], "the server refused the message: 552 Error: Too much mail data");
+  EXPECT_EQ(client.socket.MessageCount(), 0u);
+
+  const auto received = server.messages();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].rcptTos,
+            (std::vector<std::string>{"first@example.org", "second@example.org"}));
+  EXPECT_NE(received[1].data.find("Subject: Behind\r\n"), std::string::npos);
 }
 
+// Values that would end their header line never reach the server: a
+// recipient holding one is left out, and the others still get the message.
 TEST(SMTPSocket, HeaderInjectionNeverReachesTheServer) {
   LoopbackSmtpServer server;
   Client client(server.port());
+  const std::string forged = "first@example.org\r\nRCPT TO:<spy@example.com>";
   client.socket.AppendMessage(messageTo("first@example.org", "Hi\r\nBcc: spy@example.com"));
-  client.socket.AppendMessage(messageTo("first@example.org\r\nRCPT TO:<spy@example.com>", "Hi"));
+  client.socket.AppendMessage(messageTo(forged, "Alone"));
+  EmailMessage mixed = messageTo("second@example.org", "Mixed");
+  mixed.AddRecipient(forged);
+  client.socket.AppendMessage(mixed);
   ASSERT_TRUE(client.sendAndWait());
-  EXPECT_EQ(client.errors, std::vector<int>{SMTPSocket::kMessageRefused});
-  ASSERT_TRUE(client.sendAndWait());
-  EXPECT_EQ(client.errors, std::vector<int>{SMTPSocket::kMessageRefused});
+
+  EXPECT_EQ(client.events, (std::vector<std::string>{
+                               "MessageRefused Hi\r\nBcc: spy@example.com",
+                               "RecipientRefused Alone " + forged,
+                               "MessageRefused Alone",
+                               "RecipientRefused Mixed " + forged,
+                               "MessageSent Mixed",
+                               "MailSent",
+                           }));
+  EXPECT_EQ(client.errors,
+            (std::vector<int>{SMTPSocket::kMessageRefused, SMTPSocket::kMessageRefused}));
   EXPECT_EQ(client.socket.MessageCount(), 0u);
-  EXPECT_TRUE(server.messages().empty());
+  const auto received = server.messages();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].rcptTos, std::vector<std::string>{"second@example.org"});
+  EXPECT_EQ(received[0].data.find("spy@"), std::string::npos) << received[0].data;
 }
 
 TEST(SMTPSocket, AnAddressThatIsNoHostIsRefusedBeforeConnecting) {
@@ -188,38 +240,38 @@ TEST(SMTPSocket, AnUntrustedCertificateIsNoReasonToGoPlain) {
   EXPECT_TRUE(server.messages().empty());
 }
 
-TEST(SMTPSocket, ALoginIsNeverSentInClearText) {
+// Any process of this machine may listen on a port of 127.0.0.1: a server
+// there that offers no STARTTLS gets no login either. The mail stays queued
+// with why; without a login it goes out.
+TEST(SMTPSocket, ALoginIsNeverSentInClearTextEvenOnLoopback) {
   LoopbackSmtpServer server({"--login", "locker", "mail secret"});
   Client client(server.port());
   client.socket.Username = "locker";
   client.socket.Password = "mail secret";
-  client.socket.PlainLoginOnLoopback = false;  // as for any server off this machine
   client.socket.AppendMessage(messageTo("first@example.org", "One"));
   ASSERT_TRUE(client.sendAndWait());
   EXPECT_EQ(client.errors, std::vector<int>{CURLE_USE_SSL_FAILED});
+  EXPECT_EQ(client.reasons,
+            std::vector<std::string>{"the server offers no TLS, and a login goes only over TLS"});
   EXPECT_TRUE(server.authAttempts().empty());
   EXPECT_TRUE(server.messages().empty());
-  for (const std::string& reason : client.reasons)
-    EXPECT_EQ(reason.find("mail secret"), std::string::npos);
-
-  // On loopback the line never leaves the machine, and the login is allowed.
-  client.socket.PlainLoginOnLoopback = true;
-  ASSERT_TRUE(client.sendAndWait());
-  EXPECT_EQ(client.events, (std::vector<std::string>{"MessageSent One", "MailSent"}))
-      << ::testing::PrintToString(client.reasons);
-  ASSERT_EQ(server.messages().size(), 1u);
-  EXPECT_EQ(server.messages()[0].login, "locker");
+  EXPECT_EQ(client.socket.MessageCount(), 1u);
 }
 
-TEST(SMTPSocket, AWrongPasswordEndsTheSendWithError) {
-  LoopbackSmtpServer server({"--login", "locker", "mail secret"});
+TEST(SMTPSocket, AWrongPasswordEndsTheSendWithTheServersAnswer) {
+  LoopbackSmtpServer server({"--tls", "--login", "locker", "mail secret"});
   Client client(server.port());
+  client.socket.CertificateAuthorities = server.certificate();
   client.socket.Username = "locker";
   client.socket.Password = "wrong";
   client.socket.AppendMessage(messageTo("first@example.org", "One"));
   ASSERT_TRUE(client.sendAndWait());
   EXPECT_EQ(client.errors, std::vector<int>{CURLE_LOGIN_DENIED});
+  EXPECT_EQ(client.reasons,
+            std::vector<std::string>{"the server refused the login: 535 5.7.8 Authentication "
+                                     "credentials invalid"});
   EXPECT_TRUE(server.messages().empty());
+  EXPECT_EQ(client.socket.MessageCount(), 1u) << "the message is not at fault";
 }
 
 // A server that stops answering ends the send within the stall time, and
@@ -249,15 +301,32 @@ TEST(SMTPSocket, AStallingServerCannotHoldASend) {
 }
 
 // Giving up a send cuts the connection at once, whatever the server does;
-// the message stays queued.
+// the message stays queued. Until then the socket tells why the send has
+// not ended: the refusal the server is closing after (here, QUIT is never
+// answered), or that it has not answered.
 TEST(SMTPSocket, AbortEndsASendUnderWay) {
-  for (const char* stall : {"connect", "data"}) {
-    SCOPED_TRACE(stall);
-    LoopbackSmtpServer server({"--stall", stall});
+  struct Case {
+    QStringList serverOptions;
+    const char* recipient;
+    const char* stallReason;
+  };
+  const Case cases[] = {
+      {{"--stall", "connect"}, "first@example.org", "the server did not answer in time"},
+      {{"--stall", "data"}, "first@example.org", "the server did not answer in time"},
+      {{"--stall", "quit", "--reject", "nobody@example.org"},
+       "nobody@example.org",
+       "the server refused the recipient: 550 5.1.1 No such user here"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.serverOptions.join(' ').toStdString());
+    LoopbackSmtpServer server(c.serverOptions);
     Client client(server.port());
-    client.socket.AppendMessage(messageTo("first@example.org", "One"));
+    client.socket.AppendMessage(messageTo(c.recipient, "One"));
     client.socket.SendMail();
-    ASSERT_TRUE(platform::testing::pumpUntil([&] { return client.socket.Sending(); }, kPatienceMs));
+    ASSERT_TRUE(platform::testing::pumpUntil(
+        [&] { return client.socket.Sending() && client.socket.StallReason() == c.stallReason; },
+        kPatienceMs))
+        << client.socket.StallReason();
     client.socket.Abort();
     ASSERT_TRUE(platform::testing::pumpUntil([&] { return !client.events.empty(); }, kPatienceMs));
     EXPECT_EQ(client.events, std::vector<std::string>{"Error"});
