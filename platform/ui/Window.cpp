@@ -5,6 +5,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/LayoutTabOrder.h"
 #include "platform/ui/MenuBar.h"
+#include "platform/ui/ModalWait.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/WindowContent.h"
 
@@ -217,6 +218,7 @@ void Window::runModal(Qt::WindowModality modality) {
   Show();
   if (closed_ || !isVisible()) return;
   QPointer<Window> self(this);
+  const ModalWait::Scope waiting;
   QEventLoop loop;
   modalLoop_ = &loop;
   loop.exec(QEventLoop::DialogExec);
