@@ -372,6 +372,10 @@ bool Window::pressRoleButton(bool defaultRole) {
 }
 
 bool Window::focusNextPrevChild(bool next) {
+  // Qt moves the focus on from a control being disabled or hidden. It is let
+  // go instead: moved onto some other button, it would have Return press that
+  // button rather than the Default one.
+  if (QWidget* focus = focusWidget(); focus != nullptr && !focus->isEnabled()) return false;
   if (!design_.tabsInLayoutOrder) return QMainWindow::focusNextPrevChild(next);
   QWidget* stop = nextTabStop(*content_, focusWidget(), next);
   if (stop == nullptr) return false;
