@@ -105,7 +105,7 @@ std::optional<int> App::handOverToRunningCopy() {
 void App::takeLaterStart(const std::vector<std::string>& files) {
   MainWin& main = MainWin::instance();
   main.Show();
-  if (!files.empty() && !main.isSplitting()) main.openSource(platform::FolderItem(files.front()));
+  if (!files.empty()) main.openWhenFree(platform::FolderItem(files.front()));
 }
 
 }  // namespace cutter

@@ -62,7 +62,9 @@ class App : public platform::Application, public ProgramState {
   // running one took them); nullopt when this run is the session's own.
   std::optional<int> handOverToRunningCopy();
   // What a later start hands over: the main window comes to the front and
-  // the first file named opens as the source (unless a split is running).
+  // the first file named opens as the source, once a running split, a
+  // message waiting for its answer or the marker editor no longer keeps it
+  // out.
   void takeLaterStart(const std::vector<std::string>& files);
 
   // Creates the preferences file from the settings held when there is none,

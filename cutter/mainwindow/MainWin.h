@@ -157,6 +157,14 @@ class MainWin : public platform::Window, public MainWindowReach {
   // is refused aloud and leaves the window as it was.
   virtual void openSource(const platform::FolderItem& file);
 
+  // Opens file as the source (openSource) as soon as nothing keeps a new
+  // source out: at once, or once the split has ended, the messages and
+  // dialogs up have been answered and the marker editor has closed. A file
+  // handed over later replaces one still waiting.
+  void openWhenFree(const platform::FolderItem& file);
+  // The file openWhenFree keeps waiting; invalid when none waits.
+  const platform::FolderItem& fileWaitingToOpen() const { return waitingFile_; }
+
   // True from Make until the split has ended; meanwhile a second Make, Open
   // and drops are refused and the export type is locked.
   bool isSplitting() const { return splitting_; }
@@ -200,11 +208,20 @@ class MainWin : public platform::Window, public MainWindowReach {
   // source's end. Empty when it can, and in a time split.
   QString markersPastSourceEnd() const;
   void endSplit();
+  // Whether a split, a message, dialog or modal window waiting for the
+  // user, or the marker editor keeps a new source out now.
+  bool busyForNewSource() const;
+  // Opens the waiting file if nothing keeps it out any longer.
+  void openWaitingFile();
+  // openWaitingFile once the handler running now has returned.
+  void openWaitingFileLater();
 
   bool splitting_ = false;
   bool dropPending_ = false;            // the first file of a drag is on its way
   bool madeOutputFolder_ = false;       // Make created the output folder
   platform::FolderItem convertedCopy_;  // the copy openConvertedCopy hands to openDroppedFile
+  platform::FolderItem waitingFile_;    // handed over while the window was busy
+  bool hearingAnswers_ = false;         // openWaitingFile runs when the last wait ends
 };
 
 }  // namespace cutter

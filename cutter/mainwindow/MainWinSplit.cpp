@@ -38,6 +38,7 @@ SplitEvents MainWin::splitEvents(std::int32_t partCount) {
 void MainWin::endSplit() {
   splitting_ = false;
   TypeMenu->SetEnabled(true);
+  openWaitingFileLater();
 }
 
 void MainWin::stopSplit() {

@@ -9,8 +9,10 @@
 namespace cutter {
 namespace {
 
-// The class library's standard Edit commands work on the focused text field;
-// true when there was one.
+// The class library's standard Edit commands work on the focused text field
+// of whichever window is in front; true when there was one. A read-only
+// field (the main window's file name) is only copied from: Qt's own cut,
+// paste and undo would change it.
 template <class OnLine, class OnArea>
 bool editFocusedText(OnLine onLine, OnArea onArea) {
   QWidget* focus = QApplication::focusWidget();
@@ -35,21 +37,36 @@ CutterMenuBar::CutterMenuBar() {
 
   platform::MenuItem& editMenu = Append("EditMenu", "&Edit");
   editMenu.Append("EditUndo", "Undo", "Cmd+Z").Action = [] {
-    return editFocusedText([](QLineEdit& field) { field.undo(); },
-                           [](QTextEdit& text) { text.undo(); });
+    return editFocusedText(
+        [](QLineEdit& field) {
+          if (!field.isReadOnly()) field.undo();
+        },
+        [](QTextEdit& text) {
+          if (!text.isReadOnly()) text.undo();
+        });
   };
   editMenu.Append("EditSeparator", "-");
   editMenu.Append("EditCut", "Cut", "Cmd+X").Action = [] {
-    return editFocusedText([](QLineEdit& field) { field.cut(); },
-                           [](QTextEdit& text) { text.cut(); });
+    return editFocusedText(
+        [](QLineEdit& field) {
+          if (!field.isReadOnly()) field.cut();
+        },
+        [](QTextEdit& text) {
+          if (!text.isReadOnly()) text.cut();
+        });
   };
   editMenu.Append("EditCopy", "Copy", "Cmd+C").Action = [] {
     return editFocusedText([](QLineEdit& field) { field.copy(); },
                            [](QTextEdit& text) { text.copy(); });
   };
   editMenu.Append("EditPaste", "Paste", "Cmd+V").Action = [] {
-    return editFocusedText([](QLineEdit& field) { field.paste(); },
-                           [](QTextEdit& text) { text.paste(); });
+    return editFocusedText(
+        [](QLineEdit& field) {
+          if (!field.isReadOnly()) field.paste();
+        },
+        [](QTextEdit& text) {
+          if (!text.isReadOnly()) text.paste();
+        });
   };
   editMenu.Append("EditClear", "Clear").Action = [] {
     return editFocusedText(

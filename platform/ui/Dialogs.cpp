@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/MainThread.h"
 #include "platform/files/FileTypes.h"
+#include "platform/ui/ModalWait.h"
 #include "platform/ui/Window.h"
 
 #include <QApplication>
@@ -174,6 +175,7 @@ DialogResponder setDialogResponder(DialogResponder replacement) {
 DialogAnswer showDialog(const DialogRequest& request) {
   if (!onMainThread())
     throw RuntimeError("Dialogs are shown on the main thread; a worker uses callOnMain");
+  const ModalWait::Scope waiting;
   if (responder()) {
     const DialogResponder current = responder();  // it may replace itself while answering
     return current(request);

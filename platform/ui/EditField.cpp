@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -14,6 +15,19 @@ namespace platform {
 namespace {
 
 constexpr int kNoLimit = 32767;  // QLineEdit's own unlimited length
+
+// A read-only field takes the focus for its text to be selected and copied,
+// but shows no focus ring for it.
+class LineEditor : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void initStyleOption(QStyleOptionFrame* option) const override {
+    QLineEdit::initStyleOption(option);
+    if (isReadOnly()) option->state &= ~QStyle::State_HasFocus;
+  }
+};
 
 QString qtInputMask(const QString& mask) {
   static const QString reserved = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};");
@@ -56,7 +70,7 @@ EditField::EditField(Container& container, const QString& name, Rect frame, cons
     connect(area_, &QTextEdit::textChanged, this, [this] { TextChange(); });
     editor = area_;
   } else {
-    line_ = new QLineEdit(text, this);
+    line_ = new LineEditor(text, this);
     connect(line_, &QLineEdit::textChanged, this, [this] { TextChange(); });
     editor = line_;
   }
@@ -91,9 +105,10 @@ void EditField::SetReadOnly(bool readOnly) {
     line_->setReadOnly(readOnly);
   else
     area_->setReadOnly(readOnly);
-  // A read-only field only shows its text: it takes no focus (so no focus
-  // ring) and shows the arrow, not the text cursor.
-  const Qt::FocusPolicy focus = readOnly ? Qt::NoFocus : Qt::StrongFocus;
+  // A read-only field only shows its text: a click gives it the focus, so
+  // its text can be selected and copied, but Tab passes it by, and it shows
+  // the arrow, not the text cursor.
+  const Qt::FocusPolicy focus = readOnly ? Qt::ClickFocus : Qt::StrongFocus;
   editor()->setFocusPolicy(focus);
   setFocusPolicy(focus);
   QWidget* pointerArea = area_ ? area_->viewport() : editor();

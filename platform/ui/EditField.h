@@ -15,7 +15,8 @@ namespace platform {
 // Text, typed or set by code. KeyDown sees each key first and swallows it by
 // returning true. LostFocus is raised once the focus has moved on, so a handler may
 // take the focus back. Its colours are the layouts' black on white under any
-// theme; a read-only field takes no focus and shows no text cursor.
+// theme; a read-only field takes the focus only from a click (to select and
+// copy its text), never from Tab, and shows no text cursor or focus ring.
 class EditField : public QWidget, public Control {
  public:
   enum class Lines { Single, Multi };

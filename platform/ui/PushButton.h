@@ -6,9 +6,10 @@
 
 namespace platform {
 
-// A push button. Return presses the window's enabled, visible Default button and
-// Escape its Cancel button, whichever control has the focus (a multi-line field
-// keeps Return for itself).
+// A push button. Return and Enter press the button that has the focus; with
+// the focus on any other control they press the window's enabled, visible
+// Default button (a multi-line field keeps Return for itself). Escape presses
+// the Cancel button, whichever control has the focus.
 class PushButton : public QPushButton, public Control {
  public:
   PushButton(Container& container, const QString& name, Rect frame, const QString& caption = {});
@@ -24,6 +25,9 @@ class PushButton : public QPushButton, public Control {
   void Push() { Action(); }
 
   Event<void()> Action;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool cancel_ = false;

@@ -5,6 +5,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/LayoutTabOrder.h"
 #include "platform/ui/MenuBar.h"
+#include "platform/ui/ModalWait.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/WindowContent.h"
 
@@ -217,6 +218,7 @@ void Window::runModal(Qt::WindowModality modality) {
   Show();
   if (closed_ || !isVisible()) return;
   QPointer<Window> self(this);
+  const ModalWait::Scope waiting;
   QEventLoop loop;
   modalLoop_ = &loop;
   loop.exec(QEventLoop::DialogExec);
@@ -370,6 +372,10 @@ bool Window::pressRoleButton(bool defaultRole) {
 }
 
 bool Window::focusNextPrevChild(bool next) {
+  // Qt moves the focus on from a control being disabled or hidden. It is let
+  // go instead: moved onto some other button, it would have Return press that
+  // button rather than the Default one.
+  if (QWidget* focus = focusWidget(); focus != nullptr && !focus->isEnabled()) return false;
   if (!design_.tabsInLayoutOrder) return QMainWindow::focusNextPrevChild(next);
   QWidget* stop = nextTabStop(*content_, focusWidget(), next);
   if (stop == nullptr) return false;

@@ -4,6 +4,7 @@
 #include "platform/files/SpecialFolders.h"
 
 #include <QDir>
+#include <QTest>
 
 #include <functional>
 
@@ -231,6 +232,39 @@ TEST_F(PrefsWinTest, CancellingTheFolderDialogFallsBackToDefault) {
   EXPECT_FALSE(win.WarningText->Visible());
   EXPECT_FALSE(win.SelectFolderField->Visible());
   EXPECT_TRUE(win.PBApply->Enabled());
+}
+
+// Choosing "Custom" with the arrow keys sends the focus where a click does.
+TEST_F(PrefsWinTest, ArrowKeysChooseCustomAndTheFocusGoesToItsField) {
+  struct Case {
+    const char* name;
+    Stored stored;
+    platform::RadioButton* PrefsWin::*from;
+    platform::RadioButton* PrefsWin::*chosen;
+    platform::EditField* PrefsWin::*focused;
+  };
+  Stored folderNameMissing;
+  folderNameMissing.folderMode = "2";
+  for (const Case& c :
+       {Case{"Prefix", Stored{}, &PrefsWin::PrefixFromSourceButton, &PrefsWin::CustomPrefixButton,
+             &PrefsWin::PrefixField},
+        Case{"FolderName", Stored{}, &PrefsWin::FolderFromSourceButton,
+             &PrefsWin::CustomFolderButton, &PrefsWin::CustomFolderField},
+        Case{"PrefixWithTheFolderNameMissing", folderNameMissing, &PrefsWin::PrefixFromSourceButton,
+             &PrefsWin::CustomPrefixButton, &PrefsWin::CustomFolderField}}) {
+    SCOPED_TRACE(c.name);
+    PrefsWin& win = openWith(c.stored);
+    win.activateWindow();
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return win.isActiveWindow(); }));
+    platform::RadioButton& from = *(win.*c.from);
+    from.SetFocus();
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return from.HasFocus(); }));
+    QTest::keyClick(&from, Qt::Key_Down);
+    EXPECT_TRUE((win.*c.chosen)->Value());
+    EXPECT_TRUE((win.*c.focused)->HasFocus());
+    win.Close();
+    platform::testing::pumpEvents(0);
+  }
 }
 
 }  // namespace

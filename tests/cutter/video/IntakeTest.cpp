@@ -149,6 +149,21 @@ TEST_F(IntakeTest, ALaterStartWithAFileRefusedLeavesTheSourceLoaded) {
   }
 }
 
+TEST_F(IntakeTest, ALaterStartDuringASplitOpensItsFileOnceTheSplitHasEnded) {
+  makeClip(scratch / "Holiday.mov", 1.0);
+  makeClip(scratch / "Second Take.mp4", 1.0);
+  app().takeLaterStart({(scratch / "Holiday.mov").string()});
+  platform::testing::clickLikeUser(*win().PBMake);
+  ASSERT_TRUE(win().isSplitting());
+  app().takeLaterStart({(scratch / "Second Take.mp4").string()});
+  EXPECT_EQ(win().sourceFile.Name(), "Holiday.mov") << "the running split keeps its source";
+  ASSERT_TRUE(platform::testing::pumpUntil(
+      [this] { return win().sourceFile.Name() == "Second Take.mp4"; }, 120000));
+  EXPECT_FALSE(win().isSplitting());
+  EXPECT_EQ(win().FilenameField->Text(), "Second Take.mp4");
+  EXPECT_TRUE(win().PBMake->Enabled());
+}
+
 TEST_F(IntakeTest, DropReplacesTheSource) {
   makeClip(scratch / "First.mov", 1.0);
   makeClip(scratch / "Second Take.mp4", 3.0);

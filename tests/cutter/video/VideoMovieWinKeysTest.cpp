@@ -75,6 +75,29 @@ TEST_F(KeysTest, SpaceArrowsAndShortcutsReachTheMovieFromEveryControl) {
   }
 }
 
+TEST_F(KeysTest, ReturnAndEnterPressTheFocusedButton) {
+  openEditor(1);
+  cutter::video::MovieWin& e = editor();
+  e.MarkerList->AddRow(QStringList{"1", "0000.50", "0001.00"});
+  e.MarkerList->AddRow(QStringList{"2", "0001.00", "0002.00"});
+  e.PBSaveSet->SetEnabled(true);
+  const std::size_t before = dialogs.requests().size();
+  QTest::keyClick(focusOn(e.PBOpenSet), Qt::Key_Return);
+  QTest::keyClick(focusOn(e.PBSaveSet), Qt::Key_Enter, Qt::KeypadModifier);
+  ASSERT_EQ(dialogs.requests().size(), before + 2);  // both cancelled
+  EXPECT_EQ(dialogs.requests()[before].kind, platform::DialogKind::OpenFile);
+  EXPECT_EQ(dialogs.requests()[before + 1].kind, platform::DialogKind::SaveFile);
+
+  e.MarkerList->SetListIndex(0);
+  e.PBMarkerDel->SetEnabled(true);
+  QTest::keyClick(focusOn(e.PBMarkerDel), Qt::Key_Return);
+  EXPECT_EQ(listRows(), QStringList({"1|0001.00|0002.00"}));
+  QTest::keyClick(focusOn(e.PBClearAll), Qt::Key_Return);
+  EXPECT_TRUE(listRows().isEmpty());
+  EXPECT_EQ(e.Player->player().Rate(), 0) << "Return plays nothing";
+  EXPECT_TRUE(editorOpen());
+}
+
 TEST_F(KeysTest, EscapeClosesTheEditorAndHandsTheMarkersOver) {
   const struct {
     const char* control;

@@ -77,9 +77,9 @@ TEST_F(DarkTheme, FieldsAreBlackOnWhiteAndTextsBlackOnTheLightWindow) {
   EXPECT_EQ(colorsOf(line, QPalette::Active), std::make_pair(QColor(Qt::red), QColor(Qt::white)));
 }
 
-TEST_F(DarkTheme, AReadOnlyFieldTakesNoFocusAndShowsNoTextCursorUntilMadeEditable) {
+TEST_F(DarkTheme, AReadOnlyFieldTakesTheFocusOnlyFromAClickAndShowsNoTextCursor) {
   Window& window = openWindow<Window>();
-  auto* field = new EditField(window, "DurationField", {10, 10, 200, 22});
+  auto* field = new EditField(window, "DurationField", {10, 10, 200, 22}, "7.5 seconds.");
   auto* other = new EditField(window, "Other", {10, 40, 200, 22});
   window.Show();
   window.activateWindow();
@@ -88,14 +88,18 @@ TEST_F(DarkTheme, AReadOnlyFieldTakesNoFocusAndShowsNoTextCursorUntilMadeEditabl
 
   field->SetReadOnly(true);
   other->SetFocus();
-  QTest::mouseClick(line, Qt::LeftButton);
-  EXPECT_TRUE(other->HasFocus());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_FALSE(field->HasFocus());
+  EXPECT_FALSE(field->HasFocus()) << "Tab passes it by";
+  // A click takes the focus, so the text can be selected and copied, not typed over.
+  QTest::mouseClick(line, Qt::LeftButton);
+  EXPECT_TRUE(field->HasFocus());
+  QTest::keyClick(line, Qt::Key_X);
+  EXPECT_EQ(field->Text(), "7.5 seconds.");
   EXPECT_EQ(line->cursor().shape(), Qt::ArrowCursor);
 
   field->SetReadOnly(false);
-  QTest::mouseClick(line, Qt::LeftButton);
+  other->SetFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_TRUE(field->HasFocus());
   EXPECT_EQ(line->cursor().shape(), Qt::IBeamCursor);
 }
