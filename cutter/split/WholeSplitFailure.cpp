@@ -16,18 +16,41 @@ bool readable(const platform::FolderItem& file) {
   return true;
 }
 
+// access() answers for the user the program runs as, and says EROFS for a
+// read-only mount even to root.
+bool takesFiles(const platform::FolderItem& folder) {
+  return ::access(folder.NativePath().c_str(), W_OK | X_OK) == 0;
+}
+
 }  // namespace
 
+bool sourceChanged(const SplitJob& job) {
+  if (!job.source || !job.sourceIdentity) return false;
+  const auto now = platform::FileIdentity::of(job.source.NativePath());
+  return now && *now != *job.sourceIdentity;
+}
+
+QString sourceFailure(const SplitJob& job) {
+  if (!job.source) return {};
+  if (!readable(job.source)) return sourceUnreadableMessage(job.source);
+  if (sourceChanged(job)) return sourceChangedMessage(job.source);
+  return {};
+}
+
 QString wholeSplitFailure(const SplitJob& job, int partError) {
-  if (job.source && !readable(job.source)) return sourceUnreadableMessage(job.source);
+  if (QString message = sourceFailure(job); !message.isEmpty()) return message;
   if (!job.folder) return {};
   if (!job.folder.Directory()) return outputFolderGoneMessage(job.folder);
-  // access() answers for the user the program runs as, and says EROFS for a
-  // read-only mount even to root.
-  if (::access(job.folder.NativePath().c_str(), W_OK | X_OK) != 0)
-    return outputFolderNotWritableMessage(job.folder);
+  if (!takesFiles(job.folder)) return outputFolderNotWritableMessage(job.folder);
   if (partError == platform::code(platform::MediaError::DiskFull))
     return diskFullMessage(job.folder);
+  // The temporary part movie is made before anything is exported, so only a
+  // failure without an exporter's code can be the temporary folder's.
+  if (partError == 0 && job.temporaryFolder) {
+    if (!job.temporaryFolder.Directory()) return temporaryFolderGoneMessage(job.temporaryFolder);
+    if (!takesFiles(job.temporaryFolder))
+      return temporaryFolderNotWritableMessage(job.temporaryFolder);
+  }
   return {};
 }
 
