@@ -396,6 +396,19 @@ TEST_F(SplitRunnerTest, PartMoviesGoIntoTheOutputFolderWhenTheTemporaryFolderTak
   }
 }
 
+TEST_F(SplitRunnerTest, WithNeitherFolderTakingFilesTheSplitStopsBeforeAnyPart) {
+  test_support::TmpfsMount out(scratch / "Out", 1 << 20);
+  if (!out.mounted() || !out.makeReadOnly()) GTEST_SKIP() << out.why();
+  cutter::SplitJob splitJob = job(2);
+  splitJob.temporaryFolder = {};
+  run(std::move(splitJob), [](int) { return cutter::PartResult{kWritten, {}}; });
+  EXPECT_EQ(asked.size(), 0u);
+  EXPECT_EQ(written, -1);
+  EXPECT_EQ(abandonedWith,
+            QStringLiteral("The output folder \"%1\" cannot be written to. The split has stopped.")
+                .arg(QString::fromStdString((scratch / "Out").string())));
+}
+
 TEST_F(SplitRunnerTest, ATemporaryFolderThatFailsMidSplitIsToldOnce) {
   const auto temporary = scratch / "Temp";
   test_support::TmpfsMount disk(scratch / "TempDisk", 1 << 20);
