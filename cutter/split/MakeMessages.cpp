@@ -114,6 +114,12 @@ QString temporaryFolderNotWritableMessage(const platform::FolderItem& folder) {
       .arg(pathOf(folder));
 }
 
+QString temporaryDiskFullMessage(const platform::FolderItem& folder) {
+  return QStringLiteral(
+             "The disk that holds the temporary folder \"%1\" is full. The split has stopped.")
+      .arg(pathOf(folder));
+}
+
 QString nothingWrittenMessage() { return QStringLiteral("No part file was written."); }
 
 }  // namespace cutter

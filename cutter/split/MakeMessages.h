@@ -33,6 +33,7 @@ QString diskFullMessage(const platform::FolderItem& folder);
 // The folder the temporary part movies go into.
 QString temporaryFolderGoneMessage(const platform::FolderItem& folder);
 QString temporaryFolderNotWritableMessage(const platform::FolderItem& folder);
+QString temporaryDiskFullMessage(const platform::FolderItem& folder);
 
 // A split that ran to its end without writing a single part file.
 QString nothingWrittenMessage();

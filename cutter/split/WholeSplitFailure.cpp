@@ -4,6 +4,7 @@
 #include "platform/media/MediaError.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace cutter {
@@ -20,6 +21,12 @@ bool readable(const platform::FolderItem& file) {
 // read-only mount even to root.
 bool takesFiles(const platform::FolderItem& folder) {
   return ::access(folder.NativePath().c_str(), W_OK | X_OK) == 0;
+}
+
+// Not a block left for the user the program runs as.
+bool onFullDisk(const platform::FolderItem& folder) {
+  struct statvfs info {};
+  return ::statvfs(folder.NativePath().c_str(), &info) == 0 && info.f_bavail == 0;
 }
 
 }  // namespace
@@ -50,6 +57,7 @@ QString wholeSplitFailure(const SplitJob& job, int partError) {
     if (!job.temporaryFolder.Directory()) return temporaryFolderGoneMessage(job.temporaryFolder);
     if (!takesFiles(job.temporaryFolder))
       return temporaryFolderNotWritableMessage(job.temporaryFolder);
+    if (onFullDisk(job.temporaryFolder)) return temporaryDiskFullMessage(job.temporaryFolder);
   }
   return {};
 }

@@ -10,7 +10,7 @@ namespace cutter {
 // come alike (the source can no longer be read or is no longer the file
 // that was opened, the output folder is gone or takes no files, the disk is
 // full, or, for a failure without an exporter's code, the temporary folder
-// is gone or takes no files), so the split should stop with this one message
+// is gone, takes no files or is on a full disk), so the split should stop with this one message
 // rather than tell it for each part. partError is the exporter's code for
 // the failure, 0 when there is none. Empty when the failure belongs to that
 // part alone.

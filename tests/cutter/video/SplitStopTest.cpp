@@ -7,6 +7,7 @@
 #include "tests/support/EnvironmentValue.h"
 #include "tests/support/TmpfsMount.h"
 
+#include <fstream>
 #include <functional>
 
 namespace video_test {
@@ -145,6 +146,26 @@ TEST_F(SplitStopTest, ATemporaryFolderThatGoesMidSplitIsToldOnceAndMadeAgainForT
   makeAndWait();
   EXPECT_EQ(messages().back(), ".mov file split complete.");
   EXPECT_EQ(entriesOf(chosen()).size(), 3u);
+}
+
+TEST_F(SplitStopTest, ATemporaryFolderOnAFullDiskIsToldOnce) {
+  makeClip(scratch / "Holiday.mov", 4.0);
+  openViaDialog(scratch / "Holiday.mov");
+  const std::filesystem::path temporary = platform::TemporaryFolder().NativePath();
+  TmpfsMount disk(temporary, 256 << 10);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  {
+    std::ofstream filler(temporary / "Filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  makeAndWait();
+  EXPECT_EQ(messages(), QStringList{inQuotes("The disk that holds the temporary folder \"%1\" is "
+                                             "full. The split has stopped.",
+                                             temporary)});
+  EXPECT_EQ(entriesOf(chosen()), std::vector<std::string>{});
+  expectIdle();
 }
 
 TEST_F(SplitStopTest, WithATemporaryFolderThatCannotBeMadeThePartMoviesGoBesideTheParts) {
