@@ -86,6 +86,7 @@ SplitJob MainWin::splitJobFor(const platform::FolderItem& folder) const {
   ProgramState& app = ProgramState::current();
   SplitJob job;
   job.source = sourceFile;
+  job.sourceIdentity = sourceIdentity;
   job.movie = sourceMovie;
   job.byMarkers = app.settings().value().splitMode == SplitMode::ByMarkers;
   job.partCount = partCount().value_or(0);
