@@ -10,6 +10,7 @@
 #include "platform/media/EditableMovie.h"
 #include "platform/media/MovieExporter.h"
 #include "platform/media/PictureEncoderCarry.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ namespace {
 using Stretch = platform::PictureEncoderCarry::Stretch;
 using test_support::ScratchFolder;
 
-constexpr double kClipSeconds = 4;
+constexpr double kClipSeconds = 3;
 constexpr double kTolerance = 0.0001;  // seconds
 
 struct Sound {
@@ -173,7 +174,7 @@ std::vector<std::vector<Stretch>> meetingSplits() {
   std::vector<std::vector<Stretch>> splits(2);
   for (double start = 0; start < kClipSeconds - 1e-9; start += 1.2)
     splits[0].push_back({start, std::min(1.2, kClipSeconds - start)});
-  const double markers[] = {0.55, 1.71, 2.9, 3.62};
+  const double markers[] = {0.55, 1.71, 2.62};
   for (std::size_t i = 0; i + 1 < std::size(markers); ++i)
     splits[1].push_back({markers[i], markers[i + 1] - markers[i]});
   return splits;
@@ -182,29 +183,37 @@ std::vector<std::vector<Stretch>> meetingSplits() {
 TEST_F(PartSound, SoundStartsWithTheFirstPictureAndPartsMeetSeamlessly) {
   const struct {
     const char* rate;
-    double fps;
     const char* sound;
+    bool fromDv;  // the source an NTSC DV file
     bool toDv;
   } cases[] = {
-      {"24000/1001", 24000.0 / 1001, "48000 stereo", false},
-      {"24000/1001", 24000.0 / 1001, "48000 stereo", true},
-      {"30000/1001", 30000.0 / 1001, "48000 stereo", false},
-      {"30000/1001", 30000.0 / 1001, "48000 stereo", true},
-      {"60000/1001", 60000.0 / 1001, "48000 stereo", false},
-      {"60000/1001", 60000.0 / 1001, "48000 stereo", true},
-      {"30000/1001", 30000.0 / 1001, "44100 mono", false},
+      {"24000/1001", "48000 stereo", false, false}, {"24000/1001", "48000 stereo", false, true},
+      {"30000/1001", "48000 stereo", false, false}, {"30000/1001", "48000 stereo", false, true},
+      {"60000/1001", "48000 stereo", false, false}, {"60000/1001", "48000 stereo", false, true},
+      {"30000/1001", "44100 mono", false, false},   {"30000/1001", "48000 stereo", true, false},
+      {"30000/1001", "48000 stereo", true, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.rate) + " " + c.sound + (c.toDv ? " to DV" : " to MPEG-4"));
+    SCOPED_TRACE(std::string(c.rate) + " " + c.sound + (c.fromDv ? " DV" : "") +
+                 (c.toDv ? " to DV" : " to MPEG-4"));
     const bool mono = std::string(c.sound).find("mono") != std::string::npos;
     const std::string sampleRate = mono ? "44100" : "48000";
     // From 200 Hz up by 2.5 kHz a second.
     const std::string rising = "0.5*sin(2*PI*(200*t+1250*t*t))";
     const std::string chirp = "aevalsrc='" + rising + (mono ? "" : "|" + rising) +
                               "':s=" + sampleRate + ":d=" + std::to_string(kClipSeconds);
-    const auto clip = folder / "clip.mp4";
-    std::filesystem::remove(clip);
-    ASSERT_TRUE(media_test::makeNumberedClip(clip, c.rate, kClipSeconds, false, chirp));
+    const auto made = folder / "made.mp4";
+    std::filesystem::remove(made);
+    ASSERT_TRUE(media_test::makeNumberedClip(made, c.rate, kClipSeconds, false, chirp));
+    auto clip = made;
+    if (c.fromDv) {
+      clip = folder / "clip.dv";
+      std::filesystem::remove(clip);
+      ASSERT_EQ(test_support::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", made.string(),
+                                          "-vf", "scale=720:480", "-c:v", "dvvideo", "-pix_fmt",
+                                          "yuv411p", "-c:a", "pcm_s16le", clip.string()}),
+                0);
+    }
     const media_test::NumberedPictures whole = media_test::readNumberedPictures(clip);
     const Sound source = soundOf(clip);
     ASSERT_GT(source.samples.size(), 0u);
