@@ -183,24 +183,23 @@ std::vector<std::vector<Stretch>> meetingSplits() {
 TEST_F(PartSound, SoundStartsWithTheFirstPictureAndPartsMeetSeamlessly) {
   const struct {
     const char* rate;
-    const char* sound;
+    bool mono;    // 44.1 kHz mono sound, else 48 kHz stereo
     bool fromDv;  // the source an NTSC DV file
     bool toDv;
   } cases[] = {
-      {"24000/1001", "48000 stereo", false, false}, {"24000/1001", "48000 stereo", false, true},
-      {"30000/1001", "48000 stereo", false, false}, {"30000/1001", "48000 stereo", false, true},
-      {"60000/1001", "48000 stereo", false, false}, {"60000/1001", "48000 stereo", false, true},
-      {"30000/1001", "44100 mono", false, false},   {"30000/1001", "48000 stereo", true, false},
-      {"30000/1001", "48000 stereo", true, true},
+      {"24000/1001", false, false, false}, {"24000/1001", false, false, true},
+      {"30000/1001", false, false, false}, {"30000/1001", false, false, true},
+      {"60000/1001", false, false, false}, {"60000/1001", false, false, true},
+      {"30000/1001", true, false, false},  {"30000/1001", false, true, false},
+      {"30000/1001", false, true, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.rate) + " " + c.sound + (c.fromDv ? " DV" : "") +
+    SCOPED_TRACE(std::string(c.rate) + (c.mono ? " mono" : "") + (c.fromDv ? " DV" : "") +
                  (c.toDv ? " to DV" : " to MPEG-4"));
-    const bool mono = std::string(c.sound).find("mono") != std::string::npos;
-    const std::string sampleRate = mono ? "44100" : "48000";
+    const std::string sampleRate = c.mono ? "44100" : "48000";
     // From 200 Hz up by 2.5 kHz a second.
     const std::string rising = "0.5*sin(2*PI*(200*t+1250*t*t))";
-    const std::string chirp = "aevalsrc='" + rising + (mono ? "" : "|" + rising) +
+    const std::string chirp = "aevalsrc='" + rising + (c.mono ? "" : "|" + rising) +
                               "':s=" + sampleRate + ":d=" + std::to_string(kClipSeconds);
     const auto made = folder / "made.mp4";
     std::filesystem::remove(made);
