@@ -74,7 +74,7 @@ TEST_F(TimeSplitTest, CompressedSourcesSplitIntoExactParts) {
     const char* channels;
   } cases[] = {
       {"pcm_mulaw", "Voicemail.wav", "8000", "1"},
-      {"adpcm_ima_qt", "Voicemail.aifc", "44100", "2"},
+      {"adpcm_ima_qt", "Voicemail.aif", "44100", "2"},  // written as AIFF-C
   };
   int folderNumber = 1;
   for (const Case& c : cases) {
