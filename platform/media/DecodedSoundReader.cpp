@@ -21,6 +21,10 @@ constexpr std::int64_t kPacketBytes = 4096;
 // Frames kept decoded behind the reading position: a part resampled from a
 // lead before its start finds them there after the part before it.
 constexpr std::int64_t kHistoryFrames = 64 * 1024;
+// No codec packs more sound frames into a byte than this, nor into one block
+// more than the most: a header claiming so lies, and would cost gigabytes.
+constexpr std::int64_t kMostFramesPerByte = 16;
+constexpr std::int64_t kMostBlockFrames = 64 * 1024;
 
 // Codecs whose every block carries all its decoder needs, so decoding from
 // any block gives what decoding the whole stream gives there.
@@ -141,7 +145,9 @@ std::unique_ptr<DecodedSoundReader> DecodedSoundReader::open(const std::filesyst
     return nullptr;
   reader->blockBytes_ = parameters.block_align;
   reader->blockFrames_ = av_get_audio_frame_duration2(reader->parameters_, parameters.block_align);
-  if (reader->blockFrames_ <= 0) return nullptr;
+  if (reader->blockFrames_ <= 0 || reader->blockFrames_ > kMostBlockFrames ||
+      reader->blockFrames_ > kMostFramesPerByte * reader->blockBytes_)
+    return nullptr;
   reader->blocks_ = static_cast<std::int64_t>(probe.chunk.chunkBytes /
                                               static_cast<std::uint64_t>(reader->blockBytes_));
   reader->frames_ = reader->blocks_ * reader->blockFrames_;
