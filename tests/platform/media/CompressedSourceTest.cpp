@@ -175,6 +175,36 @@ TEST(CompressedSourceReading, AnyStretchIsWhatTheWholeDecodeHoldsThere) {
   }
 }
 
+// A decoder kept from an earlier reader of the file serves only the same,
+// unchanged file: rewritten in place with other sound of the same size, the
+// file reads as what it now holds.
+TEST(CompressedSourceReading, RewrittenFileIsNotReadWithTheDecoderOfItsOldSound) {
+  ScratchFolder folder;
+  const auto source = folder / "ima4.aifc";
+  const auto readMiddle = [&source] {
+    const std::shared_ptr<const platform::Movie> movie =
+        platform::EditableMovie::openEditable(source);
+    auto reader = movie ? platform::TrackSampleReader::open(movie, 1) : nullptr;
+    std::vector<float> samples;
+    if (!reader || !reader->read(44100, 1000, samples)) samples.clear();
+    return samples;
+  };
+  encode({"adpcm_ima_qt", "ima4.aifc", 44100, 2}, source);
+  const auto before = std::filesystem::file_size(source);
+  ASSERT_FALSE(readMiddle().empty());
+
+  ASSERT_EQ(test_support::runProgram({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f",
+                                      "lavfi", "-i", "sine=frequency=1000:sample_rate=44100:d=2.5",
+                                      "-ac", "2", "-c:a", "adpcm_ima_qt", source.string()}),
+            0);
+  ASSERT_EQ(std::filesystem::file_size(source), before);
+  const std::vector<std::int16_t> decoded = ffmpegDecode(source);
+  const std::vector<float> after = readMiddle();
+  ASSERT_EQ(after.size(), 2000u);
+  for (std::size_t i = 0; i < after.size(); ++i)
+    ASSERT_EQ(std::lround(after[i] * 32768.0f), decoded[44100 * 2 + i]) << i;
+}
+
 // A WAV whose format tag names no codec FFmpeg has is refused, as before.
 TEST(CompressedSourceReading, CodecWithoutDecoderIsRefused) {
   ScratchFolder folder;
