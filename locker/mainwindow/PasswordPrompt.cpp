@@ -131,8 +131,8 @@ void PasswordPrompt::passwordField_TextChange() {
 // goes on as Enter when it matches.
 bool PasswordPrompt::passwordField_KeyDown(int key) {
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-  if (judged_ || !judgeTypedText() || !matches_) return true;
-  PBEnter->Push();
+  if (!judged_ && !judgeTypedText()) return true;
+  if (matches_) PBEnter->Push();
   return true;
 }
 

@@ -69,7 +69,9 @@ TEST_F(PasswordWindowsTest, EnterComesOnOnlyForThePasswordOnceTypingPauses) {
     prompt.passwordField->SetText("Secret1");
     clock.advance(PasswordPrompt::kTypingPause);
     prompt.enterStateTimer_Action();
-    platform::testing::clickLikeUser(*prompt.PBEnter);
+    ASSERT_TRUE(prompt.PBEnter->Enabled());
+    // Return presses the default button, Enter, once the text has been judged.
+    QTest::keyClick(prompt.passwordField->findChild<QLineEdit*>(), Qt::Key_Return);
   });
   ASSERT_TRUE(script.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
       << script.stuckAt();
