@@ -179,6 +179,13 @@ wait_for_main_window() {
   window=$(window_id "$1")
 }
 
+# Sets `program` to the built audio cutter.
+use_audio_cutter() {
+  : "${BIN_DIR:?BIN_DIR must point at the bin folder of the build}"
+  program="$BIN_DIR/quillmark-audio"
+  require_built "$program"
+}
+
 # Starts the audio cutter ($program) on the file named $1 in `work`, as a
 # file manager does (from that folder, a plain argument), sets `pid` and
 # waits for the main window.

@@ -7,9 +7,7 @@ set -euo pipefail
 
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-: "${BIN_DIR:?BIN_DIR must point at the bin folder of the build}"
-program="$BIN_DIR/quillmark-audio"
-require_built "$program"
+use_audio_cutter
 make_work_folder
 
 start_desktop
