@@ -36,18 +36,41 @@ run_inside_display() {
   fi
 }
 
-# Sets `work` to a private folder and `pid` to empty; on exit the program in
-# `pid`, if it still runs, is killed, then the desktop started by
-# start_desktop, and the folder removed.
+# Ends the script as failed. Scripts with more to show define their own.
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Prints the file $2, when it holds anything, as the output of $1.
+show_output() {
+  if [[ -s $2 ]]; then
+    echo "--- $1's output:" >&2
+    cat "$2" >&2
+  fi
+}
+
+# Exits unless every program named is built.
+require_built() {
+  local each
+  for each in "$@"; do [[ -x $each ]] || { echo "missing $each: build it first" >&2; exit 1; }; done
+}
+
+# Sets `work` to a private folder and `pid` to empty; on exit the programs
+# in `pid` and in the variables named by the arguments, if they still run,
+# are killed, then the desktop started by start_desktop, and the folder
+# removed.
+# shellcheck disable=SC2120  # the names are optional
 make_work_folder() {
   work=$(mktemp -d)
   pid=""
   desktop_pids=()
+  program_pid_names=(pid "$@")
   trap cleanup EXIT
 }
 cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
-  local each
+  local name each
+  for name in "${program_pid_names[@]}"; do
+    each=${!name:-}
+    if [[ -n "$each" ]] && kill -0 "$each" 2>/dev/null; then kill -KILL "$each"; fi
+  done
   for each in "${desktop_pids[@]}"; do kill "$each" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -154,6 +177,36 @@ window_shown() { [[ -n "$(window_id "$1")" ]]; }
 wait_for_main_window() {
   wait_for 300 window_shown "$1" || { echo "the main window did not appear" >&2; exit 1; }
   window=$(window_id "$1")
+}
+
+# Sets `program` to the built audio cutter.
+use_audio_cutter() {
+  : "${BIN_DIR:?BIN_DIR must point at the bin folder of the build}"
+  program="$BIN_DIR/quillmark-audio"
+  require_built "$program"
+}
+
+# Starts the audio cutter ($program) on the file named $1 in `work`, as a
+# file manager does (from that folder, a plain argument), sets `pid` and
+# waits for the main window.
+start_audio_cutter_on() {
+  (cd "$work" && exec "$program" "$1" 2>"$work/first.log") &
+  pid=$!
+  wait_for_main_window '^Quillmark \(Audio\)$'
+}
+
+# A second start of $program with the file $1: it hands the file over and
+# ends at once.
+hand_over() {
+  local status=0
+  timeout 30 "$program" "$1" 2>"$work/second.log" || status=$?
+  ((status == 0)) || fail "the second start ended with $status: $(cat "$work/second.log")"
+}
+
+# The program in `pid` is the only one of $program in this session.
+expect_one_process() {
+  [[ "$(processes_of "$program")" == "$pid" ]] ||
+    fail "processes running in this session: $(processes_of "$program" | xargs)"
 }
 
 # Make becomes the default button once the source is loaded; Return presses

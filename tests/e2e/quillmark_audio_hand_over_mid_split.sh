@@ -5,15 +5,10 @@
 # the source, and Make (Return) splits it.
 set -euo pipefail
 
-: "${BIN_DIR:?BIN_DIR must point at the bin folder of the build}"
-program="$BIN_DIR/quillmark-audio"
-[[ -x "$program" ]] || { echo "missing $program" >&2; exit 1; }
-
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
+use_audio_cutter
 make_work_folder
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_desktop
 write_audio_settings 1
@@ -23,23 +18,17 @@ ffmpeg -v error -f lavfi -i "sine=frequency=440:sample_rate=8000:duration=200" \
   -ac 1 -c:a pcm_s16le "$work/Long.wav"
 make_wav 2.5 "$work/Second.wav"
 
-cd "$work"
-"$program" Long.wav 2>"$work/first.log" &
-pid=$!
-wait_for_main_window '^Quillmark \(Audio\)$'
+start_audio_cutter_on Long.wav
 press_make "$work/Long_Split_1"
 
-second_status=0
-timeout 30 "$program" "$work/Second.wav" 2>"$work/second.log" || second_status=$?
-((second_status == 0)) || fail "the second start ended with $second_status: $(cat "$work/second.log")"
+hand_over "$work/Second.wav"
 written=$(find "$work/Long_Split_1" -name '*.AIFF' | wc -l)
 if message_box >/dev/null; then
   echo "note: the split had ended before the hand-over; it waited for the message instead" >&2
 else
   echo "the hand-over came with $written of 200 parts written"
 fi
-[[ "$(processes_of "$program")" == "$pid" ]] ||
-  fail "processes running in this session: $(processes_of "$program" | xargs)"
+expect_one_process
 
 # The split goes on to its end, with the source it started with.
 wait_for 3000 message_box >/dev/null || fail "the split did not end"

@@ -7,15 +7,10 @@
 # --version answer without a window or a display.
 set -euo pipefail
 
-: "${BIN_DIR:?BIN_DIR must point at the bin folder of the build}"
-program="$BIN_DIR/quillmark-audio"
-[[ -x "$program" ]] || { echo "missing $program" >&2; exit 1; }
-
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
+use_audio_cutter
 make_work_folder
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # --help and --version need no display and show nothing.
 (unset DISPLAY; "$program" --version) >"$work/version" || fail "--version failed"
@@ -35,10 +30,7 @@ latin1=$'caf\xe9'
 make_wav 7.5 "$work/$latin1.wav"
 make_wav 2.5 "$work/Second.wav"
 
-cd "$work"
-"$program" "$latin1.wav" 2>"$work/first.log" &
-pid=$!
-wait_for_main_window '^Quillmark \(Audio\)$'
+start_audio_cutter_on "$latin1.wav"
 xprop -id "$window" _NET_WM_ICON | grep '^_NET_WM_ICON(CARDINAL) = ' >/dev/null || fail "the main window has no icon"
 
 press_make "$work/${latin1}_Split_1"
@@ -46,11 +38,8 @@ expect_parts "$work/${latin1}_Split_1" "${latin1}_01.AIFF" "${latin1}_02.AIFF"
 dismiss_message  # the split ends when its closing message is answered
 
 # A second start with a file hands it over and ends at once.
-second_status=0
-timeout 30 "$program" "$work/Second.wav" 2>"$work/second.log" || second_status=$?
-((second_status == 0)) || fail "the second start ended with $second_status: $(cat "$work/second.log")"
-[[ "$(processes_of "$program")" == "$pid" ]] ||
-  fail "processes running in this session: $(processes_of "$program" | xargs)"
+hand_over "$work/Second.wav"
+expect_one_process
 [[ "$(xdotool search --onlyvisible --name '^Quillmark \(Audio\)$' | wc -l)" == 1 ]] ||
   fail "a second main window is shown"
 

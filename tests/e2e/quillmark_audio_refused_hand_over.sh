@@ -5,15 +5,10 @@
 # Return) still splits it.
 set -euo pipefail
 
-: "${BIN_DIR:?BIN_DIR must point at the bin folder of the build}"
-program="$BIN_DIR/quillmark-audio"
-[[ -x "$program" ]] || { echo "missing $program" >&2; exit 1; }
-
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
+use_audio_cutter
 make_work_folder
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_desktop
 write_audio_settings 5
@@ -22,14 +17,9 @@ make_wav 7.5 "$work/Tone.wav"
 ffmpeg -v error -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=2" \
   -c:a libmp3lame "$work/Song.mp3"
 
-cd "$work"
-"$program" Tone.wav 2>"$work/first.log" &
-pid=$!
-wait_for_main_window '^Quillmark \(Audio\)$'
+start_audio_cutter_on Tone.wav
 
-second_status=0
-timeout 30 "$program" "$work/Song.mp3" 2>"$work/second.log" || second_status=$?
-((second_status == 0)) || fail "the second start ended with $second_status: $(cat "$work/second.log")"
+hand_over "$work/Song.mp3"
 dismiss_message  # "Error opening file"
 
 press_make "$work/Tone_Split_1"

@@ -16,38 +16,27 @@
 #     before Vorsel is left alone, while a later launch is blocked.
 set -euo pipefail
 
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
 : "${BIN_DIR:?BIN_DIR must name the bin folder of the build}"
 vorsel="$BIN_DIR/vorsel"
 tool="$BIN_DIR/../tests/locker_core_tests"
-for program in "$vorsel" "$tool"; do
-  [[ -x $program ]] || { echo "missing $program: build vorsel and locker_core_tests" >&2; exit 1; }
-done
+require_built "$vorsel" "$tool"
 
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
-
-work=$(mktemp -d)
-desktop_pids=()
 vorsel_pid=""
 term_pid=""
-cleanup() {
-  for each in "${desktop_pids[@]}" $vorsel_pid $term_pid; do kill -KILL "$each" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder vorsel_pid term_pid
 
 case_name="start"
 fail() {
   echo "FAIL ($case_name): $*" >&2
   [[ -n $term_pid ]] && echo "--- xterm $term_pid: state '$(state_of "$term_pid")'" >&2
-  [[ -s $work/vorsel.log ]] && { echo "--- vorsel's output:" >&2; cat "$work/vorsel.log" >&2; }
+  show_output vorsel "$work/vorsel.log"
   exit 1
 }
 
 start_desktop
 start_tray
-export QT_QPA_PLATFORM=xcb
 
 # A later start, hidden: the password set and xterm locked ($1 = 1 locks all
 # applications instead).

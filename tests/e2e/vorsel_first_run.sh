@@ -5,28 +5,17 @@
 # (a session ending) must end the program cleanly without a password.
 set -euo pipefail
 
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
 : "${BIN_DIR:?BIN_DIR must name the bin folder of the build}"
 vorsel="$BIN_DIR/vorsel"
 decoder="$BIN_DIR/../tests/locker_core_tests"
-for program in "$vorsel" "$decoder"; do
-  [[ -x $program ]] || { echo "missing $program: build vorsel and locker_core_tests" >&2; exit 1; }
-done
-
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
-
-work=$(mktemp -d)
-desktop_pids=()
-cleanup() {
-  for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+require_built "$vorsel" "$decoder"
+make_work_folder
 
 fail() {
   echo "FAIL: $*" >&2
-  [[ -s $work/vorsel.log ]] && { echo "--- vorsel's output:" >&2; cat "$work/vorsel.log" >&2; }
+  show_output vorsel "$work/vorsel.log"
   exit 1
 }
 
@@ -37,7 +26,6 @@ start_desktop
 start_tray
 tray=$(xdotool search --class trayer | head -n1)
 
-export QT_QPA_PLATFORM=xcb
 prefs="${XDG_CONFIG_HOME:-$HOME/.config}/Vorsel Prefs"
 [[ ! -e $prefs ]] || fail "a first run needs no preferences file"
 

@@ -16,22 +16,14 @@
 #  4. A protected tab asks for the password and shows the tab.
 set -euo pipefail
 
-: "${BIN_DIR:?BIN_DIR must name the bin folder of the build}"
-vorsel="$BIN_DIR/vorsel"
-[[ -x $vorsel ]] || { echo "missing $vorsel: build vorsel" >&2; exit 1; }
-
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
+: "${BIN_DIR:?BIN_DIR must name the bin folder of the build}"
+vorsel="$BIN_DIR/vorsel"
+require_built "$vorsel"
 
-work=$(mktemp -d)
-desktop_pids=()
 vorsel_pid=""
-cleanup() {
-  for pid in "${desktop_pids[@]}" $vorsel_pid; do kill -KILL "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder vorsel_pid
 
 step="start"
 fail() {
@@ -41,14 +33,13 @@ fail() {
     echo "  $w $(xprop -id "$w" WM_NAME WM_CLASS _NET_WM_PID _NET_WM_WINDOW_TYPE 2>/dev/null | tr '\n' ' ')" >&2
   done
   echo "--- active: $(active_window)" >&2
-  [[ -s $work/vorsel.log ]] && { echo "--- vorsel's output:" >&2; cat "$work/vorsel.log" >&2; }
+  show_output vorsel "$work/vorsel.log"
   exit 1
 }
 
 start_desktop
 start_tray
 
-export QT_QPA_PLATFORM=xcb
 prefs="${XDG_CONFIG_HOME:-$HOME/.config}/Vorsel Prefs"
 password='Pw7x'
 

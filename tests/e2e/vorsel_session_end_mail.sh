@@ -10,37 +10,26 @@
 #  3. the quit prompt (Ctrl+Q), after the locked application was let through.
 set -euo pipefail
 
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
 : "${BIN_DIR:?BIN_DIR must name the bin folder of the build}"
 : "${SOURCE_DIR:?SOURCE_DIR must name the source folder}"
 vorsel="$BIN_DIR/vorsel"
 tool="$BIN_DIR/../tests/locker_core_tests"
-for program in "$vorsel" "$tool"; do
-  [[ -x $program ]] || { echo "missing $program: build vorsel and locker_core_tests" >&2; exit 1; }
-done
+require_built "$vorsel" "$tool"
 
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
-
-work=$(mktemp -d)
-desktop_pids=()
 vorsel_pid=""
 locked_pid=""
-cleanup() {
-  for pid in "${desktop_pids[@]}" $vorsel_pid $locked_pid; do kill -KILL "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder vorsel_pid locked_pid
 
 case_name="start"
 fail() {
   echo "FAIL ($case_name): $*" >&2
-  [[ -s $work/vorsel.log ]] && { echo "--- vorsel's output:" >&2; cat "$work/vorsel.log" >&2; }
+  show_output vorsel "$work/vorsel.log"
   exit 1
 }
 
 start_desktop
-export QT_QPA_PLATFORM=xcb
 
 # The SMTP server saves every message it takes as a file in $work/mail.
 mkdir "$work/mail"

@@ -5,6 +5,7 @@
 #include "platform/files/SpecialFolders.h"
 #include "tests/cutter/support/ChangeSettings.h"
 #include "tests/support/EnvironmentValue.h"
+#include "tests/support/FileChanges.h"
 #include "tests/support/TmpfsMount.h"
 
 #include <fstream>
@@ -96,22 +97,10 @@ TEST_F(SplitStopTest, ASourceThatChangesMidSplitIsToldOnceUntilItIsOpenedAgain) 
       "The source \"Holiday.mov\" has changed since it was opened; it may have been replaced, "
       "shortened or rewritten during the split. The split has stopped.");
   makeClip(scratch / "Another.mov", 6.0);
-  struct Case {
-    const char* what;
-    std::function<void()> change;
-  } cases[] = {
-      {"shortened",
-       [&] { std::filesystem::resize_file(source, std::filesystem::file_size(source) / 2); }},
-      {"replaced",
-       [&] {
-         std::filesystem::copy_file(scratch / "Another.mov", scratch / "Copy.mov");
-         std::filesystem::rename(scratch / "Copy.mov", source);
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const auto& change : test_support::halvedOrReplaced(source, scratch / "Another.mov")) {
+    SCOPED_TRACE(change.what);
     const qsizetype before = messages().size();
-    splitActingAtPartTwo(c.change);
+    splitActingAtPartTwo(change.make);
     EXPECT_EQ(messages().mid(before), (QStringList{"Error on converting file: -48", changed}));
     EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Holiday_01.mov", "Holiday_02.mov"}));
     expectIdle();
