@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kShowings = 300;
 constexpr int kMapWaitMs = 3000;
+// The desktop's first window waits for the window manager to take it, which a
+// loaded machine can keep busy for seconds.
+constexpr int kFirstMapWaitMs = 30000;
 
 WindowDesign design(const char* title, int width, int height) {
   WindowDesign made;
@@ -49,8 +52,8 @@ bool viewable(QWidget& window) {
   return seen;
 }
 
-bool mapped(Window& window) {
-  return pumpUntil([&] { return viewable(window); }, kMapWaitMs);
+bool mapped(Window& window, int waitMs = kMapWaitMs) {
+  return pumpUntil([&] { return viewable(window); }, waitMs);
 }
 
 class WindowMapping : public UiTest {
@@ -58,7 +61,7 @@ class WindowMapping : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     main_ = &openWindow<Window>(design("Main", 400, 500));
-    ASSERT_TRUE(mapped(*main_));
+    ASSERT_TRUE(mapped(*main_, kFirstMapWaitMs));
   }
   Window* main_ = nullptr;
 };
