@@ -72,8 +72,7 @@ PartResult exportPart(const platform::Movie& partMovie, const platform::FolderIt
                                    platform::Format(exporter.Lasterror(), "-0") + ")")};
   }
   if (exporter.Lasterror() != 0) return {};
-  if (exporter.ConvertMovieToFile(partMovie, partFile.NativePath(), std::string(row->subtype),
-                                  "TVOD", 0))
+  if (exporter.ConvertMovieToFile(partMovie, partFile.NativePath(), 0))
     return {PartResult::Kind::Written, {}};
   return {
       PartResult::Kind::NotWritten,

@@ -21,7 +21,7 @@
 namespace cutter::video {
 
 // One row of the exporter table: the export type's menu text, its part
-// extension, and the exporter subtype, which is also the file type.
+// extension, and the exporter subtype.
 struct ExporterRow {
   std::string_view menuText;
   std::string_view extension;

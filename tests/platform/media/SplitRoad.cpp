@@ -26,7 +26,7 @@ int cutPart(platform::EditableMovie& source, const std::filesystem::path& tempMo
   exporter.SetSoundFormat(16, 0xAC440000, platform::fourCC("NONE"), 2);
   exporter.SetEnableHighResolutionAudio(true);
   if (exporter.Lasterror() != 0) return exporter.Lasterror();
-  exporter.ConvertMovieToFile(*movie, part, type == PartType::Aiff ? "AIFF" : "WAVE", "TVOD", 0);
+  exporter.ConvertMovieToFile(*movie, part, 0);
   return exporter.Lasterror();
 }
 
