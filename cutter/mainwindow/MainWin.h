@@ -4,6 +4,7 @@
 #include "cutter/split/SplitJob.h"
 #include "cutter/split/SplitRunner.h"
 #include "cutter/windowbase/MainWindowFinder.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/files/FolderItem.h"
 #include "platform/media/EditableMovie.h"
 #include "platform/net/HTTPSocket.h"
@@ -51,6 +52,9 @@ class MainWin : public platform::Window, public MainWindowReach {
 
   // ---- Source and split state ----
   platform::FolderItem sourceFile;  // invalid while no source is loaded
+  // The source file as it was when it was opened; a split stops when it is
+  // no longer that file.
+  std::optional<platform::FileIdentity> sourceIdentity;
   std::int32_t plannedParts = 0;
   std::shared_ptr<platform::EditableMovie> sourceMovie;
   std::int32_t nextFolderNumber = 1;

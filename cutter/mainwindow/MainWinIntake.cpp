@@ -22,6 +22,7 @@ void MainWin::showSource(const platform::FolderItem& file) {
   DurationField->SetText(
       QString::fromStdString(platform::Str(sourceMovie->Duration()) + " seconds."));
   sourceFile = file;
+  sourceIdentity = platform::FileIdentity::of(file.NativePath());
   sourceBaseName = parsedNameFor(file.DisplayName(), fileTypeName(file));
   PBView->SetEnabled(true);
 }

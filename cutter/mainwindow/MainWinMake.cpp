@@ -94,6 +94,7 @@ SplitJob MainWin::splitJobFor(const platform::FolderItem& folder, const std::str
   const SplitSettings& settings = app.settings().value();
   SplitJob job;
   job.source = sourceFile;
+  job.sourceIdentity = sourceIdentity;
   job.movie = sourceMovie;
   job.byMarkers = settings.splitMode == SplitMode::ByMarkers;
   job.partCount = partCount().value_or(0);

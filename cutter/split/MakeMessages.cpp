@@ -77,6 +77,13 @@ QString sourceUnreadableMessage(const platform::FolderItem& source) {
       .arg(QString::fromStdString(source.DisplayName()));
 }
 
+QString sourceChangedMessage(const platform::FolderItem& source) {
+  return QStringLiteral(
+             "The source \"%1\" has changed since it was opened; it may have been replaced, "
+             "shortened or rewritten during the split. The split has stopped.")
+      .arg(QString::fromStdString(source.DisplayName()));
+}
+
 QString outputFolderGoneMessage(const platform::FolderItem& folder) {
   return QStringLiteral(
              "The output folder \"%1\" has been moved, renamed or deleted. The split has "
@@ -99,6 +106,24 @@ QString outOfMemoryMessage() {
   return QStringLiteral(
       "Memory ran out while a part was being converted. Please quit other programs and try "
       "again. The split has stopped.");
+}
+
+QString temporaryFolderGoneMessage(const platform::FolderItem& folder) {
+  return QStringLiteral(
+             "The temporary folder \"%1\" has been moved, renamed or deleted. The split has "
+             "stopped.")
+      .arg(pathOf(folder));
+}
+
+QString temporaryFolderNotWritableMessage(const platform::FolderItem& folder) {
+  return QStringLiteral("The temporary folder \"%1\" cannot be written to. The split has stopped.")
+      .arg(pathOf(folder));
+}
+
+QString temporaryDiskFullMessage(const platform::FolderItem& folder) {
+  return QStringLiteral(
+             "The disk that holds the temporary folder \"%1\" is full. The split has stopped.")
+      .arg(pathOf(folder));
 }
 
 QString nothingWrittenMessage() { return QStringLiteral("No part file was written."); }

@@ -25,10 +25,16 @@ QString markersPastEndMessage(int count, int first, double firstStart, double du
 
 // What ends a split whose every remaining part would fail alike.
 QString sourceUnreadableMessage(const platform::FolderItem& source);
+// The source's path names another file now, or the same file written to.
+QString sourceChangedMessage(const platform::FolderItem& source);
 QString outputFolderGoneMessage(const platform::FolderItem& folder);
 QString outputFolderNotWritableMessage(const platform::FolderItem& folder);
 QString diskFullMessage(const platform::FolderItem& folder);
 QString outOfMemoryMessage();
+// The folder the temporary part movies go into.
+QString temporaryFolderGoneMessage(const platform::FolderItem& folder);
+QString temporaryFolderNotWritableMessage(const platform::FolderItem& folder);
+QString temporaryDiskFullMessage(const platform::FolderItem& folder);
 
 // A split that ran to its end without writing a single part file.
 QString nothingWrittenMessage();

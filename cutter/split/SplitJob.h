@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/files/FileIdentity.h"
 #include "platform/files/FolderItem.h"
 #include "platform/media/EditableMovie.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cutter {
@@ -15,6 +17,9 @@ namespace cutter {
 // source, the part count, the names or the folder under it.
 struct SplitJob {
   platform::FolderItem source;
+  // The source as it was when it was opened; nullopt when not known. A
+  // source that is no longer that file ends the split.
+  std::optional<platform::FileIdentity> sourceIdentity;
   std::shared_ptr<const platform::EditableMovie> movie;
   bool byMarkers = false;
   std::int32_t partCount = 0;
@@ -25,6 +30,8 @@ struct SplitJob {
   std::function<std::string(int n)> partFileName;
   platform::FolderItem folder;  // the output folder
   bool madeFolder = false;      // the split created folder (rather than the user choosing it)
+  // Where the temporary part movies go; the runner keeps them in the output
+  // folder when this is invalid or takes no files.
   platform::FolderItem temporaryFolder;
   std::string prefix;  // safe as one name element; names the temporary part movies
 };

@@ -2,12 +2,15 @@
 
 #include "cutter/naming/OutputNames.h"
 #include "cutter/split/MakeMessages.h"
+#include "cutter/split/PartMovieFolder.h"
 #include "cutter/split/TemporaryPartMovie.h"
 #include "cutter/split/WholeSplitFailure.h"
 #include "platform/core/Errors.h"
+#include "platform/media/MediaError.h"
 
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <system_error>
 
 namespace cutter {
@@ -51,6 +54,31 @@ void stopIfWholeSplitFails(const SplitJob& job, int partError) {
     throw SplitBlocked{std::move(message)};
 }
 
+// Throws SplitBlocked when the source is gone, unreadable or changed.
+void stopIfSourceFails(const SplitJob& job) {
+  if (QString message = sourceFailure(job); !message.isEmpty())
+    throw SplitBlocked{std::move(message)};
+}
+
+// A part written while its source changed may hold some of what replaced
+// it: the part goes and the split stops. A source moved or deleted is still
+// the file read, so its part stays whole.
+void dropIfSourceChanged(const SplitJob& job, platform::FolderItem partFile) {
+  if (!sourceChanged(job)) return;
+  partFile.Delete();
+  throw SplitBlocked{sourceChangedMessage(job.source)};
+}
+
+// Why no folder for the temporary part movies could be made in the output
+// folder, the temporary folder taking no files either.
+QString noPartMovieFolder(const SplitJob& job, int error) {
+  if (QString message =
+          wholeSplitFailure(job, platform::code(platform::mediaErrorFromErrno(error)));
+      !message.isEmpty())
+    return message;
+  return outputFolderNotWritableMessage(job.folder);
+}
+
 // A folder the split made and left empty goes; one holding anything stays,
 // as removing it fails.
 void removeEmptyMadeFolder(const SplitJob& job) {
@@ -76,7 +104,7 @@ bool SplitRunner::start(SplitJob job, std::unique_ptr<PartExporter> exporter, Sp
 // What the main thread runs holds copies: a stop leaves a message box
 // open behind the worker that has ended.
 void SplitRunner::run() {
-  const SplitJob job = job_;
+  SplitJob job = job_;
   const std::unique_ptr<PartExporter> exporter = std::move(exporter_);
   const SplitEvents events = events_;
   const auto tell = [this](const std::function<void()>& work) { worker_.onMain(work); };
@@ -85,15 +113,27 @@ void SplitRunner::run() {
       tell([said = events.message, message] { said(message); });
   };
   int n = 1;  // the part under way, whose temporary movie a stop or an error leaves
+  std::optional<PartMovieFolder> partMovies;
+  // However the split ends: the part under way leaves no temporary movie,
+  // a folder made for them goes, and so does an output folder left empty.
+  const auto leave = [&] {
+    removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
+    if (partMovies) partMovies->remove();
+    removeEmptyMadeFolder(job);
+  };
   try {
     if (events.started) tell(events.started);
     if (!job.source) {
       if (events.abandoned) tell([abandoned = events.abandoned] { abandoned({}); });
       return;
     }
+    partMovies.emplace(job.temporaryFolder, job.folder);
+    if (!partMovies->folder()) throw SplitBlocked{noPartMovieFolder(job, partMovies->error())};
+    job.temporaryFolder = partMovies->folder();
     exporter->prepare(job);
     int written = 0;
     for (int j = 0; j < job.partCount; ++j) {
+      stopIfSourceFails(job);
       if (events.partBegins) tell([begins = events.partBegins, n] { begins(n); });
       PartOrder order;
       order.number = n;
@@ -120,7 +160,11 @@ void SplitRunner::run() {
         throw;
       }
       worker_.Yield();  // a stopped part shows no message
-      if (result.kind != PartResult::Kind::Written) stopIfWholeSplitFails(job, result.error);
+      if (result.kind == PartResult::Kind::Written) {
+        dropIfSourceChanged(job, order.partFile);
+      } else {
+        stopIfWholeSplitFails(job, result.error);
+      }
       if (result.kind == PartResult::Kind::NoMovie) {
         removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
         say(result.message);
@@ -134,20 +178,18 @@ void SplitRunner::run() {
       ++n;
       worker_.Yield();
     }
+    partMovies->remove();
     removeEmptyMadeFolder(job);
     if (events.finished) tell([finished = events.finished, written] { finished(written); });
   } catch (const SplitStopped&) {
-    removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
-    removeEmptyMadeFolder(job);
+    leave();
     throw;
   } catch (const SplitBlocked& blocked) {
-    removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
-    removeEmptyMadeFolder(job);
+    leave();
     if (events.abandoned)
       tell([abandoned = events.abandoned, message = blocked.message] { abandoned(message); });
   } catch (...) {
-    removeTemporaryPartMovie(job.temporaryFolder, job.prefix, n);
-    removeEmptyMadeFolder(job);
+    leave();
     const QString message = guardMessage(std::current_exception());
     if (events.abandoned) tell([abandoned = events.abandoned, message] { abandoned(message); });
   }

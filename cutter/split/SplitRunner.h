@@ -30,12 +30,17 @@ struct SplitEvents {
 
 // Runs one split at a time on a worker of its own: every N seconds or one
 // part per marker, each part cut and written by the part exporter it was
-// given, its temporary part movie removed after it. A part that fails for a
-// cause every later part would meet too (the source unreadable, the output
-// folder gone or not writable, the disk full, memory run out) abandons the split with one
-// message. A stop (quit, window closed) abandons the part under way and
-// leaves no part file of it. However it ends, an output folder the split
-// made is removed when it holds nothing.
+// given, its temporary part movie removed after it. The temporary part
+// movies go into the job's temporary folder, or, when that takes no files,
+// into a private folder of the split inside the output folder. A part that
+// fails for a cause every later part would meet too (the source unreadable
+// or changed, the output or temporary folder gone or not writable, the disk
+// full, memory run out) abandons the split with one message. The source is checked before
+// each part as well, and after each part written: a part written while the
+// source changed is removed, as it may hold some of what replaced it. A
+// stop (quit, window closed) abandons the part under way and leaves no part
+// file of it. However it ends, an output folder the split made is removed
+// when it holds nothing.
 class SplitRunner {
  public:
   SplitRunner();

@@ -4,6 +4,7 @@
 #include "platform/media/MediaError.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace cutter {
@@ -16,19 +17,49 @@ bool readable(const platform::FolderItem& file) {
   return true;
 }
 
+// access() answers for the user the program runs as, and says EROFS for a
+// read-only mount even to root.
+bool takesFiles(const platform::FolderItem& folder) {
+  return ::access(folder.NativePath().c_str(), W_OK | X_OK) == 0;
+}
+
+// Not a block left for the user the program runs as.
+bool onFullDisk(const platform::FolderItem& folder) {
+  struct statvfs info {};
+  return ::statvfs(folder.NativePath().c_str(), &info) == 0 && info.f_bavail == 0;
+}
+
 }  // namespace
 
+bool sourceChanged(const SplitJob& job) {
+  if (!job.source || !job.sourceIdentity) return false;
+  const auto now = platform::FileIdentity::of(job.source.NativePath());
+  return now && *now != *job.sourceIdentity;
+}
+
+QString sourceFailure(const SplitJob& job) {
+  if (!job.source) return {};
+  if (!readable(job.source)) return sourceUnreadableMessage(job.source);
+  if (sourceChanged(job)) return sourceChangedMessage(job.source);
+  return {};
+}
+
 QString wholeSplitFailure(const SplitJob& job, int partError) {
-  if (job.source && !readable(job.source)) return sourceUnreadableMessage(job.source);
+  if (QString message = sourceFailure(job); !message.isEmpty()) return message;
   if (!job.folder) return {};
   if (!job.folder.Directory()) return outputFolderGoneMessage(job.folder);
-  // access() answers for the user the program runs as, and says EROFS for a
-  // read-only mount even to root.
-  if (::access(job.folder.NativePath().c_str(), W_OK | X_OK) != 0)
-    return outputFolderNotWritableMessage(job.folder);
+  if (!takesFiles(job.folder)) return outputFolderNotWritableMessage(job.folder);
   if (partError == platform::code(platform::MediaError::DiskFull))
     return diskFullMessage(job.folder);
   if (partError == platform::code(platform::MediaError::OutOfMemory)) return outOfMemoryMessage();
+  // The temporary part movie is made before anything is exported, so only a
+  // failure without an exporter's code can be the temporary folder's.
+  if (partError == 0 && job.temporaryFolder) {
+    if (!job.temporaryFolder.Directory()) return temporaryFolderGoneMessage(job.temporaryFolder);
+    if (!takesFiles(job.temporaryFolder))
+      return temporaryFolderNotWritableMessage(job.temporaryFolder);
+    if (onFullDisk(job.temporaryFolder)) return temporaryDiskFullMessage(job.temporaryFolder);
+  }
   return {};
 }
 

@@ -68,6 +68,7 @@ void MainWin::take(const platform::FolderItem& file, std::shared_ptr<platform::E
   DurationField->SetText(
       QString::fromStdString(platform::Str(sourceMovie->Duration()) + " seconds."));
   sourceFile = file;
+  sourceIdentity = platform::FileIdentity::of(file.NativePath());
   if (const auto extension = extensionFor(TypeMenu->Text().toStdString()))
     partExtension = *extension;
   sourceBaseName = parsedNameFor(file.DisplayName(), fileTypeName(file), way);

@@ -51,6 +51,11 @@ class RunFolder {
 
   FolderItem get() {
     const std::lock_guard<std::mutex> lock(mutex_);
+    // Made again when it went (a sweep of old temporary files may remove it
+    // under a long run).
+    struct stat info {};
+    if (!path_.empty() && (::lstat(path_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)))
+      path_.clear();
     if (path_.empty()) create();
     return path_.empty() ? FolderItem() : FolderItem(path_);
   }

@@ -13,8 +13,9 @@ std::string homeDirectory();
 FolderItem PreferencesFolder();
 
 // A private folder of this run (0700, named "<RunFolderPrefix>-<pid>-XXXXXX"
-// by mkdtemp under TemporaryBase) created on first use and removed with its
-// content when the program ends normally. Invalid when it cannot be created.
+// by mkdtemp under TemporaryBase) created on first use, and again when it
+// has gone, and removed with its content when the program ends normally.
+// Invalid when it cannot be created.
 FolderItem TemporaryFolder();
 // $TMPDIR when it is a folder, else /tmp.
 std::string TemporaryBase();

@@ -54,8 +54,21 @@ AVStream* MuxedFile::addStream(const AVCodecContext& encoder) {
 
 MediaError MuxedFile::begin() {
   if (error_ != MediaError::None) return error_;
+  // QuickTime edit lists count the movie's time units, which by default are
+  // milliseconds: at the sound's rate they trim its coder's padding to the
+  // sample. Muxers without movie time units leave the option unused.
+  AVDictionary* options = nullptr;
+  for (unsigned i = 0; i < context_->nb_streams; ++i) {
+    const AVCodecParameters& parameters = *context_->streams[i]->codecpar;
+    if (parameters.codec_type == AVMEDIA_TYPE_AUDIO && parameters.sample_rate > 0) {
+      av_dict_set_int(&options, "movie_timescale", parameters.sample_rate, 0);
+      break;
+    }
+  }
   // A muxer that refuses the streams refuses their format.
-  return failure(avformat_write_header(context_, nullptr), MediaError::BadFormat);
+  const int written = avformat_write_header(context_, &options);
+  av_dict_free(&options);
+  return failure(written, MediaError::BadFormat);
 }
 
 MediaError MuxedFile::write(AVPacket* packet, AVRational encoderTimeBase) {

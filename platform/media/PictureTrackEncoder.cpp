@@ -20,6 +20,9 @@ constexpr double kWideFrom = (4.0 / 3.0 + 16.0 / 9.0) / 2;
 // A picture exactly half a DV frame after a grid point (every other one of a
 // 50 fps source) belongs to it however its time rounds in a double.
 constexpr double kGridTieSeconds = 1e-6;
+// Likewise a part's first picture exactly half a frame after its start is
+// where its pictures start, not a stream that starts late.
+constexpr double kLateTieSeconds = 1e-6;
 
 AVRational pixelShape(const AVStream& stream) {
   const AVRational shape =
@@ -184,6 +187,21 @@ MediaError PictureTrackEncoder::step() {
   return onGrid_ ? stepOnGrid() : stepOnSourceTimes();
 }
 
+SourceSpan PictureTrackEncoder::sourceSpan() const {
+  SourceSpan span{spanStart_, spanEnd_, partStart_};
+  if (spanEnd_) {
+    span.reached = *spanEnd_;
+  } else if (reader_.hasAhead()) {
+    // A picture still to come in the part: the part goes on past it.
+    span.reached = std::max(partStart_, reader_.aheadTime());
+  }
+  if (finished()) {
+    if (!span.start) span.start = partStart_;
+    if (!span.end) span.end = std::max(*span.start, partEnd_);
+  }
+  return span;
+}
+
 // ---- Carrying the encoder on to the next part ----
 
 bool PictureTrackEncoder::goesOnWith(const MovieTrack& track, VideoContainer container) const {
@@ -262,6 +280,8 @@ MediaError PictureTrackEncoder::startOnSourceTimes() {
   const TrackSegment& segment = segments_[segment_];
   partStart_ = static_cast<double>(segment.start) / timeScale_;
   partEnd_ = static_cast<double>(segment.end()) / timeScale_;
+  spanStart_.reset();
+  spanEnd_.reset();
   if (!started_) {
     // Half a frame before the start may still belong to the part; no rate
     // has half a frame longer than this.
@@ -301,6 +321,8 @@ MediaError PictureTrackEncoder::stepOnSourceTimes() {
       if (!reader_.hasCurrent())
         if (const MediaError error = reader_.advance(); error != MediaError::None) return error;
       if (!reader_.hasCurrent()) return MediaError::CodecFailed;
+      spanStart_ = partStart_;
+      spanEnd_ = partEnd_;
       const std::int64_t length = std::llround((partEnd_ - partStart_) / av_q2d(timeBase_));
       if (const MediaError error =
               encode(reader_.current(), offset_, std::max<std::int64_t>(1, length));
@@ -315,7 +337,10 @@ MediaError PictureTrackEncoder::stepOnSourceTimes() {
   if (firstOfSegment_) {
     // A stream that starts late in the part shows its first picture from
     // the part's start; otherwise the part starts with its first picture.
-    base_ = reader_.currentTime() - partStart_ > halfFrame_ ? partStart_ : reader_.currentTime();
+    base_ = reader_.currentTime() - partStart_ > halfFrame_ + kLateTieSeconds
+                ? partStart_
+                : reader_.currentTime();
+    spanStart_ = base_;
     firstOfSegment_ = false;
   } else {
     time = std::max(outputTime(reader_.currentTime()), nextTime_);
@@ -324,10 +349,17 @@ MediaError PictureTrackEncoder::stepOnSourceTimes() {
   // a last picture that would stand on far past the part's end stops there.
   const std::int64_t frame = std::llround(1 / av_q2d(rate_) / av_q2d(timeBase_));
   std::int64_t until = time + frame;
-  if (reader_.hasAhead()) {
-    until = outputTime(reader_.aheadTime());
-    if (reader_.aheadTime() + halfFrame_ > partEnd_)
+  if (!reader_.hasAhead()) {
+    // The last picture of the source: the part runs to its end.
+    spanEnd_ = partEnd_;
+  } else {
+    const std::int64_t next = outputTime(reader_.aheadTime());
+    until = next;
+    if (reader_.aheadTime() + halfFrame_ > partEnd_) {
       until = std::min(until, std::max(time + frame, outputTime(partEnd_)));
+      spanEnd_ = until == next ? reader_.aheadTime()
+                               : base_ + static_cast<double>(until - offset_) * av_q2d(timeBase_);
+    }
   }
   return encode(reader_.current(), time, std::max<std::int64_t>(1, until - time));
 }
@@ -353,6 +385,8 @@ MediaError PictureTrackEncoder::startOnGrid() {
   if (end <= first && segments_.size() == 1) end = first + 1;
   point_ = first;
   gridEnd_ = end;
+  spanStart_ = static_cast<double>(first) * rate_.den / rate_.num;
+  spanEnd_ = static_cast<double>(end) * rate_.den / rate_.num;
   if (!started_ && point_ < gridEnd_) {
     const double seekTo = (static_cast<double>(point_) + 0.5) / av_q2d(rate_);
     if (const MediaError error =

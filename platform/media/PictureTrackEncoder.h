@@ -5,6 +5,7 @@
 #include "platform/media/MovieTrack.h"
 #include "platform/media/MuxedFile.h"
 #include "platform/media/PictureReader.h"
+#include "platform/media/SourceSpan.h"
 #include "platform/media/VideoContainer.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 extern "C" {
@@ -67,6 +69,12 @@ class PictureTrackEncoder {
   MediaError finish();
   // The encoder went on into the next part and waits for its file.
   bool carriedOn() const { return carriedOn_; }
+  // Where the pictures of a part of one stretch lie in the source: from its
+  // first picture's time (the part's start when the stream starts later) to
+  // where its last picture stops, which is the next picture's time (the
+  // part's end when no picture follows); on the DV grid, the part's grid
+  // frames. Complete once finished().
+  SourceSpan sourceSpan() const;
 
  private:
   PictureTrackEncoder(MuxedFile& file, DecoderShelf* shelf, PictureEncoderCarry* carry)
@@ -122,7 +130,9 @@ class PictureTrackEncoder {
   // Source times: where the segment's pictures go in the output.
   double partStart_ = 0;  // seconds
   double partEnd_ = 0;
-  double base_ = 0;            // the movie time output time offset_ stands for
+  double base_ = 0;                  // the movie time output time offset_ stands for
+  std::optional<double> spanStart_;  // of the segment being read, in movie seconds
+  std::optional<double> spanEnd_;
   std::int64_t offset_ = 0;    // output time of the segment's start
   std::int64_t nextTime_ = 0;  // output time at which the stream stands
   bool firstOfSegment_ = true;

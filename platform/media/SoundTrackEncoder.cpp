@@ -76,6 +76,7 @@ SoundTrackEncoder::~SoundTrackEncoder() {
 MediaError SoundTrackEncoder::setUp(VideoContainer container) {
   if (track_.segments().empty() || track_.SampleRate() <= 0 || track_.Channels() <= 0)
     return MediaError::NoSoundTrack;
+  segments_ = track_.segments();
   const AVCodec* codec = soundEncoderFor(container);
   if (codec == nullptr) return MediaError::ExporterNotFound;
   encoder_ = avcodec_alloc_context3(codec);
@@ -117,7 +118,33 @@ std::int64_t SoundTrackEncoder::outputAt(std::int64_t sourceFrames) const {
 }
 
 void SoundTrackEncoder::lastAtLeast(double seconds) {
-  total_ = std::max(total_, static_cast<std::int64_t>(std::ceil(seconds * encoder_->sample_rate)));
+  least_ = std::max(least_, static_cast<std::int64_t>(std::ceil(seconds * encoder_->sample_rate)));
+  total_ = std::max(total_, least_);
+}
+
+void SoundTrackEncoder::follow(const SourceSpan& span) {
+  if (!oneSegment() || (following_ && !endOpen_)) return;
+  if (!following_) {
+    following_ = true;
+    endOpen_ = true;
+  }
+  if (!span.start) return;
+  const int rate = track_.SampleRate();
+  TrackSegment& segment = segments_.front();
+  if (!startKnown_) {
+    segment.start = std::llround(*span.start * rate);
+    readLimit_ = segment.start;
+    startKnown_ = true;
+  }
+  if (span.end) {
+    segment.frames = std::max<std::int64_t>(0, std::llround(*span.end * rate) - segment.start);
+    endOpen_ = false;
+    blocked_ = false;
+    total_ = std::max(outputAt(segment.frames), least_);
+  } else if (const std::int64_t reached = std::llround(span.reached * rate); reached > readLimit_) {
+    readLimit_ = reached;
+    blocked_ = false;
+  }
 }
 
 double SoundTrackEncoder::seconds() const {
@@ -129,9 +156,14 @@ double SoundTrackEncoder::doneSeconds() const {
 }
 
 MediaError SoundTrackEncoder::step() {
-  if (finished()) return MediaError::None;
-  const int wanted = static_cast<int>(std::min<std::int64_t>(blockSize_, total_ - written_));
+  if (finished() || waiting()) return MediaError::None;
+  const int wanted = static_cast<int>(
+      endOpen_ ? blockSize_ : std::min<std::int64_t>(blockSize_, total_ - written_));
   if (const MediaError error = fill(wanted); error != MediaError::None) return error;
+  if (endOpen_ && av_audio_fifo_size(fifo_) < wanted) {
+    blocked_ = true;
+    return MediaError::None;
+  }
   // What the sources did not give is silence.
   const int missing = wanted - av_audio_fifo_size(fifo_);
   if (missing > 0)
@@ -153,17 +185,20 @@ MediaError SoundTrackEncoder::step() {
 
 MediaError SoundTrackEncoder::fill(int wanted) {
   while (av_audio_fifo_size(fifo_) < wanted && !sourcesEnded_) {
-    if (segment_ >= track_.segments().size()) {
+    if (segment_ >= segments_.size()) {
       // Every segment is in; the resampler gives what it still holds.
       sourcesEnded_ = true;
       if (resampler_ != nullptr) return convert(nullptr, 0);
       break;
     }
-    const TrackSegment& segment = track_.segments()[segment_];
+    const TrackSegment& segment = segments_[segment_];
+    // An open end is read only as far as the pictures surely go.
+    const std::int64_t until = endOpen_ ? readLimit_ : segment.end();
+    if (endOpen_ && next_ >= until) break;
     if (!decoder_)
       if (const MediaError error = startSegment(); error != MediaError::None) return error;
     double seconds = 0;
-    bool segmentDone = next_ >= segment.end();
+    bool segmentDone = !endOpen_ && next_ >= segment.end();
     if (!segmentDone && decoder_->next(decoded_, &seconds)) {
       if (decoded_->sample_rate != track_.SampleRate()) return MediaError::CodecFailed;
       // The first frame places the segment; the frames after it follow on.
@@ -171,30 +206,40 @@ MediaError SoundTrackEncoder::fill(int wanted) {
         framePosition_ = std::llround(seconds * track_.SampleRate());
         positioned_ = true;
       }
-      const std::int64_t frameEnd = framePosition_ + decoded_->nb_samples;
-      const std::int64_t from = std::max(framePosition_, next_);
-      const std::int64_t to = std::min(frameEnd, segment.end());
-      if (from > next_)
-        if (const MediaError error = pushSourceSilence(from - next_); error != MediaError::None)
+      const std::int64_t frameStart = framePosition_;
+      const std::int64_t frameEnd = frameStart + decoded_->nb_samples;
+      const std::int64_t from = std::max(frameStart, next_);
+      const std::int64_t to = std::min(frameEnd, until);
+      if (const std::int64_t gapEnd = std::min(from, until); gapEnd > next_) {
+        if (const MediaError error = pushSourceSilence(gapEnd - next_); error != MediaError::None)
           return error;
+        next_ = gapEnd;
+      }
       if (to > from)
-        if (const MediaError error = feed(*decoded_, from - framePosition_, to - from);
+        if (const MediaError error = feed(*decoded_, from - frameStart, to - from);
             error != MediaError::None)
           return error;
       next_ = std::max(next_, to);
       framePosition_ = frameEnd;
-      segmentDone = next_ >= segment.end();
-      // The rest of the frame belongs to what follows the segment.
-      if (segmentDone && to < frameEnd && shelf_ != nullptr)
-        decoder_->handBack(
-            decoded_, static_cast<double>(frameEnd - decoded_->nb_samples) / track_.SampleRate());
+      segmentDone = !endOpen_ && next_ >= segment.end();
+      if (frameEnd > until) {
+        const double frameSeconds = static_cast<double>(frameStart) / track_.SampleRate();
+        if (endOpen_) {
+          // The rest comes once the pictures have gone further.
+          decoder_->handBack(decoded_, frameSeconds);
+          framePosition_ = frameStart;
+        } else if (shelf_ != nullptr) {
+          // The rest of the frame belongs to what follows the segment.
+          decoder_->handBack(decoded_, frameSeconds);
+        }
+      }
     } else if (!segmentDone) {
       if (decoder_->failed()) return MediaError::CodecFailed;
       // The source ends early: the rest of the segment is silence.
-      if (const MediaError error = pushSourceSilence(segment.end() - next_);
-          error != MediaError::None)
+      if (const MediaError error = pushSourceSilence(until - next_); error != MediaError::None)
         return error;
-      segmentDone = true;
+      next_ = until;
+      segmentDone = !endOpen_;
     }
     if (segmentDone) endSegment();
   }
@@ -202,7 +247,7 @@ MediaError SoundTrackEncoder::fill(int wanted) {
 }
 
 MediaError SoundTrackEncoder::startSegment() {
-  const TrackSegment& segment = track_.segments()[segment_];
+  const TrackSegment& segment = segments_[segment_];
   const double start = static_cast<double>(segment.start) / track_.SampleRate();
   if (shelf_ != nullptr)
     decoder_ = shelf_->take(segment.source, segment.sourceStream, AVMEDIA_TYPE_AUDIO, start);
@@ -217,7 +262,7 @@ MediaError SoundTrackEncoder::startSegment() {
 }
 
 void SoundTrackEncoder::endSegment() {
-  const TrackSegment& segment = track_.segments()[segment_];
+  const TrackSegment& segment = segments_[segment_];
   sourceDone_ += segment.frames;
   if (shelf_ != nullptr)
     shelf_->put(std::move(decoder_), static_cast<double>(segment.end()) / track_.SampleRate());
@@ -261,7 +306,7 @@ MediaError SoundTrackEncoder::pushSourceSilence(std::int64_t sourceFrames) {
                ? MediaError::CodecFailed
                : MediaError::None;
   }
-  const std::int64_t done = sourceDone_ + next_ - track_.segments()[segment_].start;
+  const std::int64_t done = sourceDone_ + next_ - segments_[segment_].start;
   return pushSilence(outputAt(done + sourceFrames) - outputAt(done));
 }
 

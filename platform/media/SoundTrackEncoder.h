@@ -4,11 +4,13 @@
 #include "platform/media/MediaError.h"
 #include "platform/media/MovieTrack.h"
 #include "platform/media/MuxedFile.h"
+#include "platform/media/SourceSpan.h"
 #include "platform/media/StreamDecoder.h"
 #include "platform/media/VideoContainer.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -27,6 +29,11 @@ namespace platform {
 // source lacks (it started late, or ended early) is silence. With a shelf,
 // a segment goes on with the decoder an earlier part left there when it
 // starts where that part ended, and leaves its own for the next.
+//
+// A track of one segment can follow the pictures instead: it plays the
+// source from the span's start to its end, so the sound starts and stops
+// with the part's pictures. Until the end is known it reads the source only
+// as far as the pictures surely go, and waits when it needs more.
 class SoundTrackEncoder {
  public:
   static MediaError create(const MovieTrack& track, VideoContainer container, MuxedFile& file,
@@ -40,9 +47,18 @@ class SoundTrackEncoder {
   void lastAtLeast(double seconds);
   double seconds() const;
   double doneSeconds() const;
-  bool finished() const { return written_ >= total_; }
+  bool finished() const { return !endOpen_ && written_ >= total_; }
 
-  // Encodes the next block of samples and writes what the encoder gives.
+  // Whether the track is one segment, which can follow a span.
+  bool oneSegment() const { return segments_.size() == 1; }
+  // Takes what the pictures know of their span so far; called again as they
+  // learn more. The start is taken once, before any sound is read.
+  void follow(const SourceSpan& span);
+  // The next block needs source the pictures have not reached yet.
+  bool waiting() const { return following_ && (!startKnown_ || blocked_); }
+
+  // Encodes the next block of samples and writes what the encoder gives;
+  // does nothing while waiting.
   MediaError step();
   // Flushes the encoder's delayed samples.
   MediaError finish();
@@ -68,8 +84,17 @@ class SoundTrackEncoder {
   const MovieTrack& track_;
   DecoderShelf* shelf_;
   int blockSize_ = 1024;
+  std::vector<TrackSegment> segments_;
   std::int64_t total_ = 0;    // output samples the stream gets
+  std::int64_t least_ = 0;    // output samples the stream gets at least
   std::int64_t written_ = 0;  // output samples encoded
+
+  // Following a span: the source frame the end lies past while it is open.
+  bool following_ = false;
+  bool startKnown_ = false;
+  bool endOpen_ = false;
+  std::int64_t readLimit_ = 0;
+  bool blocked_ = false;  // the last step stopped at readLimit_
 
   // The source side: the segment being read and the next source frame due.
   std::size_t segment_ = 0;

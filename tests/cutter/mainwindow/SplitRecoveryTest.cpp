@@ -5,6 +5,7 @@
 #include "cutter/naming/OutputNames.h"
 #include "platform/files/SpecialFolders.h"
 #include "tests/cutter/support/ChangeSettings.h"
+#include "tests/support/EnvironmentValue.h"
 #include "tests/support/TmpfsMount.h"
 
 #include <functional>
@@ -87,6 +88,46 @@ TEST_P(SplitRecoveryTest, SourceThatDisappearsMidSplit) {
   expectUsable();
 }
 
+TEST_P(SplitRecoveryTest, ASourceThatChangesMidSplitIsToldOnceUntilItIsOpenedAgain) {
+  const std::filesystem::path source = scratch / "Take.wav";
+  const QString changed = QStringLiteral(
+      "The source \"Take.wav\" has changed since it was opened; it may have been replaced, "
+      "shortened or rewritten during the split. The split has stopped.");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"shortened", [&] { std::filesystem::resize_file(source, 4096); }},
+      {"replaced",
+       [&] {
+         writeSound(scratch / "Other.wav", {GetParam().spec.format, GetParam().spec.sampleRate,
+                                            GetParam().spec.channels, 6});
+         std::filesystem::rename(scratch / "Other.wav", source);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const qsizetype before = messages().size();
+    splitActingAtPartTwo(c.change);
+    EXPECT_EQ(messages().mid(before), (QStringList{"Error on converting file: -48", changed}));
+    EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Take_01.AIFF", "Take_02.AIFF"}));
+    expectUsable();
+    // The window still holds the file as it was: Make tells the same at once.
+    makeAndWait();
+    EXPECT_EQ(messages().mid(before + 2), QStringList{changed});
+    EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Take_01.AIFF", "Take_02.AIFF"}));
+    expectUsable();
+    std::filesystem::remove(chosen() / "Take_01.AIFF");
+    std::filesystem::remove(chosen() / "Take_02.AIFF");
+    win().clearSource();
+  }
+  // Opened again, the file as it is now splits.
+  openViaDialog(source);
+  makeAndWait();
+  EXPECT_EQ(messages().back(), ".AIFF file split complete.");
+  EXPECT_EQ(entriesOf(chosen()).size(), 6u);
+}
+
 // Splits six one-second parts into the chosen folder, whose part 2 name is
 // taken: act runs while that part's message holds the split.
 void SplitRecoveryTest::splitActingAtPartTwo(const std::function<void()>& act) {
@@ -141,6 +182,52 @@ TEST_P(SplitRecoveryTest, AnOutputFolderThatBecomesReadOnlyIsToldOnce) {
                                         "has stopped.")
                              .arg(QString::fromStdString(chosen().string()))}));
   EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Take_01.AIFF", "Take_02.AIFF"}));
+  expectUsable();
+}
+
+TEST_P(SplitRecoveryTest, ATemporaryFolderThatGoesMidSplitIsToldOnceAndMadeAgainForTheNext) {
+  const std::filesystem::path temporary = platform::TemporaryFolder().NativePath();
+  splitActingAtPartTwo([&] { std::filesystem::remove_all(temporary); });
+  if (GetParam().spec.sampleRate == 44100 && GetParam().spec.channels == 2) {
+    // Parts copied as they are need no temporary movie.
+    EXPECT_EQ(messages(),
+              (QStringList{"Error on converting file: -48", ".AIFF file split complete."}));
+    EXPECT_EQ(entriesOf(chosen()).size(), 6u);
+  } else {
+    EXPECT_EQ(messages(),
+              (QStringList{"Error on converting file: -48",
+                           QStringLiteral("The temporary folder \"%1\" has been moved, renamed "
+                                          "or deleted. The split has stopped.")
+                               .arg(QString::fromStdString(temporary.string()))}));
+    EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Take_01.AIFF", "Take_02.AIFF"}));
+  }
+  expectUsable();
+
+  std::filesystem::remove_all(chosen());
+  std::filesystem::create_directory(chosen());
+  makeAndWait();
+  EXPECT_EQ(messages().back(), ".AIFF file split complete.");
+  EXPECT_EQ(entriesOf(chosen()).size(), 6u);
+  EXPECT_TRUE(partHolds(chosen() / "Take_06.AIFF", 44100));
+}
+
+TEST_P(SplitRecoveryTest, WithATemporaryFolderThatCannotBeMadeThePartMoviesGoBesideTheParts) {
+  writeSound(scratch / "Take.wav",
+             {GetParam().spec.format, GetParam().spec.sampleRate, GetParam().spec.channels, 3});
+  openViaDialog(scratch / "Take.wav");
+  {
+    // A TMPDIR that takes no folder, even from root.
+    const test_support::EnvironmentValue unwritable("TMPDIR", "/proc");
+    std::filesystem::remove_all(platform::TemporaryFolder().NativePath());
+    ASSERT_FALSE(platform::TemporaryFolder().IsValid());
+    makeAndWait();
+  }
+  EXPECT_EQ(messages(), QStringList{".AIFF file split complete."});
+  // Their folder went with the split.
+  EXPECT_EQ(entriesOf(chosen()),
+            (std::vector<std::string>{"Take_01.AIFF", "Take_02.AIFF", "Take_03.AIFF"}));
+  for (const char* part : {"Take_01.AIFF", "Take_02.AIFF", "Take_03.AIFF"})
+    EXPECT_TRUE(partHolds(chosen() / part, 44100)) << part;
   expectUsable();
 }
 

@@ -7,10 +7,15 @@
 #include "platform/testing/EventPump.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SoundFiles.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +25,7 @@ namespace cutter_test {
 namespace {
 
 using test_support::ScratchFolder;
+using namespace std::chrono_literals;
 
 // What the runner asked of the exporter, part by part.
 struct Asked {
@@ -27,6 +33,7 @@ struct Asked {
   double start, length;
   std::string partFile, temporaryMovie;
   std::optional<cutter::MarkerPart> next;
+  std::filesystem::path temporaryMovieFolder;
 };
 
 class ScriptedExporter : public cutter::PartExporter {
@@ -37,7 +44,8 @@ class ScriptedExporter : public cutter::PartExporter {
   void prepare(const cutter::SplitJob&) override {}
   cutter::PartResult makePart(const cutter::PartOrder& order, cutter::SplitWorker&) override {
     asked_.push_back({order.number, order.range.start, order.range.length, order.partFile.Name(),
-                      order.temporaryMovie.Name(), order.next});
+                      order.temporaryMovie.Name(), order.next,
+                      order.temporaryMovie.Parent().NativePath()});
     return answer_(static_cast<int>(asked_.size()) - 1);
   }
 
@@ -63,6 +71,7 @@ class SplitRunnerTest : public ::testing::Test {
   cutter::SplitJob job(int partCount) const {
     cutter::SplitJob job;
     job.source = platform::FolderItem((scratch / "Lecture.wav").string());
+    job.sourceIdentity = platform::FileIdentity::of(scratch / "Lecture.wav");
     job.movie = platform::EditableMovie::openEditable(scratch / "Lecture.wav");
     job.partCount = partCount;
     job.partLength = 1;
@@ -254,6 +263,192 @@ TEST_F(SplitRunnerTest, AStopRemovesTheFolderItMadeOnlyWhenEmpty) {
     EXPECT_EQ(written, -1);
     EXPECT_FALSE(abandonedWith);
     std::filesystem::remove_all(scratch / "Out");
+  }
+}
+
+const QString kSourceChanged = QStringLiteral(
+    "The source \"Lecture.wav\" has changed since it was opened; it may have been replaced, "
+    "shortened or rewritten during the split. The split has stopped.");
+const QString kSourceGone = QStringLiteral(
+    "The source \"Lecture.wav\" can no longer be read; it may have been moved, renamed or "
+    "deleted. The split has stopped.");
+
+TEST_F(SplitRunnerTest, ASourceThatIsNoLongerTheFileOpenedStopsTheSplitOnce) {
+  const auto source = scratch / "Lecture.wav";
+  const test_support::SoundSpec spec{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 2.5};
+  enum When { BeforeTheSplit, AfterPartOne, WhilePartTwoIsWritten };
+  const auto shorten = [&] { std::filesystem::resize_file(source, 4096); };
+  const auto replace = [&] {
+    test_support::writeSound(scratch / "Other.wav", spec);
+    std::filesystem::rename(scratch / "Other.wav", source);
+  };
+  const auto rewrite = [&] {
+    std::fstream file(source, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(1000);
+    file.write("rewritten", 9);
+  };
+  const auto move = [&] { std::filesystem::rename(source, scratch / "Moved.wav"); };
+  struct Case {
+    const char* what;
+    When when;
+    std::function<void()> change;
+    std::size_t asked;
+    std::vector<std::string> left;  // of the part files
+    QString message;
+  } cases[] = {
+      {"shortened before", BeforeTheSplit, shorten, 0, {}, kSourceChanged},
+      {"shortened between parts", AfterPartOne, shorten, 1, {"Lecture_01.AIFF"}, kSourceChanged},
+      // Part 2 may hold some of what replaced its source: it goes.
+      {"shortened", WhilePartTwoIsWritten, shorten, 2, {"Lecture_01.AIFF"}, kSourceChanged},
+      {"replaced", WhilePartTwoIsWritten, replace, 2, {"Lecture_01.AIFF"}, kSourceChanged},
+      {"rewritten in place",
+       WhilePartTwoIsWritten,
+       rewrite,
+       2,
+       {"Lecture_01.AIFF"},
+       kSourceChanged},
+      // Moved or deleted, it is still the file that was read: part 2 is whole.
+      {"moved",
+       WhilePartTwoIsWritten,
+       move,
+       2,
+       {"Lecture_01.AIFF", "Lecture_02.AIFF"},
+       kSourceGone},
+      {"deleted",
+       WhilePartTwoIsWritten,
+       [&] { std::filesystem::remove(source); },
+       2,
+       {"Lecture_01.AIFF", "Lecture_02.AIFF"},
+       kSourceGone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::writeSound(source, spec);
+    // Made an hour ago, so that a change now shows in its time.
+    std::filesystem::last_write_time(source, std::filesystem::file_time_type::clock::now() - 1h);
+    std::filesystem::create_directory(scratch / "Out");
+    asked.clear();
+    written = -1;
+    abandonedWith.reset();
+    cutter::SplitJob splitJob = job(3);
+    if (c.when == BeforeTheSplit) c.change();
+    events.partDone = [&](int n) {
+      if (c.when == AfterPartOne && n == 1) c.change();
+    };
+    run(std::move(splitJob), [&](int k) {
+      test_support::writeBytes(scratch / "Out" / asked[k].partFile, "a part");
+      if (c.when == WhilePartTwoIsWritten && k == 1) c.change();
+      return cutter::PartResult{kWritten, {}};
+    });
+    EXPECT_EQ(asked.size(), c.asked);
+    EXPECT_EQ(test_support::entriesOf(scratch / "Out"), c.left);
+    EXPECT_EQ(written, -1);
+    EXPECT_EQ(abandonedWith, c.message);
+    std::filesystem::remove_all(scratch / "Out");
+  }
+}
+
+// Names the part movies' folder and its mode.
+::testing::AssertionResult privateFolderIn(const std::filesystem::path& folder,
+                                           const std::filesystem::path& output) {
+  struct stat info {};
+  if (folder.parent_path() != output || folder.filename().string().rfind('.', 0) != 0 ||
+      ::stat(folder.c_str(), &info) != 0 || (info.st_mode & 0777) != 0700)
+    return ::testing::AssertionFailure() << folder << " is not a private hidden folder of output";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(SplitRunnerTest, PartMoviesGoIntoTheOutputFolderWhenTheTemporaryFolderTakesNoFiles) {
+  test_support::TmpfsMount readOnly(scratch / "ReadOnly", 1 << 20);
+  test_support::writeBytes(scratch / "A file", "not a folder");
+  struct Case {
+    const char* what;
+    platform::FolderItem temporary;
+  } cases[] = {
+      {"none", {}},
+      {"gone", platform::FolderItem((scratch / "Gone").string())},
+      {"a file", platform::FolderItem((scratch / "A file").string())},
+      {"read-only", platform::FolderItem((scratch / "ReadOnly").string())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.temporary == platform::FolderItem((scratch / "ReadOnly").string()) &&
+        !readOnly.makeReadOnly())
+      continue;
+    std::filesystem::create_directory(scratch / "Out");
+    asked.clear();
+    cutter::SplitJob splitJob = job(2);
+    splitJob.temporaryFolder = c.temporary;
+    splitJob.madeFolder = true;
+    written = -1;
+    bool privateFolder = false;
+    run(std::move(splitJob), [&](int k) {
+      privateFolder = privateFolderIn(asked[k].temporaryMovieFolder, scratch / "Out");
+      // A part movie left behind goes with its folder.
+      test_support::writeBytes(asked[k].temporaryMovieFolder / "Temp Lecture_1", "movie");
+      return cutter::PartResult{cutter::PartResult::Kind::NotWritten, {}};
+    });
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(privateFolder);
+    EXPECT_EQ(written, 0);
+    // Nothing was written, so the folder the split made is gone too.
+    EXPECT_FALSE(std::filesystem::exists(scratch / "Out"));
+  }
+}
+
+TEST_F(SplitRunnerTest, WithNeitherFolderTakingFilesTheSplitStopsBeforeAnyPart) {
+  test_support::TmpfsMount out(scratch / "Out", 1 << 20);
+  if (!out.mounted() || !out.makeReadOnly()) GTEST_SKIP() << out.why();
+  cutter::SplitJob splitJob = job(2);
+  splitJob.temporaryFolder = {};
+  run(std::move(splitJob), [](int) { return cutter::PartResult{kWritten, {}}; });
+  EXPECT_EQ(asked.size(), 0u);
+  EXPECT_EQ(written, -1);
+  EXPECT_EQ(abandonedWith,
+            QStringLiteral("The output folder \"%1\" cannot be written to. The split has stopped.")
+                .arg(QString::fromStdString((scratch / "Out").string())));
+}
+
+TEST_F(SplitRunnerTest, ATemporaryFolderThatFailsMidSplitIsToldOnce) {
+  const auto temporary = scratch / "Temp";
+  test_support::TmpfsMount disk(scratch / "TempDisk", 1 << 20);
+  const auto told = [](const char* text, const std::filesystem::path& folder) {
+    return QString::fromUtf8(text).arg(QString::fromStdString(folder.string()));
+  };
+  struct Case {
+    const char* what;
+    std::filesystem::path folder;
+    std::function<void()> act;
+    int error;  // of part 2
+    std::size_t asked;
+    std::optional<QString> abandoned;
+  } cases[] = {
+      {"deleted", temporary, [&] { std::filesystem::remove_all(temporary); }, 0, 2,
+       told("The temporary folder \"%1\" has been moved, renamed or deleted. The split has "
+            "stopped.",
+            temporary)},
+      {"read-only", scratch / "TempDisk", [&] { EXPECT_TRUE(disk.makeReadOnly()); }, 0, 2,
+       told("The temporary folder \"%1\" cannot be written to. The split has stopped.",
+            scratch / "TempDisk")},
+      // The exporter's own code says what failed: not the temporary folder.
+      {"deleted, the part failing in export", temporary,
+       [&] { std::filesystem::remove_all(temporary); }, -48, 3, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.folder == scratch / "TempDisk" && !disk.mounted()) continue;
+    std::filesystem::create_directory(temporary);
+    asked.clear();
+    abandonedWith.reset();
+    cutter::SplitJob splitJob = job(3);
+    splitJob.temporaryFolder = platform::FolderItem(c.folder.string());
+    run(std::move(splitJob), [&](int k) {
+      if (k != 1) return cutter::PartResult{kWritten, {}};
+      c.act();
+      return cutter::PartResult{cutter::PartResult::Kind::NotWritten, {}, c.error};
+    });
+    EXPECT_EQ(asked.size(), c.asked);
+    EXPECT_EQ(abandonedWith, c.abandoned);
   }
 }
 

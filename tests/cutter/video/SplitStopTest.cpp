@@ -4,8 +4,10 @@
 #include "cutter/markerdata/MarkerString.h"
 #include "platform/files/SpecialFolders.h"
 #include "tests/cutter/support/ChangeSettings.h"
+#include "tests/support/EnvironmentValue.h"
 #include "tests/support/TmpfsMount.h"
 
+#include <fstream>
 #include <functional>
 
 namespace video_test {
@@ -86,6 +88,101 @@ TEST_F(SplitStopTest, ASourceThatGoesIsToldOnce) {
   makeAndWait();
   EXPECT_EQ(messages().back(), ".mov file split complete.");
   EXPECT_EQ(entriesOf(chosen()).size(), 3u);
+}
+
+TEST_F(SplitStopTest, ASourceThatChangesMidSplitIsToldOnceUntilItIsOpenedAgain) {
+  const std::filesystem::path source = scratch / "Holiday.mov";
+  const QString changed = QStringLiteral(
+      "The source \"Holiday.mov\" has changed since it was opened; it may have been replaced, "
+      "shortened or rewritten during the split. The split has stopped.");
+  makeClip(scratch / "Another.mov", 6.0);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"shortened",
+       [&] { std::filesystem::resize_file(source, std::filesystem::file_size(source) / 2); }},
+      {"replaced",
+       [&] {
+         std::filesystem::copy_file(scratch / "Another.mov", scratch / "Copy.mov");
+         std::filesystem::rename(scratch / "Copy.mov", source);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const qsizetype before = messages().size();
+    splitActingAtPartTwo(c.change);
+    EXPECT_EQ(messages().mid(before), (QStringList{"Error on converting file: -48", changed}));
+    EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Holiday_01.mov", "Holiday_02.mov"}));
+    expectIdle();
+    // The window still holds the file as it was: Make tells the same at once.
+    makeAndWait();
+    EXPECT_EQ(messages().mid(before + 2), QStringList{changed});
+    expectIdle();
+    std::filesystem::remove(chosen() / "Holiday_01.mov");
+    std::filesystem::remove(chosen() / "Holiday_02.mov");
+    win().clearSource();
+  }
+  // Opened again, the file as it is now splits.
+  openViaDialog(source);
+  makeAndWait();
+  EXPECT_EQ(messages().back(), ".mov file split complete.");
+  EXPECT_EQ(entriesOf(chosen()).size(), 3u);
+}
+
+TEST_F(SplitStopTest, ATemporaryFolderThatGoesMidSplitIsToldOnceAndMadeAgainForTheNext) {
+  const std::filesystem::path temporary = platform::TemporaryFolder().NativePath();
+  splitActingAtPartTwo([&] { std::filesystem::remove_all(temporary); });
+  EXPECT_EQ(messages(),
+            (QStringList{"Error on converting file: -48",
+                         inQuotes("The temporary folder \"%1\" has been moved, renamed or "
+                                  "deleted. The split has stopped.",
+                                  temporary)}));
+  EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Holiday_01.mov", "Holiday_02.mov"}));
+  expectIdle();
+
+  std::filesystem::remove_all(chosen());
+  std::filesystem::create_directory(chosen());
+  makeAndWait();
+  EXPECT_EQ(messages().back(), ".mov file split complete.");
+  EXPECT_EQ(entriesOf(chosen()).size(), 3u);
+}
+
+TEST_F(SplitStopTest, ATemporaryFolderOnAFullDiskIsToldOnce) {
+  makeClip(scratch / "Holiday.mov", 4.0);
+  openViaDialog(scratch / "Holiday.mov");
+  const std::filesystem::path temporary = platform::TemporaryFolder().NativePath();
+  TmpfsMount disk(temporary, 256 << 10);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  {
+    std::ofstream filler(temporary / "Filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  makeAndWait();
+  EXPECT_EQ(messages(), QStringList{inQuotes("The disk that holds the temporary folder \"%1\" is "
+                                             "full. The split has stopped.",
+                                             temporary)});
+  EXPECT_EQ(entriesOf(chosen()), std::vector<std::string>{});
+  expectIdle();
+}
+
+TEST_F(SplitStopTest, WithATemporaryFolderThatCannotBeMadeThePartMoviesGoBesideTheParts) {
+  makeClip(scratch / "Holiday.mov", 4.0);
+  openViaDialog(scratch / "Holiday.mov");
+  {
+    // A TMPDIR that takes no folder, even from root.
+    const test_support::EnvironmentValue unwritable("TMPDIR", "/proc");
+    std::filesystem::remove_all(platform::TemporaryFolder().NativePath());
+    ASSERT_FALSE(platform::TemporaryFolder().IsValid());
+    makeAndWait();
+  }
+  EXPECT_EQ(messages(), QStringList{".mov file split complete."});
+  // Their folder went with the split.
+  EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Holiday_01.mov", "Holiday_02.mov"}));
+  EXPECT_EQ(readPart(chosen() / "Holiday_02.mov").frames, 50);
+  expectIdle();
 }
 
 TEST_F(SplitStopTest, AnOutputFolderThatGoesIsToldOnce) {

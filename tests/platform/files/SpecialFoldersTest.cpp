@@ -1,34 +1,17 @@
 #include "Scratch.h"
 
 #include "platform/files/SpecialFolders.h"
+#include "tests/support/EnvironmentValue.h"
 
 #include <unistd.h>
 
 #include <cstdio>
-#include <optional>
+#include <filesystem>
 
 namespace platform::test {
 namespace {
 
-// Sets an environment variable for one scope.
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) previous_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~EnvironmentValue() {
-    if (previous_) {
-      ::setenv(name_, previous_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
+using test_support::EnvironmentValue;
 
 using SpecialFoldersTest = Scratch;
 
@@ -65,6 +48,23 @@ TEST_F(SpecialFoldersTest, TemporaryFolderIsPrivateAndTheSameThroughTheRun) {
   const char* tmp = std::getenv("TMPDIR");
   ASSERT_NE(tmp, nullptr);
   EXPECT_EQ(first.Parent(), FolderItem(tmp));
+}
+
+TEST_F(SpecialFoldersTest, TemporaryFolderIsMadeAgainWhenItWentAndInvalidWhenItCannotBe) {
+  const FolderItem first = TemporaryFolder();
+  ASSERT_TRUE(first.Directory());
+  std::filesystem::remove_all(first.NativePath());
+  {
+    // A base that takes no folder, even from root.
+    const EnvironmentValue unwritable("TMPDIR", "/proc");
+    EXPECT_FALSE(TemporaryFolder().IsValid());
+  }
+  const FolderItem again = TemporaryFolder();
+  ASSERT_TRUE(again.IsValid());
+  EXPECT_TRUE(again.Directory());
+  EXPECT_EQ(modeOf(again.NativePath()), 0700u);
+  EXPECT_EQ(again.Parent(), first.Parent());
+  EXPECT_EQ(TemporaryFolder(), again);
 }
 
 TEST_F(SpecialFoldersTest, TemporaryFolderGoesAwayWhenTheProgramEnds) {

@@ -81,14 +81,26 @@ class CarriedEncoder : public testing::Test {
     return numbers;
   }
 
+  // Where the pictures of a stretch lie in the source: from its first
+  // picture to the first picture after it (the source's end when none).
+  static double spanSeconds(const media_test::NumberedPictures& whole, double fps, Stretch part,
+                            double sourceSeconds) {
+    const auto firstAfter = [&](double at) {
+      for (const double time : whole.times)
+        if (time + 0.5 / fps > at) return time;
+      return sourceSeconds;
+    };
+    return firstAfter(part.start + part.length) - firstAfter(part.start);
+  }
+
   // A part as it must be: the pictures of its stretch, shown from time zero,
-  // decodable from its first packet on.
+  // decodable from its first packet on, its sound as long as its pictures' span.
   static void expectExact(const std::filesystem::path& file, const std::vector<int>& pictures,
-                          double fps, double length) {
+                          double fps, double length, double soundLength) {
     const media_test::NumberedPictures part = media_test::readNumberedPictures(file);
     EXPECT_EQ(part.numbers, pictures);
     EXPECT_NEAR(part.pictureSeconds, length, 1 / fps);
-    EXPECT_NEAR(part.soundSeconds, length, 0.001);
+    EXPECT_NEAR(part.soundSeconds, soundLength, 0.001);
     const FirstPacket first = firstPicturePacket(file);
     EXPECT_TRUE(first.keyframe);
     EXPECT_NEAR(first.seconds, 0, 0.5 / fps);
@@ -142,7 +154,8 @@ TEST_F(CarriedEncoder, TimeSplitPartsGoOnWithOneEncoderAndStayExact) {
       EXPECT_EQ(carry->holdsEncoder(), carriedAfter[j]);
       const std::vector<int> pictures = picturesIn(whole, c.fps, parts[j]);
       ASSERT_FALSE(pictures.empty());
-      expectExact(file, pictures, c.fps, parts[j].length);
+      expectExact(file, pictures, c.fps, parts[j].length,
+                  spanSeconds(whole, c.fps, parts[j], source->Duration()));
       numbers.insert(numbers.end(), pictures.begin(), pictures.end());
     }
     EXPECT_EQ(numbers, whole.numbers);
@@ -176,9 +189,11 @@ TEST_F(CarriedEncoder, ANextPartThatDoesNotContinueGetsAnEncoderOfItsOwn) {
     carry = std::make_shared<platform::PictureEncoderCarry>();
     const auto firstFile = cut(*source, first, c.planned);
     EXPECT_EQ(carry->holdsEncoder(), c.carried);
-    expectExact(firstFile, picturesIn(whole, kFps, first), kFps, first.length);
+    expectExact(firstFile, picturesIn(whole, kFps, first), kFps, first.length,
+                spanSeconds(whole, kFps, first, source->Duration()));
     const auto secondFile = cut(*source, c.second, std::nullopt);
-    expectExact(secondFile, picturesIn(whole, kFps, c.second), kFps, c.second.length);
+    expectExact(secondFile, picturesIn(whole, kFps, c.second), kFps, c.second.length,
+                spanSeconds(whole, kFps, c.second, source->Duration()));
   }
 }
 

@@ -101,12 +101,15 @@ TEST_F(FrameRates, MovieFilesKeepEveryPictureOnceAtTheSourcesTiming) {
       const media_test::NumberedPictures part = cut(*source, start, length, "mpg4", ".mp4", shelf);
       ASSERT_FALSE(part.numbers.empty());
       EXPECT_NEAR(part.pictureSeconds, part.soundSeconds, 1 / rate.fps);
-      EXPECT_NEAR(part.soundSeconds, length, 0.001);
       if (!rate.variable) {
         // The source's own rate, exactly.
         EXPECT_EQ(part.rateNum * whole.rateDen, whole.rateNum * part.rateDen);
       }
       const double firstAt = whole.times[static_cast<std::size_t>(part.numbers.front())];
+      // The sound runs from the first picture to the next part's first.
+      const auto after = static_cast<std::size_t>(part.numbers.back()) + 1;
+      const double endAt = after < whole.times.size() ? whole.times[after] : source->Duration();
+      EXPECT_NEAR(part.soundSeconds, endAt - firstAt, 0.001);
       for (std::size_t i = 0; i < part.numbers.size(); ++i) {
         numbers.push_back(part.numbers[i]);
         times.push_back(firstAt + part.times[i]);

@@ -31,13 +31,14 @@ int codeOf(double level) { return static_cast<int>(std::lround((level - 16) / 7)
 }  // namespace
 
 bool makeNumberedClip(const std::filesystem::path& path, const std::string& rate, double seconds,
-                      bool variable) {
+                      bool variable, const std::string& sound) {
   const std::string length = std::to_string(seconds);
   std::string pictures = "color=c=black:s=160x120:r=" + rate + ":d=" + length +
                          ",geq=lum='if(lt(X,W/2),16+7*mod(N,30),16+7*mod(floor(N/30),30))'"
                          ":cb=128:cr=128";
   // Every fifth picture stands three picture times.
   if (variable) pictures += ",setpts='(N+2*floor(N/5))/(FRAME_RATE*TB)'";
+  const std::string sine = "sine=frequency=440:sample_rate=44100:duration=" + length;
   std::vector<std::string> args = {"ffmpeg",
                                    "-nostdin",
                                    "-v",
@@ -50,9 +51,7 @@ bool makeNumberedClip(const std::filesystem::path& path, const std::string& rate
                                    "-f",
                                    "lavfi",
                                    "-i",
-                                   "sine=frequency=440:sample_rate=44100:duration=" + length,
-                                   "-ac",
-                                   "2",
+                                   sound.empty() ? sine : sound,
                                    "-c:v",
                                    "libx264",
                                    "-g",
@@ -61,6 +60,8 @@ bool makeNumberedClip(const std::filesystem::path& path, const std::string& rate
                                    "yuv420p",
                                    "-c:a",
                                    "aac"};
+  // The sine is made stereo; a sound given keeps its channels.
+  if (sound.empty()) args.insert(args.end(), {"-ac", "2"});
   if (variable) args.insert(args.end(), {"-fps_mode", "passthrough", "-shortest"});
   args.push_back(path.string());
   return test_support::runProgram(args) == 0;

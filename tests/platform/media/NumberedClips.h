@@ -11,10 +11,11 @@ namespace media_test {
 // step), so up to 900 pictures tell their number after lossy coding. 160x120
 // H.264 with keyframes every 12 pictures and a 44.1 kHz stereo sine, at
 // `rate` ("30000/1001", "24"...). Variable: every fifth picture lasts three
-// times as long, the timing a variable-rate camera gives. False when ffmpeg
-// failed.
+// times as long, the timing a variable-rate camera gives. `sound`, when
+// given, is an FFmpeg source description in place of the sine (its rate and
+// channels are kept). False when ffmpeg failed.
 bool makeNumberedClip(const std::filesystem::path& path, const std::string& rate, double seconds,
-                      bool variable = false);
+                      bool variable = false, const std::string& sound = {});
 
 // What a movie file's pictures and sound hold.
 struct NumberedPictures {

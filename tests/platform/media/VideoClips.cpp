@@ -143,7 +143,14 @@ ClipFacts readClip(const std::filesystem::path& path) {
     avcodec_send_packet(sound.get(), nullptr);
     drain(sound.get(), false);
   }
-  if (facts.sampleRate > 0) facts.soundSeconds = static_cast<double>(samples) / facts.sampleRate;
+  // The length the container states (the coder's padding trimmed), else
+  // what decodes.
+  if (audio >= 0 && context->streams[audio]->duration > 0) {
+    const AVStream& stream = *context->streams[audio];
+    facts.soundSeconds = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+  } else if (facts.sampleRate > 0) {
+    facts.soundSeconds = static_cast<double>(samples) / facts.sampleRate;
+  }
   return facts;
 }
 

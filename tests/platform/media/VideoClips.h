@@ -29,7 +29,7 @@ struct ClipFacts {
   std::string audioCodec;  // empty without sound
   int sampleRate = 0;
   int channels = 0;
-  double soundSeconds = 0;  // decoded samples / rate
+  double soundSeconds = 0;  // as the container states it, else decoded samples / rate
   double pictureSeconds() const { return frameRate > 0 ? frames / frameRate : 0; }
 };
 ClipFacts readClip(const std::filesystem::path& path);

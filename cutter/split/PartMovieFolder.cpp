@@ -1,0 +1,50 @@
+#include "cutter/split/PartMovieFolder.h"
+
+#include "platform/files/SpecialFolders.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace cutter {
+namespace {
+
+// access() answers for the user the program runs as, and says EROFS for a
+// read-only mount even to root.
+bool takesFiles(const platform::FolderItem& folder) {
+  return folder && folder.Directory() && ::access(folder.NativePath().c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+PartMovieFolder::PartMovieFolder(const platform::FolderItem& temporary,
+                                 const platform::FolderItem& output) {
+  if (takesFiles(temporary)) {
+    folder_ = temporary;
+    return;
+  }
+  if (!output) return;
+  // Hidden, private (0700) and named as the run's temporary folders are, so
+  // a run killed before it removed it is told by its pid.
+  std::string pattern = output.NativePath() + "/." + platform::RunFolderPrefix() + "-" +
+                        std::to_string(::getpid()) + "-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    error_ = errno;
+    return;
+  }
+  folder_ = platform::FolderItem(pattern);
+  made_ = true;
+}
+
+void PartMovieFolder::remove() {
+  if (!made_) return;
+  made_ = false;
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_.NativePath(), ignored);
+}
+
+}  // namespace cutter
