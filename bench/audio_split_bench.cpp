@@ -62,7 +62,7 @@ int split(const std::filesystem::path& source, const std::filesystem::path& outp
     ok = partMovie && (aiff ? exporter.OpenAIFFExporter() : exporter.OpenExporter("WAVE", "soun"));
     ok = ok && exporter.SetSoundFormat(16, 0xAC440000, platform::fourCC("NONE"), 2);
     exporter.SetEnableHighResolutionAudio(true);
-    ok = ok && exporter.ConvertMovieToFile(*partMovie, part, aiff ? "AIFF" : "WAVE", "TVOD", 0);
+    ok = ok && exporter.ConvertMovieToFile(*partMovie, part, 0);
     if (!ok) {
       std::fprintf(stderr, "part %d failed (%d)\n", k, exporter.Lasterror());
       ++failures;

@@ -94,7 +94,7 @@ int split(const Request& request) {
     else
       carry->setNextPart(std::nullopt);
     ok = partMovie && exporter.OpenExporter(request.subtype, "appl") &&
-         exporter.ConvertMovieToFile(*partMovie, part, request.subtype, "TVOD", 0);
+         exporter.ConvertMovieToFile(*partMovie, part, 0);
     if (!ok) {
       std::fprintf(stderr, "part %d failed (%d)\n", k, exporter.Lasterror());
       ++failures;

@@ -3,6 +3,7 @@
 #include "cutter/aboutwindow/AboutWin.h"
 #include "cutter/markers/MovieWin.h"
 #include "cutter/prefswindow/PrefsWin.h"
+#include "cutter/split/SoundOutputTypes.h"
 #include "cutter/windowbase/CutterMenuBar.h"
 #include "cutter/windowbase/MainWindowFinder.h"
 #include "cutter/windowbase/Pictures.h"
@@ -156,7 +157,10 @@ void MainWin::createControls() {
   FileTypeLabel = label(*OutputSettingsGroup, "FileTypeLabel", {30, 345, 60, 20}, "File type:");
   TypeMenu = new platform::PopupMenu(*OutputSettingsGroup, "TypeMenu", {100, 345, 100, 20});
   TypeMenu->SetFont(QStringLiteral("System"), 12);
-  TypeMenu->AddRows({QStringLiteral("AIFF"), QStringLiteral("WAV")});
+  for (const SoundOutputRow& row : soundOutputRows()) {
+    TypeMenu->AddRow(
+        QString::fromUtf8(row.menuText.data(), static_cast<qsizetype>(row.menuText.size())));
+  }
   TypeMenu->SetListIndex(0);
   TypeMenu->SetHelpTag(QStringLiteral("The file type to export to"));
   TypeMenu->SetEnabled(false);

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace cutter {
 
@@ -203,9 +204,16 @@ class MainWin : public platform::Window, public MainWindowReach {
   void resetForNewSource();
 
   // The split's own steps.
-  // What both cutters' splits take from the window: source, parts, folders.
-  SplitJob splitJobFor(const platform::FolderItem& folder) const;
-  SplitJob snapshotForSplit(const platform::FolderItem& folder) const;
+  // How a cutter names part n from the split's prefix and the extension.
+  using PartNamer = std::string (*)(std::string_view prefix, int n, std::string_view extension);
+  // What both cutters' splits take from the window: source, parts, folders,
+  // and the part files' names: the prefix, followed by joint unless the parts
+  // are numbered alone, given to partName with the number and extension.
+  SplitJob splitJobFor(const platform::FolderItem& folder, const std::string& extension,
+                       std::string_view joint, PartNamer partName) const;
+  // The part extension of the output type chosen in the type menu; empty
+  // for a type without a row.
+  std::string chosenTypeExtension() const;
   // What the window does as the split runs and ends.
   SplitEvents splitEvents(std::int32_t partCount);
   // Why a marker split cannot start: markers that begin at or after the

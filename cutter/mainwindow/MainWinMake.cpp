@@ -2,6 +2,7 @@
 #include "cutter/naming/OutputNames.h"
 #include "cutter/split/MakeMessages.h"
 #include "cutter/split/MarkersPastEnd.h"
+#include "cutter/split/SoundOutputTypes.h"
 #include "cutter/split/SoundPartExporter.h"
 #include "cutter/windowbase/ProgramState.h"
 #include "platform/core/Strings.h"
@@ -55,7 +56,7 @@ void MainWin::startSplit() {
   // cannot hold would fail one by one.
   const std::string lastPart =
       PartFileName(partPrefix(settings.fileNaming, sourceBaseName, settings.filePrefix),
-                   std::max(plannedParts, 1), "." + TypeMenu->Text().toStdString());
+                   std::max(plannedParts, 1), chosenTypeExtension());
   if (!fitsFileName(lastPart)) {
     refuse(nameTooLongMessage(lastPart));
     return;
@@ -82,29 +83,31 @@ QString MainWin::markersPastSourceEnd() const {
   return markersPastEnd(app.markersHandedOver(), partCount().value_or(0), sourceMovie->Duration());
 }
 
-SplitJob MainWin::splitJobFor(const platform::FolderItem& folder) const {
+std::string MainWin::chosenTypeExtension() const {
+  const SoundOutputRow* row = soundOutputFor(TypeMenu->Text().toStdString());
+  return row != nullptr ? std::string(row->extension) : std::string();
+}
+
+SplitJob MainWin::splitJobFor(const platform::FolderItem& folder, const std::string& extension,
+                              std::string_view joint, PartNamer partName) const {
   ProgramState& app = ProgramState::current();
+  const SplitSettings& settings = app.settings().value();
   SplitJob job;
   job.source = sourceFile;
   job.sourceIdentity = sourceIdentity;
   job.movie = sourceMovie;
-  job.byMarkers = app.settings().value().splitMode == SplitMode::ByMarkers;
+  job.byMarkers = settings.splitMode == SplitMode::ByMarkers;
   job.partCount = partCount().value_or(0);
-  job.partLength = app.settings().value().partLength;
+  job.partLength = settings.partLength;
   job.markers = app.markersHandedOver();
   job.folder = folder;
   job.madeFolder = madeOutputFolder_;
   job.temporaryFolder = platform::TemporaryFolder();
-  return job;
-}
-
-SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
-  SplitJob job = splitJobFor(folder);
-  job.extension = "." + TypeMenu->Text().toStdString();
-  const SplitSettings& settings = ProgramState::current().settings().value();
+  job.extension = extension;
   job.prefix = partPrefix(settings.fileNaming, sourceBaseName, settings.filePrefix);
-  job.partFileName = [prefix = job.prefix, extension = job.extension](int n) {
-    return PartFileName(prefix, n, extension);
+  if (settings.fileNaming != FileNaming::NumbersOnly) job.prefix += joint;
+  job.partFileName = [prefix = job.prefix, extension, partName](int n) {
+    return partName(prefix, n, extension);
   };
   return job;
 }
@@ -113,7 +116,7 @@ void MainWin::splitInto(const platform::FolderItem& folder) {
   if (splitting_) return;
   splitFolder = folder;
   PBSettings->SetEnabled(false);
-  SplitJob job = snapshotForSplit(folder);
+  SplitJob job = splitJobFor(folder, chosenTypeExtension(), "", &PartFileName);
   madeOutputFolder_ = false;
   // The split's opening steps run here, on the main thread, so that no click
   // comes between Make and the split.

@@ -1,5 +1,6 @@
 #include "cutter/split/SoundPartExporter.h"
 
+#include "cutter/split/SoundOutputTypes.h"
 #include "cutter/split/SplitMovieExporter.h"
 
 #include "platform/core/Errors.h"
@@ -10,6 +11,12 @@ namespace cutter {
 namespace {
 
 constexpr std::uint32_t kRate44100 = 0xAC440000;  // 44100 Hz in 16.16 fixed point
+
+PartResult exporterNotOpened(int error) {
+  return {
+      PartResult::Kind::NotWritten,
+      QString::fromStdString("Error opening the correct Exporter. (" + platform::Str(error) + ")")};
+}
 
 }  // namespace
 
@@ -33,25 +40,19 @@ bool cutPart(platform::EditableMovie& part, const platform::MovieTrack& source,
 }
 
 PartResult exportPart(const platform::Movie& movie, const platform::FolderItem& partFile,
-                      const std::string& exportType, const SplitWorker& worker) {
-  const bool aiff = platform::equalsIgnoreCase(exportType, "AIFF");
-  if (!aiff && !platform::equalsIgnoreCase(exportType, "WAV")) return {};
+                      std::string_view key, const SplitWorker& worker) {
+  const SoundOutputRow* row = soundOutputFor(key);
+  if (row == nullptr)
+    return exporterNotOpened(platform::code(platform::MediaError::ExporterNotFound));
 
   SplitMovieExporter exporter(worker);
   exporter.SetProgress(0);
-  const bool opened = aiff ? exporter.OpenAIFFExporter() : exporter.OpenExporter("WAVE", "soun");
-  if (!opened) {
-    return {PartResult::Kind::NotWritten,
-            QString::fromStdString("Error opening the correct Exporter. (" +
-                                   platform::Str(exporter.Lasterror()) + ")")};
-  }
+  if (!exporter.OpenSoundExporter(row->kind)) return exporterNotOpened(exporter.Lasterror());
   exporter.SetSoundFormat(16, kRate44100, platform::fourCC("NONE"), 2);
   exporter.SetEnableHighResolutionAudio(true);
   if (exporter.Lasterror() != 0) return {};
-  if (exporter.ConvertMovieToFile(movie, partFile.NativePath(), aiff ? "AIFF" : "WAVE", "TVOD",
-                                  0)) {
+  if (exporter.ConvertMovieToFile(movie, partFile.NativePath(), 0))
     return {PartResult::Kind::Written, {}};
-  }
   const int error = exporter.Lasterror();
   if (error == platform::code(platform::MediaError::InvalidMovie) ||
       error == platform::code(platform::MediaError::SourceEnded))
@@ -81,7 +82,7 @@ PartResult SoundPartExporter::makePart(const PartOrder& order, SplitWorker& work
       direct_ ? std::shared_ptr<const platform::Movie>(part)
               : platform::EditableMovie::openAsMovie(moviePath);
   if (!movie) throw platform::NilObjectException();
-  return exportPart(*movie, order.partFile, exportType_, worker);
+  return exportPart(*movie, order.partFile, key_, worker);
 }
 
 }  // namespace cutter

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace cutter {
 
@@ -25,24 +26,27 @@ bool copiesWithoutConverting(const platform::MovieTrack& source);
 bool cutPart(platform::EditableMovie& part, const platform::MovieTrack& source,
              const MarkerPart& range);
 
-// Exports the part movie into partFile as "AIFF" or "WAV" (16-bit, 44100 Hz,
-// stereo). A part file that exists already is an error of that part; a
-// source that is gone or shorter than the part throws NilObjectException,
-// as it ends the whole split.
+// Exports the part movie into partFile (16-bit, 44100 Hz, stereo) as the
+// output type whose menu text is key (SoundOutputTypes.h). A type without a
+// row, like an exporter that does not open, says "Error opening the correct
+// Exporter. (code)"; a part file that exists already is an error of that
+// part; a source that is gone or shorter than the part throws
+// NilObjectException, as it ends the whole split.
 PartResult exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
-                      const std::string& exportType, const SplitWorker& worker);
+                      std::string_view key, const SplitWorker& worker);
 
 // The audio cutter's parts: the stretch of the first sound track, exported
-// as an AIFF or WAV file. A part whose movie cannot be made ends the split.
+// as the output type whose menu text is key. A part whose movie cannot be
+// made ends the split.
 class SoundPartExporter : public PartExporter {
  public:
-  explicit SoundPartExporter(std::string exportType) : exportType_(std::move(exportType)) {}
+  explicit SoundPartExporter(std::string key) : key_(std::move(key)) {}
 
   void prepare(const SplitJob& job) override;
   PartResult makePart(const PartOrder& order, SplitWorker& worker) override;
 
  private:
-  std::string exportType_;  // "AIFF" or "WAV"
+  std::string key_;
   const platform::MovieTrack* source_ = nullptr;
   bool direct_ = false;  // parts are copied without converting
 };

@@ -3,6 +3,7 @@
 #include "cutter/app/App.h"
 #include "cutter/video/Pictures.h"
 #include "cutter/videonaming/VideoFileTypes.h"
+#include "cutter/videonaming/VideoOutputTypes.h"
 #include "platform/ui/Dialogs.h"
 
 namespace cutter::video {
@@ -11,8 +12,6 @@ namespace {
 const QString kFrameSizes[] = {QStringLiteral("Default (same as input)"),
                                QStringLiteral("640 x 480"), QStringLiteral("480 x 360"),
                                QStringLiteral("320 x 240"), QStringLiteral("160 x 120")};
-const QString kExportTypes[] = {QStringLiteral("Quicktime Movie"), QStringLiteral("Mpeg4"),
-                                QStringLiteral("M4V"), QStringLiteral("DV Stream")};
 
 }  // namespace
 
@@ -61,7 +60,10 @@ void MainWin::layOut() {
   TypeMenu->SetBounds({137, 298, 215, 20});
   TypeMenu->SetHelpTag({});
   TypeMenu->RemoveAllRows();
-  for (const QString& type : kExportTypes) TypeMenu->AddRow(type);
+  for (const ExporterRow& row : exporterRows()) {
+    TypeMenu->AddRow(
+        QString::fromUtf8(row.menuText.data(), static_cast<qsizetype>(row.menuText.size())));
+  }
   TypeMenu->SetListIndex(0);
   TypeMenu->SetEnabled(true);
   DimensionsLabel = new platform::StaticText(*OutputSettingsGroup, "DimensionsLabel",

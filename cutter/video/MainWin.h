@@ -76,7 +76,6 @@ class MainWin : public cutter::MainWin {
   // The folder the split writes into, made when the settings ask for a new
   // one; invalid (after telling the user) when there is none.
   platform::FolderItem outputFolder();
-  SplitJob snapshotForSplit(const platform::FolderItem& folder) const;
   SplitEvents splitEvents(std::int32_t partCount);
   // The end of a split on the main thread: the count check, its message and
   // the window's reset.

@@ -1,9 +1,9 @@
 // From a press of Make to the start of a split thread, the progress timer,
 // and the window's reset after a split.
-#include "cutter/naming/OutputNames.h"
-#include "cutter/video/App.h"
 #include "cutter/video/MainWin.h"
+#include "cutter/videonaming/VideoNames.h"
 #include "cutter/videosplit/MoviePartExporter.h"
+#include "cutter/windowbase/ProgramState.h"
 #include "platform/ui/Dialogs.h"
 
 namespace cutter::video {
@@ -50,7 +50,7 @@ void MainWin::startSplit() {
 }
 
 platform::FolderItem MainWin::outputFolder() {
-  const SplitSettings& settings = cutter::App::instance().settings().value();
+  const SplitSettings& settings = ProgramState::current().settings().value();
   QString message = refusedTypedName(settings);
   OutputFolder output;
   if (message.isEmpty()) {
@@ -62,27 +62,14 @@ platform::FolderItem MainWin::outputFolder() {
   return output.folder;
 }
 
-SplitJob MainWin::snapshotForSplit(const platform::FolderItem& folder) const {
-  const SplitSettings& settings = cutter::App::instance().settings().value();
-  SplitJob job = splitJobFor(folder);
-  job.extension = partExtension;
-  job.prefix = partPrefix(settings.fileNaming, sourceBaseName, settings.filePrefix);
-  // The video parts join a prefix to the number with "_"; parts numbered
-  // alone begin with the number.
-  if (settings.fileNaming != FileNaming::NumbersOnly) job.prefix += "_";
-  job.partFileName = [prefix = job.prefix, extension = job.extension](int n) {
-    return PartFileName(prefix, n, extension);
-  };
-  return job;
-}
-
 void MainWin::splitInto(const platform::FolderItem& folder) {
   if (splitting_) return;
   splitFolder = folder;
   PBSettings->SetEnabled(false);
   PBAbout->SetEnabled(false);
   splitEnded = false;
-  SplitJob job = snapshotForSplit(folder);
+  // The video parts join a prefix to the number with "_".
+  SplitJob job = splitJobFor(folder, partExtension, "_", &PartFileName);
   madeOutputFolder_ = false;
   splitPrefix = job.prefix;
   // Locked at once rather than at the timer's first tick, so that nothing

@@ -1,6 +1,7 @@
 #include "cutter/videonaming/VideoNames.h"
 
 #include "cutter/naming/OutputNames.h"
+#include "cutter/videonaming/VideoOutputTypes.h"
 #include "platform/core/Strings.h"
 
 #include <vector>
@@ -54,10 +55,8 @@ std::string parsedNameFor(std::string_view displayName, std::string_view typeNam
 }
 
 std::optional<std::string> extensionFor(std::string_view menuText) {
-  static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
-      {"Quicktime Movie", ".mov"}, {"Mpeg4", ".mp4"}, {"M4V", ".m4v"}, {"DV Stream", ".dv"}};
-  for (const auto& [text, extension] : kTypes)
-    if (platform::equalsIgnoreCase(menuText, text)) return std::string(extension);
+  for (const ExporterRow& row : exporterRows())
+    if (platform::equalsIgnoreCase(menuText, row.menuText)) return std::string(row.extension);
   return std::nullopt;
 }
 

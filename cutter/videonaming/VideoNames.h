@@ -17,9 +17,8 @@ enum class Intake { Dialog, Drop };
 // extensions match without regard to case.
 std::string parsedNameFor(std::string_view displayName, std::string_view typeName, Intake way);
 
-// The part extension of an export type's menu text ("Quicktime Movie" is
-// ".mov", "Mpeg4" ".mp4", "M4V" ".m4v", "DV Stream" ".dv"); nullopt for
-// another text.
+// The part extension of an export type's menu text in the exporter table
+// (VideoOutputTypes.h): "Quicktime Movie" is ".mov"; nullopt for another text.
 std::optional<std::string> extensionFor(std::string_view menuText);
 
 // Part n's file: the prefix (which ends in "_" unless it is empty), "0" for

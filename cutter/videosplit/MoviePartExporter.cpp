@@ -7,28 +7,12 @@
 namespace cutter::video {
 namespace {
 
-constexpr ExporterRow kExporters[] = {
-    {"Quicktime Movie", ".mov", "MooV"},
-    {"Mpeg4", ".mp4", "mpg4"},
-    {"M4V", ".m4v", "M4V"},
-    {"DV Stream", ".dv", "dvc!"},
-};
-
 constexpr std::pair<int, int> kFrameSizes[] = {{640, 480}, {480, 360}, {320, 240}, {160, 120}};
 
 }  // namespace
 
 std::int32_t splitProgress(int n, double percent) {
   return 100 * (n - 1) + platform::ToInt32(percent);
-}
-
-const ExporterRow* exporterFor(std::string_view key) {
-  for (const ExporterRow& row : kExporters) {
-    if (platform::equalsIgnoreCase(key, row.menuText) ||
-        platform::equalsIgnoreCase(key, row.extension))
-      return &row;
-  }
-  return nullptr;
 }
 
 std::optional<std::pair<int, int>> frameSizeFor(int row, const platform::Movie& source) {
@@ -72,8 +56,7 @@ PartResult exportPart(const platform::Movie& partMovie, const platform::FolderIt
                                    platform::Format(exporter.Lasterror(), "-0") + ")")};
   }
   if (exporter.Lasterror() != 0) return {};
-  if (exporter.ConvertMovieToFile(partMovie, partFile.NativePath(), std::string(row->subtype),
-                                  "TVOD", 0))
+  if (exporter.ConvertMovieToFile(partMovie, partFile.NativePath(), 0))
     return {PartResult::Kind::Written, {}};
   return {
       PartResult::Kind::NotWritten,

@@ -3,6 +3,7 @@
 #include "cutter/markerdata/MarkerParts.h"
 #include "cutter/split/PartExporter.h"
 #include "cutter/split/SplitWorker.h"
+#include "cutter/videonaming/VideoOutputTypes.h"
 #include "platform/files/FolderItem.h"
 #include "platform/media/DecoderShelf.h"
 #include "platform/media/EditableMovie.h"
@@ -19,18 +20,6 @@
 #include <utility>
 
 namespace cutter::video {
-
-// One row of the exporter table: the export type's menu text, its part
-// extension, and the exporter subtype, which is also the file type.
-struct ExporterRow {
-  std::string_view menuText;
-  std::string_view extension;
-  std::string_view subtype;
-};
-// The row whose menu text or extension is key (the marker split keys by the
-// text, the time split by the extension), without regard to case; nullptr
-// for none.
-const ExporterRow* exporterFor(std::string_view key);
 
 // The frame size of a row of the frame-size menu: the source's own size for
 // row 0, then 640 x 480, 480 x 360, 320 x 240, 160 x 120; nullopt for another row.

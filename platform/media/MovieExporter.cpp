@@ -2,6 +2,7 @@
 
 #include "platform/media/FourCC.h"
 #include "platform/media/PartialFile.h"
+#include "platform/media/PcmWriter.h"
 #include "platform/media/SoundRenderer.h"
 #include "platform/media/VideoExport.h"
 #include "platform/media/VideoSupport.h"
@@ -24,23 +25,23 @@ bool MovieExporter::fail(MediaError error) {
   return error == MediaError::None;
 }
 
-bool MovieExporter::OpenAIFFExporter() { return OpenExporter("AIFF", "soun"); }
+bool MovieExporter::OpenSoundExporter(SoundFileKind kind) {
+  video_.reset();
+  sound_ = kind;
+  return fail(MediaError::None);
+}
+
+bool MovieExporter::OpenAIFFExporter() { return OpenSoundExporter(SoundFileKind::Aiff); }
 
 bool MovieExporter::OpenExporter(const std::string& subtype, const std::string& manufacturer) {
+  if (manufacturer == "soun" && subtype == "AIFF") return OpenSoundExporter(SoundFileKind::Aiff);
+  if (manufacturer == "soun" && subtype == "WAVE") return OpenSoundExporter(SoundFileKind::Wav);
   video_.reset();
-  if (manufacturer == "appl") {
-    container_.reset();
-    const auto container = videoContainerFor(subtype);
-    if (!container || !canExportVideo(*container)) return fail(MediaError::ExporterNotFound);
-    video_ = container;
-  } else if (manufacturer == "soun" && subtype == "AIFF") {
-    container_ = PcmContainer::Aiff;
-  } else if (manufacturer == "soun" && subtype == "WAVE") {
-    container_ = PcmContainer::Wav;
-  } else {
-    container_.reset();
-    return fail(MediaError::ExporterNotFound);
-  }
+  sound_.reset();
+  if (manufacturer != "appl") return fail(MediaError::ExporterNotFound);
+  const auto container = videoContainerFor(subtype);
+  if (!container || !canExportVideo(*container)) return fail(MediaError::ExporterNotFound);
+  video_ = container;
   return fail(MediaError::None);
 }
 
@@ -67,9 +68,8 @@ bool MovieExporter::advance(double share) {
 }
 
 bool MovieExporter::ConvertMovieToFile(const Movie& movie, const std::filesystem::path& destination,
-                                       const std::string& /*fileType*/,
-                                       const std::string& /*creator*/, int flags) {
-  if (!container_ && !video_) return fail(MediaError::ExporterNotOpen);
+                                       int flags) {
+  if (!sound_ && !video_) return fail(MediaError::ExporterNotOpen);
   if (flags != 0 || destination.filename().empty()) return fail(MediaError::Param);
   if (video_) {
     SetProgress(0.0);
@@ -87,7 +87,7 @@ bool MovieExporter::ConvertMovieToFile(const Movie& movie, const std::filesystem
 MediaError MovieExporter::convert(const MovieTrack& track,
                                   const std::filesystem::path& destination) {
   return writeNewFile(destination, [&](int fd) {
-    PcmWriter writer(fd, *container_, sampleRate_, channels_);
+    PcmWriter writer(fd, *sound_, sampleRate_, channels_);
     SoundRenderer renderer(track, writer, sampleRate_,
                            [this](double share) { return advance(share); });
     if (const MediaError error = writer.begin(renderer.dataPlaceInPage());

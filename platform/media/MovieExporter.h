@@ -3,8 +3,8 @@
 #include "platform/media/DecoderShelf.h"
 #include "platform/media/MediaError.h"
 #include "platform/media/Movie.h"
-#include "platform/media/PcmWriter.h"
 #include "platform/media/PictureEncoderCarry.h"
+#include "platform/media/SoundWriter.h"
 #include "platform/media/VideoContainer.h"
 
 #include <atomic>
@@ -22,8 +22,9 @@ namespace platform {
 // leaves Lasterror() set to a MediaError code (MediaError.h) and no file
 // behind; an existing destination is never touched.
 //
-// Sound exporters: OpenAIFFExporter, or OpenExporter with ("AIFF", "soun")
-// for AIFF and ("WAVE", "soun") for WAV. Movie exporters: OpenExporter with
+// Sound exporters: OpenSoundExporter with the kind of file, OpenAIFFExporter,
+// or OpenExporter with ("AIFF", "soun") for AIFF and ("WAVE", "soun") for
+// WAV. Movie exporters: OpenExporter with
 // manufacturer "appl" and "MooV" (QuickTime), "mpg4" (MPEG-4), "M4V" or
 // "dvc!" (DV stream), which write the movie's first picture and sound tracks
 // (VideoExport.h) and ignore SetSoundFormat. Any other pair, or a movie
@@ -35,6 +36,7 @@ class MovieExporter {
   MovieExporter(const MovieExporter&) = delete;
   MovieExporter& operator=(const MovieExporter&) = delete;
 
+  bool OpenSoundExporter(SoundFileKind kind);
   bool OpenAIFFExporter();
   bool OpenExporter(const std::string& subtype, const std::string& manufacturer);
 
@@ -72,10 +74,8 @@ class MovieExporter {
 
   // Writes the first sound track of movie (or, for a movie exporter, its
   // first picture and sound tracks) to destination, which must not exist yet. The file is written
-  // under a hidden temporary name in the same folder and renamed when complete. fileType and
-  // creator are Mac metadata that Linux files do not carry: accepted and ignored. flags must be 0.
-  bool ConvertMovieToFile(const Movie& movie, const std::filesystem::path& destination,
-                          const std::string& fileType, const std::string& creator, int flags);
+  // under a hidden temporary name in the same folder and renamed when complete. flags must be 0.
+  bool ConvertMovieToFile(const Movie& movie, const std::filesystem::path& destination, int flags);
 
  protected:
   // Raised while converting with the share done in percent; true stops the
@@ -95,7 +95,7 @@ class MovieExporter {
   // ProgressUpdatePercent; false stops the conversion.
   bool advance(double share);
 
-  std::optional<PcmContainer> container_;
+  std::optional<SoundFileKind> sound_;
   std::optional<VideoContainer> video_;
   int sampleRate_ = 44100;
   int channels_ = 2;

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/media/MediaError.h"
+#include "platform/media/SoundWriter.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace platform {
-
-enum class PcmContainer { Aiff, Wav };
 
 // Writes 16-bit PCM as a plain AIFF (FORM/AIFF, COMM, SSND, big-endian) or WAV
 // (RIFF/WAVE, fmt tag 1, data, little-endian) file to an open descriptor.
@@ -17,29 +16,29 @@ enum class PcmContainer { Aiff, Wav };
 // formats' own means (the SSND chunk's offset field, a WAV "JUNK" chunk
 // before "data"): where it lies at the same place as the source's, the
 // kernel copies whole pages between the files.
-class PcmWriter {
+class PcmWriter : public SoundWriter {
  public:
-  PcmWriter(int fd, PcmContainer container, int sampleRate, int channels);
+  PcmWriter(int fd, SoundFileKind kind, int sampleRate, int channels);
 
-  static constexpr std::uint64_t kPageBytes = 4096;
   // The largest sample data the 32-bit sizes of both containers can
   // describe, with the header and its padding.
   static constexpr std::uint64_t kMaxDataBytes = 0xFFFFFFFFull - 2 * kPageBytes;
 
   // Writes the header so that the data starts at an offset that equals
   // placeInPage modulo kPageBytes (rounded up to even, as chunks are).
-  MediaError begin(std::uint64_t placeInPage = 0);
+  MediaError begin(std::uint64_t placeInPage) override;
   std::uint64_t dataOffset() const { return dataOffset_; }
   // Samples in host byte order.
-  MediaError writeSamples(const std::int16_t* samples, std::uint64_t frames);
+  MediaError writeSamples(const std::int16_t* samples, std::uint64_t frames) override;
   // Copies frames of 16-bit samples lying at offset of another file, turning
   // their byte order where the containers differ.
   MediaError copyRaw(int sourceFd, std::uint64_t offset, std::uint64_t frames,
-                     bool sourceBigEndian);
-  MediaError finish();
+                     bool sourceBigEndian) override;
+  MediaError finish() override;
 
   std::uint64_t frames() const { return frames_; }
-  int channels() const { return channels_; }
+  int channels() const override { return channels_; }
+  std::uint64_t maxDataBytes() const override { return kMaxDataBytes; }
 
  private:
   std::uint64_t frameBytes() const { return 2ull * static_cast<std::uint64_t>(channels_); }
@@ -50,7 +49,7 @@ class PcmWriter {
   std::vector<unsigned char> header() const;
 
   int fd_;
-  PcmContainer container_;
+  SoundFileKind kind_;
   int sampleRate_;
   int channels_;
   std::uint64_t frames_ = 0;

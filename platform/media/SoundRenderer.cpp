@@ -22,7 +22,7 @@ constexpr std::int64_t kLeadFrames = 8 * 1024;
 
 }  // namespace
 
-SoundRenderer::SoundRenderer(const MovieTrack& track, PcmWriter& writer, int outRate,
+SoundRenderer::SoundRenderer(const MovieTrack& track, SoundWriter& writer, int outRate,
                              Progress progress)
     : track_(track), writer_(writer), outRate_(outRate), progress_(std::move(progress)) {}
 
@@ -76,7 +76,7 @@ std::uint64_t SoundRenderer::dataPlaceInPage() {
   if (!raw) return 0;
   return (raw->dataOffset + static_cast<std::uint64_t>(first.start) * 2u *
                                 static_cast<std::uint64_t>(track_.Channels())) %
-         PcmWriter::kPageBytes;
+         SoundWriter::kPageBytes;
 }
 
 MediaError SoundRenderer::run() {
@@ -84,7 +84,7 @@ MediaError SoundRenderer::run() {
   const bool exact = track_.frameAccurate();
   if (exact && static_cast<std::uint64_t>(outputFrameAt(track_.Frames())) * 2u *
                        static_cast<std::uint64_t>(writer_.channels()) >
-                   PcmWriter::kMaxDataBytes)
+                   writer_.maxDataBytes())
     return MediaError::TooLarge;
 
   for (const TrackSegment& segment : track_.segments()) {

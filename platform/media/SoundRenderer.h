@@ -2,8 +2,8 @@
 
 #include "platform/media/MediaError.h"
 #include "platform/media/MovieTrack.h"
-#include "platform/media/PcmWriter.h"
 #include "platform/media/SoundReader.h"
+#include "platform/media/SoundWriter.h"
 
 #include <functional>
 #include <map>
@@ -13,7 +13,7 @@
 
 namespace platform {
 
-// Plays a sound track's segments from their sources into a PCM writer at the
+// Plays a sound track's segments from their sources into a sound writer at the
 // writer's rate and channel count, streaming through fixed buffers. Per
 // segment it takes the cheapest exact road: a byte copy of 16-bit samples of
 // the right shape, a 16-bit read and write, or a resampler.
@@ -22,7 +22,7 @@ class SoundRenderer {
   // Told the share done (0..1); returns false to stop.
   using Progress = std::function<bool(double)>;
 
-  SoundRenderer(const MovieTrack& track, PcmWriter& writer, int outRate, Progress progress);
+  SoundRenderer(const MovieTrack& track, SoundWriter& writer, int outRate, Progress progress);
   // Where in a page the source's bytes of the first segment lie when they
   // are copied as they are (0 otherwise): the place for the writer's data.
   std::uint64_t dataPlaceInPage();
@@ -44,7 +44,7 @@ class SoundRenderer {
   MediaError resample(SoundReader& reader, const TrackSegment& segment);
 
   const MovieTrack& track_;
-  PcmWriter& writer_;
+  SoundWriter& writer_;
   int outRate_;
   Progress progress_;
   std::int64_t doneBefore_ = 0;  // input frames of the segments already rendered

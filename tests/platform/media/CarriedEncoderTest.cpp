@@ -66,8 +66,7 @@ class CarriedEncoder : public testing::Test {
     exporter.CarryPictureEncoder(carry);
     carry->setNextPart(next);
     EXPECT_TRUE(exporter.OpenExporter(subtype, "appl"));
-    EXPECT_TRUE(exporter.ConvertMovieToFile(*movie, file, subtype, "TVOD", 0))
-        << exporter.Lasterror();
+    EXPECT_TRUE(exporter.ConvertMovieToFile(*movie, file, 0)) << exporter.Lasterror();
     return file;
   }
 

@@ -72,8 +72,7 @@ class FrameRates : public testing::Test {
     platform::MovieExporter exporter;
     exporter.ShareDecoders(std::move(shelf));
     EXPECT_TRUE(exporter.OpenExporter(subtype, "appl"));
-    EXPECT_TRUE(exporter.ConvertMovieToFile(*part, file, subtype, "TVOD", 0))
-        << exporter.Lasterror();
+    EXPECT_TRUE(exporter.ConvertMovieToFile(*part, file, 0)) << exporter.Lasterror();
     return media_test::readNumberedPictures(file);
   }
 

@@ -279,7 +279,7 @@ struct ExporterRefusal {
 
 bool convert(platform::MovieExporter& exporter, const platform::Movie& movie,
              const std::filesystem::path& destination) {
-  return exporter.ConvertMovieToFile(movie, destination, "WAVE", "TVOD", 0);
+  return exporter.ConvertMovieToFile(movie, destination, 0);
 }
 
 const ExporterRefusal kRefusals[] = {
@@ -316,7 +316,7 @@ const ExporterRefusal kRefusals[] = {
     {"unknown flags", MediaError::Param,
      [](auto& exporter, const auto& movie, const auto& destination) {
        exporter.OpenAIFFExporter();
-       return exporter.ConvertMovieToFile(movie, destination, "AIFF", "TVOD", 1);
+       return exporter.ConvertMovieToFile(movie, destination, 1);
      }},
     {"missing folder", MediaError::FileNotFound,
      [](auto& exporter, const auto& movie, const auto& destination) {
@@ -365,7 +365,7 @@ TEST(MovieExporter, HighResolutionAudioAllowsRatesAbove48k) {
   ASSERT_TRUE(exporter.OpenExporter("WAVE", "soun"));
   ASSERT_TRUE(exporter.SetSoundFormat(16, 64000u << 16, platform::fourCC("NONE"), 1));
   exporter.SetEnableHighResolutionAudio(true);
-  ASSERT_TRUE(exporter.ConvertMovieToFile(*movie, folder / "hi.WAV", "WAVE", "TVOD", 0));
+  ASSERT_TRUE(exporter.ConvertMovieToFile(*movie, folder / "hi.WAV", 0));
   const auto data = test_support::readSound(folder / "hi.WAV");
   EXPECT_EQ(data.info.samplerate, 64000);
   EXPECT_EQ(data.info.channels, 1);
@@ -382,7 +382,7 @@ TEST(MovieExporter, ExistingDestinationIsAnErrorAndStaysUntouched) {
 
   platform::MovieExporter exporter;
   ASSERT_TRUE(exporter.OpenAIFFExporter());
-  EXPECT_FALSE(exporter.ConvertMovieToFile(*movie, destination, "AIFF", "TVOD", 0));
+  EXPECT_FALSE(exporter.ConvertMovieToFile(*movie, destination, 0));
   EXPECT_EQ(exporter.Lasterror(), platform::code(MediaError::FileExists));
   EXPECT_EQ(test_support::readBytes(destination), "the user's own file");
   EXPECT_EQ(folder.entries().size(), 2u);
@@ -402,14 +402,14 @@ TEST(MovieExporter, FailuresMidwayLeaveNoPartialFile) {
 
   StoppingExporter stopping;
   ASSERT_TRUE(stopping.OpenExporter("WAVE", "soun"));
-  EXPECT_FALSE(stopping.ConvertMovieToFile(*movie, folder / "stopped.WAV", "WAVE", "TVOD", 0));
+  EXPECT_FALSE(stopping.ConvertMovieToFile(*movie, folder / "stopped.WAV", 0));
   EXPECT_EQ(stopping.Lasterror(), platform::code(MediaError::Cancelled));
 
   // The source loses its second half after the movie was opened.
   std::filesystem::resize_file(source, 44 + 48000 * 4);
   platform::MovieExporter exporter;
   ASSERT_TRUE(exporter.OpenExporter("WAVE", "soun"));
-  EXPECT_FALSE(exporter.ConvertMovieToFile(*movie, folder / "short.WAV", "WAVE", "TVOD", 0));
+  EXPECT_FALSE(exporter.ConvertMovieToFile(*movie, folder / "short.WAV", 0));
   EXPECT_NE(exporter.Lasterror(), 0);
 
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"source.wav"});
@@ -424,7 +424,7 @@ TEST(MovieExporter, ReportsProgressUpToOne) {
   std::vector<double> seen;
   exporter.SetProgressCallback([&seen](double share) { seen.push_back(share); });
   ASSERT_TRUE(exporter.OpenAIFFExporter());
-  ASSERT_TRUE(exporter.ConvertMovieToFile(*movie, folder / "p.AIFF", "AIFF", "TVOD", 0));
+  ASSERT_TRUE(exporter.ConvertMovieToFile(*movie, folder / "p.AIFF", 0));
   ASSERT_GE(seen.size(), 2u);
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
   EXPECT_DOUBLE_EQ(seen.back(), 1.0);
@@ -443,7 +443,7 @@ TEST(MovieExporter, DecodedSourceExportsWholeAtTheNewShape) {
   ASSERT_NE(movie, nullptr);
   platform::MovieExporter exporter;
   ASSERT_TRUE(exporter.OpenAIFFExporter());
-  ASSERT_TRUE(exporter.ConvertMovieToFile(*movie, folder / "tone.AIFF", "AIFF", "TVOD", 0));
+  ASSERT_TRUE(exporter.ConvertMovieToFile(*movie, folder / "tone.AIFF", 0));
   const auto data = test_support::readSound(folder / "tone.AIFF");
   EXPECT_EQ(data.info.samplerate, 44100);
   EXPECT_EQ(data.info.channels, 2);

@@ -155,8 +155,7 @@ class PartSound : public testing::Test {
       exporter.CarryPictureEncoder(carry);
       carry->setNextPart(j + 1 < parts.size() ? std::optional(parts[j + 1]) : std::nullopt);
       EXPECT_TRUE(exporter.OpenExporter(subtype, "appl"));
-      EXPECT_TRUE(exporter.ConvertMovieToFile(*movie, file, subtype, "TVOD", 0))
-          << exporter.Lasterror();
+      EXPECT_TRUE(exporter.ConvertMovieToFile(*movie, file, 0)) << exporter.Lasterror();
       files.push_back(file);
     }
     return files;

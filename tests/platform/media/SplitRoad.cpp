@@ -27,7 +27,7 @@ int cutPart(platform::EditableMovie& source, const std::filesystem::path& tempMo
                           platform::fourCC("NONE"), shape.channels);
   exporter.SetEnableHighResolutionAudio(true);
   if (exporter.Lasterror() != 0) return exporter.Lasterror();
-  exporter.ConvertMovieToFile(*movie, part, type == PartType::Aiff ? "AIFF" : "WAVE", "TVOD", 0);
+  exporter.ConvertMovieToFile(*movie, part, 0);
   return exporter.Lasterror();
 }
 

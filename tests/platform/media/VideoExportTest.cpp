@@ -41,7 +41,7 @@ class VideoExport : public testing::Test {
   static int exportAs(const platform::Movie& movie, const std::string& subtype,
                       const std::filesystem::path& destination, platform::MovieExporter& exporter) {
     if (!exporter.OpenExporter(subtype, "appl")) return exporter.Lasterror();
-    exporter.ConvertMovieToFile(movie, destination, subtype, "TVOD", 0);
+    exporter.ConvertMovieToFile(movie, destination, 0);
     return exporter.Lasterror();
   }
 
@@ -170,7 +170,7 @@ TEST_F(VideoExport, RefusalsLeaveNoFile) {
     platform::MovieExporter exporter;
     EXPECT_FALSE(exporter.OpenExporter("XVID", "appl"));
     EXPECT_EQ(exporter.Lasterror(), platform::code(platform::MediaError::ExporterNotFound));
-    EXPECT_FALSE(exporter.ConvertMovieToFile(*movie, destination, "MooV", "TVOD", 0));
+    EXPECT_FALSE(exporter.ConvertMovieToFile(*movie, destination, 0));
     EXPECT_EQ(exporter.Lasterror(), platform::code(platform::MediaError::ExporterNotOpen));
   }
   {
