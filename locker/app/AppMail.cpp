@@ -64,7 +64,7 @@ void App::mailAlert(const std::string& line) {
   } else {
     setLogin(socket, {}, {});
   }
-  if (log.empty() || held.mailRecipients.empty()) return;
+  if (eventLog().empty() || held.mailRecipients.empty()) return;
   socket.AppendMessage(logMail(held.mailRecipients, kAlertSubject, line));
   if (mailNetworkConnected()) {
     socket.SendMail();
@@ -81,7 +81,7 @@ void App::mailClosingLog() {
 }
 
 bool App::startClosingMail(std::chrono::milliseconds limit) {
-  if (!mailer || log.empty()) return false;
+  if (!mailer || eventLog().empty()) return false;
   const ClosingMailSettings mail = closingMailSettings();
   if (!mail.complete()) return false;
   LogSMTPSocket& socket = *mailer;
@@ -97,7 +97,7 @@ bool App::startClosingMail(std::chrono::milliseconds limit) {
   } else {
     setLogin(socket, {}, {});
   }
-  socket.AppendMessage(logMail(mail.recipients, kClosingSubject, log));
+  socket.AppendMessage(logMail(mail.recipients, kClosingSubject, eventLog().text()));
   socket.closingMailPending = true;
   closingMailDeadline_ = std::chrono::steady_clock::now() + limit;
   socket.SendMail();

@@ -59,7 +59,8 @@ void App::showFilledMainWindow() {
 }
 
 bool App::CancelClose() {
-  if (!mailer || log.empty() || mailer->closingMailEnded || !closingMailSettings().complete())
+  if (!mailer || eventLog().empty() || mailer->closingMailEnded ||
+      !closingMailSettings().complete())
     return false;
   // A session that ends, or a quit with no window to show it, waits for the
   // mail right here, within its limit; a quit from the window goes on when

@@ -1,5 +1,6 @@
 // The main window's layout: the window, then every control in the order that
 // sets the drawing order (a group box lies behind the controls in its frame).
+#include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/WindowActivity.h"
 #include "locker/windowbase/ControlFont.h"
@@ -19,6 +20,10 @@
 #include "platform/ui/TabPanel.h"
 
 #include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
 
 namespace locker {
 namespace {
@@ -181,11 +186,15 @@ void MainWin::createControls() {
                         "When ticked this locks all applications, except Vorsel and any you have "
                         "added to the ignored list.");
 
-  LogList = placeSystemControl<platform::ListBox>(log, "LogList", Rect{30, 50, 360, 80}, 4);
+  LogList = placeSystemControl<platform::ListBox>(log, "LogList", Rect{30, 50, 360, 80},
+                                                  static_cast<int>(LogEntry::kColumns.size()));
   // When holds the date and the time.
   LogList->SetColumnWidths("135,80,65,*");
   LogList->SetHasHeading(true);
-  LogList->SetHeadings({"When", "What", "By", "Action"});
+  QStringList headings;
+  for (std::string_view heading : LogEntry::kColumns)
+    headings << QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+  LogList->SetHeadings(headings);
   setControlFont(*LogList, 10);
 
   PBClearLog = button(log, "PBClearLog", Rect{230, 140, 69, 20}, "Clear", "Click to clear the log");

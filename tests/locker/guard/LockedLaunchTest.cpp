@@ -165,7 +165,7 @@ TEST_F(LockedLaunchTest, KeyboardAnswersTheBlockScreen) {
   ASSERT_TRUE(pumpUntil([&] { return !state().blockScreenUp(); }));
   EXPECT_EQ(actions().back(), "Passed");
 
-  app.log.clear();
+  app.eventLog().clear();
   auto second = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(pumpUntil([&] { return state().blockScreenUp() && blockScreen() != nullptr; }));
   ASSERT_TRUE(pumpUntil([&] { return blockScreen()->grab().held(); }));
@@ -313,7 +313,7 @@ TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlon
   answer(kPassword);
   ASSERT_FALSE(state().blockScreenUp());
   for (const bool withPassword : {true, false}) {
-    app.log.clear();
+    app.eventLog().clear();
     auto blocked = launch({apps::lockedToolPath(), "600"});
     ASSERT_TRUE(waitForBlock(apps::kLockedTool));
     blocked->kill();

@@ -74,7 +74,7 @@ TEST_F(AddByLaunchTest, AddPutsTheSelectedOfferOnAList) {
   win().byLaunchBox->SetValue(true);
   win().offerLaunchedApplication("Safari");
   win().offerLaunchedApplication("Mail");
-  app.log.clear();
+  app.eventLog().clear();
 
   win().stateTimer_Action();
   ASSERT_TRUE(win().PBLock->Enabled());
@@ -102,7 +102,7 @@ TEST_F(AddByLaunchTest, AddPutsTheSelectedOfferOnAList) {
 
 TEST_F(AddByLaunchTest, AddWithNothingOfferedOrAlreadyListedAddsNothing) {
   win().byLaunchBox->SetValue(true);
-  app.log.clear();
+  app.eventLog().clear();
   platform::testing::clickLikeUser(*win().PBLock);
   EXPECT_EQ(win().BlockList->ListCount(), 0) << "the placeholder is no application";
 
@@ -122,7 +122,7 @@ TEST_F(AddByLaunchTest, LoggingOffStillSaves) {
   win().offerLaunchedApplication("Safari");
   platform::testing::clickLikeUser(*win().PBLock);
   EXPECT_EQ(stored().lockList, "Safari\t");
-  EXPECT_EQ(app.log, "");
+  EXPECT_EQ(app.eventLog().text(), "");
 }
 
 // A window built while the mode is on (the last one was closed) shows it.
@@ -130,7 +130,7 @@ TEST_F(AddByLaunchTest, ANewWindowShowsTheModeStillOn) {
   win().byLaunchBox->SetValue(true);
   win().Close();
   platform::testing::pumpEvents(0);
-  app.log.clear();
+  app.eventLog().clear();
   {
     platform::testing::DialogResponderScope building;
     win();

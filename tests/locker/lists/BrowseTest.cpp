@@ -123,7 +123,7 @@ TEST_F(BrowseTest, AListedNameIsRefusedWithItsReason) {
     SCOPED_TRACE(c.message.toStdString() + " / " + c.choice);
     fill(*win().BlockList, c.locked);
     fill(*win().IgnoreList, c.ignored);
-    app.log.clear();
+    app.eventLog().clear();
     app.settings().forgetUnsaved();
     const size_t before = dialogs.requests().size();
 

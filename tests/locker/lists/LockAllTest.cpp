@@ -118,7 +118,7 @@ TEST_F(LockAllTest, LoggingOffWritesNoRecord) {
   dialogs.answerButton("OK");
   win().lockAllBox->SetValue(true);
   win().lockAllBox->SetValue(false);
-  EXPECT_EQ(app.log, "");
+  EXPECT_EQ(app.eventLog().text(), "");
   EXPECT_FALSE(app.settings().value().lockAll);
 }
 

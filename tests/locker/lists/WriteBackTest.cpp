@@ -76,7 +76,7 @@ TEST_F(WriteBackTest, RemoveFromTheLockList) {
   };
   for (const RemoveLockedCase& c : cases) {
     SCOPED_TRACE(c.what);
-    app.log.clear();
+    app.eventLog().clear();
     setProtect(c.protect);
     fill(*win().BlockList, {"Mail", c.selected});
     win().writeListsBack();
@@ -158,7 +158,7 @@ TEST_F(WriteBackTest, LoggingOffRemovesAndSavesWithoutRecords) {
   platform::testing::clickLikeUser(*win().PBRemoveLocked);
   EXPECT_EQ(win().BlockList->ListCount(), 0);
   EXPECT_EQ(stored().lockList, "");
-  EXPECT_EQ(app.log, "");
+  EXPECT_EQ(app.eventLog().text(), "");
 }
 
 // Each list drives its own Remove button only.

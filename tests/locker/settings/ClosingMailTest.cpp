@@ -61,7 +61,7 @@ TEST_F(ClosingMailTest, QuitWaitsForTheClosingMail) {
   steps.then(
       "the main window", [] { return mainShown(); },
       [&] {
-        app.log = kLog;
+        app.eventLog() = locker::EventLog(kLog);
         // What the password prompt's Enter does for a quit.
         cancelled = !app.Quit(0);
         heldWhileSending = app.isRunning() && quitTimerRuns();
@@ -100,7 +100,7 @@ TEST_F(ClosingMailTest, AnEarlierAlertDoesNotReplaceTheClosingMail) {
       .then(
           "the main window", [] { return mainShown(); },
           [&] {
-            app.log = kLog;
+            app.eventLog() = locker::EventLog(kLog);
             app.mailAlert("1/2/25 - 9:01 AM\tXTerm\tbash\tBlocked");
           })
       .then(
@@ -123,7 +123,7 @@ TEST_F(ClosingMailTest, AFailedClosingMailStillLetsTheProgramQuit) {
   steps.then(
       "the main window", [] { return mainShown(); },
       [&] {
-        app.log = kLog;
+        app.eventLog() = locker::EventLog(kLog);
         cancelled = !app.Quit(0);
       });
   steps.start();
@@ -159,7 +159,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
         .then(
             "the main window", [] { return mainShown(); },
             [&] {
-              app.log = kLog;
+              app.eventLog() = locker::EventLog(kLog);
               app.quitWithPassword();
             })
         .then(
@@ -180,7 +180,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
     if (std::string(stall) != "quit") {
       EXPECT_EQ(promptText, "Sending the log by e-mail before quitting...");
       EXPECT_EQ(trayTip, "Vorsel is sending its log by e-mail before it quits.");
-      EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos);
+      EXPECT_NE(app.eventLog().text().find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos);
     }
     app.quitMailLimit = locker::kQuitMailLimit;
   }
@@ -195,7 +195,7 @@ TEST_F(ClosingMailTest, TheSessionEndDuringAQuitsMailSendsItOnce) {
   steps.then(
       "the main window", [] { return mainShown(); },
       [&] {
-        app.log = kLog;
+        app.eventLog() = locker::EventLog(kLog);
         app.Quit(0);
         ASSERT_TRUE(app.closingMailUnderWay());
         lockertest::endLockerSession();
@@ -219,7 +219,7 @@ TEST_F(ClosingMailTest, TheSessionEndSendsTheClosingMail) {
     steps.then(
         "the settings", [&] { return hidden ? !MainWin::exists() : mainShown(); },
         [&] {
-          app.log = kLog;
+          app.eventLog() = locker::EventLog(kLog);
           lockertest::endLockerSession();
         });
     steps.start();
@@ -304,7 +304,7 @@ TEST_F(ClosingMailTest, TheSessionEndMailsWhateverModalIsUp) {
     bool ended = false;
     c.arrange(dialogs, steps, [&] {
       ended = true;
-      app.log = kLog;
+      app.eventLog() = locker::EventLog(kLog);
       lockertest::endLockerSession();
     });
     steps.start();
@@ -345,7 +345,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
     steps.then(
         "the settings", [&] { return app.settings().value().mailOn; },
         [&] {
-          app.log = kLog;
+          app.eventLog() = locker::EventLog(kLog);
           lockertest::endLockerSession();
         });
     steps.start();
@@ -354,9 +354,10 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
     const std::string journal = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
     EXPECT_TRUE(app.mailer->closingMailEnded);
-    EXPECT_NE(app.log.find(std::string("\tLog mail\t127.0.0.1\tNot sent: ") + c.reason),
-              std::string::npos)
-        << app.log;
+    EXPECT_NE(
+        app.eventLog().text().find(std::string("\tLog mail\t127.0.0.1\tNot sent: ") + c.reason),
+        std::string::npos)
+        << app.eventLog().text();
     EXPECT_NE(journal.find(std::string("Vorsel: the closing log mail to 127.0.0.1 was not sent: ") +
                            c.reason + "\n"),
               std::string::npos)
@@ -367,7 +368,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
 
 // An empty port field means the default port, and says so.
 TEST_F(ClosingMailTest, AnEmptyPortFieldSendsToPort25) {
-  app.log = kLog;
+  app.eventLog() = locker::EventLog(kLog);
   MainWin& win = mainWin();
   win.sendlogbox->SetValue(true);
   win.quitlogbox->SetValue(true);
