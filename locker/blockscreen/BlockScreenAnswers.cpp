@@ -83,11 +83,16 @@ void BlockScreenWindow::unlock() {
   keepInFront.SetMode(platform::Timer::kModeOff);
   TimerRestart restart(*this);
   LockerProgram& app = LockerProgram::current();
+  PasswordTries& tries = app.passwordTries();
+  if (tries.waitLeft() > std::chrono::milliseconds::zero()) return;
   if (!app.passwordMatches(passwordField->Text().toStdString())) {
+    tries.recordWrong();
     showWrongPassword();
     passwordField->SetText(QString());
+    showTryState();
     return;
   }
+  tries.recordRight();
   const std::optional<platform::ProcessInfo> blocked = blockedApplication();
   // Everything held under this block runs on, as let through as the blocked one.
   for (const platform::ProcessInfo& resumed : HeldApplications::shared().release())

@@ -6,6 +6,8 @@
 #include "locker/blockscreen/StackBelow.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/HeldApplications.h"
+#include "locker/windowbase/LockerProgram.h"
+#include "locker/windowbase/PasswordWait.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/core/Guarded.h"
 #include "platform/system/X11Windows.h"
@@ -124,7 +126,7 @@ void BlockScreenWindow::createControls() {
   // OK acts only on a typed password.
   okButton->SetEnabled(false);
   leaveFocusInField(*okButton);
-  passwordField->TextChange = [this] { okButton->SetEnabled(!passwordField->Text().isEmpty()); };
+  passwordField->TextChange = [this] { showTryState(); };
 
   cancelButton = place<platform::PushButton>(*panel, "cancelButton", Rect{20, 260, 69, 20},
                                              QStringLiteral("Cancel"));
@@ -145,6 +147,16 @@ void BlockScreenWindow::createControls() {
 
   icon = place<platform::Canvas>(*panel, "icon", Rect{118, 47, 64, 64});
   icon->SetBackdrop(lockerIcon());
+
+  waitText = place<platform::StaticText>(*panel, "waitText", Rect{20, 236, 260, 20});
+  waitText->SetAlignment(platform::TextAlign::Center);
+  waitText->SetTextColor(Qt::black);
+}
+
+void BlockScreenWindow::showTryState() {
+  const std::chrono::milliseconds left = LockerProgram::current().passwordTries().waitLeft();
+  waitText->SetText(passwordWaitText(left));
+  okButton->SetEnabled(!passwordField->Text().isEmpty() && left == left.zero());
 }
 
 // Everything but mapping it: the controls, their fonts, the panel's layout,
@@ -217,6 +229,7 @@ void BlockScreenWindow::keepInFront_Action() {
   grab_.take();
   if (Window::Frontmost() != this) Show();
   passwordField->SetFocus();
+  showTryState();
 }
 
 // A dialog of this program that is modal to every window (an error message)

@@ -47,6 +47,7 @@ class BlockScreenWindow : public platform::Window {
   platform::PushButton* okButton = nullptr;
   platform::PushButton* cancelButton = nullptr;
   platform::StaticText* message = nullptr;
+  platform::StaticText* waitText = nullptr;  // the wait after too many wrong passwords
   platform::Canvas* icon = nullptr;
   platform::Timer keepInFront;  // 10 ms: in front, holding the keyboard, focus in the field
 
@@ -61,7 +62,8 @@ class BlockScreenWindow : public platform::Window {
   void flush();
 
   // The typed password: when right, lets the blocked application run and
-  // brings it to the front; when wrong, says so and empties the field.
+  // brings it to the front; when wrong, says so and empties the field. Does
+  // nothing while a wait after wrong passwords runs.
   void unlock();
   // Refusal: ends the blocked application (with the idle time-out on, every
   // application let through too).
@@ -101,6 +103,8 @@ class BlockScreenWindow : public platform::Window {
   void stepBelowModalDialog();
   void backOnTop();
   void showWrongPassword();
+  // OK needs a typed password and no wait running; the wait left is shown.
+  void showTryState();
   // What a refusal ended: the processes and the windows they showed.
   struct Ended {
     std::vector<platform::ProcessInfo> processes;

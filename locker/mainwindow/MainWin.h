@@ -145,6 +145,7 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void unlockSelectedTab();
   // The close box: hides the program instead of ending it.
   void hideOnClose();
+  static void showItemFollowsWindow(bool windowSeen);
 
   // ---- The Protect tab's lists ----
   // Sets the settings' ignore and lock lists to IgnoreList's and BlockList's

@@ -14,6 +14,8 @@ namespace locker {
 void MainWin::bindEvents() {
   Open = [this] { Open_Event(); };
   CancelClose = [this](bool appQuitting) { return CancelClose_Event(appQuitting); };
+  Minimize = [] { showItemFollowsWindow(/*windowSeen=*/false); };
+  Restore = [] { showItemFollowsWindow(/*windowSeen=*/true); };
   activity_ = std::make_unique<WindowActivity>(*this, [this] { restartReturnTimer(); });
   AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
 
@@ -56,6 +58,14 @@ void MainWin::hideOnClose() {
   if (app.statusMenu.showItem != nullptr) app.statusMenu.showItem->setEnabled(true);
   if (app.statusMenu.hideItem != nullptr) app.statusMenu.hideItem->setEnabled(false);
   platform::Frontmost::sendToBack();
+}
+
+// A minimised window is out of sight as a hidden one is: the status menu's
+// Show brings it back. Hide stays usable, to take it off the task bar.
+void MainWin::showItemFollowsWindow(bool windowSeen) {
+  LockerProgram& app = LockerProgram::current();
+  if (app.mainWindowHidden || app.statusMenu.showItem == nullptr) return;
+  app.statusMenu.showItem->setEnabled(!windowSeen);
 }
 
 void MainWin::PBQuit_Action() { LockerProgram::current().quitWithPassword(); }

@@ -44,7 +44,8 @@ platform::WindowDesign mainWinDesign() {
           .closeButton = true,
           .minimizeButton = true,
           .maximizeButton = false,
-          .resizable = false};
+          .resizable = false,
+          .tabsInLayoutOrder = true};
 }
 
 platform::PushButton* button(platform::Container& on, const char* name, Rect frame,

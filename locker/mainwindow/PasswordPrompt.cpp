@@ -4,6 +4,7 @@
 #include "locker/mainwindow/PasswordSheet.h"
 #include "locker/windowbase/ControlFont.h"
 #include "locker/windowbase/LockerProgram.h"
+#include "locker/windowbase/PasswordWait.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EditField.h"
@@ -55,6 +56,8 @@ void PasswordPrompt::createControls() {
                                                           Rect{40, 234, 150, 22});
   passwordField->SetPassword(true);
   passwordField->SetHelpTag("Enter your current password here");
+  passwordField->TextChange = [this] { passwordField_TextChange(); };
+  passwordField->KeyDown = [this](int key, const QString&) { return passwordField_KeyDown(key); };
 
   PBCancel = placeSystemControl<platform::PushButton>(
       *passwordGroup, "PBCancel", Rect{280, 235, 69, 20}, QStringLiteral("Cancel"));
@@ -72,9 +75,13 @@ void PasswordPrompt::createControls() {
   logoCanvas = placeSystemControl<platform::Canvas>(*this, "logoCanvas", Rect{158, 90, 64, 64});
   logoCanvas->SetBackdrop(lockerIcon());
   logoCanvas->Open = [this] { logoCanvas_Open(); };
+
+  waitText = placeSystemControl<platform::StaticText>(*this, "waitText", Rect{20, 166, 340, 20});
+  waitText->SetAlignment(platform::TextAlign::Center);
 }
 
 void PasswordPrompt::Open_Event() {
+  typedAt_ = LockerProgram::current().passwordTries().now();
   placeOverMainWin(*this);
   setStatusItemEnabled(false);
   enterStateTimer.SetMode(platform::Timer::kModeMultiple);
@@ -96,14 +103,11 @@ void PasswordPrompt::logoCanvas_Open() {
   logoCanvas->Refresh();
 }
 
-// Enter is usable as soon as something is typed: the text is judged only when
-// it is pressed, so the button's state tells nothing about the password. With
-// no password set the empty text is the password.
 void PasswordPrompt::enterStateTimer_Action() {
-  const bool usable = !passwordField->Text().isEmpty() ||
-                      LockerProgram::current().settings().value().password.empty();
-  PBEnter->SetEnabled(usable);
-  PBEnter->SetDefault(usable);
+  PasswordTries& tries = LockerProgram::current().passwordTries();
+  const bool paused = tries.now() - typedAt_ >= kTypingPause;
+  if (!judged_ && (paused || passwordField->Text().isEmpty())) judgeTypedText();
+  waitText->SetText(passwordWaitText(tries.waitLeft()));
   // A message over the prompt keeps the keyboard until it is answered.
   if (const QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this)
     return;
@@ -114,6 +118,49 @@ void PasswordPrompt::enterStateTimer_Action() {
     raise();
     activateWindow();
   }
+}
+
+void PasswordPrompt::passwordField_TextChange() {
+  typedAt_ = LockerProgram::current().passwordTries().now();
+  judged_ = false;
+  matches_ = false;
+  showEnterState();
+}
+
+// Return judges the text at once, without waiting for typing to pause, and
+// goes on as Enter when it matches.
+bool PasswordPrompt::passwordField_KeyDown(int key) {
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  if (!judged_ && !judgeTypedText()) return true;
+  if (matches_) PBEnter->Push();
+  return true;
+}
+
+// The empty text costs no try: with a password stored it cannot match, and
+// with none it is the password.
+bool PasswordPrompt::judgeTypedText() {
+  LockerProgram& app = LockerProgram::current();
+  PasswordTries& tries = app.passwordTries();
+  const std::string typed = passwordField->Text().toStdString();
+  if (typed.empty()) {
+    matches_ = app.settings().value().password.empty();
+  } else {
+    if (tries.waitLeft() > std::chrono::milliseconds::zero()) return false;
+    matches_ = app.passwordMatches(typed);
+    if (matches_)
+      tries.recordRight();
+    else
+      tries.recordWrong();
+  }
+  judged_ = true;
+  showEnterState();
+  waitText->SetText(passwordWaitText(tries.waitLeft()));
+  return true;
+}
+
+void PasswordPrompt::showEnterState() {
+  PBEnter->SetEnabled(matches_);
+  PBEnter->SetDefault(matches_);
 }
 
 // Whichever way the prompt was opened, typing goes into the password field.
@@ -131,12 +178,7 @@ void PasswordPrompt::showSendingLog() {
 
 void PasswordPrompt::PBEnter_Action() {
   LockerProgram& app = LockerProgram::current();
-  if (!app.passwordMatches(passwordField->Text().toStdString())) {
-    // Refused without a word, as before: the prompt stays for another try.
-    passwordField->SelectAll();
-    passwordField->SetFocus();
-    return;
-  }
+  if (!matches_) return;
   QPointer<PasswordPrompt> self(this);
   if (PasswordPrompt::purpose.quit) {
     MainWin& main = MainWin::instance();

@@ -4,6 +4,8 @@
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/Window.h"
 
+#include <chrono>
+
 namespace platform {
 class Canvas;
 class EditField;
@@ -17,8 +19,10 @@ namespace locker {
 // Asks for the current password before quitting, changing the password or
 // showing a protected tab (purpose says which).
 // Callers show it with ShowModalWithin(MainWin::instance()); it is built anew
-// for every showing, so the typed text never outlives it. The typed text is
-// judged only when Enter is pressed.
+// for every showing, so the typed text never outlives it. Enter is usable only
+// while the typed text is the password. The text is judged once typing pauses
+// (a hash check takes too long for every key) or Return is pressed, and each
+// judgement of a text is a try that counts against guessing.
 class PasswordPrompt : public platform::Window, public platform::SingleWindow<PasswordPrompt> {
  public:
   PasswordPrompt();
@@ -35,14 +39,19 @@ class PasswordPrompt : public platform::Window, public platform::SingleWindow<Pa
   };
   static Purpose purpose;
 
+  // How long typing must pause before the typed text is judged.
+  static constexpr std::chrono::milliseconds kTypingPause{400};
+
   platform::GroupBox* passwordGroup = nullptr;   // "Password"
   platform::StaticText* purposeText = nullptr;   // what the password is for
+  platform::StaticText* waitText = nullptr;      // the wait after too many wrong passwords
   platform::EditField* passwordField = nullptr;  // the typed password, masked
   platform::PushButton* PBCancel = nullptr;
   platform::PushButton* PBEnter = nullptr;
   platform::Canvas* logoCanvas = nullptr;  // the locker's logo
 
-  // 10 ms: Enter usable while something is typed; keeps the locker in front.
+  // 10 ms: judges the typed text once typing has paused, Enter usable while
+  // it matches; keeps the locker in front.
   platform::Timer enterStateTimer;
 
   void enterStateTimer_Action();
@@ -52,11 +61,20 @@ class PasswordPrompt : public platform::Window, public platform::SingleWindow<Pa
 
  private:
   void focusField();
+  void passwordField_TextChange();
+  bool passwordField_KeyDown(int key);
+  // Judges the typed text unless a wait runs; true when it was judged.
+  bool judgeTypedText();
+  void showEnterState();
   void showSendingLog();
   void Layout();
   void createControls();
   void Open_Event();
   void Close_Event();
+
+  std::chrono::steady_clock::time_point typedAt_;  // the text's last change
+  bool judged_ = false;                            // the text as it stands has been judged
+  bool matches_ = false;                           // ... and is the password
 };
 
 }  // namespace locker

@@ -3,6 +3,10 @@
 #include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/LockerProgram.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace locker {
 
 platform::WindowDesign passwordSheetDesign() {
@@ -27,8 +31,18 @@ void closeAsCancel(platform::Window& sheet, std::function<void()> cancel) {
 
 void placeOverMainWin(platform::Window& sheet) {
   const MainWin& parent = MainWin::instance();
-  sheet.SetLeft(parent.Left() + 20);
-  sheet.SetTop(parent.Top() + 20);
+  if (parent.isVisible() && !parent.isMinimized()) {
+    sheet.SetLeft(parent.Left() + 20);
+    sheet.SetTop(parent.Top() + 20);
+    return;
+  }
+  // Asked for from the status menu with the main window out of sight: where
+  // the user is looking, the screen the pointer is on.
+  const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  const QRect area = screen->availableGeometry();
+  sheet.SetLeft(area.left() + (area.width() - sheet.Width()) / 2);
+  sheet.SetTop(area.top() + (area.height() - sheet.Height()) / 2);
 }
 
 void setStatusItemEnabled(bool enabled) {

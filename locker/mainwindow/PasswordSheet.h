@@ -16,7 +16,8 @@ platform::WindowDesign passwordSheetDesign();
 // it is.
 void closeAsCancel(platform::Window& sheet, std::function<void()> cancel);
 
-// Moves the sheet just below and right of MainWin.
+// Moves the sheet just below and right of MainWin, or, while MainWin is out
+// of sight, to the middle of the screen the pointer is on.
 void placeOverMainWin(platform::Window& sheet);
 
 // The status item's menu is off while a sheet is up.

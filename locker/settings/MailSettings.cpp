@@ -52,11 +52,7 @@ void PortFld_TextChange(MainWin& win) {
   app.settings().edit([port](LockerSettings& s) { s.smtpPort = port; });
 }
 
-// Qt re-sets the text under a new mask; that is no change of the port.
-void PortFld_Open(MainWin& win) {
-  const FlagScope masking(settingByCode);
-  win.PortFld->SetMask(QStringLiteral("#####"));
-}
+void PortFld_Open(MainWin& win) { win.PortFld->SetMask(QStringLiteral("#####")); }
 
 // The user-name and password fields follow the box also while the settings
 // are shown, so a ticked box never shows them disabled.

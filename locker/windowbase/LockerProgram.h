@@ -2,6 +2,7 @@
 
 #include "locker/core/FieldText.h"
 #include "locker/core/PasswordCheck.h"
+#include "locker/core/PasswordTries.h"
 #include "locker/core/Settings.h"
 #include "locker/launch/EventLog.h"
 #include "locker/windowbase/ProjectAssets.h"
@@ -62,6 +63,9 @@ class LockerProgram : public platform::Application {
   // Stores the hash of a new password (the caller marks it unsaved and saves).
   // Throws FieldTextError when the text could not be stored in the record.
   void setPassword(const std::string& newPassword);
+  // Wrong passwords in a row and the wait they earn, shared by the block
+  // screen and the password prompts.
+  PasswordTries& passwordTries() { return passwordTries_; }
 
   // ---- What the windows ask of the program ----
 
@@ -100,6 +104,7 @@ class LockerProgram : public platform::Application {
   EventLog eventLog_;
   ProjectAssets assets_;
   PasswordCheck passwordCheck_;
+  PasswordTries passwordTries_;
 };
 
 // Appends the record to the event log while logging is on; otherwise does nothing.

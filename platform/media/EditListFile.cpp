@@ -75,6 +75,8 @@ const char* kindName(SampleKind kind) {
       return "pcm";
     case SampleKind::Float:
       return "float";
+    case SampleKind::Decoded:
+      return "decoded";
     case SampleKind::Compressed:
       break;
   }
@@ -84,6 +86,7 @@ const char* kindName(SampleKind kind) {
 std::optional<SampleKind> kindFromName(std::string_view name) {
   if (name == "pcm") return SampleKind::Pcm;
   if (name == "float") return SampleKind::Float;
+  if (name == "decoded") return SampleKind::Decoded;
   if (name == "compressed") return SampleKind::Compressed;
   return std::nullopt;
 }

@@ -16,12 +16,13 @@ namespace platform {
 // frames for sound, time-scale units for pictures).
 //
 //   QuillmarkEditList 1
-//   track soun <rate> <channels> <bits> <pcm|float|compressed>
+//   track soun <rate> <channels> <bits> <pcm|float|decoded|compressed>
 //   track vide <time scale> <width> <height>
 //   segment <sndfile|ffmpeg> <stream> <start> <length> <source path, %XX-escaped>
 //   end
 //
-// Exact sound tracks ("pcm", "float") hold sndfile segments; timed sound
+// Exact sound tracks ("pcm", "float", and "decoded" for compressed samples
+// of WAV or AIFF decoded with exact frames) hold sndfile segments; timed sound
 // tracks ("compressed") and picture tracks hold ffmpeg segments. Source paths
 // are absolute; bytes below 0x21, above 0x7E and '%' are escaped.
 class EditListFile {

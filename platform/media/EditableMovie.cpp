@@ -1,7 +1,7 @@
 #include "platform/media/EditableMovie.h"
 
 #include "platform/media/EditListFile.h"
-#include "platform/media/SndfileSoundReader.h"
+#include "platform/media/ExactSoundReader.h"
 #include "platform/media/TimedTracks.h"
 
 #include <cmath>
@@ -18,7 +18,7 @@ bool sourcesStillMatch(const EditListFile::Tracks& tracks) {
         if (!timedSourceMatches(segment, *track)) return false;
         continue;
       }
-      const auto reader = SndfileSoundReader::open(segment.source);
+      const auto reader = openExactSoundReader(segment.source);
       if (!reader || !reader->format().sameShape(track->format()) ||
           segment.end() > reader->frames())
         return false;

@@ -13,8 +13,9 @@ namespace platform {
 class EditableMovie : public Movie {
  public:
   // A media file opened for editing, or nullptr. Only sources with exact
-  // frames and seeking open: WAV (PCM or float), AIFF/AIFC (PCM or float) and
-  // SD2. MP3, AAC, FLAC, Ogg and video files open as a Movie but not here.
+  // frames and seeking open: WAV and AIFF/AIFC (PCM, float, or compressed
+  // samples FFmpeg decodes in blocks) and SD2. MP3, AAC, FLAC, Ogg and video
+  // files open as a Movie but not here.
   static std::unique_ptr<EditableMovie> openEditable(const std::filesystem::path& path);
   // A video file (any container FfmpegInput admits) opened for editing: its
   // picture and sound streams as timed tracks that each span the movie's

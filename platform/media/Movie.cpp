@@ -1,9 +1,9 @@
 #include "platform/media/Movie.h"
 
+#include "platform/media/ExactSoundReader.h"
 #include "platform/media/FfmpegInput.h"
 #include "platform/media/MediaBounds.h"
 #include "platform/media/PlayingLength.h"
-#include "platform/media/SndfileSoundReader.h"
 
 #include <algorithm>
 
@@ -71,7 +71,7 @@ std::vector<std::unique_ptr<MovieTrack>> ffmpegTracks(const std::filesystem::pat
 
 std::unique_ptr<MovieTrack> Movie::exactSoundTrack(const std::filesystem::path& path,
                                                    bool* damaged) {
-  const auto reader = SndfileSoundReader::open(path, damaged);
+  const auto reader = openExactSoundReader(path, damaged);
   if (!reader) return nullptr;
   // Segments name their source absolutely: a saved movie is read from anywhere.
   std::error_code error;

@@ -12,8 +12,8 @@ namespace platform {
 class Movie {
  public:
   // nullptr when the file does not open as a movie: missing, empty, not media,
-  // corrupt, truncated or misnamed. WAV, AIFF/AIFC and SD2 open through
-  // libsndfile with exact frames; other audio and video files through FFmpeg.
+  // corrupt, truncated or misnamed. WAV, AIFF/AIFC and SD2 open with exact
+  // frames (ExactSoundReader.h); other audio and video files through FFmpeg.
   static std::unique_ptr<Movie> open(const std::filesystem::path& path);
   virtual ~Movie() = default;
 
@@ -38,7 +38,7 @@ class Movie {
   static std::unique_ptr<Movie> fromTracks(std::vector<std::unique_ptr<MovieTrack>> tracks) {
     return std::unique_ptr<Movie>(new Movie(std::move(tracks)));
   }
-  // libsndfile sources only: the one exact sound track, or nullptr.
+  // WAV, AIFF/AIFC and SD2 sources only: the one exact sound track, or nullptr.
   static std::unique_ptr<MovieTrack> exactSoundTrack(const std::filesystem::path& path,
                                                      bool* damaged = nullptr);
 

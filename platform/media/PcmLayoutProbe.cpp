@@ -2,6 +2,7 @@
 
 #include "platform/media/ByteFields.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -20,11 +21,24 @@ PcmProbe finish(PcmDataChunk chunk, std::uint64_t fileSize) {
   return {PcmProbeResult::Found, chunk};
 }
 
-PcmProbe probeWav(int fd, std::uint64_t fileSize) {
+// Sizes a writer leaves when it cannot go back to fill them in.
+bool unwritten(std::uint64_t size) { return size == 0 || size == 0xFFFFFFFF; }
+
+// The samples run from offset to the file's end: the whole frames there.
+bool runToFileEnd(PcmDataChunk& chunk, std::uint64_t fileSize, std::uint64_t frameBytes) {
+  if (frameBytes == 0 || chunk.offset > fileSize) return false;
+  chunk.toFileEnd = true;
+  chunk.chunkBytes = fileSize - chunk.offset;
+  chunk.bytes = chunk.chunkBytes / frameBytes * frameBytes;
+  return true;
+}
+
+PcmProbe probeWav(int fd, std::uint64_t fileSize, std::uint64_t riffSize) {
   constexpr std::uint16_t kPcmTag = 1;
   constexpr std::uint16_t kExtensibleTag = 0xFFFE;
   PcmDataChunk chunk;
   bool haveFormat = false;
+  std::uint64_t blockAlign = 0;
   std::uint64_t pos = 12;
   for (int i = 0; i < kMaxChunks && pos + 8 <= fileSize; ++i) {
     unsigned char header[8];
@@ -36,6 +50,7 @@ PcmProbe probeWav(int fd, std::uint64_t fileSize) {
         return {};
       const std::uint16_t tag = le16(fmt.data());
       chunk.channels = le16(fmt.data() + 2);
+      blockAlign = le16(fmt.data() + 12);
       chunk.bitsPerSample = le16(fmt.data() + 14);
       // The extensible format names its sample kind in the first two bytes of a GUID.
       chunk.integerPcm = tag == kPcmTag ||
@@ -44,7 +59,17 @@ PcmProbe probeWav(int fd, std::uint64_t fileSize) {
     } else if (is(header, "data")) {
       if (!haveFormat) return {};
       chunk.offset = pos + 8;
+      chunk.chunkSizeAt = pos + 4;
+      chunk.containerSizeAt = 4;
+      // A size past the end, or one never written (all ones from a pipe, or
+      // zero with the RIFF size also left so by a recording cut off).
+      const bool open = size == 0xFFFFFFFF || (size == 0 && unwritten(riffSize));
+      if (open || size > fileSize - chunk.offset) {
+        if (!runToFileEnd(chunk, fileSize, blockAlign)) return {};
+        return {PcmProbeResult::Found, chunk};
+      }
       chunk.bytes = size;
+      chunk.chunkBytes = size;
       return finish(chunk, fileSize);
     }
     pos += 8 + size + (size & 1);
@@ -52,12 +77,22 @@ PcmProbe probeWav(int fd, std::uint64_t fileSize) {
   return {};
 }
 
-PcmProbe probeAiff(int fd, std::uint64_t fileSize, bool compressedForm) {
+// Sample kinds of AIFC whose COMM frame count counts sample frames.
+bool framesCounted(const unsigned char* kind) {
+  for (const char* id : {"NONE", "twos", "sowt", "raw ", "fl32", "FL32", "fl64", "FL64"})
+    if (is(kind, id)) return true;
+  return false;
+}
+
+PcmProbe probeAiff(int fd, std::uint64_t fileSize, std::uint64_t formSize, bool compressedForm) {
   PcmDataChunk chunk;
   std::optional<std::uint64_t> frames;
   std::optional<std::uint64_t> ssndOffset;
+  std::uint64_t ssndEnd = 0;
+  bool counted = true;
   chunk.bigEndian = true;
   chunk.integerPcm = !compressedForm;
+  chunk.containerSizeAt = 4;
   std::uint64_t pos = 12;
   for (int i = 0; i < kMaxChunks && pos + 8 <= fileSize && !(frames && ssndOffset); ++i) {
     unsigned char header[8];
@@ -69,23 +104,47 @@ PcmProbe probeAiff(int fd, std::uint64_t fileSize, bool compressedForm) {
       if (size < want || !readAt(fd, pos + 8, comm, want)) return {};
       chunk.channels = be16(comm);
       frames = be32(comm + 2);
+      chunk.frameCountAt = pos + 10;
       chunk.bitsPerSample = be16(comm + 6);
       if (compressedForm) {
         const unsigned char* kind = comm + 18;
         chunk.integerPcm = is(kind, "NONE") || is(kind, "twos") || is(kind, "sowt");
         chunk.bigEndian = !is(kind, "sowt");
+        counted = framesCounted(kind);
       }
     } else if (is(header, "SSND")) {
       unsigned char ssnd[8];
       if (size < 8 || !readAt(fd, pos + 8, ssnd, sizeof ssnd)) return {};
       ssndOffset = pos + 16 + be32(ssnd);
+      ssndEnd = pos + 8 + size;
+      chunk.chunkSizeAt = pos + 4;
+      // Unwritten sizes: a stream written to a pipe.
+      if (unwritten(size) && unwritten(formSize)) ssndEnd = ~std::uint64_t{0};
     }
     pos += 8 + size + (size & 1);
   }
-  if (!frames || !ssndOffset || chunk.channels <= 0 || chunk.bitsPerSample <= 0) return {};
+  if (!frames || !ssndOffset || chunk.channels <= 0 || chunk.bitsPerSample < 0) return {};
   chunk.offset = *ssndOffset;
-  chunk.bytes = *frames * static_cast<std::uint64_t>(chunk.channels) *
-                static_cast<std::uint64_t>((chunk.bitsPerSample + 7) / 8);
+  const auto frameBytes = static_cast<std::uint64_t>(chunk.channels) *
+                          static_cast<std::uint64_t>((chunk.bitsPerSample + 7) / 8);
+  if (chunk.offset > fileSize) return {PcmProbeResult::Truncated, chunk};
+  const bool pastEnd = ssndEnd > fileSize;
+  chunk.chunkBytes = (pastEnd ? fileSize : std::max(ssndEnd, chunk.offset)) - chunk.offset;
+  if (!counted) {
+    // Compressed samples: the frame count is in the codec's own units.
+    chunk.bytes = chunk.chunkBytes;
+    chunk.toFileEnd = pastEnd;
+    return {PcmProbeResult::Found, chunk};
+  }
+  if (frameBytes == 0) return {};
+  chunk.bytes = *frames * frameBytes;
+  if (pastEnd) {
+    // The recording stopped short of its header: the whole frames it holds,
+    // no more than the header promised (all of them when it promised none).
+    if (!runToFileEnd(chunk, fileSize, frameBytes)) return {};
+    if (*frames > 0) chunk.bytes = std::min(chunk.bytes, *frames * frameBytes);
+    return {PcmProbeResult::Found, chunk};
+  }
   return finish(chunk, fileSize);
 }
 
@@ -94,9 +153,11 @@ PcmProbe probeAiff(int fd, std::uint64_t fileSize, bool compressedForm) {
 PcmProbe probePcmData(int fd, std::uint64_t fileSize) {
   unsigned char head[12];
   if (fileSize < sizeof head || !readAt(fd, 0, head, sizeof head)) return {};
-  if (is(head, "RIFF") && is(head + 8, "WAVE")) return probeWav(fd, fileSize);
-  if (is(head, "FORM") && is(head + 8, "AIFF")) return probeAiff(fd, fileSize, false);
-  if (is(head, "FORM") && is(head + 8, "AIFC")) return probeAiff(fd, fileSize, true);
+  if (is(head, "RIFF") && is(head + 8, "WAVE")) return probeWav(fd, fileSize, le32(head + 4));
+  if (is(head, "FORM") && is(head + 8, "AIFF"))
+    return probeAiff(fd, fileSize, be32(head + 4), false);
+  if (is(head, "FORM") && is(head + 8, "AIFC"))
+    return probeAiff(fd, fileSize, be32(head + 4), true);
   return {};
 }
 

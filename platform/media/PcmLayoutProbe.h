@@ -13,6 +13,19 @@ struct PcmDataChunk {
   int bitsPerSample = 0;
   bool bigEndian = false;
   bool integerPcm = false;  // plain integer samples, no float or compression
+  // The header's sizes were never written (a stream written to a pipe, a
+  // recording cut off) or run past the file's end: the samples run to the
+  // end of the file, and bytes counts the whole frames there.
+  bool toFileEnd = false;
+  // Bytes the sample chunk holds in the file, for compressed samples whose
+  // count the header gives in the codec's own units.
+  std::uint64_t chunkBytes = 0;
+  // Where the header's fields lie that a reader needs corrected when the
+  // samples run to the file's end (0 for none): the container's size, the
+  // sample chunk's size, and AIFF's frame count.
+  std::uint64_t containerSizeAt = 0;
+  std::uint64_t chunkSizeAt = 0;
+  std::uint64_t frameCountAt = 0;
 };
 
 enum class PcmProbeResult {

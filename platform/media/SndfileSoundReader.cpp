@@ -1,6 +1,7 @@
 #include "platform/media/SndfileSoundReader.h"
 
 #include "platform/media/AppleDoubleFork.h"
+#include "platform/media/ByteFields.h"
 #include "platform/media/MediaBounds.h"
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -78,13 +80,37 @@ bool describe(int format, SoundFormat& out) {
   return true;
 }
 
+// The header fields that tell libsndfile how far the samples of a file
+// written to its end run.
+std::vector<PatchedHeaderIo::Field> correctedSizes(const PcmDataChunk& chunk, bool wav,
+                                                   std::uint64_t fileSize) {
+  constexpr std::uint64_t kMost = 0xFFFFFFFF;
+  const auto container = static_cast<std::uint32_t>(std::min(fileSize - 8, kMost));
+  if (wav)
+    return {{chunk.containerSizeAt, container, false},
+            {chunk.chunkSizeAt, static_cast<std::uint32_t>(std::min(chunk.bytes, kMost)), false}};
+  const std::uint64_t frameBytes = static_cast<std::uint64_t>(chunk.channels) *
+                                   static_cast<std::uint64_t>((chunk.bitsPerSample + 7) / 8);
+  // The SSND size counts its offset and block size fields and any padding.
+  const std::uint64_t ssnd = chunk.offset + chunk.bytes - (chunk.chunkSizeAt + 4);
+  return {{chunk.containerSizeAt, container, true},
+          {chunk.chunkSizeAt, static_cast<std::uint32_t>(std::min(ssnd, kMost)), true},
+          {chunk.frameCountAt,
+           static_cast<std::uint32_t>(
+               std::min(chunk.bytes / std::max<std::uint64_t>(frameBytes, 1), kMost)),
+           true}};
+}
+
 }  // namespace
 
 std::unique_ptr<SndfileSoundReader> SndfileSoundReader::open(const std::filesystem::path& path,
-                                                             bool* damaged) {
+                                                             bool* damaged, bool* compressed) {
   bool ignored = false;
   bool& broken = damaged ? *damaged : ignored;
   broken = false;
+  bool ignoredKind = false;
+  bool& undecoded = compressed ? *compressed : ignoredKind;
+  undecoded = false;
   // Non-blocking, so a FIFO or device under a media name cannot hang the open.
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat st {};
@@ -95,18 +121,36 @@ std::unique_ptr<SndfileSoundReader> SndfileSoundReader::open(const std::filesyst
   if (container == Container::None) return nullptr;
 
   SF_INFO info{};
+  std::unique_ptr<PatchedHeaderIo> io;  // outlives the file that reads through it
   SndfilePtr file;
   PcmProbe probe;
   if (container == Container::RiffOrForm) {
     probe = probePcmData(fd.get(), fileSize);
     broken = probe.result == PcmProbeResult::Truncated;
     if (broken) return nullptr;
-    file.reset(sf_open_fd(fd.get(), SFM_READ, &info, SF_FALSE));
+    if (probe.chunk.toFileEnd) {
+      unsigned char head[4];
+      const bool wav = readAt(fd.get(), 0, head, sizeof head) && std::memcmp(head, "RIFF", 4) == 0;
+      io = std::make_unique<PatchedHeaderIo>(fd.get(), fileSize,
+                                             correctedSizes(probe.chunk, wav, fileSize));
+      file.reset(sf_open_virtual(io->callbacks(), SFM_READ, &info, io.get()));
+    } else {
+      file.reset(sf_open_fd(fd.get(), SFM_READ, &info, SF_FALSE));
+    }
   } else {
     // libsndfile finds the resource fork beside the data fork by the path and
     // would open it unchecked; it is given a checked copy instead.
     if (const auto staged = AppleDoubleFork::stage(path, fd.get()))
       file.reset(sf_open(staged->path().c_str(), SFM_READ, &info));
+  }
+  // Samples libsndfile leaves to others: a sound header whose samples are
+  // not plain integers, or that libsndfile does not read at all.
+  const bool foreignSamples = container == Container::RiffOrForm &&
+                              probe.result == PcmProbeResult::Found && !probe.chunk.integerPcm;
+  SoundFormat described;
+  if (foreignSamples && (!file || !describe(info.format, described))) {
+    undecoded = true;
+    return nullptr;
   }
   broken = !file || info.channels <= 0 || info.samplerate <= 0 || info.frames < 0;
   if (broken || !acceptedMajor(info.format)) return nullptr;
@@ -114,7 +158,7 @@ std::unique_ptr<SndfileSoundReader> SndfileSoundReader::open(const std::filesyst
   if ((container == Container::SoundDesigner) != soundDesigner) return nullptr;
 
   auto reader = std::unique_ptr<SndfileSoundReader>(
-      new SndfileSoundReader(std::move(fd), std::move(file), info));
+      new SndfileSoundReader(std::move(fd), std::move(io), std::move(file), info));
   if (!describe(info.format, reader->format_)) return nullptr;
   // A header that lies about the rate, the channels or the length is damage,
   // and so is one without a whole sound frame behind it.
@@ -155,8 +199,9 @@ std::optional<RawPcmLayout> SndfileSoundReader::directLayout(const PcmProbe& pro
   return RawPcmLayout{reader.fd_.get(), chunk.offset, bytesPerSample, chunk.bigEndian};
 }
 
-SndfileSoundReader::SndfileSoundReader(UniqueFd fd, SndfilePtr file, const SF_INFO& info)
-    : fd_(std::move(fd)), file_(std::move(file)), frames_(info.frames) {
+SndfileSoundReader::SndfileSoundReader(UniqueFd fd, std::unique_ptr<PatchedHeaderIo> io,
+                                       SndfilePtr file, const SF_INFO& info)
+    : fd_(std::move(fd)), io_(std::move(io)), file_(std::move(file)), frames_(info.frames) {
   format_.sampleRate = info.samplerate;
   format_.channels = info.channels;
 }

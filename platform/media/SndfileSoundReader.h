@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/PatchedHeaderIo.h"
 #include "platform/media/PcmLayoutProbe.h"
 #include "platform/media/SoundReader.h"
 #include "platform/media/UniqueFd.h"
@@ -20,9 +21,13 @@ class SndfileSoundReader final : public SoundReader {
   // shorter than its header says.
   // damaged, when given, tells whether the file looks like one of those
   // formats but does not open as one (truncated or corrupt header), as
-  // against a file that is simply some other format.
+  // against a file that is simply some other format. compressed, when given,
+  // tells whether it is a sound WAV or AIFF/AIFC whose samples are neither
+  // integers nor floats (mu-law, ADPCM, GSM, ...): not damaged, only not ours
+  // to read.
   static std::unique_ptr<SndfileSoundReader> open(const std::filesystem::path& path,
-                                                  bool* damaged = nullptr);
+                                                  bool* damaged = nullptr,
+                                                  bool* compressed = nullptr);
 
   const SoundFormat& format() const override { return format_; }
   std::int64_t frames() const override { return frames_; }
@@ -38,13 +43,15 @@ class SndfileSoundReader final : public SoundReader {
   };
   using SndfilePtr = std::unique_ptr<SNDFILE, Closer>;
 
-  SndfileSoundReader(UniqueFd fd, SndfilePtr file, const SF_INFO& info);
+  SndfileSoundReader(UniqueFd fd, std::unique_ptr<PatchedHeaderIo> io, SndfilePtr file,
+                     const SF_INFO& info);
   static std::optional<RawPcmLayout> directLayout(const PcmProbe& probe,
                                                   const SndfileSoundReader& reader,
                                                   std::uint64_t fileSize);
   std::int64_t checked(sf_count_t got, std::int64_t asked) const;
 
-  UniqueFd fd_;  // our own descriptor of the sample data, for direct copies
+  UniqueFd fd_;                          // our own descriptor of the sample data, for direct copies
+  std::unique_ptr<PatchedHeaderIo> io_;  // for a file whose samples run to its end
   SndfilePtr file_;
   SoundFormat format_;
   std::int64_t frames_ = 0;

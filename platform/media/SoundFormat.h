@@ -4,8 +4,10 @@
 
 namespace platform {
 
-// How the samples of a sound source are stored.
-enum class SampleKind { Pcm, Float, Compressed };
+// How the samples of a sound source are stored. Decoded samples are
+// compressed ones decoded with exact frames, so a track of them is exact;
+// Compressed ones are known only by their playing time.
+enum class SampleKind { Pcm, Float, Compressed, Decoded };
 
 // The shape of a sound stream: what a reader delivers and what a track holds.
 struct SoundFormat {

@@ -1,8 +1,8 @@
 #include "platform/media/SoundRenderer.h"
 
+#include "platform/media/ExactSoundReader.h"
 #include "platform/media/FfmpegSoundReader.h"
 #include "platform/media/Resampler.h"
-#include "platform/media/SndfileSoundReader.h"
 
 #include <algorithm>
 #include <limits>
@@ -50,7 +50,7 @@ SoundReader* SoundRenderer::readerFor(const TrackSegment& segment) {
   if (found != readers_.end()) return found->second.get();
   std::unique_ptr<SoundReader> reader;
   if (segment.kind == SourceKind::Sndfile) {
-    reader = SndfileSoundReader::open(segment.source);
+    reader = openExactSoundReader(segment.source);
   } else {
     reader = FfmpegSoundReader::open(segment.source, segment.sourceStream);
   }

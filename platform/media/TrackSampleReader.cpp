@@ -1,7 +1,7 @@
 #include "platform/media/TrackSampleReader.h"
 
+#include "platform/media/ExactSoundReader.h"
 #include "platform/media/FfmpegSoundReader.h"
-#include "platform/media/SndfileSoundReader.h"
 
 #include <algorithm>
 
@@ -38,7 +38,7 @@ TrackSampleReader::Source* TrackSampleReader::sourceFor(const TrackSegment& segm
   if (found != sources_.end()) return found->second.reader ? &found->second : nullptr;
   std::unique_ptr<SoundReader> reader;
   if (segment.kind == SourceKind::Sndfile) {
-    reader = SndfileSoundReader::open(segment.source);
+    reader = openExactSoundReader(segment.source);
   } else {
     reader = FfmpegSoundReader::open(segment.source, segment.sourceStream);
   }

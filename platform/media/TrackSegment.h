@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// Which library reads a source file.
+// How a source file is read: with exact frames (WAV, AIFF/AIFC and SD2,
+// ExactSoundReader.h), or as one stream of a file FFmpeg demuxes.
 enum class SourceKind { Sndfile, Ffmpeg };
 
 // A stretch of one source track, in the source's sample frames. Movies hold

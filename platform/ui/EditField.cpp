@@ -1,6 +1,7 @@
 #include "platform/ui/EditField.h"
 
 #include "platform/ui/LayoutColors.h"
+#include "platform/ui/MaskValidator.h"
 #include "platform/ui/Window.h"
 
 #include <QFocusEvent>
@@ -9,6 +10,8 @@
 #include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -28,32 +31,6 @@ class LineEditor : public QLineEdit {
     if (isReadOnly()) option->state &= ~QStyle::State_HasFocus;
   }
 };
-
-QString qtInputMask(const QString& mask) {
-  static const QString reserved = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};");
-  QString out;
-  for (qsizetype i = 0; i < mask.size(); ++i) {
-    const QChar c = mask[i];
-    if (c == QLatin1Char('\\') && i + 1 < mask.size()) {
-      out += QLatin1Char('\\');
-      out += mask[++i];
-    } else if (c == QLatin1Char('#') || c == QLatin1Char('9')) {
-      out += QLatin1Char('0');
-    } else if (c == QLatin1Char('?')) {
-      out += QLatin1Char('a');
-    } else if (c == QLatin1Char('A') || c == QLatin1Char('a')) {
-      out += QLatin1Char('n');
-    } else if (c == QLatin1Char('&') || c == QLatin1Char('C')) {
-      out += QLatin1Char('x');
-    } else if (c == QLatin1Char('>') || c == QLatin1Char('<')) {
-      out += c;
-    } else {
-      if (reserved.contains(c)) out += QLatin1Char('\\');
-      out += c;
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -131,7 +108,17 @@ void EditField::SetLimitText(int characters) {
 
 void EditField::SetMask(const QString& mask) {
   mask_ = mask;
-  if (line_) line_->setInputMask(mask.isEmpty() ? QString() : qtInputMask(mask));
+  if (!line_) return;
+  delete line_->validator();
+  if (mask.isEmpty()) {
+    line_->setValidator(nullptr);
+    line_->setMaxLength(limit_ > 0 ? limit_ : kNoLimit);
+    return;
+  }
+  auto* validator = new MaskValidator(mask, line_);
+  line_->setValidator(validator);
+  const int room = limit_ > 0 ? std::min(limit_, validator->capacity()) : validator->capacity();
+  line_->setMaxLength(room);
 }
 
 void EditField::SetAlignment(TextAlign align) {

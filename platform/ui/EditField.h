@@ -35,7 +35,8 @@ class EditField : public QWidget, public Control {
   void SetLimitText(int characters);
   // An input mask in the class library's notation: # a digit, ? a letter, A or a a
   // letter or digit, & or C any character, \ makes the next one literal; other
-  // characters stand for themselves (single-line fields).
+  // characters stand for themselves (single-line fields). Typing and editing
+  // keys work as in any text field; what does not fit the mask is refused.
   QString Mask() const { return mask_; }
   void SetMask(const QString& mask);
   TextAlign Alignment() const { return align_; }

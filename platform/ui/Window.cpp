@@ -422,7 +422,15 @@ void Window::hideEvent(QHideEvent* event) {
 
 void Window::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange || !opened_ || closed_) return;
+  if (!opened_ || closed_) return;
+  if (event->type() == QEvent::WindowStateChange) {
+    const bool wasMinimized =
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) != 0;
+    if (isMinimized() && !wasMinimized) Minimize();
+    if (!isMinimized() && wasMinimized) Restore();
+    return;
+  }
+  if (event->type() != QEvent::ActivationChange) return;
   if (isActiveWindow())
     Activate();
   else

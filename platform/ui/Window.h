@@ -113,6 +113,8 @@ class Window : public QMainWindow, public Container {
   Event<void()> Deactivate;
   Event<void()> Moved;
   Event<void()> Resized;
+  Event<void()> Minimize;  // the window was minimised
+  Event<void()> Restore;   // a minimised window came back
   Event<void()> EnableMenuItems;
   // Mouse on the content area's background, in window coordinates.
   Event<bool(int x, int y)> MouseDown;

@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 #include "platform/files/SpecialFolders.h"
 #include "tests/cutter/support/ChangeSettings.h"
+#include "tests/support/RunProgram.h"
 
 #include <QSignalBlocker>
 
@@ -60,6 +61,50 @@ TEST_F(TimeSplitTest, CutsEveryFiveSecondsSampleForSample) {
     EXPECT_EQ(messages().back(), QString::fromStdString(ext + " file split complete."));
     EXPECT_EQ(win().FileCountField->Text(), "3 files created.");
     EXPECT_FALSE(anyTemporaryPartMovies());
+  }
+}
+
+TEST_F(TimeSplitTest, CompressedSourcesSplitIntoExactParts) {
+  // What telephone systems and older Macs write: opened, summarised, split
+  // every five seconds into parts of exactly their length.
+  struct Case {
+    const char* codec;
+    const char* file;
+    const char* rate;
+    const char* channels;
+  } cases[] = {
+      {"pcm_mulaw", "Voicemail.wav", "8000", "1"},
+      {"adpcm_ima_qt", "Voicemail.aif", "44100", "2"},  // written as AIFF-C
+  };
+  int folderNumber = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ScratchFolder folder;
+    const auto source = folder / c.file;
+    ASSERT_EQ(runProgram({"ffmpeg", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                          std::string("sine=frequency=300:duration=12:sample_rate=") + c.rate,
+                          "-ac", c.channels, "-c:a", c.codec, source.string()}),
+              0);
+    win().clearSource();
+    win().TypeMenu->SetListIndex(1);
+    openViaDialog(source);
+    ASSERT_EQ(win().plannedParts, 3);
+    EXPECT_TRUE(win().DurationField->Text().startsWith("12"));
+    makeAndWait();
+
+    const std::filesystem::path out =
+        folder / ("Voicemail_Split_" + std::to_string(folderNumber++));
+    ASSERT_EQ(entriesOf(out), (std::vector<std::string>{"Voicemail_01.WAV", "Voicemail_02.WAV",
+                                                        "Voicemail_03.WAV"}));
+    EXPECT_TRUE(partHolds(out / "Voicemail_01.WAV", 220500));
+    EXPECT_TRUE(partHolds(out / "Voicemail_02.WAV", 220500));
+    // The last part runs to the end of the decoded source, whole blocks included.
+    const auto movie = platform::EditableMovie::openEditable(source);
+    ASSERT_NE(movie, nullptr);
+    const auto rate = std::stoll(c.rate);
+    const std::int64_t end = (movie->SoundTrack(1)->Frames() * 44100 + rate / 2) / rate;
+    EXPECT_TRUE(partHolds(out / "Voicemail_03.WAV", end - 441000));
+    EXPECT_EQ(messages().back(), ".WAV file split complete.");
   }
 }
 

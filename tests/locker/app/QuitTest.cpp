@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "tests/locker/support/PromptInput.h"
 #include "tests/locker/support/Steps.h"
 
 #include "locker/launch/BlockState.h"
@@ -36,12 +37,7 @@ class QuitTest : public CoreTest {
 
   bool mainShown() const { return MainWin::exists() && MainWin::instance().Visible(); }
 
-  static void enter(const QString& typed) {
-    PasswordPrompt& prompt = PasswordPrompt::instance();
-    prompt.passwordField->SetText(typed);
-    prompt.enterStateTimer_Action();
-    platform::testing::clickLikeUser(*prompt.PBEnter);
-  }
+  static void enter(const QString& typed) { lockertest::enterInPrompt(typed); }
 };
 
 TEST_F(QuitTest, QuitAsksForThePasswordFirst) {

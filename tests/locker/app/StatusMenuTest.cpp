@@ -3,15 +3,22 @@
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/EventPump.h"
+#include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/PushButton.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/TabPanel.h"
 
+#include "tests/locker/support/Steps.h"
+
 #include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -121,6 +128,55 @@ TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
   EXPECT_EQ(&MainWin::instance(), &main);
   EXPECT_TRUE(main.Visible());
   EXPECT_EQ(main.BlockList->ListCount(), 2) << "not filled twice";
+}
+
+// A minimised window is out of sight: Show is usable and brings it back.
+TEST_F(StatusMenuTest, ShowBringsAMinimisedWindowBack) {
+  startHidden();
+  choose(app.statusMenu.showItem);
+  MainWin& main = MainWin::instance();
+  main.showMinimized();
+  ASSERT_TRUE(platform::testing::pumpUntil([&] { return main.isMinimized(); }));
+  EXPECT_TRUE(app.statusMenu.showItem->enabled());
+  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
+
+  choose(app.statusMenu.showItem);
+  EXPECT_TRUE(platform::testing::pumpUntil([&] { return !main.isMinimized(); }));
+  EXPECT_TRUE(main.Visible());
+  EXPECT_FALSE(app.statusMenu.showItem->enabled());
+  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
+
+  main.showMinimized();
+  ASSERT_TRUE(platform::testing::pumpUntil([&] { return main.isMinimized(); }));
+  choose(app.statusMenu.hideItem);
+  EXPECT_TRUE(app.statusMenu.showItem->enabled());
+  EXPECT_FALSE(app.statusMenu.hideItem->enabled());
+}
+
+// Quit from the status menu with the main window hidden: the prompt stands in
+// the middle of the screen the pointer is on, not at the corner of a window
+// that is not there.
+TEST_F(StatusMenuTest, QuitPromptForAHiddenWindowStandsMidScreen) {
+  startHidden();
+  const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+  ASSERT_NE(screen, nullptr);
+  QPoint middle;
+  lockertest::Steps steps(20000, [] { ADD_FAILURE() << "no quit prompt"; });
+  steps.then(
+      "the quit prompt",
+      [] {
+        return locker::PasswordPrompt::exists() && locker::PasswordPrompt::instance().Visible();
+      },
+      [&] {
+        const locker::PasswordPrompt& prompt = locker::PasswordPrompt::instance();
+        middle = QPoint(prompt.Left() + prompt.Width() / 2, prompt.Top() + prompt.Height() / 2);
+        platform::testing::clickLikeUser(*prompt.PBCancel);
+      });
+  steps.start();
+  choose(app.statusMenu.quitItem);
+  platform::testing::pumpUntil([&] { return steps.empty(); }, 20000);
+  const QPoint expected = screen->availableGeometry().center();
+  EXPECT_LE((middle - expected).manhattanLength(), 2) << "at " << middle.x() << "," << middle.y();
 }
 
 TEST_F(StatusMenuTest, UnknownCommandDoesNothing) {

@@ -9,6 +9,7 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Screens.h"
 #include "platform/ui/StaticText.h"
+#include "tests/locker/support/ManualClock.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,6 +20,7 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace guardtest {
@@ -161,6 +163,49 @@ TEST_F(BlockScreenTest, OkIsUsableOnlyWithTextInTheField) {
   EXPECT_TRUE(pumpUntil([&] { return !screen->okButton->Enabled(); }));
   screen->passwordField->SetText("12345678901");
   EXPECT_EQ(screen->passwordField->Text(), "1234567890") << "at most ten characters";
+}
+
+// Guessing on the block screen: from the sixth wrong password in a row each
+// try waits, shown under the field, with OK off and Cancel working; the wait
+// outlives the block screen, and the right password clears it.
+TEST_F(BlockScreenTest, WrongPasswordsAfterTheFifthWaitWhileCancelStillWorks) {
+  lockertest::ManualClock clock(app.passwordTries());
+  // A clear-text password of an old record: checked without hashing.
+  app.settings().edit([](locker::LockerSettings& s) { s.password = kPassword; });
+  locker::BlockScreen::shared().raise();
+  locker::BlockScreenWindow* screen = blockScreen();
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_TRUE(screen->waitText->Text().isEmpty()) << "before wrong try " << i;
+    answer("wrong");
+  }
+  EXPECT_EQ(
+      dialogs.texts().count("You have entered an incorrect password, please try again or cancel!"),
+      5);
+  EXPECT_EQ(screen->waitText->Text(), "Too many wrong passwords: try again in 1 second.");
+  screen->passwordField->SetText("typed during the wait");
+  platform::testing::pumpEvents(50);
+  EXPECT_FALSE(screen->okButton->Enabled());
+  clock.advance(std::chrono::seconds(1));
+  ASSERT_TRUE(pumpUntil([&] { return screen->okButton->Enabled(); }));
+  EXPECT_TRUE(screen->waitText->Text().isEmpty());
+  answer("wrong again");
+  EXPECT_EQ(screen->waitText->Text(), "Too many wrong passwords: try again in 2 seconds.");
+  EXPECT_TRUE(screen->cancelButton->Enabled());
+  cancel();
+  ASSERT_TRUE(pumpUntil([&] { return !state().blockScreenUp(); })) << "Cancel works at once";
+
+  locker::BlockScreen::shared().raise();
+  screen = blockScreen();
+  ASSERT_NE(screen, nullptr);
+  screen->passwordField->SetText(QString::fromStdString(kPassword));
+  ASSERT_TRUE(pumpUntil([&] {
+    return screen->waitText->Text() == "Too many wrong passwords: try again in 2 seconds.";
+  })) << "the next block screen waits as well";
+  EXPECT_FALSE(screen->okButton->Enabled());
+  clock.advance(std::chrono::seconds(2));
+  answer(kPassword);
+  EXPECT_TRUE(pumpUntil([&] { return !state().blockScreenUp(); }));
+  EXPECT_EQ(app.passwordTries().wrongInARow(), 0);
 }
 
 // The covers show themselves again in their first seconds: above the other

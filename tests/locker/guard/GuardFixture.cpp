@@ -23,6 +23,7 @@ const std::string& passwordHash() {
 void GuardTest::SetUp() {
   app.settings().edit([&](locker::LockerSettings& s) { s.password = passwordHash(); });
   state().blockedName.clear();
+  app.passwordTries() = locker::PasswordTries{};
   app.settings().edit([&](locker::LockerSettings& s) {
     s.lockList.clear();
     s.ignoreList.clear();

@@ -11,6 +11,7 @@
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 #include "tests/locker/support/LockerTest.h"
+#include "tests/locker/support/PromptInput.h"
 #include "tests/locker/support/TestPassword.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +36,8 @@ class MainWinTest : public lockertest::LockerTest {
     return locker::NewPasswordWindow::exists() && locker::NewPasswordWindow::instance().Visible();
   }
 
-  // Types into the open prompt and presses Enter, as the user does.
-  static void enter(const QString& typed) {
-    locker::PasswordPrompt& prompt = locker::PasswordPrompt::instance();
-    prompt.passwordField->SetText(typed);
-    prompt.enterStateTimer_Action();
-    platform::testing::clickLikeUser(*prompt.PBEnter);
-  }
+  // Types into the open prompt and presses Return, as the user does.
+  static void enter(const QString& typed) { lockertest::enterInPrompt(typed); }
 };
 
 }  // namespace mainwintest

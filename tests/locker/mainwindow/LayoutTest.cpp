@@ -1,6 +1,5 @@
 #include "Fixture.h"
 
-#include "platform/ui/StatusItem.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
@@ -8,7 +7,10 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/StaticText.h"
+#include "platform/ui/StatusItem.h"
 #include "platform/ui/TabPanel.h"
+#include "tests/locker/support/UserSteps.h"
+#include "tests/support/KeyboardFocus.h"
 
 #include <QDate>
 #include <QFontMetrics>
@@ -240,6 +242,23 @@ TEST_F(LayoutTest, NoStatusAreaTakesTheCloseBoxAway) {
   EXPECT_EQ(
       dialogs.texts().contains("Vorsel cannot load menubar control because Cocoa is not loaded."),
       !statusArea);
+}
+
+// Tab and Shift+Tab go through a tab's controls as they are laid out, rows
+// from top to bottom, each from left to right, and on to the window's own.
+TEST_F(LayoutTest, TabGoesThroughTheControlsAsTheyAreLaidOut) {
+  MainWin& win = mainWin();
+  app.settings().edit([](locker::LockerSettings& s) { s.logOn = true; });
+  lockertest::openTabAsUser(win, MainWin::kLogTab);
+  win.fillSwitches();
+  // Clear and Save are off while the log is empty.
+  const QStringList order = {"enableLogBox",    "sendlogbox",   "locklogbox", "unlocklogbox",
+                             "quitlogbox",      "ToAddressfld", "smtpFld",    "PortFld",
+                             "authenticateBox", "PBQuit",       "tabs",       "LogList"};
+  ASSERT_TRUE(test_support::focusByKeyboard(win, *win.enableLogBox));
+  EXPECT_EQ(test_support::tabThrough(order.size()), test_support::roundFromFirst(order));
+  EXPECT_EQ(test_support::tabThrough(order.size(), true),
+            test_support::roundFromFirst(order, true));
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/StatusItem.h"
+#include "tests/locker/support/ManualClock.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <chrono>
 
 namespace {
 
@@ -31,30 +37,98 @@ class PasswordWindowsTest : public MainWinTest {
   }
 };
 
-// Enter's state says nothing about the password: it is usable as soon as
-// anything is typed, and only pressing it judges the text.
-TEST_F(PasswordWindowsTest, EnterIsUsableForAnyTypedText) {
+// Enter comes on only for the password, judged once typing has paused, and
+// goes off with the next key.
+TEST_F(PasswordWindowsTest, EnterComesOnOnlyForThePasswordOnceTypingPauses) {
+  lockertest::ManualClock clock(app.passwordTries());
   mainWin();
+  PasswordPrompt::purpose.protectedTab = true;
   Script script;
-  script.then("the prompt", promptShown, [] {
+  script.then("the prompt", promptShown, [&] {
     PasswordPrompt& prompt = PasswordPrompt::instance();
     EXPECT_TRUE(prompt.passwordField->Password());
     EXPECT_TRUE(prompt.passwordField->Text().isEmpty());
+    const struct {
+      const char* typed;
+      bool matches;
+    } cases[] = {{"Secret", false}, {"SECRET1", true}, {"Secret12", false}, {"sECRET1", true}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      prompt.passwordField->SetText(QString::fromLatin1(c.typed));
+      prompt.enterStateTimer_Action();
+      clock.advance(PasswordPrompt::kTypingPause - std::chrono::milliseconds(1));
+      prompt.enterStateTimer_Action();
+      EXPECT_FALSE(prompt.PBEnter->Enabled()) << "not judged while typing goes on";
+      clock.advance(std::chrono::milliseconds(1));
+      prompt.enterStateTimer_Action();
+      EXPECT_EQ(prompt.PBEnter->Enabled(), c.matches);
+      EXPECT_EQ(prompt.PBEnter->Default(), c.matches);
+    }
+    QTest::keyClick(prompt.passwordField->findChild<QLineEdit*>(), Qt::Key_Backspace);
+    EXPECT_FALSE(prompt.PBEnter->Enabled()) << "a key typed turns Enter off at once";
+    prompt.passwordField->SetText("Secret1");
+    clock.advance(PasswordPrompt::kTypingPause);
     prompt.enterStateTimer_Action();
-    EXPECT_FALSE(prompt.PBEnter->Enabled());
-    prompt.passwordField->SetText("x");
+    ASSERT_TRUE(prompt.PBEnter->Enabled());
+    // Return presses the default button, Enter, once the text has been judged.
+    QTest::keyClick(prompt.passwordField->findChild<QLineEdit*>(), Qt::Key_Return);
+  });
+  ASSERT_TRUE(script.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
+      << script.stuckAt();
+  EXPECT_FALSE(promptShown());
+  EXPECT_FALSE(PasswordPrompt::purpose.protectedTab);
+  EXPECT_EQ(app.passwordTries().wrongInARow(), 0);
+}
+
+// Guessing in the prompt: from the sixth wrong text in a row each is judged
+// only after a wait, which the prompt shows; Cancel works meanwhile, and the
+// wait holds for the next prompt too.
+TEST_F(PasswordWindowsTest, WrongPasswordsAfterTheFifthWaitWhileCancelStillWorks) {
+  lockertest::ManualClock clock(app.passwordTries());
+  // A clear-text password of an old record: checked without hashing.
+  app.settings().edit([](locker::LockerSettings& s) { s.password = kPassword; });
+  mainWin();
+  auto typeAndPause = [&clock](const QString& typed) {
+    PasswordPrompt& prompt = PasswordPrompt::instance();
+    prompt.passwordField->SetText(typed);
+    clock.advance(PasswordPrompt::kTypingPause);
     prompt.enterStateTimer_Action();
-    EXPECT_TRUE(prompt.PBEnter->Enabled());
-    EXPECT_TRUE(prompt.PBEnter->Default());
-    platform::testing::clickLikeUser(*prompt.PBEnter);
-    EXPECT_TRUE(promptShown()) << "a wrong password is refused";
-    prompt.passwordField->SetText("");
-    prompt.enterStateTimer_Action();
-    EXPECT_FALSE(prompt.PBEnter->Enabled());
+  };
+  PasswordPrompt::purpose.protectedTab = true;
+  Script guessing;
+  guessing.then("the prompt", promptShown, [&] {
+    PasswordPrompt& prompt = PasswordPrompt::instance();
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_TRUE(prompt.waitText->Text().isEmpty()) << "before wrong try " << i;
+      typeAndPause(QStringLiteral("guess%1").arg(i));
+      EXPECT_FALSE(prompt.PBEnter->Enabled());
+    }
+    EXPECT_EQ(prompt.waitText->Text(), "Too many wrong passwords: try again in 1 second.");
+    EXPECT_EQ(app.passwordTries().wrongInARow(), 5);
+    typeAndPause("guess6");
+    EXPECT_EQ(app.passwordTries().wrongInARow(), 5) << "not judged during the wait";
     platform::testing::clickLikeUser(*prompt.PBCancel);
   });
-  ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
-  EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
+  ASSERT_TRUE(guessing.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
+      << guessing.stuckAt();
+  EXPECT_FALSE(promptShown()) << "Cancel works during the wait";
+
+  PasswordPrompt::purpose.protectedTab = true;
+  Script again;
+  again.then("the prompt again", promptShown, [&] {
+    PasswordPrompt& prompt = PasswordPrompt::instance();
+    typeAndPause(kPassword);
+    EXPECT_FALSE(prompt.PBEnter->Enabled()) << "the wait holds for every prompt";
+    EXPECT_EQ(prompt.waitText->Text(), "Too many wrong passwords: try again in 1 second.");
+    clock.advance(std::chrono::seconds(1));
+    prompt.enterStateTimer_Action();
+    EXPECT_TRUE(prompt.PBEnter->Enabled());
+    EXPECT_TRUE(prompt.waitText->Text().isEmpty());
+    platform::testing::clickLikeUser(*prompt.PBEnter);
+  });
+  ASSERT_TRUE(again.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
+      << again.stuckAt();
+  EXPECT_EQ(app.passwordTries().wrongInARow(), 0) << "the right password clears the count";
 }
 
 TEST_F(PasswordWindowsTest, WithNoPasswordTheEmptyTextIsTheOneThatMatches) {
@@ -65,7 +139,7 @@ TEST_F(PasswordWindowsTest, WithNoPasswordTheEmptyTextIsTheOneThatMatches) {
   script.then("the prompt", promptShown, [] {
     PasswordPrompt& prompt = PasswordPrompt::instance();
     prompt.enterStateTimer_Action();
-    EXPECT_TRUE(prompt.PBEnter->Enabled());
+    EXPECT_TRUE(prompt.PBEnter->Enabled()) << "at once: the empty text costs no try";
     platform::testing::clickLikeUser(*prompt.PBEnter);
   });
   ASSERT_TRUE(script.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))

@@ -1,5 +1,6 @@
 #include "MailServer.h"
 #include "SettingsFixture.h"
+#include "tests/locker/support/PromptInput.h"
 #include "tests/locker/support/Steps.h"
 
 #include "locker/settings/ClosingMail.h"
@@ -165,10 +166,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
         .then(
             "the quit prompt", [] { return locker::PasswordPrompt::exists(); },
             [&] {
-              locker::PasswordPrompt& prompt = locker::PasswordPrompt::instance();
-              prompt.passwordField->SetText(QString::fromUtf8(lockertest::kPassword));
-              prompt.enterStateTimer_Action();  // what the prompt's timer does as one types
-              platform::testing::clickLikeUser(*prompt.PBEnter);
+              lockertest::enterInPrompt(QString::fromUtf8(lockertest::kPassword));
               if (locker::PasswordPrompt::exists())
                 promptText = locker::PasswordPrompt::instance().purposeText->Text();
               trayTip = app.statusMenu.icon->trayIcon()->toolTip();

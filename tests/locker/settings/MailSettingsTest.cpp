@@ -6,6 +6,9 @@
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 namespace {
 
 using locker::App;
@@ -61,6 +64,27 @@ TEST_F(MailSettingsTest, ThePortTakesDigitsOnlyAndEmptyMeansZero) {
   EXPECT_EQ(app.settings().value().smtpPort, 587);
   win.PortFld->SetText("");
   EXPECT_EQ(app.settings().value().smtpPort, 0);
+}
+
+// The port edits as any text field: clicked into, End, two BackSpaces and a
+// new number give that number, and that port is the one kept.
+TEST_F(MailSettingsTest, ThePortIsEditedWithTheUsualKeys) {
+  locker::MainWin& win = mainWin();
+  lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
+  auto* line = win.PortFld->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  win.PortFld->SetText("25");  // the port of a fresh record
+  QTest::mouseClick(line, Qt::LeftButton);
+  QTest::keyClick(line, Qt::Key_End);
+  QTest::keyClick(line, Qt::Key_Backspace);
+  QTest::keyClick(line, Qt::Key_Backspace);
+  QTest::keyClicks(line, "2526");
+  EXPECT_EQ(win.PortFld->Text(), "2526");
+  EXPECT_EQ(app.settings().value().smtpPort, 2526);
+  QTest::keyClicks(line, "x9");
+  EXPECT_EQ(win.PortFld->Text(), "25269") << "digits only, five at most";
+  QTest::keyClick(line, Qt::Key_9);
+  EXPECT_EQ(app.settings().value().smtpPort, 25269);
 }
 
 // A TAB or line break would shift the settings record or add a mail header:

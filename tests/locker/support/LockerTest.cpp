@@ -27,6 +27,7 @@ void LockerTest::TearDown() {
 void LockerTest::resetApp() {
   app.settings().edit([&](locker::LockerSettings& s) { s.password.clear(); });
   resetSettings(app);
+  app.passwordTries() = locker::PasswordTries{};
   if (app.mailer) {
     app.mailer->closingMailEnded = false;
     app.mailer->waitingAlerts = 0;

@@ -7,6 +7,7 @@
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/TabPanel.h"
+#include "tests/locker/support/PromptInput.h"
 #include "tests/locker/support/Steps.h"
 #include "tests/locker/support/TestPassword.h"
 
@@ -27,12 +28,8 @@ void openTabAsUser(locker::MainWin& win, int tab) {
   win.SetVisible(true);
   Steps steps(kPatienceMs, [] { ADD_FAILURE() << "no password prompt for the tab"; });
   if (tab != locker::MainWin::kAboutTab) {
-    steps.then("the password prompt", promptShown, [] {
-      locker::PasswordPrompt& prompt = locker::PasswordPrompt::instance();
-      prompt.passwordField->SetText(QString::fromLatin1(kPassword));
-      prompt.enterStateTimer_Action();
-      platform::testing::clickLikeUser(*prompt.PBEnter);
-    });
+    steps.then("the password prompt", promptShown,
+               [] { enterInPrompt(QString::fromLatin1(kPassword)); });
     steps.start();
   }
   win.tabs->SetValue(tab);

@@ -196,15 +196,10 @@ const BadFileCase kBadFiles[] = {
        test_support::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
        truncateTo(path, 30);
      }},
-    {"cut-samples.wav",
-     [](const ScratchFolder&, const auto& path) {
-       test_support::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
-       truncateTo(path, 44 + 44100 * 2);
-     }},
-    {"cut-samples.aiff",
+    {"cut-in-header.aiff",
      [](const ScratchFolder&, const auto& path) {
        test_support::writeSound(path, {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 44100, 2, 1.0});
-       truncateTo(path, 44100 * 2);
+       truncateTo(path, 40);
      }},
     {"no-frame-0.wav", wavHolding<0>},
     {"no-frame-1.wav", wavHolding<1>},

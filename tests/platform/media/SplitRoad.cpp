@@ -9,7 +9,7 @@
 namespace media_test {
 
 int cutPart(platform::EditableMovie& source, const std::filesystem::path& tempMovie, double start,
-            double length, const std::filesystem::path& part, PartType type) {
+            double length, const std::filesystem::path& part, PartType type, PartShape shape) {
   const auto exportFile = platform::EditableMovie::createMovie(tempMovie);
   if (!exportFile) return 1;
   platform::MovieTrack* track = exportFile->NewSoundTrack();
@@ -23,7 +23,8 @@ int cutPart(platform::EditableMovie& source, const std::filesystem::path& tempMo
   const bool opened =
       type == PartType::Aiff ? exporter.OpenAIFFExporter() : exporter.OpenExporter("WAVE", "soun");
   if (!opened) return exporter.Lasterror();
-  exporter.SetSoundFormat(16, 0xAC440000, platform::fourCC("NONE"), 2);
+  exporter.SetSoundFormat(16, static_cast<std::uint32_t>(shape.sampleRate) << 16,
+                          platform::fourCC("NONE"), shape.channels);
   exporter.SetEnableHighResolutionAudio(true);
   if (exporter.Lasterror() != 0) return exporter.Lasterror();
   exporter.ConvertMovieToFile(*movie, part, type == PartType::Aiff ? "AIFF" : "WAVE", "TVOD", 0);
@@ -32,7 +33,8 @@ int cutPart(platform::EditableMovie& source, const std::filesystem::path& tempMo
 
 std::vector<std::filesystem::path> timeSplit(const std::filesystem::path& source, double partLength,
                                              PartType type, const std::filesystem::path& outFolder,
-                                             const std::filesystem::path& tempFolder) {
+                                             const std::filesystem::path& tempFolder,
+                                             PartShape shape) {
   std::vector<std::filesystem::path> parts;
   const auto movie = platform::EditableMovie::openEditable(source);
   if (!movie) return parts;
@@ -45,7 +47,7 @@ std::vector<std::filesystem::path> timeSplit(const std::filesystem::path& source
     const auto part =
         outFolder / ("Lecture_" + std::string(k < 10 ? "0" : "") + std::to_string(k) + extension);
     const auto temp = tempFolder / ("Temp Lecture_" + std::to_string(k));
-    if (cutPart(*movie, temp, partLength * j, length, part, type) != 0) return {};
+    if (cutPart(*movie, temp, partLength * j, length, part, type, shape) != 0) return {};
     std::filesystem::remove(temp);
     parts.push_back(part);
   }

@@ -110,6 +110,36 @@ TEST_F(UnitRows, EditFieldTakesAtMostItsLimitAndOnlyWhatItsMaskAllows) {
   EXPECT_EQ(win.LengthField.Text(), "25987");
 }
 
+// A masked field edits as any text field does: End, BackSpace, Delete and a
+// selection typed over act on the text alone, with no placeholders in it.
+TEST_F(UnitRows, MaskedFieldEditsAsAnyTextField) {
+  auto* line = win.LengthField.findChild<QLineEdit*>();
+  win.LengthField.SetText("25");
+  win.LengthField.SetMask("#####");
+  auto type = [line](const QString& keys) {
+    for (const QChar c : keys) pressKey(line, Qt::Key_X, QString(c));
+  };
+  pressKey(line, Qt::Key_End);
+  pressKey(line, Qt::Key_Backspace);
+  pressKey(line, Qt::Key_Backspace);
+  type("2526");
+  EXPECT_EQ(win.LengthField.Text(), "2526");
+  pressKey(line, Qt::Key_Home);
+  pressKey(line, Qt::Key_Delete);
+  EXPECT_EQ(win.LengthField.Text(), "526");
+  line->selectAll();
+  type("x");
+  EXPECT_EQ(win.LengthField.Text(), "526") << "a letter does not fit";
+  line->selectAll();
+  type("8080801");
+  EXPECT_EQ(win.LengthField.Text(), "80808") << "the mask has room for five";
+
+  win.LengthField.SetMask(R"(\\>??-#)");  // a literal backslash, then upper-case letters
+  win.LengthField.SetText({});
+  type(R"(\ab-7)");
+  EXPECT_EQ(win.LengthField.Text(), R"(\AB-7)");
+}
+
 TEST_F(UnitRows, PopupMenuAddsRowsWithoutSelectingAndReportsEveryIndexChange) {
   win.UnitMenu.AddRows({"30 Seconds", "1 Minute", "2 Minutes"});
   EXPECT_EQ(win.UnitMenu.ListIndex(), -1);

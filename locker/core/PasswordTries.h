@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace locker {
+
+// Wrong passwords in a row, counted alike on the block screen and in every
+// password prompt (one password, so one guesser's tries), and the wait they
+// earn: the first five cost nothing, then each further try waits twice as
+// long as the one before, from one second up to thirty. The right password
+// clears both.
+class PasswordTries {
+ public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+  using Clock = std::function<TimePoint()>;
+
+  static constexpr int kFreeTries = 5;
+  static constexpr std::chrono::seconds kFirstWait{1};
+  static constexpr std::chrono::seconds kLongestWait{30};
+
+  // The clock the waits run on; tests set one they move by hand.
+  void setClock(Clock clock) { clock_ = std::move(clock); }
+  TimePoint now() const { return clock_(); }
+
+  // How long the next try must still wait; zero when it may go ahead.
+  std::chrono::milliseconds waitLeft() const;
+
+  void recordWrong();
+  void recordRight();
+  int wrongInARow() const { return wrongInARow_; }
+
+ private:
+  Clock clock_ = [] { return std::chrono::steady_clock::now(); };
+  int wrongInARow_ = 0;
+  TimePoint nextTry_{};
+};
+
+}  // namespace locker

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/media/SoundReader.h"
+#include "platform/media/UniqueFd.h"
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+namespace platform {
+
+// The compressed samples of a WAV or AIFF/AIFC file (mu-law, A-law, IMA and
+// Microsoft ADPCM, QuickTime IMA4, GSM 6.10, ...) decoded by FFmpeg with
+// exact frames: the codec's blocks are read straight from the sample chunk,
+// so a frame count is whole blocks times the frames of a block, and a seek
+// lands on any frame. Where a codec starts every block afresh, a seek decodes
+// from the start of the block that holds the frame and drops what lies before
+// it; where the decoder carries state from block to block, it goes on from
+// where it is (a short way back is kept decoded) or starts again at the
+// beginning, so every frame is what one decode of the whole file gives. Such a
+// decoder is kept when its reader closes, for the next reader of the same
+// unchanged file: the parts of a split then decode their source once.
+class DecodedSoundReader final : public SoundReader {
+ public:
+  // nullptr when the file is not a WAV or AIFF/AIFC with compressed samples
+  // of a codec FFmpeg decodes in blocks of a fixed size and length.
+  static std::unique_ptr<DecodedSoundReader> open(const std::filesystem::path& path);
+  ~DecodedSoundReader() override;
+  DecodedSoundReader(const DecodedSoundReader&) = delete;
+  DecodedSoundReader& operator=(const DecodedSoundReader&) = delete;
+
+  const SoundFormat& format() const override { return format_; }
+  std::int64_t frames() const override { return frames_; }
+  bool frameAccurate() const override { return true; }
+  bool seek(std::int64_t frame) override;
+  std::int64_t readFloat(float* samples, std::int64_t frames) override;
+  std::int64_t readShort(std::int16_t*, std::int64_t) override { return -1; }
+
+  // Which file a kept decoder belongs to: the same one, unchanged.
+  struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::timespec modified{};
+    bool operator==(const FileIdentity& other) const;
+  };
+  // A decoder and what it decoded last.
+  struct Decoding;
+
+ private:
+  DecodedSoundReader() = default;
+  bool restartAt(std::int64_t block);
+  // Decodes the next packet of blocks onto the end of the window.
+  bool decodeNext();
+  // Brings the frame into the decoded window; false past the end or on a failure.
+  bool reach(std::int64_t frame);
+  std::int64_t windowFrames() const;
+
+  UniqueFd fd_;
+  FileIdentity identity_;
+  AVCodecParameters* parameters_ = nullptr;
+  SoundFormat format_;
+  std::int64_t frames_ = 0;
+  std::uint64_t dataOffset_ = 0;
+  std::int64_t blockBytes_ = 0;
+  std::int64_t blockFrames_ = 0;
+  std::int64_t blocks_ = 0;
+  std::int64_t packetBlocks_ = 1;
+  bool standAlone_ = false;  // every block decodes alone
+  std::int64_t position_ = 0;
+  std::unique_ptr<Decoding> decoding_;
+  std::vector<unsigned char> packetBytes_;
+  bool failed_ = false;
+};
+
+}  // namespace platform

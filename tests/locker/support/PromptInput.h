@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace lockertest {
+
+// Types into the open password prompt and presses Return, as the user does:
+// the prompt judges the text at once and goes on as Enter when it matches.
+void enterInPrompt(const QString& typed);
+
+}  // namespace lockertest

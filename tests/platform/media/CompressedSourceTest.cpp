@@ -1,0 +1,225 @@
+// WAV and AIFF-C sources whose samples are compressed open with exact frames
+// and split into parts that join into one whole decode of the source.
+#include "platform/media/EditableMovie.h"
+#include "platform/media/Movie.h"
+#include "platform/media/TrackSampleReader.h"
+
+#include "SplitRoad.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SoundFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using media_test::PartShape;
+using media_test::PartType;
+using test_support::ScratchFolder;
+
+struct CodecCase {
+  const char* codec;  // FFmpeg's encoder
+  const char* file;   // its extension picks the container
+  int sampleRate;
+  int channels;
+};
+
+// 2.5 seconds of two tones under noise: every sample differs from its
+// neighbours, so a part shifted by a frame cannot match.
+void encode(const CodecCase& c, const std::filesystem::path& path) {
+  const std::string rate = std::to_string(c.sampleRate);
+  const std::vector<std::string> argv = {
+      "ffmpeg",
+      "-nostdin",
+      "-loglevel",
+      "error",
+      "-f",
+      "lavfi",
+      "-i",
+      "aevalsrc=0.5*sin(2*PI*440*t)+0.2*random(0)|0.4*sin(2*PI*660*t)+0.2*random(1):s=" + rate +
+          ":d=2.5",
+      "-ac",
+      std::to_string(c.channels),
+      "-c:a",
+      c.codec,
+      path.string()};
+  ASSERT_EQ(test_support::runProgram(argv), 0) << c.codec;
+}
+
+// What FFmpeg itself decodes from the file, as interleaved 16-bit samples.
+std::vector<std::int16_t> ffmpegDecode(const std::filesystem::path& path) {
+  const std::filesystem::path raw = path.string() + ".raw";
+  EXPECT_EQ(
+      test_support::runProgram({"ffmpeg", "-nostdin", "-loglevel", "error", "-i", path.string(),
+                                "-f", "s16le", "-c:a", "pcm_s16le", raw.string()}),
+      0);
+  const std::string bytes = test_support::readBytes(raw);
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  return samples;
+}
+
+// The parts' samples one after another.
+std::vector<std::int16_t> joined(const std::vector<std::filesystem::path>& parts) {
+  std::vector<std::int16_t> all;
+  for (const auto& part : parts) {
+    const auto data = test_support::readSound(part);
+    all.insert(all.end(), data.samples.begin(), data.samples.end());
+  }
+  return all;
+}
+
+std::int64_t framesOf(const std::filesystem::path& part) {
+  return test_support::readSound(part).frames();
+}
+
+class CompressedSource : public testing::TestWithParam<CodecCase> {};
+
+TEST_P(CompressedSource, SplitsIntoPartsThatJoinIntoOneWholeDecode) {
+  const CodecCase& c = GetParam();
+  ScratchFolder folder;
+  const auto source = folder / c.file;
+  encode(c, source);
+  const std::vector<std::int16_t> decoded = ffmpegDecode(source);
+  const auto decodedFrames = static_cast<std::int64_t>(decoded.size()) / c.channels;
+  ASSERT_GE(decodedFrames, c.sampleRate * 5 / 2);
+
+  const auto movie = platform::EditableMovie::openEditable(source);
+  ASSERT_NE(movie, nullptr);
+  const platform::MovieTrack* track = movie->SoundTrack(1);
+  ASSERT_NE(track, nullptr);
+  EXPECT_TRUE(track->frameAccurate());
+  EXPECT_EQ(track->SampleRate(), c.sampleRate);
+  EXPECT_EQ(track->Channels(), c.channels);
+  EXPECT_EQ(track->Frames(), decodedFrames);
+
+  // Parts of one second at the source's own shape: every frame as decoded.
+  std::filesystem::create_directories(folder / "own");
+  const auto own = media_test::timeSplit(source, 1.0, PartType::Wav, folder / "own", folder.path(),
+                                         PartShape{c.sampleRate, c.channels});
+  ASSERT_EQ(own.size(), 3u);
+  EXPECT_EQ(framesOf(own[0]), c.sampleRate);
+  EXPECT_EQ(framesOf(own[1]), c.sampleRate);
+  EXPECT_EQ(framesOf(own[2]), decodedFrames - 2 * c.sampleRate);
+  EXPECT_TRUE(joined(own) == decoded);
+
+  // The cutter's 44.1 kHz stereo parts join into the whole source converted at once.
+  std::filesystem::create_directories(folder / "cd");
+  const auto cd = media_test::timeSplit(source, 1.0, PartType::Aiff, folder / "cd", folder.path());
+  ASSERT_EQ(cd.size(), 3u);
+  EXPECT_EQ(framesOf(cd[0]), 44100);
+  EXPECT_EQ(framesOf(cd[1]), 44100);
+  ASSERT_EQ(media_test::cutPart(*movie, folder / "whole.qel", 0, movie->Duration(),
+                                folder / "whole.aiff", PartType::Aiff),
+            0);
+  EXPECT_EQ(framesOf(folder / "whole.aiff"), 88200 + framesOf(cd[2]));
+  EXPECT_TRUE(joined(cd) == test_support::readSound(folder / "whole.aiff").samples);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, CompressedSource,
+                         testing::Values(CodecCase{"pcm_mulaw", "mulaw8k.wav", 8000, 1},
+                                         CodecCase{"pcm_mulaw", "mulaw44k.wav", 44100, 2},
+                                         CodecCase{"pcm_alaw", "alaw8k.wav", 8000, 1},
+                                         CodecCase{"pcm_alaw", "alaw44k.wav", 44100, 2},
+                                         CodecCase{"adpcm_ima_wav", "ima8k.wav", 8000, 1},
+                                         CodecCase{"adpcm_ima_wav", "ima44k.wav", 44100, 2},
+                                         CodecCase{"adpcm_ms", "msadpcm8k.wav", 8000, 1},
+                                         CodecCase{"adpcm_ms", "msadpcm44k.wav", 44100, 2},
+                                         CodecCase{"libgsm_ms", "gsm8k.wav", 8000, 1},
+                                         CodecCase{"pcm_mulaw", "mulaw8k.aifc", 8000, 1},
+                                         CodecCase{"pcm_mulaw", "mulaw44k.aifc", 44100, 2},
+                                         CodecCase{"pcm_alaw", "alaw8k.aifc", 8000, 1},
+                                         CodecCase{"pcm_alaw", "alaw44k.aifc", 44100, 2},
+                                         CodecCase{"adpcm_ima_qt", "ima4_8k.aifc", 8000, 1},
+                                         CodecCase{"adpcm_ima_qt", "ima4_44k.aifc", 44100, 2}),
+                         [](const auto& info) {
+                           std::string name = info.param.file;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+// The player and the silence finder read any stretch, forwards and back: a
+// codec whose blocks decode alone and one whose decoder carries its state
+// from block to block.
+TEST(CompressedSourceReading, AnyStretchIsWhatTheWholeDecodeHoldsThere) {
+  for (const CodecCase& c : {CodecCase{"adpcm_ima_wav", "ima.wav", 44100, 2},
+                             CodecCase{"adpcm_ima_qt", "ima4.aifc", 44100, 2},
+                             CodecCase{"libgsm_ms", "gsm.wav", 8000, 1}}) {
+    SCOPED_TRACE(c.file);
+    ScratchFolder folder;
+    const auto source = folder / c.file;
+    encode(c, source);
+    const std::vector<std::int16_t> decoded = ffmpegDecode(source);
+    const std::shared_ptr<const platform::Movie> movie =
+        platform::EditableMovie::openEditable(source);
+    ASSERT_NE(movie, nullptr);
+    auto reader = platform::TrackSampleReader::open(movie, 1);
+    ASSERT_NE(reader, nullptr);
+    for (const double at : {1.3, 0.2, 2.1, 0.0}) {
+      const auto first = static_cast<std::int64_t>(at * c.sampleRate);
+      const std::int64_t count = c.sampleRate / 4;
+      std::vector<float> samples;
+      ASSERT_TRUE(reader->read(first, count, samples)) << at;
+      std::size_t wrong = 0;
+      for (std::size_t i = 0; i < samples.size(); ++i)
+        wrong += std::lround(samples[i] * 32768.0f) !=
+                 decoded[static_cast<std::size_t>(first * c.channels) + i];
+      EXPECT_EQ(wrong, 0u) << at;
+    }
+  }
+}
+
+// A decoder kept from an earlier reader of the file serves only the same,
+// unchanged file: rewritten in place with other sound of the same size, the
+// file reads as what it now holds.
+TEST(CompressedSourceReading, RewrittenFileIsNotReadWithTheDecoderOfItsOldSound) {
+  ScratchFolder folder;
+  const auto source = folder / "ima4.aifc";
+  const auto readMiddle = [&source] {
+    const std::shared_ptr<const platform::Movie> movie =
+        platform::EditableMovie::openEditable(source);
+    auto reader = movie ? platform::TrackSampleReader::open(movie, 1) : nullptr;
+    std::vector<float> samples;
+    if (!reader || !reader->read(44100, 1000, samples)) samples.clear();
+    return samples;
+  };
+  encode({"adpcm_ima_qt", "ima4.aifc", 44100, 2}, source);
+  const auto before = std::filesystem::file_size(source);
+  ASSERT_FALSE(readMiddle().empty());
+
+  ASSERT_EQ(test_support::runProgram({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f",
+                                      "lavfi", "-i", "sine=frequency=1000:sample_rate=44100:d=2.5",
+                                      "-ac", "2", "-c:a", "adpcm_ima_qt", source.string()}),
+            0);
+  ASSERT_EQ(std::filesystem::file_size(source), before);
+  const std::vector<std::int16_t> decoded = ffmpegDecode(source);
+  const std::vector<float> after = readMiddle();
+  ASSERT_EQ(after.size(), 2000u);
+  for (std::size_t i = 0; i < after.size(); ++i)
+    ASSERT_EQ(std::lround(after[i] * 32768.0f), decoded[44100 * 2 + i]) << i;
+}
+
+// A WAV whose format tag names no codec FFmpeg has is refused, as before.
+TEST(CompressedSourceReading, CodecWithoutDecoderIsRefused) {
+  ScratchFolder folder;
+  const auto le = [](std::uint32_t v, int size) {
+    std::string out;
+    for (int i = 0; i < size; ++i) out += static_cast<char>(v >> (8 * i));
+    return out;
+  };
+  const std::string samples(8000, '\x5a');
+  test_support::writeBytes(folder / "unknown.wav", "RIFF" + le(36 + 8000, 4) + "WAVEfmt " +
+                                                       le(16, 4) + le(0x2222, 2) + le(1, 2) +
+                                                       le(8000, 4) + le(8000, 4) + le(1, 2) +
+                                                       le(8, 2) + "data" + le(8000, 4) + samples);
+  EXPECT_EQ(platform::EditableMovie::openEditable(folder / "unknown.wav"), nullptr);
+  EXPECT_EQ(platform::Movie::open(folder / "unknown.wav"), nullptr);
+}
+
+}  // namespace
