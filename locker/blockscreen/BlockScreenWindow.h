@@ -49,7 +49,8 @@ class BlockScreenWindow : public platform::Window {
   platform::StaticText* message = nullptr;
   platform::StaticText* waitText = nullptr;  // the wait after too many wrong passwords
   platform::Canvas* icon = nullptr;
-  platform::Timer keepInFront;  // 10 ms: in front, holding the keyboard, focus in the field
+  // Every kKeepInFrontPeriod: in front, holding the keyboard, focus in the field.
+  platform::Timer keepInFront;
 
   // The launch the block is for, when a launch raised it: the password lets
   // this very process through and Cancel ends it, never an older copy of the
@@ -87,9 +88,6 @@ class BlockScreenWindow : public platform::Window {
   // done, else an errno value. A test replaces it to make kills fail.
   std::function<int(const platform::ProcessInfo&)> killProcess =
       [](const platform::ProcessInfo& process) { return process.KillProcess(); };
-
-  // How many scans a refusal makes while kills keep failing.
-  static constexpr int kCancelAttempts = 3;
 
  private:
   void Layout();

@@ -1,6 +1,7 @@
 #include "GuardFixture.h"
 #include "UserInput.h"
 
+#include "locker/blockscreen/BlockScreenTexts.h"
 #include "locker/launch/LaunchListener.h"
 
 #include "platform/system/X11Windows.h"
@@ -359,7 +360,7 @@ TEST_F(LockedLaunchTest, KillThatKeepsFailingIsReported) {
     return EPERM;
   };
   cancel();
-  EXPECT_EQ(kills, locker::BlockScreenWindow::kCancelAttempts);
+  EXPECT_EQ(kills, locker::kCancelAttempts);
   EXPECT_EQ(dialogs.texts(),
             QStringList{"Vorsel could not end Locked Tool; it may still be running."});
   EXPECT_FALSE(state().blockScreenUp());
