@@ -88,7 +88,7 @@ bool App::startClosingMail(std::chrono::milliseconds limit) {
   socket.Address = mail.server;
   if (mail.port.empty()) {
     socket.Port = kDefaultPort;
-    if (MainWin::exists()) MainWin::instance().PortFld->SetText(QString::number(kDefaultPort));
+    if (MainWin::exists()) MainWin::instance().portField->SetText(QString::number(kDefaultPort));
   } else {
     socket.Port = platform::ToInt32(platform::Val(mail.port));
   }

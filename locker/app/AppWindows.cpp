@@ -96,7 +96,7 @@ void App::StatusMenu_Action(int id) {
       statusMenu.showItem->setEnabled(false);
       statusMenu.hideItem->setEnabled(true);
       PasswordPrompt::purpose.quit = true;
-      MainWin::instance().PBQuit->Push();
+      MainWin::instance().quitButton->Push();
       break;
     default:
       break;

@@ -51,7 +51,7 @@ void idleLockBox_Action(MainWin& win) {
 // The text, the timer's period and the bar's length follow the minutes. A
 // time-out that counts starts again from the new length.
 void showMinutes(MainWin& win, int minutes) {
-  win.TimeOutText->SetText(QStringLiteral("%1 mins").arg(minutes));
+  win.timeoutMinutesText->SetText(QStringLiteral("%1 mins").arg(minutes));
   idleTimeout().SetPeriod(minutes * kMillisecondsPerMinute);
   win.timeoutProgress->SetMaximum(minutes * kSecondsPerMinute);
 }

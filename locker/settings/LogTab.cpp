@@ -23,7 +23,7 @@ namespace {
 
 void logListTimer_Action(MainWin& win, EventLog& shown) {
   const LockerProgram& app = LockerProgram::current();
-  platform::ListBox& list = *win.LogList;
+  platform::ListBox& list = *win.logListBox;
   if (app.eventLog().empty()) {
     list.DeleteAllRows();
     shown.clear();
@@ -44,8 +44,8 @@ void logListTimer_Action(MainWin& win, EventLog& shown) {
   }
 }
 
-void PBClearLog_Action(MainWin& win) {
-  win.LogList->DeleteAllRows();
+void clearLogButton_Action(MainWin& win) {
+  win.logListBox->DeleteAllRows();
   LockerProgram::current().eventLog().clear();
 }
 
@@ -56,12 +56,12 @@ void enableLogBox_Action(MainWin& win) {
   const bool logOn = win.enableLogBox->Value();
   app.settings().edit([logOn](LockerSettings& s) { s.logOn = logOn; });
   if (logOn) {
-    win.SendGroup->SetEnabled(true);
+    win.mailGroup->SetEnabled(true);
   } else {
     // No log, nothing to mail: notifications end with it.
-    if (win.sendlogbox->Value()) {
-      win.sendlogbox->SetValue(false);
-      win.SendGroup->SetEnabled(false);
+    if (win.mailOnBox->Value()) {
+      win.mailOnBox->SetValue(false);
+      win.mailGroup->SetEnabled(false);
     }
   }
   app.settingsChanged();
@@ -78,7 +78,7 @@ QString defaultLogName(const platform::Date& when) {
 }
 
 // Failures are silent, as the user asked only for the file.
-void PBSaveLog_Action(MainWin& win) {
+void saveLogButton_Action(MainWin& win) {
   platform::SaveAsDialog dialog;
   dialog.Filter = QString::fromLatin1(FileTypes::pText);
   dialog.SuggestedFileName = defaultLogName(platform::Date());
@@ -98,9 +98,9 @@ void bindLogTab(MainWin& win) {
   // What the list shows, per window: a window built anew starts empty.
   auto shown = std::make_shared<EventLog>();
   win.logListTimer.Action = [&win, shown] { logListTimer_Action(win, *shown); };
-  win.PBClearLog->Action = [&win] { PBClearLog_Action(win); };
+  win.clearLogButton->Action = [&win] { clearLogButton_Action(win); };
   win.enableLogBox->Action = [&win] { enableLogBox_Action(win); };
-  win.PBSaveLog->Action = [&win] { PBSaveLog_Action(win); };
+  win.saveLogButton->Action = [&win] { saveLogButton_Action(win); };
 }
 
 }  // namespace locker

@@ -52,7 +52,7 @@ void protectBox_Action(MainWin& win) {
   const platform::Date now;
   app.settings().markUnsaved();
   if (app.readingSettings) return;
-  platform::ListBox& locked = *win.BlockList;
+  platform::ListBox& locked = *win.lockListBox;
   if (win.protectBox->Value()) {
     for (const char* name : kProtectedNames) {
       if (!listed(locked, name)) locked.AddRow(QString::fromLatin1(name));

@@ -368,15 +368,15 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
 TEST_F(ClosingMailTest, AnEmptyPortFieldSendsToPort25) {
   app.eventLog() = locker::EventLog(kLog);
   MainWin& win = mainWin();
-  win.sendlogbox->SetValue(true);
-  win.quitlogbox->SetValue(true);
-  win.smtpFld->SetText("127.0.0.1");
-  win.ToAddressfld->SetText("me@example.org");
-  win.PortFld->SetText("");
+  win.mailOnBox->SetValue(true);
+  win.mailOnQuitBox->SetValue(true);
+  win.smtpServerField->SetText("127.0.0.1");
+  win.recipientsField->SetText("me@example.org");
+  win.portField->SetText("");
   app.mailClosingLog();
   win.quitMailTimer.SetMode(platform::Timer::kModeOff);  // no quit outside a run
   EXPECT_EQ(app.mailer->Port, 25);
-  EXPECT_EQ(win.PortFld->Text(), "25");
+  EXPECT_EQ(win.portField->Text(), "25");
   EXPECT_EQ(app.settings().value().smtpPort, 25) << "the field's own handler ran";
 }
 

@@ -48,14 +48,14 @@ TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
     });
     locker::MainWin& win = mainWin();
     win.protectBox->SetValue(true);
-    EXPECT_EQ(rowsOf(*win.BlockList), c.afterTick);
+    EXPECT_EQ(rowsOf(*win.lockListBox), c.afterTick);
     EXPECT_TRUE(app.settings().value().protectLocker);
     EXPECT_TRUE(lockertest::storedSettings().protectLocker);
     EXPECT_EQ(QString::fromStdString(lockertest::storedSettings().lockList),
               c.afterTick.join('\t') + '\t');
 
     win.protectBox->SetValue(false);
-    EXPECT_EQ(rowsOf(*win.BlockList), c.afterUntick);
+    EXPECT_EQ(rowsOf(*win.lockListBox), c.afterUntick);
     EXPECT_FALSE(app.settings().value().protectLocker);
     EXPECT_FALSE(lockertest::storedSettings().protectLocker);
     EXPECT_EQ(app.settings().value().lockList, lockertest::storedSettings().lockList);
@@ -90,7 +90,7 @@ TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
   });
   locker::MainWin& win = mainWin();  // filled: the box shows the setting
   EXPECT_TRUE(win.protectBox->Value());
-  EXPECT_EQ(rowsOf(*win.BlockList), QStringList{"Safari"});
+  EXPECT_EQ(rowsOf(*win.lockListBox), QStringList{"Safari"});
   EXPECT_TRUE(app.eventLog().empty());
 
   app.settings().forgetUnsaved();
@@ -99,7 +99,7 @@ TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
   app.readingSettings = false;
   EXPECT_TRUE(app.settings().unsaved()) << "only marked as changed";
   EXPECT_TRUE(app.settings().value().protectLocker);
-  EXPECT_EQ(rowsOf(*win.BlockList), QStringList{"Safari"});
+  EXPECT_EQ(rowsOf(*win.lockListBox), QStringList{"Safari"});
   EXPECT_TRUE(app.eventLog().empty());
 }
 

@@ -129,7 +129,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
         platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel);
       });
   steps.start();
-  platform::testing::clickLikeUser(*win.PBSetPass);
+  platform::testing::clickLikeUser(*win.changePasswordButton);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_EQ(asked, "Please enter your current password to make changes.");
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
@@ -149,7 +149,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAt
         platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBCancel);
       });
   steps.start();
-  platform::testing::clickLikeUser(*win.PBSetPass);
+  platform::testing::clickLikeUser(*win.changePasswordButton);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_FALSE(prompted) << "no current password is asked for";
   EXPECT_FALSE(app.firstRun);
