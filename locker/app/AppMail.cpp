@@ -6,7 +6,7 @@
 #include "locker/mail/LogSMTPSocket.h"
 #include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/ClosingMail.h"
+#include "locker/tabs/ClosingMail.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/EditField.h"

@@ -6,7 +6,7 @@
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/NewPasswordWindow.h"
 #include "locker/mainwindow/PasswordPrompt.h"
-#include "locker/settings/ClosingMail.h"
+#include "locker/tabs/ClosingMail.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"

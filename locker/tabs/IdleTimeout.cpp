@@ -2,7 +2,7 @@
 // that counts the idle seconds.
 #include "locker/launch/IdleTimeout.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/MessageDialog.h"

@@ -3,7 +3,7 @@
 #include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/files/FolderItem.h"
 #include "platform/system/Frontmost.h"

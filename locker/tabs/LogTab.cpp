@@ -2,7 +2,7 @@
 #include "locker/core/FileTypes.h"
 #include "locker/launch/EventLog.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/core/Date.h"
 #include "platform/files/FolderItem.h"

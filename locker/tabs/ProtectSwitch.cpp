@@ -6,7 +6,7 @@
 // launcher's command line), and nothing stops SIGKILL.
 #include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"

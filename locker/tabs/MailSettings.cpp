@@ -5,7 +5,7 @@
 #include "locker/core/FlagScope.h"
 #include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/CheckBox.h"

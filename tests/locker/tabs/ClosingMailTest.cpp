@@ -3,7 +3,7 @@
 #include "tests/locker/support/PromptInput.h"
 #include "tests/locker/support/Steps.h"
 
-#include "locker/settings/ClosingMail.h"
+#include "locker/tabs/ClosingMail.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"

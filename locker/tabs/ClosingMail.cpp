@@ -1,4 +1,4 @@
-#include "locker/settings/ClosingMail.h"
+#include "locker/tabs/ClosingMail.h"
 
 #include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/LockerProgram.h"
