@@ -27,7 +27,7 @@ class LockerProgram;
 // The block screen: full screen on the main screen, above every other window,
 // holding the keyboard and the pointer, until the password is given (unlock)
 // or the launch is refused (refuse). Either always closes it, so it can never
-// keep the user out of the session. BlockScreen::raise brings it up; there is never
+// keep the user out of the session. LockedLaunchScreens::raise brings it up; there is never
 // more than one.
 class BlockScreenWindow : public platform::Window {
  public:

@@ -91,7 +91,7 @@ TEST_F(BlockAheadTest, AwaitedBlockActsOnNoProcessByName) {
     const char* how = withPassword ? "password" : "cancel";
     app.eventLog().clear();
     state().blockedName = apps::kLockedTool;
-    locker::BlockScreen::shared().raiseAhead();
+    locker::LockedLaunchScreens::shared().raiseAhead();
     ASSERT_TRUE(state().blockScreenUp()) << how;
     if (withPassword)
       answer(kPassword);

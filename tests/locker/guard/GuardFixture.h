@@ -5,10 +5,10 @@
 #include "TestApps.h"
 
 #include "locker/app/App.h"
-#include "locker/blockscreen/BlockScreen.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/CoverWindow.h"
 #include "locker/blockscreen/LaunchGuard.h"
+#include "locker/blockscreen/LockedLaunchScreens.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
 #include "platform/testing/DialogResponderScope.h"

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 // quit, whatever the lists and switches say; what is no application is left.
 TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
   state().blockedName = "Locked Tool";
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   ASSERT_TRUE(state().blockScreenUp());
   app.settings().edit([&](locker::LockerSettings& s) {
     s.ignoreList = "Other Tool\t\t";
@@ -218,7 +218,7 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
 TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
   app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
   state().blockedName = "Locked Tool";
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   listener.ApplicationLaunched(ProcessInfo(getpid()));
   EXPECT_TRUE(app.eventLog().empty());
   EXPECT_EQ(state().blockedName, "Locked Tool");
