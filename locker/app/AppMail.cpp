@@ -6,7 +6,7 @@
 #include "locker/mail/LogSMTPSocket.h"
 #include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/ClosingMail.h"
+#include "locker/tabs/ClosingMail.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/EditField.h"
@@ -64,7 +64,7 @@ void App::mailAlert(const std::string& line) {
   } else {
     setLogin(socket, {}, {});
   }
-  if (log.empty() || held.mailRecipients.empty()) return;
+  if (eventLog().empty() || held.mailRecipients.empty()) return;
   socket.AppendMessage(logMail(held.mailRecipients, kAlertSubject, line));
   if (mailNetworkConnected()) {
     socket.SendMail();
@@ -81,14 +81,14 @@ void App::mailClosingLog() {
 }
 
 bool App::startClosingMail(std::chrono::milliseconds limit) {
-  if (!mailer || log.empty()) return false;
+  if (!mailer || eventLog().empty()) return false;
   const ClosingMailSettings mail = closingMailSettings();
   if (!mail.complete()) return false;
   LogSMTPSocket& socket = *mailer;
   socket.Address = mail.server;
   if (mail.port.empty()) {
     socket.Port = kDefaultPort;
-    if (MainWin::exists()) MainWin::instance().PortFld->SetText(QString::number(kDefaultPort));
+    if (MainWin::exists()) MainWin::instance().portField->SetText(QString::number(kDefaultPort));
   } else {
     socket.Port = platform::ToInt32(platform::Val(mail.port));
   }
@@ -97,7 +97,7 @@ bool App::startClosingMail(std::chrono::milliseconds limit) {
   } else {
     setLogin(socket, {}, {});
   }
-  socket.AppendMessage(logMail(mail.recipients, kClosingSubject, log));
+  socket.AppendMessage(logMail(mail.recipients, kClosingSubject, eventLog().text()));
   socket.closingMailPending = true;
   closingMailDeadline_ = std::chrono::steady_clock::now() + limit;
   socket.SendMail();

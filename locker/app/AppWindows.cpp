@@ -6,7 +6,7 @@
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/NewPasswordWindow.h"
 #include "locker/mainwindow/PasswordPrompt.h"
-#include "locker/settings/ClosingMail.h"
+#include "locker/tabs/ClosingMail.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -59,7 +59,8 @@ void App::showFilledMainWindow() {
 }
 
 bool App::CancelClose() {
-  if (!mailer || log.empty() || mailer->closingMailEnded || !closingMailSettings().complete())
+  if (!mailer || eventLog().empty() || mailer->closingMailEnded ||
+      !closingMailSettings().complete())
     return false;
   // A session that ends, or a quit with no window to show it, waits for the
   // mail right here, within its limit; a quit from the window goes on when
@@ -95,7 +96,7 @@ void App::StatusMenu_Action(int id) {
       statusMenu.showItem->setEnabled(false);
       statusMenu.hideItem->setEnabled(true);
       PasswordPrompt::purpose.quit = true;
-      MainWin::instance().PBQuit->Push();
+      MainWin::instance().quitButton->Push();
       break;
     default:
       break;

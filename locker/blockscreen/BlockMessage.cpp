@@ -1,5 +1,6 @@
 #include "locker/blockscreen/BlockMessage.h"
 
+#include "locker/blockscreen/BlockScreenTexts.h"
 #include "platform/ui/StaticText.h"
 
 #include <QFontMetrics>
@@ -23,12 +24,7 @@ bool fits(const platform::StaticText& label, const QString& text) {
 
 }  // namespace
 
-QString blockMessage(const QString& name) {
-  return QStringLiteral(
-             "Sorry, the application you have launched, %1, has been protected.\n\n"
-             "You are required to enter your password to continue.")
-      .arg(name);
-}
+QString blockMessage(const QString& name) { return QString::fromUtf8(kBlockMessage).arg(name); }
 
 void showBlockMessage(platform::StaticText& label, const QString& name) {
   QString text = blockMessage(name);

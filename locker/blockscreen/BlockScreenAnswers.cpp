@@ -1,4 +1,5 @@
 // The block screen's two answers: the password (unlock) and Cancel (refuse).
+#include "locker/blockscreen/BlockScreenTexts.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/IdleRelock.h"
 #include "locker/launch/BlockState.h"
@@ -22,12 +23,6 @@
 
 namespace locker {
 namespace {
-
-// How long a refusal waits for the killed applications to go.
-constexpr auto kEndWait = std::chrono::seconds(1);
-
-const QString kWrongPassword =
-    QStringLiteral("You have entered an incorrect password, please try again or cancel!");
 
 // Starts the keep-in-front timer again when the handler leaves with the block
 // screen still up, however it leaves.
@@ -64,14 +59,14 @@ QString unendedMessage(const std::vector<std::string>& names) {
     if (!list.isEmpty()) list += QStringLiteral(", ");
     list += QString::fromStdString(name);
   }
-  return QStringLiteral("Vorsel could not end %1; it may still be running.").arg(list);
+  return QString::fromUtf8(kUnendedMessage).arg(list);
 }
 
 // Until the processes have ended and the X server has destroyed their
 // windows, or the wait runs out (a process stuck in the kernel).
 void awaitGone(const std::vector<platform::ProcessInfo>& processes,
                const std::vector<std::uint32_t>& windows) {
-  const auto deadline = std::chrono::steady_clock::now() + kEndWait;
+  const auto deadline = std::chrono::steady_clock::now() + kCancelEndWait;
   for (const platform::ProcessInfo& process : processes) process.WaitForEnd(deadline);
   platform::X11Windows::shared().waitUntilDestroyed(windows, deadline);
 }
@@ -124,15 +119,15 @@ void BlockScreenWindow::unlock() {
 void BlockScreenWindow::showWrongPassword() {
   InputGrab::Pause pause(grab_);
   QTimer dialogWatch;
-  dialogWatch.setInterval(10);
+  dialogWatch.setInterval(kDialogWatchPeriod);
   QObject::connect(&dialogWatch, &QTimer::timeout, this,
                    [this] { platform::guarded([this] { stepBelowModalDialog(); }); });
   dialogWatch.start();
   platform::DialogRequest request;
   request.kind = platform::DialogKind::Message;
-  request.text = kWrongPassword;
+  request.text = QString::fromUtf8(kWrongPasswordMessage);
   request.icon = platform::DialogIcon::None;
-  request.buttons = {QStringLiteral("OK")};
+  request.buttons = {QString::fromUtf8(kBlockOkCaption)};
   request.parent = this;
   platform::showDialog(request);
   dialogWatch.stop();

@@ -1,5 +1,6 @@
 #include "locker/blockscreen/BlockScreenWindow.h"
 
+#include "locker/blockscreen/BlockScreenTexts.h"
 #include "locker/blockscreen/CoverWindow.h"
 #include "locker/blockscreen/LockWindowDesign.h"
 #include "locker/blockscreen/PointerMover.h"
@@ -111,16 +112,16 @@ void BlockScreenWindow::createControls() {
   panel = place<platform::GroupBox>(*this, "panel", Rect{0, 0, 300, 300});
 
   passwordField = place<platform::EditField>(*panel, "passwordField", Rect{75, 210, 150, 22});
-  passwordField->SetHelpTag(QStringLiteral("Enter your password here to continue"));
+  passwordField->SetHelpTag(QString::fromUtf8(kBlockPasswordTip));
   passwordField->SetPassword(true);
   passwordField->SetBorder(true);
   passwordField->SetLimitText(kPasswordLimit);
   passwordField->SetTextColor(Qt::black);
   passwordField->LostFocus = [this] { passwordField_LostFocus(); };
 
-  okButton =
-      place<platform::PushButton>(*panel, "okButton", Rect{211, 260, 69, 20}, QStringLiteral("OK"));
-  okButton->SetHelpTag(QStringLiteral("Click to enter password"));
+  okButton = place<platform::PushButton>(*panel, "okButton", Rect{211, 260, 69, 20},
+                                         QString::fromUtf8(kBlockOkCaption));
+  okButton->SetHelpTag(QString::fromUtf8(kBlockOkTip));
   okButton->SetDefault(true);
   okButton->Action = [this] { okButton_Action(); };
   // OK acts only on a typed password.
@@ -129,14 +130,14 @@ void BlockScreenWindow::createControls() {
   passwordField->TextChange = [this] { showTryState(); };
 
   cancelButton = place<platform::PushButton>(*panel, "cancelButton", Rect{20, 260, 69, 20},
-                                             QStringLiteral("Cancel"));
-  cancelButton->SetHelpTag(QStringLiteral("Cancel locking and return"));
+                                             QString::fromUtf8(kBlockCancelCaption));
+  cancelButton->SetHelpTag(QString::fromUtf8(kBlockCancelTip));
   cancelButton->SetCancel(true);
   cancelButton->Action = [this] { cancelButton_Action(); };
   leaveFocusInField(*cancelButton);
 
   // Runs from the window's opening: a prepared window waits unseen until then.
-  keepInFront.SetPeriod(10);
+  keepInFront.SetPeriod(static_cast<int>(kKeepInFrontPeriod.count()));
   keepInFront.Action = [this] { keepInFront_Action(); };
 
   message = place<platform::StaticText>(*panel, "message", Rect{20, 120, 260, 80});

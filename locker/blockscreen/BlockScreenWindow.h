@@ -27,7 +27,7 @@ class LockerProgram;
 // The block screen: full screen on the main screen, above every other window,
 // holding the keyboard and the pointer, until the password is given (unlock)
 // or the launch is refused (refuse). Either always closes it, so it can never
-// keep the user out of the session. BlockScreen::raise brings it up; there is never
+// keep the user out of the session. LockedLaunchScreens::raise brings it up; there is never
 // more than one.
 class BlockScreenWindow : public platform::Window {
  public:
@@ -49,7 +49,8 @@ class BlockScreenWindow : public platform::Window {
   platform::StaticText* message = nullptr;
   platform::StaticText* waitText = nullptr;  // the wait after too many wrong passwords
   platform::Canvas* icon = nullptr;
-  platform::Timer keepInFront;  // 10 ms: in front, holding the keyboard, focus in the field
+  // Every kKeepInFrontPeriod: in front, holding the keyboard, focus in the field.
+  platform::Timer keepInFront;
 
   // The launch the block is for, when a launch raised it: the password lets
   // this very process through and Cancel ends it, never an older copy of the
@@ -87,9 +88,6 @@ class BlockScreenWindow : public platform::Window {
   // done, else an errno value. A test replaces it to make kills fail.
   std::function<int(const platform::ProcessInfo&)> killProcess =
       [](const platform::ProcessInfo& process) { return process.KillProcess(); };
-
-  // How many scans a refusal makes while kills keep failing.
-  static constexpr int kCancelAttempts = 3;
 
  private:
   void Layout();

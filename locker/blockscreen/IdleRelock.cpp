@@ -1,6 +1,6 @@
 #include "locker/blockscreen/IdleRelock.h"
 
-#include "locker/blockscreen/BlockScreen.h"
+#include "locker/blockscreen/LockedLaunchScreens.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/HeldApplications.h"
 #include "locker/launch/IdleTimeout.h"
@@ -33,7 +33,7 @@ void relockIdleApplications() {
                     [&](const std::string& name) { return sameName(process.Name(), name); });
     if (timed) HeldApplications::shared().hold(process);
   }
-  BlockScreen::shared().raise();
+  LockedLaunchScreens::shared().raise();
 }
 
 void stopTimeout(LockerProgram& app) {

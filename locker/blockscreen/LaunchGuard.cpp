@@ -1,8 +1,8 @@
 #include "locker/blockscreen/LaunchGuard.h"
 
-#include "locker/blockscreen/BlockScreen.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/IdleRelock.h"
+#include "locker/blockscreen/LockedLaunchScreens.h"
 #include "locker/launch/IdleTimeout.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/mainwindow/MainWin.h"
@@ -24,15 +24,15 @@ std::unique_ptr<LaunchListener>& listener() {
 
 void connectToBlockScreen(LaunchListener& listener) {
   listener.Block = [&listener](const platform::ProcessInfo& process) {
-    BlockScreen::shared().raise(process);
+    LockedLaunchScreens::shared().raise(process);
     // Launches are turned away from now on: they must be heard at once.
     listener.paceScan();
   };
   listener.BlockAhead = [&listener] {
-    BlockScreen::shared().raiseAhead();
+    LockedLaunchScreens::shared().raiseAhead();
     listener.paceScan();
   };
-  listener.TakeBack = [] { BlockScreen::shared().takeBack(); };
+  listener.TakeBack = [] { LockedLaunchScreens::shared().takeBack(); };
   listener.TimedApplicationsEnded = [] { stopTimeout(LockerProgram::current()); };
 }
 

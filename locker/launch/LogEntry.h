@@ -2,7 +2,9 @@
 
 #include "platform/core/Date.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace locker {
 
@@ -12,6 +14,9 @@ namespace locker {
 // feed, TAB or other control character in them is written as a space: a name
 // can never forge a record of its own.
 struct LogEntry {
+  // The fields in the order a record holds them, by the headings the Log tab shows.
+  static constexpr std::array<std::string_view, 4> kColumns = {"When", "What", "By", "Action"};
+
   platform::Date when;
   std::string what;    // the application or setting concerned
   std::string by;      // the launching application, or "None", "Settings", "Browse", "List"

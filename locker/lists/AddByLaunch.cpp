@@ -15,8 +15,8 @@ namespace {
 // Browse, the finder and lock all stay off while launches build the lists.
 void enableOtherWays(MainWin& win, bool enabled) {
   win.lockAllBox->SetEnabled(enabled);
-  win.PBApplist->SetEnabled(enabled);
-  win.PBBrowse->SetEnabled(enabled);
+  win.finderButton->SetEnabled(enabled);
+  win.browseButton->SetEnabled(enabled);
 }
 
 void byLaunchBox_Action(MainWin& win) {
@@ -48,7 +48,8 @@ void addOffer(MainWin& win, platform::ListBox& target, const char* action) {
   // The refresh disables the buttons while nothing is offered, up to 100 ms late.
   if (offers.ListIndex() < 0 || entry == kNoOffer) return;
   // Another way may have listed the name since it was offered.
-  const bool listed = rowNamed(*win.BlockList, entry) >= 0 || rowNamed(*win.IgnoreList, entry) >= 0;
+  const bool listed =
+      rowNamed(*win.lockListBox, entry) >= 0 || rowNamed(*win.ignoreListBox, entry) >= 0;
   if (!listed) target.AddRow(entry);
   offers.RemoveRow(offers.ListIndex());
   if (offers.ListCount() == 0) offers.AddRow(kNoOffer);
@@ -72,8 +73,8 @@ void bindAddByLaunch(MainWin& win) {
   showModeState(win);
   win.byLaunchBox->Action = [&win] { byLaunchBox_Action(win); };
   win.launchOffers->Change = [&win] { launchOffers_Change(win); };
-  win.PBLock->Action = [&win] { addOffer(win, *win.BlockList, "Locked"); };
-  win.PBIgnore->Action = [&win] { addOffer(win, *win.IgnoreList, "Ignore on"); };
+  win.lockButton->Action = [&win] { addOffer(win, *win.lockListBox, "Locked"); };
+  win.ignoreButton->Action = [&win] { addOffer(win, *win.ignoreListBox, "Ignore on"); };
 }
 
 }  // namespace locker

@@ -107,12 +107,12 @@ platform::Picture ApplicationFinder::GetIcon(const platform::DesktopEntry& file)
 
 namespace {
 
-void PBApplist_Action(MainWin& win) { ApplicationFinder::instance().ShowWithin(win); }
+void finderButton_Action(MainWin& win) { ApplicationFinder::instance().ShowWithin(win); }
 
 }  // namespace
 
 void bindFinder(MainWin& win) {
-  win.PBApplist->Action = [&win] { PBApplist_Action(win); };
+  win.finderButton->Action = [&win] { finderButton_Action(win); };
 }
 
 }  // namespace locker

@@ -29,7 +29,7 @@ void ApplicationFinder::PBClose_Action() {
 bool ApplicationFinder::tickedRowIgnored(const MainWin& main) const {
   for (int row = 0; row < AppList->ListCount(); ++row) {
     if (AppList->CellCheck(row, kLockColumn) &&
-        rowNamed(*main.IgnoreList, AppList->Cell(row, kNameColumn)) >= 0) {
+        rowNamed(*main.ignoreListBox, AppList->Cell(row, kNameColumn)) >= 0) {
       return true;
     }
   }
@@ -39,7 +39,7 @@ bool ApplicationFinder::tickedRowIgnored(const MainWin& main) const {
 // Rows in the finder's order: of two rows with one name the later decides.
 void ApplicationFinder::applyTicks(MainWin& main) {
   const platform::Date now;
-  platform::ListBox& locked = *main.BlockList;
+  platform::ListBox& locked = *main.lockListBox;
   for (int row = 0; row < AppList->ListCount(); ++row) {
     const QString name = AppList->Cell(row, kNameColumn);
     if (AppList->CellCheck(row, kLockColumn)) {

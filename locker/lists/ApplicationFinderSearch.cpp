@@ -72,7 +72,7 @@ void ApplicationFinder::listApplication(const platform::DesktopEntry& file, Main
     AppList->SetCellType(row, kLockColumn, platform::ListBox::CellKind::CheckBox);
   }
   // Protected rows carry the state too, unseen, so the write-back keeps it.
-  if (rowNamed(*main.BlockList, name) >= 0) AppList->SetCellCheck(row, kLockColumn, true);
+  if (rowNamed(*main.lockListBox, name) >= 0) AppList->SetCellCheck(row, kLockColumn, true);
   AppList->SetCell(row, kParentColumn, QFileInfo(path).dir().dirName());
   AppList->SetCell(row, kVolumeColumn, volumeName(path));
   AppList->SetCell(row, kPathColumn, path);

@@ -52,7 +52,7 @@ QString alreadyLockedMessage(bool lock) {
                     "You have already 'Locked' this application so it cannot be ignored.");
 }
 
-void PBBrowse_Action(MainWin& win) {
+void browseButton_Action(MainWin& win) {
   const platform::Date now;
   LockerProgram& app = LockerProgram::current();
   const platform::MessageDialog choice = listChoiceDialog();
@@ -68,14 +68,14 @@ void PBBrowse_Action(MainWin& win) {
   if (chosen == Choice::Alternate) return;
   const bool lock = chosen == Choice::Action;
 
-  if (rowNamed(*win.IgnoreList, entry) >= 0) {
+  if (rowNamed(*win.ignoreListBox, entry) >= 0) {
     platform::MsgBox(alreadyIgnoredMessage(lock));
     return;
   }
-  if (rowNamed(*win.BlockList, entry) >= 0) {
+  if (rowNamed(*win.lockListBox, entry) >= 0) {
     platform::MsgBox(alreadyLockedMessage(lock));
   } else {
-    (lock ? win.BlockList : win.IgnoreList)->AddRow(entry);
+    (lock ? win.lockListBox : win.ignoreListBox)->AddRow(entry);
     logChange(now, entry, "Browse", lock ? "Locked" : "Ignore on");
   }
   win.writeListsBack();
@@ -84,7 +84,7 @@ void PBBrowse_Action(MainWin& win) {
 }  // namespace
 
 void bindBrowse(MainWin& win) {
-  win.PBBrowse->Action = [&win] { PBBrowse_Action(win); };
+  win.browseButton->Action = [&win] { browseButton_Action(win); };
 }
 
 }  // namespace locker

@@ -37,10 +37,10 @@ void bindRemoveButtonEnabling(platform::ListBox& list, platform::PushButton& rem
                    [&list, &remove] { remove.SetEnabled(list.ListIndex() >= 0); });
 }
 
-void PBRemoveLocked_Action(MainWin& win) {
+void removeLockedButton_Action(MainWin& win) {
   const platform::Date now;
   LockerProgram& app = LockerProgram::current();
-  platform::ListBox& list = *win.BlockList;
+  platform::ListBox& list = *win.lockListBox;
   const int row = list.ListIndex();
   if (row >= 0) {
     const QString name = list.Text();
@@ -50,13 +50,13 @@ void PBRemoveLocked_Action(MainWin& win) {
     list.RemoveRow(row);
     win.writeListsBack();
   }
-  win.PBRemoveLocked->SetEnabled(false);
+  win.removeLockedButton->SetEnabled(false);
 }
 
-void PBRemoveIgnored_Action(MainWin& win) {
+void removeIgnoredButton_Action(MainWin& win) {
   const platform::Date now;
   LockerProgram& app = LockerProgram::current();
-  platform::ListBox& list = *win.IgnoreList;
+  platform::ListBox& list = *win.ignoreListBox;
   // Lock-all mode spares the locker through its own entry, which stays while the mode is on.
   if (app.settings().value().lockAll && sameApplication(list.Text(), ownName())) return;
   const int row = list.ListIndex();
@@ -65,16 +65,16 @@ void PBRemoveIgnored_Action(MainWin& win) {
     list.RemoveRow(row);
     win.writeListsBack();
   }
-  win.PBRemoveIgnored->SetEnabled(false);
+  win.removeIgnoredButton->SetEnabled(false);
 }
 
 }  // namespace
 
 void bindListRemoval(MainWin& win) {
-  bindRemoveButtonEnabling(*win.BlockList, *win.PBRemoveLocked);
-  bindRemoveButtonEnabling(*win.IgnoreList, *win.PBRemoveIgnored);
-  win.PBRemoveLocked->Action = [&win] { PBRemoveLocked_Action(win); };
-  win.PBRemoveIgnored->Action = [&win] { PBRemoveIgnored_Action(win); };
+  bindRemoveButtonEnabling(*win.lockListBox, *win.removeLockedButton);
+  bindRemoveButtonEnabling(*win.ignoreListBox, *win.removeIgnoredButton);
+  win.removeLockedButton->Action = [&win] { removeLockedButton_Action(win); };
+  win.removeIgnoredButton->Action = [&win] { removeIgnoredButton_Action(win); };
 }
 
 }  // namespace locker

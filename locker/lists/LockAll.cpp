@@ -28,7 +28,7 @@ platform::MessageDialog cautionDialog() {
 
 // The ways of adding to the lists by launch and through the finder are off in lock-all mode.
 void enableListBuilding(MainWin& win, bool enabled) {
-  win.PBApplist->SetEnabled(enabled);
+  win.finderButton->SetEnabled(enabled);
   win.launchOffers->SetEnabled(enabled);
   win.byLaunchBox->SetEnabled(enabled);
 }
@@ -48,7 +48,7 @@ void removeOwnEntries(platform::ListBox& ignoreList) {
 void lockAllOn(MainWin& win, const platform::Date& when) {
   LockerProgram& app = LockerProgram::current();
   enableListBuilding(win, false);
-  win.IgnoreList->AddRow(ownName());
+  win.ignoreListBox->AddRow(ownName());
   app.settings().edit([](LockerSettings& s) { s.lockAll = true; });
   logChange(when, ownName(), "None", "Lock All On");
   win.writeListsBack();
@@ -59,7 +59,7 @@ void lockAllOff(MainWin& win, const platform::Date& when) {
   enableListBuilding(win, true);
   // Un-ticking ends the mode whether or not the own entry is still there.
   if (!app.settings().value().lockAll) return;
-  removeOwnEntries(*win.IgnoreList);
+  removeOwnEntries(*win.ignoreListBox);
   app.settings().edit([](LockerSettings& s) { s.lockAll = false; });
   logChange(when, ownName(), "None", "Lock All Off");
   win.writeListsBack();

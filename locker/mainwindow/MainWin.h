@@ -54,13 +54,13 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
 
   // ---- Window level ----
   platform::TabPanel* tabs = nullptr;
-  platform::PushButton* PBQuit = nullptr;
+  platform::PushButton* quitButton = nullptr;
   platform::StaticText* timeoutStatusLabel = nullptr;  // "Timeout status:"
   platform::ProgressBar* timeoutProgress = nullptr;
 
   // ---- About tab ----
   platform::GroupBox* versionGroup = nullptr;
-  platform::StaticText* VersionText = nullptr;
+  platform::StaticText* versionText = nullptr;
   platform::StaticText* productNameText = nullptr;  // "Vorsel OSX"
   platform::Canvas* logoCanvas = nullptr;           // the logo
   platform::StaticText* makerNameText = nullptr;    // "Talvenor Limited"
@@ -69,42 +69,42 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
 
   // ---- Protect tab ----
   platform::GroupBox* addGroup = nullptr;
-  platform::PushButton* PBBrowse = nullptr;
-  platform::PushButton* PBApplist = nullptr;
+  platform::PushButton* browseButton = nullptr;
+  platform::PushButton* finderButton = nullptr;
   platform::CheckBox* byLaunchBox = nullptr;  // "Lock/Ignore by launch:"
   platform::PopupMenu* launchOffers = nullptr;
   platform::GroupBox* lockedGroup = nullptr;  // "Locked (n)"
-  platform::ListBox* BlockList = nullptr;
-  platform::PushButton* PBLock = nullptr;
-  platform::PushButton* PBRemoveLocked = nullptr;
+  platform::ListBox* lockListBox = nullptr;
+  platform::PushButton* lockButton = nullptr;
+  platform::PushButton* removeLockedButton = nullptr;
   platform::GroupBox* ignoredGroup = nullptr;  // "Ignored (n)"
-  platform::ListBox* IgnoreList = nullptr;
-  platform::PushButton* PBIgnore = nullptr;
-  platform::PushButton* PBRemoveIgnored = nullptr;
+  platform::ListBox* ignoreListBox = nullptr;
+  platform::PushButton* ignoreButton = nullptr;
+  platform::PushButton* removeIgnoredButton = nullptr;
   platform::CheckBox* lockAllBox = nullptr;  // "Lock all applications"
 
   // ---- Log tab ----
-  platform::ListBox* LogList = nullptr;
+  platform::ListBox* logListBox = nullptr;
   platform::CheckBox* enableLogBox = nullptr;  // "Enable log"
-  platform::PushButton* PBClearLog = nullptr;
-  platform::PushButton* PBSaveLog = nullptr;
-  platform::GroupBox* SendGroup = nullptr;
-  platform::CheckBox* sendlogbox = nullptr;     // "Notify when:"
-  platform::CheckBox* locklogbox = nullptr;     // "Locked"
-  platform::CheckBox* unlocklogbox = nullptr;   // "Unlocked"
-  platform::CheckBox* quitlogbox = nullptr;     // "Quit"
-  platform::StaticText* sendToLabel = nullptr;  // "Send to:"
-  platform::EditField* ToAddressfld = nullptr;
+  platform::PushButton* clearLogButton = nullptr;
+  platform::PushButton* saveLogButton = nullptr;
+  platform::GroupBox* mailGroup = nullptr;
+  platform::CheckBox* mailOnBox = nullptr;        // "Notify when:"
+  platform::CheckBox* mailOnLockBox = nullptr;    // "Locked"
+  platform::CheckBox* mailOnUnlockBox = nullptr;  // "Unlocked"
+  platform::CheckBox* mailOnQuitBox = nullptr;    // "Quit"
+  platform::StaticText* sendToLabel = nullptr;    // "Send to:"
+  platform::EditField* recipientsField = nullptr;
   platform::StaticText* smtpServerLabel = nullptr;  // "SMTP Server:"
-  platform::EditField* smtpFld = nullptr;
+  platform::EditField* smtpServerField = nullptr;
   platform::StaticText* portLabel = nullptr;  // "Port:"
-  platform::EditField* PortFld = nullptr;
+  platform::EditField* portField = nullptr;
   platform::CheckBox* authenticateBox = nullptr;
   platform::StaticText* usernameLabel = nullptr;  // "Username:"
-  platform::EditField* usernameFld = nullptr;
+  platform::EditField* smtpUserField = nullptr;
   platform::StaticText* passwordLabel = nullptr;  // "Password:"
-  platform::EditField* passwordFld = nullptr;
-  platform::PushButton* PBSetLog = nullptr;
+  platform::EditField* smtpPasswordField = nullptr;
+  platform::PushButton* setMailButton = nullptr;
 
   // ---- Settings tab ----
   platform::CheckBox* startAtLoginBox = nullptr;  // "Start Vorsel at login"
@@ -112,9 +112,9 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   platform::CheckBox* protectBox = nullptr;       // "Protect Vorsel"
   platform::CheckBox* disableLocksBox = nullptr;  // "Disable Locks"
   platform::CheckBox* idleLockBox = nullptr;      // "Timeout idle locks"
-  platform::StaticText* TimeOutText = nullptr;
-  platform::Slider* timeoutSlider = nullptr;  // time-out minutes
-  platform::PushButton* PBSetPass = nullptr;  // "Change Password"
+  platform::StaticText* timeoutMinutesText = nullptr;
+  platform::Slider* timeoutSlider = nullptr;             // time-out minutes
+  platform::PushButton* changePasswordButton = nullptr;  // "Change Password"
 
   // ---- Timers (they run only while the window exists) ----
   platform::Timer stateTimer;            // 100 ms: captions, button states, return to About
@@ -148,7 +148,7 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   static void showItemFollowsWindow(bool windowSeen);
 
   // ---- The Protect tab's lists ----
-  // Sets the settings' ignore and lock lists to IgnoreList's and BlockList's
+  // Sets the settings' ignore and lock lists to ignoreListBox's and lockListBox's
   // rows, sorts both lists and saves; the settings stay marked for the quit.
   void writeListsBack();
   // Offers a launched application in launchOffers while "Lock/Ignore by launch"
@@ -164,7 +164,7 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void logoTimer_Action();
   void logoCanvas_Open();
   bool makerWebText_MouseDown(int x, int y);
-  void PBQuit_Action();
+  void quitButton_Action();
   bool FileQuit_Action();  // the window's handler of the menu item "FileQuit"
 
  private:

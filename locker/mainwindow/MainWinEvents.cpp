@@ -21,7 +21,7 @@ void MainWin::bindEvents() {
 
   tabs->Open = [this] { tabs_Open(); };
   tabs->Change = [this] { tabs_Change(); };
-  PBQuit->Action = [this] { PBQuit_Action(); };
+  quitButton->Action = [this] { quitButton_Action(); };
   logoCanvas->Open = [this] { logoCanvas_Open(); };
   makerWebText->MouseDown = [this](int x, int y) { return makerWebText_MouseDown(x, y); };
 
@@ -68,7 +68,7 @@ void MainWin::showItemFollowsWindow(bool windowSeen) {
   app.statusMenu.showItem->setEnabled(!windowSeen);
 }
 
-void MainWin::PBQuit_Action() { LockerProgram::current().quitWithPassword(); }
+void MainWin::quitButton_Action() { LockerProgram::current().quitWithPassword(); }
 
 bool MainWin::FileQuit_Action() {
   LockerProgram::current().quitWithPassword();

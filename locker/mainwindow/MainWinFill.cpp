@@ -47,26 +47,26 @@ void MainWin::fillFromSettings() {
   // Without a status menu the window could not be brought back once closed.
   const bool statusMenu = platform::StatusItem::available();
   if (!statusMenu) SetCloseButton(false);
-  PBSetPass->SetEnabled(true);
+  changePasswordButton->SetEnabled(true);
   startAtLoginBox->SetEnabled(true);
   protectBox->SetEnabled(true);
   idleLockBox->SetEnabled(true);
   hideAtLaunchBox->SetEnabled(statusMenu);
 
-  fillAppList(*BlockList, held.lockList);
-  fillAppList(*IgnoreList, held.ignoreList);
+  fillAppList(*lockListBox, held.lockList);
+  fillAppList(*ignoreListBox, held.ignoreList);
   fillSwitches();
 
-  sendlogbox->SetValue(held.mailOn);
-  locklogbox->SetValue(held.mailOnLock);
-  unlocklogbox->SetValue(held.mailOnUnlock);
-  quitlogbox->SetValue(held.mailOnQuit);
-  smtpFld->SetText(fromStd(held.smtpServer));
-  PortFld->SetText(QString::number(held.smtpPort));
-  ToAddressfld->SetText(fromStd(held.mailRecipients));
+  mailOnBox->SetValue(held.mailOn);
+  mailOnLockBox->SetValue(held.mailOnLock);
+  mailOnUnlockBox->SetValue(held.mailOnUnlock);
+  mailOnQuitBox->SetValue(held.mailOnQuit);
+  smtpServerField->SetText(fromStd(held.smtpServer));
+  portField->SetText(QString::number(held.smtpPort));
+  recipientsField->SetText(fromStd(held.mailRecipients));
   authenticateBox->SetValue(held.smtpLogin);
-  usernameFld->SetText(fromStd(held.smtpUser));
-  passwordFld->SetText(fromStd(held.smtpPassword));
+  smtpUserField->SetText(fromStd(held.smtpUser));
+  smtpPasswordField->SetText(fromStd(held.smtpPassword));
 }
 
 void MainWin::fillSwitches() {
@@ -74,7 +74,7 @@ void MainWin::fillSwitches() {
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
   const LockerSettings& held = app.settings().value();
 
-  VersionText->SetText(QStringLiteral("Version: %1.%2.%3")
+  versionText->SetText(QStringLiteral("Version: %1.%2.%3")
                            .arg(app.MajorVersion())
                            .arg(app.MinorVersion())
                            .arg(app.BugVersion()));
@@ -85,7 +85,7 @@ void MainWin::fillSwitches() {
   protectBox->SetValue(held.protectLocker);
   hideAtLaunchBox->SetValue(held.hideAtLaunch == 1);
   enableLogBox->SetValue(held.logOn);
-  SendGroup->SetEnabled(held.logOn);
+  mailGroup->SetEnabled(held.logOn);
   idleLockBox->SetValue(held.idleTimeoutOn);
   timeoutSlider->SetEnabled(held.idleTimeoutOn);
   // Off, the slider rests at its lowest value.

@@ -1,5 +1,6 @@
 // The main window's layout: the window, then every control in the order that
 // sets the drawing order (a group box lies behind the controls in its frame).
+#include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/WindowActivity.h"
 #include "locker/windowbase/ControlFont.h"
@@ -19,6 +20,10 @@
 #include "platform/ui/TabPanel.h"
 
 #include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
 
 namespace locker {
 namespace {
@@ -108,38 +113,38 @@ void MainWin::createControls() {
 
   addGroup = placeSystemControl<platform::GroupBox>(protect, "addGroup", Rect{30, 46, 360, 80});
   setTimer(stateTimer, platform::Timer::kModeMultiple, 100);
-  PBQuit = button(*this, "PBQuit", Rect{309, 381, 69, 20}, "Quit", "Click to quit Vorsel");
+  quitButton = button(*this, "quitButton", Rect{309, 381, 69, 20}, "Quit", "Click to quit Vorsel");
   lockedGroup = placeSystemControl<platform::GroupBox>(protect, "lockedGroup",
                                                        Rect{27, 132, 170, 170}, "Locked");
-  BlockList =
-      appList(protect, "BlockList", Rect{37, 162, 150, 100}, "The list of locked applications");
-  PBRemoveLocked = button(protect, "PBRemoveLocked", Rect{120, 272, 69, 20}, "Remove",
-                          "Click to remove the locked application in 'Add locks' mode");
-  PBRemoveLocked->SetEnabled(false);
+  lockListBox =
+      appList(protect, "lockListBox", Rect{37, 162, 150, 100}, "The list of locked applications");
+  removeLockedButton = button(protect, "removeLockedButton", Rect{120, 272, 69, 20}, "Remove",
+                              "Click to remove the locked application in 'Add locks' mode");
+  removeLockedButton->SetEnabled(false);
   ignoredGroup = placeSystemControl<platform::GroupBox>(protect, "ignoredGroup",
                                                         Rect{220, 132, 170, 170}, "Ignored");
-  IgnoreList =
-      appList(protect, "IgnoreList", Rect{230, 162, 150, 100}, "The list of ignored applications");
+  ignoreListBox = appList(protect, "ignoreListBox", Rect{230, 162, 150, 100},
+                          "The list of ignored applications");
   startAtLoginBox = checkBox(settings, "startAtLoginBox", Rect{40, 60, 149, 20},
                              "Start Vorsel at login", "Ticked starts Vorsel at login");
-  PBLock = button(protect, "PBLock", Rect{37, 272, 69, 20}, "Add",
-                  "Click to lock the current application in 'Add locks' mode");
-  PBIgnore = button(protect, "PBIgnore", Rect{230, 272, 69, 20}, "Add",
-                    "Click to ignore the current application in 'Add locks' mode");
-  PBRemoveIgnored = button(protect, "PBRemoveIgnored", Rect{313, 272, 69, 20}, "Remove",
-                           "Click to remove the ignored application in 'Add locks' mode");
-  PBRemoveIgnored->SetEnabled(false);
+  lockButton = button(protect, "lockButton", Rect{37, 272, 69, 20}, "Add",
+                      "Click to lock the current application in 'Add locks' mode");
+  ignoreButton = button(protect, "ignoreButton", Rect{230, 272, 69, 20}, "Add",
+                        "Click to ignore the current application in 'Add locks' mode");
+  removeIgnoredButton = button(protect, "removeIgnoredButton", Rect{313, 272, 69, 20}, "Remove",
+                               "Click to remove the ignored application in 'Add locks' mode");
+  removeIgnoredButton->SetEnabled(false);
   disableLocksBox = checkBox(settings, "disableLocksBox", Rect{40, 150, 150, 20}, "Disable Locks",
                              "Ticked disables Vorsel without quitting");
-  PBSetPass = button(settings, "PBSetPass", Rect{40, 300, 120, 20}, "Change Password",
-                     "Click to change the password");
+  changePasswordButton = button(settings, "changePasswordButton", Rect{40, 300, 120, 20},
+                                "Change Password", "Click to change the password");
   versionGroup =
       placeSystemControl<platform::GroupBox>(about, "versionGroup", Rect{60, 60, 300, 90});
 
-  VersionText = placeSystemControl<platform::StaticText>(
-      about, "VersionText", Rect{76, 71, 260, 20}, QStringLiteral("Version: "));
-  setControlFont(*VersionText, 10, QStringLiteral("Times New Roman"));
-  VersionText->SetHelpTag("Current Vorsel version number");
+  versionText = placeSystemControl<platform::StaticText>(
+      about, "versionText", Rect{76, 71, 260, 20}, QStringLiteral("Version: "));
+  setControlFont(*versionText, 10, QStringLiteral("Times New Roman"));
+  versionText->SetHelpTag("Current Vorsel version number");
 
   productNameText = placeSystemControl<platform::StaticText>(
       about, "productNameText", Rect{60, 162, 300, 30}, QStringLiteral("Vorsel OSX"));
@@ -182,20 +187,25 @@ void MainWin::createControls() {
                         "When ticked this locks all applications, except Vorsel and any you have "
                         "added to the ignored list.");
 
-  LogList = placeSystemControl<platform::ListBox>(log, "LogList", Rect{30, 50, 360, 80}, 4);
+  logListBox = placeSystemControl<platform::ListBox>(log, "logListBox", Rect{30, 50, 360, 80},
+                                                     static_cast<int>(LogEntry::kColumns.size()));
   // When holds the date and the time.
-  LogList->SetColumnWidths("135,80,65,*");
-  LogList->SetHasHeading(true);
-  LogList->SetHeadings({"When", "What", "By", "Action"});
-  setControlFont(*LogList, 10);
+  logListBox->SetColumnWidths("135,80,65,*");
+  logListBox->SetHasHeading(true);
+  QStringList headings;
+  for (std::string_view heading : LogEntry::kColumns)
+    headings << QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+  logListBox->SetHeadings(headings);
+  setControlFont(*logListBox, 10);
 
-  PBClearLog = button(log, "PBClearLog", Rect{230, 140, 69, 20}, "Clear", "Click to clear the log");
+  clearLogButton =
+      button(log, "clearLogButton", Rect{230, 140, 69, 20}, "Clear", "Click to clear the log");
   enableLogBox = checkBox(log, "enableLogBox", Rect{37, 140, 94, 20}, "Enable log",
                           "When clicked Vorsel will log events in the current session and allow "
                           "notification");
   setTimer(logListTimer, platform::Timer::kModeMultiple, 100);
-  PBSaveLog = button(log, "PBSaveLog", Rect{309, 140, 69, 20}, "Save",
-                     "Click to save the log to a text file");
+  saveLogButton = button(log, "saveLogButton", Rect{309, 140, 69, 20}, "Save",
+                         "Click to save the log to a text file");
 
   launchOffers =
       placeSystemControl<platform::PopupMenu>(protect, "launchOffers", Rect{200, 95, 180, 20});
@@ -219,12 +229,12 @@ void MainWin::createControls() {
   timeoutSlider->SetEnabled(false);
   timeoutSlider->SetHelpTag("Select the timeout period to a maximum of one hour.");
 
-  TimeOutText = new platform::StaticText(settings, QStringLiteral("TimeOutText"),
-                                         Rect{202, 180, 54, 20}, QStringLiteral("1 mins"));
+  timeoutMinutesText = new platform::StaticText(settings, QStringLiteral("timeoutMinutesText"),
+                                                Rect{202, 180, 54, 20}, QStringLiteral("1 mins"));
 
-  PBApplist = new platform::PushButton(protect, QStringLiteral("PBApplist"), Rect{297, 60, 80, 20},
-                                       QStringLiteral("List"));
-  PBApplist->SetHelpTag("Press to search for applications in all locations. Locks only.");
+  finderButton = new platform::PushButton(protect, QStringLiteral("finderButton"),
+                                          Rect{297, 60, 80, 20}, QStringLiteral("List"));
+  finderButton->SetHelpTag("Press to search for applications in all locations. Locks only.");
 
   timeoutProgress =
       new platform::ProgressBar(*this, QStringLiteral("timeoutProgress"), Rect{128, 352, 250, 20});
@@ -244,12 +254,12 @@ void MainWin::createMailControls() {
       *this, "timeoutStatusLabel", Rect{37, 352, 100, 20}, QStringLiteral("Timeout status:"));
   setControlFont(*timeoutStatusLabel, 10);
 
-  PBBrowse = new platform::PushButton(protect, QStringLiteral("PBBrowse"), Rect{40, 60, 80, 20},
-                                      QStringLiteral("Browse"));
-  PBBrowse->SetHelpTag("Press to browse for any application which can be locked or ignored.");
+  browseButton = new platform::PushButton(protect, QStringLiteral("browseButton"),
+                                          Rect{40, 60, 80, 20}, QStringLiteral("Browse"));
+  browseButton->SetHelpTag("Press to browse for any application which can be locked or ignored.");
 
-  SendGroup = placeSystemControl<platform::GroupBox>(log, "SendGroup", Rect{30, 167, 360, 165});
-  SendGroup->SetEnabled(false);
+  mailGroup = placeSystemControl<platform::GroupBox>(log, "mailGroup", Rect{30, 167, 360, 165});
+  mailGroup->SetEnabled(false);
   sendToLabel = placeSystemControl<platform::StaticText>(log, "sendToLabel", Rect{40, 204, 80, 20},
                                                          QStringLiteral("Send to:"));
   portLabel = placeSystemControl<platform::StaticText>(log, "portLabel", Rect{300, 230, 38, 20},
@@ -258,40 +268,41 @@ void MainWin::createMailControls() {
       log, "smtpServerLabel", Rect{40, 230, 80, 20}, QStringLiteral("SMTP Server:"));
   usernameLabel = placeSystemControl<platform::StaticText>(
       log, "usernameLabel", Rect{40, 275, 80, 20}, QStringLiteral("Username:"));
-  ToAddressfld = editField(log, "ToAddressfld", Rect{140, 203, 240, 22},
-                           "Enter an e-mail address that you want the alerts to be sent to");
-  smtpFld =
-      editField(log, "smtpFld", Rect{140, 230, 150, 22}, "Enter your smtp server address here");
-  PortFld =
-      editField(log, "PortFld", Rect{335, 230, 45, 22}, "Use to change the default mail port");
-  PortFld->SetText(QStringLiteral("25"));
-  PortFld->SetAlignment(platform::TextAlign::Center);
+  recipientsField = editField(log, "recipientsField", Rect{140, 203, 240, 22},
+                              "Enter an e-mail address that you want the alerts to be sent to");
+  smtpServerField = editField(log, "smtpServerField", Rect{140, 230, 150, 22},
+                              "Enter your smtp server address here");
+  portField =
+      editField(log, "portField", Rect{335, 230, 45, 22}, "Use to change the default mail port");
+  portField->SetText(QStringLiteral("25"));
+  portField->SetAlignment(platform::TextAlign::Center);
   authenticateBox =
       checkBox(log, "authenticateBox", Rect{40, 254, 240, 20}, "Server requires authentication",
                "Click if your smtp server requires authentication");
-  usernameFld = editField(log, "usernameFld", Rect{140, 275, 150, 22},
-                          "Enter your user name if your smtp server requires authentication");
-  usernameFld->SetEnabled(false);
-  passwordFld = editField(log, "passwordFld", Rect{140, 300, 150, 22},
-                          "Enter your user password if your smtp server requires authentication");
-  passwordFld->SetPassword(true);
-  passwordFld->SetEnabled(false);
+  smtpUserField = editField(log, "smtpUserField", Rect{140, 275, 150, 22},
+                            "Enter your user name if your smtp server requires authentication");
+  smtpUserField->SetEnabled(false);
+  smtpPasswordField =
+      editField(log, "smtpPasswordField", Rect{140, 300, 150, 22},
+                "Enter your user password if your smtp server requires authentication");
+  smtpPasswordField->SetPassword(true);
+  smtpPasswordField->SetEnabled(false);
   passwordLabel = placeSystemControl<platform::StaticText>(
       log, "passwordLabel", Rect{40, 301, 80, 20}, QStringLiteral("Password:"));
-  sendlogbox = checkBox(log, "sendlogbox", Rect{37, 177, 102, 20}, "Notify when:",
-                        "When clicked Vorsel will e-mail selected log events in the current "
-                        "session");
-  locklogbox = checkBox(log, "locklogbox", Rect{140, 177, 78, 20}, "Locked",
-                        "When clicked Vorsel will notify locking events by e-mail");
-  quitlogbox = checkBox(log, "quitlogbox", Rect{325, 177, 53, 20}, "Quit",
-                        "When clicked, the entire log will be sent by e-mail every time Vorsel "
-                        "is quit");
-  unlocklogbox = checkBox(log, "unlocklogbox", Rect{230, 177, 86, 20}, "Unlocked",
-                          "When clicked Vorsel will notify unlocking events by e-mail");
+  mailOnBox = checkBox(log, "mailOnBox", Rect{37, 177, 102, 20}, "Notify when:",
+                       "When clicked Vorsel will e-mail selected log events in the current "
+                       "session");
+  mailOnLockBox = checkBox(log, "mailOnLockBox", Rect{140, 177, 78, 20}, "Locked",
+                           "When clicked Vorsel will notify locking events by e-mail");
+  mailOnQuitBox = checkBox(log, "mailOnQuitBox", Rect{325, 177, 53, 20}, "Quit",
+                           "When clicked, the entire log will be sent by e-mail every time Vorsel "
+                           "is quit");
+  mailOnUnlockBox = checkBox(log, "mailOnUnlockBox", Rect{230, 177, 86, 20}, "Unlocked",
+                             "When clicked Vorsel will notify unlocking events by e-mail");
   setTimer(quitMailTimer, platform::Timer::kModeOff, 500);
-  PBSetLog = new platform::PushButton(log, QStringLiteral("PBSetLog"), Rect{309, 300, 69, 20},
-                                      QStringLiteral("Set"));
-  PBSetLog->SetEnabled(false);
+  setMailButton = new platform::PushButton(log, QStringLiteral("setMailButton"),
+                                           Rect{309, 300, 69, 20}, QStringLiteral("Set"));
+  setMailButton->SetEnabled(false);
 }
 
 }  // namespace locker

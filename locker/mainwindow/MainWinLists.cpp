@@ -26,14 +26,14 @@ void sortRows(platform::ListBox& list) {
 // The lists are stored in the rows' order before the sort.
 void MainWin::writeListsBack() {
   LockerProgram& app = LockerProgram::current();
-  const std::string ignored = appListString(*IgnoreList);
-  const std::string locked = appListString(*BlockList);
+  const std::string ignored = appListString(*ignoreListBox);
+  const std::string locked = appListString(*lockListBox);
   app.settings().edit([&](LockerSettings& s) {
     s.ignoreList = ignored;
     s.lockList = locked;
   });
-  sortRows(*IgnoreList);
-  sortRows(*BlockList);
+  sortRows(*ignoreListBox);
+  sortRows(*lockListBox);
   app.settingsChanged();
   // Saved once more at quit, whatever this save did.
   app.settings().markUnsaved();
@@ -45,7 +45,7 @@ void MainWin::offerLaunchedApplication(const std::string& name) {
   // The placeholder's text is no offer; a name that no list may hold is not offered.
   if (!app.settings().value().addingByLaunch || !listNameAllowed(offer) || offer == kNoOffer)
     return;
-  if (rowNamed(*BlockList, offer) >= 0 || rowNamed(*IgnoreList, offer) >= 0) return;
+  if (rowNamed(*lockListBox, offer) >= 0 || rowNamed(*ignoreListBox, offer) >= 0) return;
   // One offer per application: a second launch before it was taken adds nothing.
   if (offered(*launchOffers, offer)) return;
   platform::Frontmost::bringToFront();

@@ -12,24 +12,26 @@ namespace locker {
 
 void MainWin::stateTimer_Action() {
   const LockerProgram& app = LockerProgram::current();
-  lockedGroup->SetCaption(QStringLiteral("Locked (%1)").arg(BlockList->ListCount()));
-  ignoredGroup->SetCaption(QStringLiteral("Ignored (%1)").arg(IgnoreList->ListCount()));
+  lockedGroup->SetCaption(QStringLiteral("Locked (%1)").arg(lockListBox->ListCount()));
+  ignoredGroup->SetCaption(QStringLiteral("Ignored (%1)").arg(ignoreListBox->ListCount()));
 
   // "Empty" stands in the pop-up while no launched application is offered.
   const bool offered =
       app.settings().value().addingByLaunch && launchOffers->Text() != QLatin1String("Empty");
-  PBLock->SetEnabled(offered);
-  PBIgnore->SetEnabled(offered);
+  lockButton->SetEnabled(offered);
+  ignoreButton->SetEnabled(offered);
 
   returnTimerStep();
 
-  const bool logShown = LogList->ListCount() > 0;
-  PBClearLog->SetEnabled(logShown);
-  PBSaveLog->SetEnabled(logShown);
+  const bool logShown = logListBox->ListCount() > 0;
+  clearLogButton->SetEnabled(logShown);
+  saveLogButton->SetEnabled(logShown);
 
   protectBox->SetEnabled(!app.settings().value().lockAll);
 }
 
-void MainWin::quitStateTimer_Action() { PBQuit->SetEnabled(!BlockState::shared().blockScreenUp()); }
+void MainWin::quitStateTimer_Action() {
+  quitButton->SetEnabled(!BlockState::shared().blockScreenUp());
+}
 
 }  // namespace locker

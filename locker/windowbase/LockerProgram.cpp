@@ -1,6 +1,5 @@
 #include "locker/windowbase/LockerProgram.h"
 
-#include "locker/launch/LogEntry.h"
 #include "locker/mail/LogSMTPSocket.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/WidgetApplication.h"
@@ -43,7 +42,7 @@ bool LockerProgram::FileQuit_Action() {
 }
 
 void appendLog(LockerProgram& program, const LogEntry& entry) {
-  if (program.settings().value().logOn) program.log += entry.record();
+  if (program.settings().value().logOn) program.eventLog().append(entry);
 }
 
 }  // namespace locker

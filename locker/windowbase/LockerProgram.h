@@ -4,6 +4,7 @@
 #include "locker/core/PasswordCheck.h"
 #include "locker/core/PasswordTries.h"
 #include "locker/core/Settings.h"
+#include "locker/launch/EventLog.h"
 #include "locker/windowbase/ProjectAssets.h"
 #include "locker/windowbase/StatusMenu.h"
 #include "platform/core/Application.h"
@@ -19,7 +20,6 @@ class FolderItem;
 namespace locker {
 
 class LogSMTPSocket;
-struct LogEntry;
 
 // The locker's application object as its windows see it: the settings, this
 // run's event log, the mailer and the flags that tell what the program is
@@ -37,10 +37,13 @@ class LockerProgram : public platform::Application {
   Settings& settings() { return settings_; }
   const Settings& settings() const { return settings_; }
 
+  // This run's event log; appendLog adds to it only while logging is on.
+  EventLog& eventLog() { return eventLog_; }
+  const EventLog& eventLog() const { return eventLog_; }
+
   bool firstRun = false;           // no password yet: the new-password window opens at once
   StatusMenu statusMenu;           // the tray icon and its Show, Hide and Quit items
   bool readingSettings = false;    // settings are being loaded: handlers ignore their events
-  std::string log;                 // this run's event log, never stored
   bool mainWindowHidden = false;   // the main window is hidden
   bool fillingMainWindow = false;  // the main window is being filled: handlers ignore their events
   // The log mailer: its socket, the alerts waiting for the network and
@@ -98,6 +101,7 @@ class LockerProgram : public platform::Application {
 
  private:
   Settings settings_;
+  EventLog eventLog_;
   ProjectAssets assets_;
   PasswordCheck passwordCheck_;
   PasswordTries passwordTries_;

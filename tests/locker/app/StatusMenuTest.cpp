@@ -107,8 +107,8 @@ TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
   EXPECT_EQ(main.tabs->Value(), MainWin::kAboutTab);
   EXPECT_TRUE(main.protectBox->Value()) << "filled from the settings";
   EXPECT_TRUE(main.hideAtLaunchBox->Value());
-  EXPECT_EQ(main.BlockList->ListCount(), 2);
-  EXPECT_EQ(main.VersionText->Text(), "Version: 2.1.0");
+  EXPECT_EQ(main.lockListBox->ListCount(), 2);
+  EXPECT_EQ(main.versionText->Text(), "Version: 2.1.0");
   EXPECT_FALSE(app.fillingMainWindow);
   EXPECT_FALSE(app.statusMenu.showItem->enabled());
   EXPECT_TRUE(app.statusMenu.hideItem->enabled());
@@ -127,7 +127,7 @@ TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
   choose(app.statusMenu.showItem);
   EXPECT_EQ(&MainWin::instance(), &main);
   EXPECT_TRUE(main.Visible());
-  EXPECT_EQ(main.BlockList->ListCount(), 2) << "not filled twice";
+  EXPECT_EQ(main.lockListBox->ListCount(), 2) << "not filled twice";
 }
 
 // A minimised window is out of sight: Show is usable and brings it back.
@@ -211,7 +211,7 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
     EXPECT_EQ(main.lockAllBox->Value(), c.lockAll);
     EXPECT_EQ(main.byLaunchBox->Enabled(), !c.lockAll);
     EXPECT_EQ(main.enableLogBox->Value(), c.logOn);
-    EXPECT_EQ(main.SendGroup->Enabled(), c.logOn);
+    EXPECT_EQ(main.mailGroup->Enabled(), c.logOn);
     EXPECT_EQ(main.idleLockBox->Value(), c.idleTimeoutOn);
     EXPECT_EQ(main.timeoutSlider->Enabled(), c.idleTimeoutOn);
     if (c.idleTimeoutOn) {

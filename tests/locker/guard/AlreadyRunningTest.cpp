@@ -18,11 +18,11 @@ class AlreadyRunningTest : public ListeningGuardTest {
   // logged; the log is empty once they are heard.
   std::vector<std::unique_ptr<ChildProcess>> runningUnlocked(
       const std::vector<std::string>& paths) {
-    app.log.clear();
+    app.eventLog().clear();
     std::vector<std::unique_ptr<ChildProcess>> tools;
     for (const std::string& path : paths) tools.push_back(launch({path, "600"}));
     EXPECT_TRUE(pumpUntil([&] { return actions().size() == paths.size(); }));
-    app.log.clear();
+    app.eventLog().clear();
     return tools;
   }
 };
@@ -83,7 +83,7 @@ TEST_F(AlreadyRunningTest, LockAllLeavesRunningApplicationsAlone) {
   locker::blockLockedAlreadyRunning();
   platform::testing::pumpEvents(100);
   EXPECT_FALSE(state().coversUp());
-  EXPECT_TRUE(app.log.empty());
+  EXPECT_TRUE(app.eventLog().empty());
   EXPECT_FALSE(running->stopped());
 }
 

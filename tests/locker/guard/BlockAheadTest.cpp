@@ -89,9 +89,9 @@ TEST_F(BlockAheadTest, AwaitedBlockActsOnNoProcessByName) {
   ASSERT_FALSE(state().blockScreenUp());
   for (const bool withPassword : {true, false}) {
     const char* how = withPassword ? "password" : "cancel";
-    app.log.clear();
+    app.eventLog().clear();
     state().blockedName = apps::kLockedTool;
-    locker::BlockScreen::shared().raiseAhead();
+    locker::LockedLaunchScreens::shared().raiseAhead();
     ASSERT_TRUE(state().blockScreenUp()) << how;
     if (withPassword)
       answer(kPassword);

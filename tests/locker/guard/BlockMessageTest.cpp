@@ -25,7 +25,7 @@ TEST_F(GuardTest, BlockMessageFitsItsFrameForEveryName) {
         NameCase{"many words", std::string(60, 'a') + std::string(" b c d e f g h i j k l m n"),
                  false}}) {
     state().blockedName = c.name;
-    locker::BlockScreen::shared().raise();
+    locker::LockedLaunchScreens::shared().raise();
     const platform::StaticText& label = *blockScreen()->message;
     const QString text = label.Text();
     EXPECT_TRUE(text.startsWith("Sorry, the application you have launched, ")) << c.what;

@@ -36,7 +36,7 @@ QRect frameOf(const platform::Window& window) {
 }
 
 // The block screen and its covers on the two-monitor desktop, raised
-// straight through BlockScreen::raise.
+// straight through LockedLaunchScreens::raise.
 class BlockScreenTest : public GuardTest {
  protected:
   void SetUp() override {
@@ -107,7 +107,7 @@ class BlockScreenTest : public GuardTest {
 };
 
 TEST_F(BlockScreenTest, CoversEveryScreenAndCentresThePanel) {
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(state().blockScreenUp());
@@ -129,11 +129,11 @@ TEST_F(BlockScreenTest, CoversEveryScreenAndCentresThePanel) {
 }
 
 TEST_F(BlockScreenTest, SecondBlockReusesTheScreenAndAddsCovers) {
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   locker::BlockScreenWindow* first = blockScreen();
   first->passwordField->SetText("abc");
   state().blockedName = "Other Tool";
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   EXPECT_EQ(blockScreen(), first);
   EXPECT_TRUE(first->message->Text().contains("Other Tool"));
   EXPECT_EQ(first->passwordField->Text(), "abc");
@@ -143,7 +143,7 @@ TEST_F(BlockScreenTest, SecondBlockReusesTheScreenAndAddsCovers) {
 // Only the password or Cancel end a block: the window manager's close (what
 // Alt+F4 sends) leaves the block screen and its covers up.
 TEST_F(BlockScreenTest, WindowManagerCloseIsRefused) {
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   blockScreen()->close();
   covers().front()->close();
@@ -154,7 +154,7 @@ TEST_F(BlockScreenTest, WindowManagerCloseIsRefused) {
 }
 
 TEST_F(BlockScreenTest, OkIsUsableOnlyWithTextInTheField) {
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   EXPECT_TRUE(pumpUntil([&] { return !screen->okButton->Enabled(); }));
   screen->passwordField->SetText("s");
@@ -172,7 +172,7 @@ TEST_F(BlockScreenTest, WrongPasswordsAfterTheFifthWaitWhileCancelStillWorks) {
   lockertest::ManualClock clock(app.passwordTries());
   // A clear-text password of an old record: checked without hashing.
   app.settings().edit([](locker::LockerSettings& s) { s.password = kPassword; });
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   for (int i = 1; i <= 5; ++i) {
     EXPECT_TRUE(screen->waitText->Text().isEmpty()) << "before wrong try " << i;
@@ -194,7 +194,7 @@ TEST_F(BlockScreenTest, WrongPasswordsAfterTheFifthWaitWhileCancelStillWorks) {
   cancel();
   ASSERT_TRUE(pumpUntil([&] { return !state().blockScreenUp(); })) << "Cancel works at once";
 
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   screen = blockScreen();
   ASSERT_NE(screen, nullptr);
   screen->passwordField->SetText(QString::fromStdString(kPassword));
@@ -212,7 +212,7 @@ TEST_F(BlockScreenTest, WrongPasswordsAfterTheFifthWaitWhileCancelStillWorks) {
 // windows, never with the keyboard, which stays with the password field (keys
 // typed meanwhile would go to a cover).
 TEST_F(BlockScreenTest, CoversShowingAgainLeaveTheKeyboardWithThePasswordField) {
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   ASSERT_TRUE(pumpUntil([&] {
@@ -233,7 +233,7 @@ struct PointerCase {
 // Within 30 pixels of an edge of the main monitor the pointer is sent onto
 // Cancel; from a cover's edge it goes there too, across the monitors.
 TEST_F(BlockScreenTest, PointerNearAnEdgeGoesOntoCancel) {
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   const QPoint cancel = kMain.topLeft() + QPoint(590 + 30, 560 + 10);
@@ -272,7 +272,7 @@ TEST_F(BlockScreenTest, GrabIsRetriedWhileAnotherClientHoldsTheKeyboard) {
     return status;
   };
   ASSERT_EQ(grabKeyboard(), XCB_GRAB_STATUS_SUCCESS);
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   // Several ticks of the block screen's 10 ms timer try in vain.
   ASSERT_TRUE(pumpUntil([&] { return screen->windowHandle()->isExposed(); }));
@@ -287,7 +287,7 @@ TEST_F(BlockScreenTest, GrabIsRetriedWhileAnotherClientHoldsTheKeyboard) {
 // A monitor plugged in while the block screen is up gets its cover at once;
 // unplugged, its cover goes.
 TEST_F(BlockScreenTest, MonitorPluggedInLaterIsCovered) {
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   ASSERT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   const QRect third(1440, 480, 640, 480);
   struct Unplug {
@@ -310,7 +310,7 @@ TEST_F(BlockScreenTest, SingleMonitorGetsNoCover) {
   } replug{monitors};
   ASSERT_TRUE(monitors.remove("SECOND"));
   ASSERT_TRUE(pumpUntil([] { return platform::ScreenCount() == 1; }));
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   platform::testing::pumpEvents(50);
   EXPECT_TRUE(covers().empty());
   EXPECT_TRUE(state().blockScreenUp());
@@ -323,7 +323,7 @@ TEST_F(BlockScreenTest, SingleMonitorGetsNoCover) {
 // every window) must stay answerable: it is lifted above the block screen and
 // gets the keyboard; afterwards the block screen takes it back.
 TEST_F(BlockScreenTest, ModalMessageStaysAnswerable) {
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
   QMessageBox message(QMessageBox::Warning, QString(), QStringLiteral("An error"));
@@ -347,7 +347,7 @@ TEST_F(BlockScreenTest, ModalMessageStaysAnswerable) {
 // The wrong password's message, shown for real, opens above the block screen
 // with the keyboard; answered, the block screen takes the keyboard back.
 TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   ASSERT_TRUE(pumpUntil([&] { return screen->grab().held(); }));
   platform::DialogResponder responder = platform::setDialogResponder(nullptr);
@@ -379,7 +379,7 @@ TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
 // An error while the wrong-password message is up leaves a whole block
 // screen: still up, flagged, its keep-in-front timer running, input grabbed.
 TEST_F(BlockScreenTest, ErrorInTheHandlerLeavesTheBlockWhole) {
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   dialogs.answerWith([](const platform::DialogRequest&) -> platform::DialogAnswer {
     throw std::runtime_error("dialog failed");
@@ -395,7 +395,7 @@ TEST_F(BlockScreenTest, ErrorInTheHandlerLeavesTheBlockWhole) {
 // ours or another program's, the block screen takes it back, password field
 // and all, and stays above them.
 TEST_F(BlockScreenTest, FocusTakenAwayComesBack) {
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   locker::BlockScreenWindow* screen = blockScreen();
   const QWindow* own = screen->windowHandle();
   ASSERT_TRUE(

@@ -33,7 +33,7 @@ void GuardTest::SetUp() {
   state().end();
   state().timedApplications.clear();
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
-  app.log.clear();
+  app.eventLog().clear();
   app.settings().edit([&](locker::LockerSettings& s) { s.idleTimeoutOn = false; });
   app.mainWindowHidden = false;
   app.settings().edit(
@@ -61,12 +61,12 @@ std::string GuardTest::noDesktopReason() {
 
 std::vector<Record> GuardTest::records() const {
   std::vector<Record> found;
-  std::size_t at = app.log.find('\r');
-  EXPECT_EQ(at == std::string::npos ? app.log.size() : at, 0u) << "text before the first record";
+  const std::string& log = app.eventLog().text();
+  std::size_t at = log.find('\r');
+  EXPECT_EQ(at == std::string::npos ? log.size() : at, 0u) << "text before the first record";
   while (at != std::string::npos) {
-    const std::size_t next = app.log.find('\r', at + 1);
-    const std::string line =
-        app.log.substr(at + 1, next == std::string::npos ? next : next - at - 1);
+    const std::size_t next = log.find('\r', at + 1);
+    const std::string line = log.substr(at + 1, next == std::string::npos ? next : next - at - 1);
     std::vector<std::string> fields;
     std::size_t start = 0;
     while (true) {

@@ -5,10 +5,10 @@
 #include "TestApps.h"
 
 #include "locker/app/App.h"
-#include "locker/blockscreen/BlockScreen.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/CoverWindow.h"
 #include "locker/blockscreen/LaunchGuard.h"
+#include "locker/blockscreen/LockedLaunchScreens.h"
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
 #include "platform/testing/DialogResponderScope.h"
@@ -23,7 +23,7 @@ namespace guardtest {
 
 inline const std::string kPassword = "Sesame";
 
-// One record of App.log, split into its four fields.
+// One record of the event log, split into its four fields.
 struct Record {
   std::string when, what, by, action;
 };
@@ -42,7 +42,7 @@ class GuardTest : public ::testing::Test {
   static bool desktop();
   static std::string noDesktopReason();
 
-  // The records of App.log in order; the text before the first carriage
+  // The records of the event log in order; the text before the first carriage
   // return must be empty.
   std::vector<Record> records() const;
   std::vector<std::string> actions() const;

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 // quit, whatever the lists and switches say; what is no application is left.
 TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
   state().blockedName = "Locked Tool";
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   ASSERT_TRUE(state().blockScreenUp());
   app.settings().edit([&](locker::LockerSettings& s) {
     s.ignoreList = "Other Tool\t\t";
@@ -218,9 +218,9 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
 TEST_F(LaunchDecisionTest, TheLockerItselfIsNoLaunch) {
   app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
   state().blockedName = "Locked Tool";
-  locker::BlockScreen::shared().raise();
+  locker::LockedLaunchScreens::shared().raise();
   listener.ApplicationLaunched(ProcessInfo(getpid()));
-  EXPECT_TRUE(app.log.empty());
+  EXPECT_TRUE(app.eventLog().empty());
   EXPECT_EQ(state().blockedName, "Locked Tool");
 }
 
@@ -255,7 +255,8 @@ TEST_F(LaunchDecisionTest, OnlyABlockHandsItsRecordUpForTheAlert) {
 
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_TRUE(blockScreenUpWhenHanded);
-  EXPECT_EQ(app.log.substr(app.log.rfind('\r')), alerts[0]) << "the record the log got";
+  EXPECT_EQ(app.eventLog().text().substr(app.eventLog().text().rfind('\r')), alerts[0])
+      << "the record the log got";
 }
 
 // A real block goes out as an alert mail while the Log tab notifies of locks,

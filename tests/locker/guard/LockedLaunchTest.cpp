@@ -1,6 +1,7 @@
 #include "GuardFixture.h"
 #include "UserInput.h"
 
+#include "locker/blockscreen/BlockScreenTexts.h"
 #include "locker/launch/LaunchListener.h"
 
 #include "platform/system/X11Windows.h"
@@ -165,7 +166,7 @@ TEST_F(LockedLaunchTest, KeyboardAnswersTheBlockScreen) {
   ASSERT_TRUE(pumpUntil([&] { return !state().blockScreenUp(); }));
   EXPECT_EQ(actions().back(), "Passed");
 
-  app.log.clear();
+  app.eventLog().clear();
   auto second = launch({apps::lockedToolPath(), "600"});
   ASSERT_TRUE(pumpUntil([&] { return state().blockScreenUp() && blockScreen() != nullptr; }));
   ASSERT_TRUE(pumpUntil([&] { return blockScreen()->grab().held(); }));
@@ -313,7 +314,7 @@ TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlon
   answer(kPassword);
   ASSERT_FALSE(state().blockScreenUp());
   for (const bool withPassword : {true, false}) {
-    app.log.clear();
+    app.eventLog().clear();
     auto blocked = launch({apps::lockedToolPath(), "600"});
     ASSERT_TRUE(waitForBlock(apps::kLockedTool));
     blocked->kill();
@@ -359,7 +360,7 @@ TEST_F(LockedLaunchTest, KillThatKeepsFailingIsReported) {
     return EPERM;
   };
   cancel();
-  EXPECT_EQ(kills, locker::BlockScreenWindow::kCancelAttempts);
+  EXPECT_EQ(kills, locker::kCancelAttempts);
   EXPECT_EQ(dialogs.texts(),
             QStringList{"Vorsel could not end Locked Tool; it may still be running."});
   EXPECT_FALSE(state().blockScreenUp());

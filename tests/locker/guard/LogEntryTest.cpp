@@ -26,7 +26,7 @@ TEST_F(LogEntryTest, AppendsOnlyWhileLoggingIsOn) {
   locker::appendLog(app, first);
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = false; });
   locker::appendLog(app, second);
-  EXPECT_EQ(app.log, first.record());
+  EXPECT_EQ(app.eventLog().text(), first.record());
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
   locker::appendLog(app, second);
   ASSERT_EQ(records().size(), 2u);

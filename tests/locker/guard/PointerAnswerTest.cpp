@@ -26,7 +26,7 @@ class PointerAnswerTest : public ListeningGuardTest {
 
   // A locked launch, its block screen up and holding the input.
   std::unique_ptr<ChildProcess> blockedLaunch() {
-    app.log.clear();
+    app.eventLog().clear();
     auto tool = launch({apps::lockedToolPath(), "600"});
     EXPECT_TRUE(waitForBlock(apps::kLockedTool));
     EXPECT_TRUE(pumpUntil([] {

@@ -97,7 +97,7 @@ TEST_F(TimeoutTest, EndedApplicationsLeaveTheTimedList) {
 TEST_F(TimeoutTest, CancelEndsEveryTimedApplication) {
   auto other = unlocked(apps::otherToolPath(), apps::kOtherTool);
   auto tool = unlocked(apps::lockedToolPath(), apps::kLockedTool);
-  app.log.clear();
+  app.eventLog().clear();
   locker::idleTimeout().fireNow();
   ASSERT_TRUE(waitForBlock(apps::kLockedTool));
   EXPECT_TRUE(pumpUntil([&] { return tool->stopped() && other->stopped(); }))

@@ -21,8 +21,8 @@ class AddByLaunchTest : public ListsTest {
   }
 
   bool otherWaysEnabled() const {
-    const bool browse = win().PBBrowse->Enabled();
-    EXPECT_EQ(win().PBApplist->Enabled(), browse);
+    const bool browse = win().browseButton->Enabled();
+    EXPECT_EQ(win().finderButton->Enabled(), browse);
     EXPECT_EQ(win().lockAllBox->Enabled(), browse);
     return browse;
   }
@@ -57,8 +57,8 @@ TEST_F(AddByLaunchTest, LaunchesAreOfferedOnce) {
 }
 
 TEST_F(AddByLaunchTest, ListedAndUnstorableNamesAreNotOffered) {
-  fill(*win().BlockList, {"Safari"});
-  fill(*win().IgnoreList, {"Finder"});
+  fill(*win().lockListBox, {"Safari"});
+  fill(*win().ignoreListBox, {"Finder"});
   win().offerLaunchedApplication("Mail");
   EXPECT_EQ(offers(), QStringList({"Empty"})) << "the mode is off";
 
@@ -74,26 +74,26 @@ TEST_F(AddByLaunchTest, AddPutsTheSelectedOfferOnAList) {
   win().byLaunchBox->SetValue(true);
   win().offerLaunchedApplication("Safari");
   win().offerLaunchedApplication("Mail");
-  app.log.clear();
+  app.eventLog().clear();
 
   win().stateTimer_Action();
-  ASSERT_TRUE(win().PBLock->Enabled());
-  platform::testing::clickLikeUser(*win().PBLock);
-  EXPECT_EQ(rows(*win().BlockList), QStringList({"Safari"}));
+  ASSERT_TRUE(win().lockButton->Enabled());
+  platform::testing::clickLikeUser(*win().lockButton);
+  EXPECT_EQ(rows(*win().lockListBox), QStringList({"Safari"}));
   EXPECT_EQ(offers(), QStringList({"Mail"}));
   EXPECT_EQ(win().launchOffers->ListIndex(), 0);
   EXPECT_EQ(stored().lockList, "Safari\t");
 
-  platform::testing::clickLikeUser(*win().PBIgnore);
-  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Mail"}));
+  platform::testing::clickLikeUser(*win().ignoreButton);
+  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Mail"}));
   EXPECT_EQ(offers(), QStringList({"Empty"}));
   EXPECT_EQ(stored().ignoreList, "Mail\t");
   EXPECT_EQ(records(),
             (std::vector<Record>{{"Safari", "None", "Locked"}, {"Mail", "None", "Ignore on"}}));
 
   win().stateTimer_Action();
-  EXPECT_FALSE(win().PBLock->Enabled()) << "nothing left to add";
-  EXPECT_FALSE(win().PBIgnore->Enabled());
+  EXPECT_FALSE(win().lockButton->Enabled()) << "nothing left to add";
+  EXPECT_FALSE(win().ignoreButton->Enabled());
 
   // Once listed, a launch is offered no more.
   win().offerLaunchedApplication("Safari");
@@ -102,16 +102,16 @@ TEST_F(AddByLaunchTest, AddPutsTheSelectedOfferOnAList) {
 
 TEST_F(AddByLaunchTest, AddWithNothingOfferedOrAlreadyListedAddsNothing) {
   win().byLaunchBox->SetValue(true);
-  app.log.clear();
-  platform::testing::clickLikeUser(*win().PBLock);
-  EXPECT_EQ(win().BlockList->ListCount(), 0) << "the placeholder is no application";
+  app.eventLog().clear();
+  platform::testing::clickLikeUser(*win().lockButton);
+  EXPECT_EQ(win().lockListBox->ListCount(), 0) << "the placeholder is no application";
 
   win().offerLaunchedApplication("Terminal");
   // Listed some other way while the offer waited.
-  fill(*win().BlockList, {"Terminal"});
-  platform::testing::clickLikeUser(*win().PBIgnore);
-  EXPECT_EQ(win().IgnoreList->ListCount(), 0);
-  EXPECT_EQ(rows(*win().BlockList), QStringList({"Terminal"}));
+  fill(*win().lockListBox, {"Terminal"});
+  platform::testing::clickLikeUser(*win().ignoreButton);
+  EXPECT_EQ(win().ignoreListBox->ListCount(), 0);
+  EXPECT_EQ(rows(*win().lockListBox), QStringList({"Terminal"}));
   EXPECT_EQ(offers(), QStringList({"Empty"}));
   EXPECT_TRUE(records().empty());
 }
@@ -120,9 +120,9 @@ TEST_F(AddByLaunchTest, LoggingOffStillSaves) {
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = false; });
   win().byLaunchBox->SetValue(true);
   win().offerLaunchedApplication("Safari");
-  platform::testing::clickLikeUser(*win().PBLock);
+  platform::testing::clickLikeUser(*win().lockButton);
   EXPECT_EQ(stored().lockList, "Safari\t");
-  EXPECT_EQ(app.log, "");
+  EXPECT_EQ(app.eventLog().text(), "");
 }
 
 // A window built while the mode is on (the last one was closed) shows it.
@@ -130,7 +130,7 @@ TEST_F(AddByLaunchTest, ANewWindowShowsTheModeStillOn) {
   win().byLaunchBox->SetValue(true);
   win().Close();
   platform::testing::pumpEvents(0);
-  app.log.clear();
+  app.eventLog().clear();
   {
     platform::testing::DialogResponderScope building;
     win();

@@ -73,7 +73,8 @@ class ListsTest : public lockertest::LockerTest {
   // The event log's records in order, each without its time.
   std::vector<Record> records() const {
     std::vector<Record> out;
-    const QStringList lines = QString::fromStdString(app.log).split(QLatin1Char('\r'));
+    const QStringList lines =
+        QString::fromStdString(app.eventLog().text()).split(QLatin1Char('\r'));
     for (qsizetype i = 1; i < lines.size(); ++i) {
       const QStringList fields = lines[i].split(QLatin1Char('\t'));
       EXPECT_EQ(fields.size(), 4) << lines[i].toStdString();

@@ -16,7 +16,7 @@ class LockAllTest : public ListsTest {
  protected:
   // The three ways of building the lists that lock-all mode switches off.
   bool listBuildingEnabled() {
-    const bool applist = win().PBApplist->Enabled();
+    const bool applist = win().finderButton->Enabled();
     EXPECT_EQ(win().launchOffers->Enabled(), applist);
     EXPECT_EQ(win().byLaunchBox->Enabled(), applist);
     return applist;
@@ -24,7 +24,7 @@ class LockAllTest : public ListsTest {
 };
 
 TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
-  fill(*win().IgnoreList, {"Finder"});
+  fill(*win().ignoreListBox, {"Finder"});
   dialogs.answerButton("OK");
   win().lockAllBox->SetValue(true);
 
@@ -39,7 +39,7 @@ TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
   EXPECT_EQ(caution.buttons, QStringList({"OK", "Cancel"}));
 
   EXPECT_TRUE(app.settings().value().lockAll);
-  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder", "Vorsel"}));
+  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Finder", "Vorsel"}));
   EXPECT_FALSE(listBuildingEnabled());
   EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All On"}}));
   EXPECT_TRUE(stored().lockAll);
@@ -48,7 +48,7 @@ TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
   win().lockAllBox->SetValue(false);
   EXPECT_EQ(dialogs.requests().size(), 1u) << "un-ticking asks nothing";
   EXPECT_FALSE(app.settings().value().lockAll);
-  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
+  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Finder"}));
   EXPECT_TRUE(listBuildingEnabled());
   EXPECT_EQ(records().back(), (Record{"Vorsel", "None", "Lock All Off"}));
   EXPECT_FALSE(stored().lockAll);
@@ -56,7 +56,7 @@ TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
 }
 
 TEST_F(LockAllTest, CancelledTickChangesNothing) {
-  fill(*win().IgnoreList, {"Finder"});
+  fill(*win().ignoreListBox, {"Finder"});
   app.settings().forgetUnsaved();
   dialogs.answerButton("Cancel");
   win().lockAllBox->SetValue(true);
@@ -64,7 +64,7 @@ TEST_F(LockAllTest, CancelledTickChangesNothing) {
   EXPECT_EQ(dialogs.texts(), QStringList({kCaution}));
   EXPECT_FALSE(win().lockAllBox->Value());
   EXPECT_FALSE(app.settings().value().lockAll);
-  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
+  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Finder"}));
   EXPECT_TRUE(listBuildingEnabled());
   EXPECT_TRUE(records().empty());
   EXPECT_FALSE(app.settings().unsaved()) << "nothing written back";
@@ -74,13 +74,13 @@ TEST_F(LockAllTest, CancelledTickChangesNothing) {
 // and takes every copy of the entry, whatever its letter case.
 TEST_F(LockAllTest, UntickRemovesEveryOwnEntry) {
   app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
-  fill(*win().IgnoreList, {"vorsel", "Finder", "VORSEL"});
+  fill(*win().ignoreListBox, {"vorsel", "Finder", "VORSEL"});
   app.fillingMainWindow = true;
   win().lockAllBox->SetValue(true);
   app.fillingMainWindow = false;
 
   win().lockAllBox->SetValue(false);
-  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder"}));
+  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Finder"}));
   EXPECT_FALSE(app.settings().value().lockAll);
   EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All Off"}}));
 }
@@ -91,7 +91,7 @@ TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
   app.readingSettings = false;
   EXPECT_TRUE(dialogs.requests().empty());
   EXPECT_FALSE(app.settings().value().lockAll);
-  EXPECT_EQ(win().IgnoreList->ListCount(), 0);
+  EXPECT_EQ(win().ignoreListBox->ListCount(), 0);
   EXPECT_TRUE(records().empty());
   EXPECT_FALSE(listBuildingEnabled()) << "the controls follow the box";
 
@@ -109,7 +109,7 @@ TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
   }
   EXPECT_TRUE(win().lockAllBox->Value());
   EXPECT_FALSE(listBuildingEnabled());
-  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Vorsel"}));
+  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Vorsel"}));
   EXPECT_TRUE(records().empty());
 }
 
@@ -118,7 +118,7 @@ TEST_F(LockAllTest, LoggingOffWritesNoRecord) {
   dialogs.answerButton("OK");
   win().lockAllBox->SetValue(true);
   win().lockAllBox->SetValue(false);
-  EXPECT_EQ(app.log, "");
+  EXPECT_EQ(app.eventLog().text(), "");
   EXPECT_FALSE(app.settings().value().lockAll);
 }
 

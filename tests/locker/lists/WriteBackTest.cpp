@@ -15,14 +15,14 @@ using liststest::Record;
 using WriteBackTest = ListsTest;
 
 TEST_F(WriteBackTest, ListsAreStoredInRowOrderThenSorted) {
-  fill(*win().BlockList, {"Terminal", "Activity Monitor"});
-  fill(*win().IgnoreList, {"Finder"});
+  fill(*win().lockListBox, {"Terminal", "Activity Monitor"});
+  fill(*win().ignoreListBox, {"Finder"});
   win().writeListsBack();
 
   // The string keeps the order the rows had; the lists are sorted afterwards.
   EXPECT_EQ(app.settings().value().lockList, "Terminal\tActivity Monitor\t");
   EXPECT_EQ(app.settings().value().ignoreList, "Finder\t");
-  EXPECT_EQ(rows(*win().BlockList), QStringList({"Activity Monitor", "Terminal"}));
+  EXPECT_EQ(rows(*win().lockListBox), QStringList({"Activity Monitor", "Terminal"}));
   const locker::LockerSettings record = stored();
   EXPECT_EQ(record.lockList, "Terminal\tActivity Monitor\t");
   EXPECT_EQ(record.ignoreList, "Finder\t");
@@ -43,16 +43,16 @@ TEST_F(WriteBackTest, EmptyListsStoreEmptyStrings) {
 
 // What a window writes back, the next window shows again, row for row.
 TEST_F(WriteBackTest, AStoredListFillsTheNextWindow) {
-  fill(*win().BlockList, {"Mail", "Safari", "Text Edit"});
+  fill(*win().lockListBox, {"Mail", "Safari", "Text Edit"});
   win().writeListsBack();
   win().Close();
   platform::testing::pumpEvents(0);
   platform::testing::DialogResponderScope building;
-  EXPECT_EQ(rows(*win().BlockList), QStringList({"Mail", "Safari", "Text Edit"}));
+  EXPECT_EQ(rows(*win().lockListBox), QStringList({"Mail", "Safari", "Text Edit"}));
 }
 
 TEST_F(WriteBackTest, ANameThatWouldSplitTheStoredListIsLeftOut) {
-  fill(*win().BlockList, {"Safari", "Two\tCells", "Sep<del>arated"});
+  fill(*win().lockListBox, {"Safari", "Two\tCells", "Sep<del>arated"});
   win().writeListsBack();
   EXPECT_EQ(app.settings().value().lockList, "Safari\t");
   EXPECT_EQ(stored().lockList, "Safari\t");
@@ -76,36 +76,36 @@ TEST_F(WriteBackTest, RemoveFromTheLockList) {
   };
   for (const RemoveLockedCase& c : cases) {
     SCOPED_TRACE(c.what);
-    app.log.clear();
+    app.eventLog().clear();
     setProtect(c.protect);
-    fill(*win().BlockList, {"Mail", c.selected});
+    fill(*win().lockListBox, {"Mail", c.selected});
     win().writeListsBack();
-    win().BlockList->SetListIndex(static_cast<int>(rows(*win().BlockList).indexOf(c.selected)));
-    ASSERT_EQ(win().BlockList->Text(), c.selected);
-    win().PBRemoveLocked->SetEnabled(true);
+    win().lockListBox->SetListIndex(static_cast<int>(rows(*win().lockListBox).indexOf(c.selected)));
+    ASSERT_EQ(win().lockListBox->Text(), c.selected);
+    win().removeLockedButton->SetEnabled(true);
 
-    platform::testing::clickLikeUser(*win().PBRemoveLocked);
+    platform::testing::clickLikeUser(*win().removeLockedButton);
 
-    EXPECT_EQ(rows(*win().BlockList).contains(c.selected), !c.removed);
+    EXPECT_EQ(rows(*win().lockListBox).contains(c.selected), !c.removed);
     EXPECT_EQ(QString::fromStdString(stored().lockList).contains(c.selected), !c.removed);
     std::vector<Record> expected;
     if (c.removed) expected.push_back({c.selected.toStdString(), "None", "Unlocked"});
     EXPECT_EQ(records(), expected);
-    EXPECT_EQ(win().PBRemoveLocked->Enabled(), !c.removed) << "a refusal leaves the button";
+    EXPECT_EQ(win().removeLockedButton->Enabled(), !c.removed) << "a refusal leaves the button";
   }
 }
 
 TEST_F(WriteBackTest, RemoveWithNoRowSelectedOnlyDisablesTheButton) {
-  fill(*win().BlockList, {"Safari"});
-  fill(*win().IgnoreList, {"Finder"});
+  fill(*win().lockListBox, {"Safari"});
+  fill(*win().ignoreListBox, {"Finder"});
   app.settings().forgetUnsaved();
-  for (platform::PushButton* remove : {win().PBRemoveLocked, win().PBRemoveIgnored}) {
+  for (platform::PushButton* remove : {win().removeLockedButton, win().removeIgnoredButton}) {
     remove->SetEnabled(true);
     platform::testing::clickLikeUser(*remove);
     EXPECT_FALSE(remove->Enabled());
   }
-  EXPECT_EQ(win().BlockList->ListCount(), 1);
-  EXPECT_EQ(win().IgnoreList->ListCount(), 1);
+  EXPECT_EQ(win().lockListBox->ListCount(), 1);
+  EXPECT_EQ(win().ignoreListBox->ListCount(), 1);
   EXPECT_FALSE(app.settings().unsaved()) << "nothing written back";
   EXPECT_TRUE(records().empty());
 }
@@ -114,7 +114,8 @@ TEST_F(WriteBackTest, RemoveWithNoRowSelectedOnlyDisablesTheButton) {
 // away: the list emptied by other code leaves no Remove over it.
 TEST_F(WriteBackTest, RemoveFollowsTheSelection) {
   const std::pair<platform::ListBox*, platform::PushButton*> lists[] = {
-      {win().BlockList, win().PBRemoveLocked}, {win().IgnoreList, win().PBRemoveIgnored}};
+      {win().lockListBox, win().removeLockedButton},
+      {win().ignoreListBox, win().removeIgnoredButton}};
   for (const auto& [list, remove] : lists) {
     SCOPED_TRACE(list->Name().toStdString());
     fill(*list, {"Safari"});
@@ -127,67 +128,67 @@ TEST_F(WriteBackTest, RemoveFollowsTheSelection) {
 }
 
 TEST_F(WriteBackTest, RemoveFromTheIgnoreList) {
-  fill(*win().IgnoreList, {"Finder", "vorsel"});
+  fill(*win().ignoreListBox, {"Finder", "vorsel"});
   app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
-  win().IgnoreList->SetListIndex(1);
-  win().PBRemoveIgnored->SetEnabled(true);
-  platform::testing::clickLikeUser(*win().PBRemoveIgnored);
-  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"Finder", "vorsel"}))
+  win().ignoreListBox->SetListIndex(1);
+  win().removeIgnoredButton->SetEnabled(true);
+  platform::testing::clickLikeUser(*win().removeIgnoredButton);
+  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Finder", "vorsel"}))
       << "lock-all mode keeps the locker's own entry";
-  EXPECT_TRUE(win().PBRemoveIgnored->Enabled());
+  EXPECT_TRUE(win().removeIgnoredButton->Enabled());
   EXPECT_TRUE(records().empty());
 
-  win().IgnoreList->SetListIndex(0);
-  platform::testing::clickLikeUser(*win().PBRemoveIgnored);
-  EXPECT_EQ(rows(*win().IgnoreList), QStringList({"vorsel"}));
+  win().ignoreListBox->SetListIndex(0);
+  platform::testing::clickLikeUser(*win().removeIgnoredButton);
+  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"vorsel"}));
   EXPECT_EQ(stored().ignoreList, "vorsel\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Finder", "None", "Ignore off"}}));
-  EXPECT_FALSE(win().PBRemoveIgnored->Enabled());
+  EXPECT_FALSE(win().removeIgnoredButton->Enabled());
 
   // Without lock-all mode the name is an entry like any other.
   app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = false; });
-  clickRow(*win().IgnoreList, 0);
-  platform::testing::clickLikeUser(*win().PBRemoveIgnored);
-  EXPECT_EQ(win().IgnoreList->ListCount(), 0);
+  clickRow(*win().ignoreListBox, 0);
+  platform::testing::clickLikeUser(*win().removeIgnoredButton);
+  EXPECT_EQ(win().ignoreListBox->ListCount(), 0);
 }
 
 TEST_F(WriteBackTest, LoggingOffRemovesAndSavesWithoutRecords) {
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = false; });
-  fill(*win().BlockList, {"Safari"});
-  win().BlockList->SetListIndex(0);
-  platform::testing::clickLikeUser(*win().PBRemoveLocked);
-  EXPECT_EQ(win().BlockList->ListCount(), 0);
+  fill(*win().lockListBox, {"Safari"});
+  win().lockListBox->SetListIndex(0);
+  platform::testing::clickLikeUser(*win().removeLockedButton);
+  EXPECT_EQ(win().lockListBox->ListCount(), 0);
   EXPECT_EQ(stored().lockList, "");
-  EXPECT_EQ(app.log, "");
+  EXPECT_EQ(app.eventLog().text(), "");
 }
 
 // Each list drives its own Remove button only.
 TEST_F(WriteBackTest, ClicksAndMovesEnableAndDisableRemove) {
-  platform::ListBox& locked = *win().BlockList;
+  platform::ListBox& locked = *win().lockListBox;
   fill(locked, {"Safari"});
   locked.CellClick(0, 0, 2, 2);
-  EXPECT_TRUE(win().PBRemoveLocked->Enabled()) << "a click on a cell with a name";
-  EXPECT_FALSE(win().PBRemoveIgnored->Enabled());
+  EXPECT_TRUE(win().removeLockedButton->Enabled()) << "a click on a cell with a name";
+  EXPECT_FALSE(win().removeIgnoredButton->Enabled());
 
   locked.MouseDown(2, 2);
-  EXPECT_FALSE(win().PBRemoveLocked->Enabled()) << "a press while no row is selected";
+  EXPECT_FALSE(win().removeLockedButton->Enabled()) << "a press while no row is selected";
 
   locked.SetListIndex(0);
-  win().PBRemoveLocked->SetEnabled(true);
+  win().removeLockedButton->SetEnabled(true);
   locked.MouseDown(2, 2);
   locked.MouseMove(3, 3);
   locked.CellAction(0, 0);
-  EXPECT_TRUE(win().PBRemoveLocked->Enabled()) << "a row is selected";
+  EXPECT_TRUE(win().removeLockedButton->Enabled()) << "a row is selected";
 
   locked.SetListIndex(-1);
   locked.MouseMove(3, 3);
-  EXPECT_FALSE(win().PBRemoveLocked->Enabled());
+  EXPECT_FALSE(win().removeLockedButton->Enabled());
 
-  fill(*win().IgnoreList, {"Finder"});
-  win().IgnoreList->CellClick(0, 0, 2, 2);
-  EXPECT_TRUE(win().PBRemoveIgnored->Enabled());
-  win().IgnoreList->CellAction(0, 0);
-  EXPECT_FALSE(win().PBRemoveIgnored->Enabled());
+  fill(*win().ignoreListBox, {"Finder"});
+  win().ignoreListBox->CellClick(0, 0, 2, 2);
+  EXPECT_TRUE(win().removeIgnoredButton->Enabled());
+  win().ignoreListBox->CellAction(0, 0);
+  EXPECT_FALSE(win().removeIgnoredButton->Enabled());
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ struct Placed {
 // Every control by name: where it lies, on which page, what it reads.
 const Placed kControls[] = {
     {"tabs", kWindowLevel, 20, 20, 380, 320, kAny, ""},
-    {"PBQuit", kWindowLevel, 309, 381, 69, 20, "Quit", "Click to quit Vorsel"},
+    {"quitButton", kWindowLevel, 309, 381, 69, 20, "Quit", "Click to quit Vorsel"},
     {"timeoutStatusLabel", kWindowLevel, 37, 352, 100, 20, "Timeout status:", ""},
     {"timeoutProgress", kWindowLevel, 128, 352, 250, 20, kAny, "Time remaining before timing out."},
     {"versionGroup", 0, 60, 60, 300, 90, "", ""},
-    {"VersionText", 0, 76, 71, 260, 20, "Version: 2.1.0", "Current Vorsel version number"},
+    {"versionText", 0, 76, 71, 260, 20, "Version: 2.1.0", "Current Vorsel version number"},
     {"productNameText", 0, 60, 162, 300, 30, "Vorsel OSX", ""},
     {"logoCanvas", 0, 178, 196, 64, 64, kAny, ""},
     {"makerNameText", 0, 110, 272, 200, 30, "Talvenor Limited", ""},
@@ -49,59 +49,59 @@ const Placed kControls[] = {
      "Click to visit Talvenor Ltd's web site. Requires internet connection."},
     {"makerNoticeText", 0, 110, 317, 200, 20, kAny, ""},
     {"addGroup", 1, 30, 46, 360, 80, "", ""},
-    {"PBBrowse", 1, 40, 60, 80, 20, "Browse",
+    {"browseButton", 1, 40, 60, 80, 20, "Browse",
      "Press to browse for any application which can be locked or ignored."},
-    {"PBApplist", 1, 297, 60, 80, 20, "List",
+    {"finderButton", 1, 297, 60, 80, 20, "List",
      "Press to search for applications in all locations. Locks only."},
     {"byLaunchBox", 1, 40, 95, 174, 20,
      "Lock/Ignore by launch:", "When ticked this enables the addition of locks."},
     {"launchOffers", 1, 200, 95, 180, 20, "Empty",
      "Populates with manually launched applications."},
     {"lockedGroup", 1, 27, 132, 170, 170, kAny, ""},
-    {"BlockList", 1, 37, 162, 150, 100, kAny, "The list of locked applications"},
-    {"PBLock", 1, 37, 272, 69, 20, "Add",
+    {"lockListBox", 1, 37, 162, 150, 100, kAny, "The list of locked applications"},
+    {"lockButton", 1, 37, 272, 69, 20, "Add",
      "Click to lock the current application in 'Add locks' mode"},
-    {"PBRemoveLocked", 1, 120, 272, 69, 20, "Remove",
+    {"removeLockedButton", 1, 120, 272, 69, 20, "Remove",
      "Click to remove the locked application in 'Add locks' mode"},
     {"ignoredGroup", 1, 220, 132, 170, 170, kAny, ""},
-    {"IgnoreList", 1, 230, 162, 150, 100, kAny, "The list of ignored applications"},
-    {"PBIgnore", 1, 230, 272, 69, 20, "Add",
+    {"ignoreListBox", 1, 230, 162, 150, 100, kAny, "The list of ignored applications"},
+    {"ignoreButton", 1, 230, 272, 69, 20, "Add",
      "Click to ignore the current application in 'Add locks' mode"},
-    {"PBRemoveIgnored", 1, 313, 272, 69, 20, "Remove",
+    {"removeIgnoredButton", 1, 313, 272, 69, 20, "Remove",
      "Click to remove the ignored application in 'Add locks' mode"},
     {"lockAllBox", 1, 36, 310, 171, 20, "Lock all applications",
      "When ticked this locks all applications, except Vorsel and any you have added to the "
      "ignored list."},
-    {"LogList", 2, 30, 50, 360, 80, kAny, ""},
+    {"logListBox", 2, 30, 50, 360, 80, kAny, ""},
     {"enableLogBox", 2, 37, 140, 94, 20, "Enable log",
      "When clicked Vorsel will log events in the current session and allow notification"},
-    {"PBClearLog", 2, 230, 140, 69, 20, "Clear", "Click to clear the log"},
-    {"PBSaveLog", 2, 309, 140, 69, 20, "Save", "Click to save the log to a text file"},
-    {"SendGroup", 2, 30, 167, 360, 165, "", ""},
-    {"sendlogbox", 2, 37, 177, 102, 20,
+    {"clearLogButton", 2, 230, 140, 69, 20, "Clear", "Click to clear the log"},
+    {"saveLogButton", 2, 309, 140, 69, 20, "Save", "Click to save the log to a text file"},
+    {"mailGroup", 2, 30, 167, 360, 165, "", ""},
+    {"mailOnBox", 2, 37, 177, 102, 20,
      "Notify when:", "When clicked Vorsel will e-mail selected log events in the current session"},
-    {"locklogbox", 2, 140, 177, 78, 20, "Locked",
+    {"mailOnLockBox", 2, 140, 177, 78, 20, "Locked",
      "When clicked Vorsel will notify locking events by e-mail"},
-    {"unlocklogbox", 2, 230, 177, 86, 20, "Unlocked",
+    {"mailOnUnlockBox", 2, 230, 177, 86, 20, "Unlocked",
      "When clicked Vorsel will notify unlocking events by e-mail"},
-    {"quitlogbox", 2, 325, 177, 53, 20, "Quit",
+    {"mailOnQuitBox", 2, 325, 177, 53, 20, "Quit",
      "When clicked, the entire log will be sent by e-mail every time Vorsel is quit"},
     {"sendToLabel", 2, 40, 204, 80, 20, "Send to:", ""},
-    {"ToAddressfld", 2, 140, 203, 240, 22, kAny,
+    {"recipientsField", 2, 140, 203, 240, 22, kAny,
      "Enter an e-mail address that you want the alerts to be sent to"},
     {"smtpServerLabel", 2, 40, 230, 80, 20, "SMTP Server:", ""},
-    {"smtpFld", 2, 140, 230, 150, 22, kAny, "Enter your smtp server address here"},
+    {"smtpServerField", 2, 140, 230, 150, 22, kAny, "Enter your smtp server address here"},
     {"portLabel", 2, 300, 230, 38, 20, "Port:", ""},
-    {"PortFld", 2, 335, 230, 45, 22, kAny, "Use to change the default mail port"},
+    {"portField", 2, 335, 230, 45, 22, kAny, "Use to change the default mail port"},
     {"authenticateBox", 2, 40, 254, 240, 20, "Server requires authentication",
      "Click if your smtp server requires authentication"},
     {"usernameLabel", 2, 40, 275, 80, 20, "Username:", ""},
-    {"usernameFld", 2, 140, 275, 150, 22, kAny,
+    {"smtpUserField", 2, 140, 275, 150, 22, kAny,
      "Enter your user name if your smtp server requires authentication"},
     {"passwordLabel", 2, 40, 301, 80, 20, "Password:", ""},
-    {"passwordFld", 2, 140, 300, 150, 22, kAny,
+    {"smtpPasswordField", 2, 140, 300, 150, 22, kAny,
      "Enter your user password if your smtp server requires authentication"},
-    {"PBSetLog", 2, 309, 300, 69, 20, "Set", ""},
+    {"setMailButton", 2, 309, 300, 69, 20, "Set", ""},
     {"startAtLoginBox", 3, 40, 60, 149, 20, "Start Vorsel at login",
      "Ticked starts Vorsel at login"},
     {"hideAtLaunchBox", 3, 40, 90, 150, 20, "Hide at launch",
@@ -112,10 +112,11 @@ const Placed kControls[] = {
      "Ticked disables Vorsel without quitting"},
     {"idleLockBox", 3, 40, 180, 149, 20, "Timeout idle locks",
      "Ticked turns timing out on, unclicked turns it off."},
-    {"TimeOutText", 3, 202, 180, 54, 20, "1 mins", ""},
+    {"timeoutMinutesText", 3, 202, 180, 54, 20, "1 mins", ""},
     {"timeoutSlider", 3, 260, 185, 120, 16, kAny,
      "Select the timeout period to a maximum of one hour."},
-    {"PBSetPass", 3, 40, 300, 120, 20, "Change Password", "Click to change the password"},
+    {"changePasswordButton", 3, 40, 300, 120, 20, "Change Password",
+     "Click to change the password"},
 };
 
 QString textOf(const platform::Control& control) {
@@ -161,7 +162,7 @@ TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
   EXPECT_EQ(win.tabs->Value(), MainWin::kAboutTab);
   EXPECT_EQ(win.tabs->PageCount(), 4);
   EXPECT_EQ(win.tabs->Caption(3), "Settings");
-  EXPECT_TRUE(win.PBQuit->Enabled());
+  EXPECT_TRUE(win.quitButton->Enabled());
   EXPECT_EQ(win.timeoutProgress->Value(), 0);
   // The time-out slider's Open sets the bar to its length in seconds (one minute).
   EXPECT_EQ(win.timeoutProgress->Maximum(), 60);
@@ -189,31 +190,31 @@ TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
 
 TEST_F(LayoutTest, ControlsStartAsLaidOut) {
   MainWin& win = mainWin();
-  EXPECT_EQ(win.BlockList->ListCount(), 0);
-  EXPECT_EQ(win.IgnoreList->ListCount(), 0);
-  EXPECT_FALSE(win.BlockList->HasHeading());
-  EXPECT_FALSE(win.PBRemoveLocked->Enabled());
-  EXPECT_FALSE(win.PBRemoveIgnored->Enabled());
+  EXPECT_EQ(win.lockListBox->ListCount(), 0);
+  EXPECT_EQ(win.ignoreListBox->ListCount(), 0);
+  EXPECT_FALSE(win.lockListBox->HasHeading());
+  EXPECT_FALSE(win.removeLockedButton->Enabled());
+  EXPECT_FALSE(win.removeIgnoredButton->Enabled());
   EXPECT_EQ(win.launchOffers->ListCount(), 1);
   EXPECT_EQ(win.launchOffers->ListIndex(), 0);
-  EXPECT_FALSE(win.SendGroup->Enabled());
-  EXPECT_FALSE(win.usernameFld->Enabled());
-  EXPECT_FALSE(win.passwordFld->Enabled());
-  EXPECT_TRUE(win.passwordFld->Password());
-  EXPECT_FALSE(win.PBSetLog->Enabled());
+  EXPECT_FALSE(win.mailGroup->Enabled());
+  EXPECT_FALSE(win.smtpUserField->Enabled());
+  EXPECT_FALSE(win.smtpPasswordField->Enabled());
+  EXPECT_TRUE(win.smtpPasswordField->Password());
+  EXPECT_FALSE(win.setMailButton->Enabled());
   EXPECT_FALSE(win.timeoutSlider->Enabled());
   EXPECT_EQ(win.timeoutSlider->Minimum(), 1);
   EXPECT_EQ(win.timeoutSlider->Maximum(), 60);
   EXPECT_EQ(win.timeoutSlider->LineStep(), 1);
   EXPECT_EQ(win.timeoutSlider->PageStep(), 5);
   EXPECT_FALSE(win.timeoutSlider->LiveScroll());
-  EXPECT_EQ(win.LogList->ColumnCount(), 4);
-  EXPECT_TRUE(win.LogList->HasHeading());
-  EXPECT_EQ(win.LogList->ColumnWidths(), "135,80,65,*");
-  EXPECT_EQ(win.LogList->Heading(0), "When");
-  EXPECT_EQ(win.LogList->Heading(3), "Action");
-  EXPECT_FALSE(win.PBQuit->Default());
-  EXPECT_FALSE(win.PBSetPass->Default());
+  EXPECT_EQ(win.logListBox->ColumnCount(), 4);
+  EXPECT_TRUE(win.logListBox->HasHeading());
+  EXPECT_EQ(win.logListBox->ColumnWidths(), "135,80,65,*");
+  EXPECT_EQ(win.logListBox->Heading(0), "When");
+  EXPECT_EQ(win.logListBox->Heading(3), "Action");
+  EXPECT_FALSE(win.quitButton->Default());
+  EXPECT_FALSE(win.changePasswordButton->Default());
 }
 
 // Without a status area the window could never come back once closed.
@@ -230,8 +231,8 @@ TEST_F(LayoutTest, TextsFitTheirFrames) {
   const QString when = locale.toString(QDate(2026, 12, 28), QLocale::ShortFormat) + " - " +
                        locale.toString(QTime(22, 58), QLocale::ShortFormat);
   // The cell's text with the margins an item view keeps on both sides.
-  const int needed = QFontMetrics(win.LogList->font()).horizontalAdvance(when) + 12;
-  EXPECT_LE(needed, win.LogList->columnWidth(0)) << when.toStdString();
+  const int needed = QFontMetrics(win.logListBox->font()).horizontalAdvance(when) + 12;
+  EXPECT_LE(needed, win.logListBox->columnWidth(0)) << when.toStdString();
 }
 
 TEST_F(LayoutTest, NoStatusAreaTakesTheCloseBoxAway) {
@@ -252,9 +253,10 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsAsTheyAreLaidOut) {
   lockertest::openTabAsUser(win, MainWin::kLogTab);
   win.fillSwitches();
   // Clear and Save are off while the log is empty.
-  const QStringList order = {"enableLogBox",    "sendlogbox",   "locklogbox", "unlocklogbox",
-                             "quitlogbox",      "ToAddressfld", "smtpFld",    "PortFld",
-                             "authenticateBox", "PBQuit",       "tabs",       "LogList"};
+  const QStringList order = {"enableLogBox",    "mailOnBox",     "mailOnLockBox",
+                             "mailOnUnlockBox", "mailOnQuitBox", "recipientsField",
+                             "smtpServerField", "portField",     "authenticateBox",
+                             "quitButton",      "tabs",          "logListBox"};
   ASSERT_TRUE(test_support::focusByKeyboard(win, *win.enableLogBox));
   EXPECT_EQ(test_support::tabThrough(order.size()), test_support::roundFromFirst(order));
   EXPECT_EQ(test_support::tabThrough(order.size(), true),

@@ -75,7 +75,7 @@ TEST_F(LifeCycleTest, CloseBoxHidesTheLocker) {
 
   MainWin& rebuilt = mainWin();
   EXPECT_FALSE(rebuilt.Visible());
-  EXPECT_EQ(rowsOf(*rebuilt.BlockList), (QStringList{"Safari", "Mail"}));
+  EXPECT_EQ(rowsOf(*rebuilt.lockListBox), (QStringList{"Safari", "Mail"}));
   EXPECT_EQ(rebuilt.tabs->Value(), MainWin::kAboutTab);
 }
 
@@ -94,26 +94,26 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   MainWin& win = mainWin();
   EXPECT_FALSE(win.Visible());
   EXPECT_FALSE(app.fillingMainWindow);
-  EXPECT_EQ(rowsOf(*win.BlockList), (QStringList{"Safari", "Mail"}));
-  EXPECT_EQ(rowsOf(*win.IgnoreList), QStringList{"Finder"});
+  EXPECT_EQ(rowsOf(*win.lockListBox), (QStringList{"Safari", "Mail"}));
+  EXPECT_EQ(rowsOf(*win.ignoreListBox), QStringList{"Finder"});
   EXPECT_TRUE(win.lockAllBox->Value());
   EXPECT_FALSE(win.byLaunchBox->Enabled());
   EXPECT_TRUE(win.protectBox->Value());
   EXPECT_TRUE(win.hideAtLaunchBox->Value());
   EXPECT_TRUE(win.enableLogBox->Value());
-  EXPECT_TRUE(win.SendGroup->Enabled());
+  EXPECT_TRUE(win.mailGroup->Enabled());
   EXPECT_TRUE(win.idleLockBox->Value());
   EXPECT_TRUE(win.timeoutSlider->Enabled());
   EXPECT_EQ(win.timeoutSlider->Value(), 15);
-  EXPECT_TRUE(win.sendlogbox->Value());
-  EXPECT_FALSE(win.locklogbox->Value());
-  EXPECT_TRUE(win.quitlogbox->Value());
-  EXPECT_EQ(win.smtpFld->Text(), "smtp.example.org");
-  EXPECT_EQ(win.PortFld->Text(), "2525");
-  EXPECT_EQ(win.ToAddressfld->Text(), "me@example.org");
+  EXPECT_TRUE(win.mailOnBox->Value());
+  EXPECT_FALSE(win.mailOnLockBox->Value());
+  EXPECT_TRUE(win.mailOnQuitBox->Value());
+  EXPECT_EQ(win.smtpServerField->Text(), "smtp.example.org");
+  EXPECT_EQ(win.portField->Text(), "2525");
+  EXPECT_EQ(win.recipientsField->Text(), "me@example.org");
   EXPECT_TRUE(win.authenticateBox->Value());
-  EXPECT_EQ(win.usernameFld->Text(), "me");
-  EXPECT_EQ(win.passwordFld->Text(), "mail secret");
+  EXPECT_EQ(win.smtpUserField->Text(), "me");
+  EXPECT_EQ(win.smtpPasswordField->Text(), "mail secret");
   EXPECT_TRUE(dialogs.texts().isEmpty()) << "a hidden window asks nothing";
 
   platform::testing::pumpEvents(250);  // its timers run
@@ -130,7 +130,7 @@ TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
   std::vector<bool> seen;
   for (platform::CheckBox* box :
        {win.startAtLoginBox, win.disableLocksBox, win.protectBox, win.hideAtLaunchBox,
-        win.lockAllBox, win.enableLogBox, win.idleLockBox, win.sendlogbox}) {
+        win.lockAllBox, win.enableLogBox, win.idleLockBox, win.mailOnBox}) {
     box->Action = [&] { seen.push_back(app.fillingMainWindow); };
   }
   storedSettings();
@@ -162,8 +162,8 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
     });
     win.doOpen();
     win.doOpen();  // filling again never doubles the rows
-    EXPECT_EQ(rowsOf(*win.BlockList), c.rows);
-    EXPECT_EQ(rowsOf(*win.IgnoreList), c.rows);
+    EXPECT_EQ(rowsOf(*win.lockListBox), c.rows);
+    EXPECT_EQ(rowsOf(*win.ignoreListBox), c.rows);
   }
 }
 
@@ -179,14 +179,14 @@ TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
   });
   win.doOpen();
   EXPECT_FALSE(win.hideAtLaunchBox->Value()) << "only 1 hides at launch";
-  EXPECT_EQ(win.PortFld->Text(), "0");
+  EXPECT_EQ(win.portField->Text(), "0");
   EXPECT_FALSE(win.idleLockBox->Value());
   EXPECT_FALSE(win.timeoutSlider->Enabled());
   EXPECT_EQ(win.timeoutSlider->Value(), win.timeoutSlider->Minimum())
       << "off rests at the lowest value";
-  EXPECT_FALSE(win.SendGroup->Enabled()) << "the mail group follows the log switch";
-  EXPECT_TRUE(win.sendlogbox->Value());
-  EXPECT_EQ(win.VersionText->Text(), "Version: 2.1.0");
+  EXPECT_FALSE(win.mailGroup->Enabled()) << "the mail group follows the log switch";
+  EXPECT_TRUE(win.mailOnBox->Value());
+  EXPECT_EQ(win.versionText->Text(), "Version: 2.1.0");
 }
 
 // The first run: nothing is protected until a password is set, and the

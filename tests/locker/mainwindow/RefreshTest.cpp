@@ -29,47 +29,47 @@ TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   win.stateTimer_Action();
   EXPECT_EQ(win.lockedGroup->Caption(), "Locked (0)");
   EXPECT_EQ(win.ignoredGroup->Caption(), "Ignored (0)");
-  EXPECT_FALSE(win.PBLock->Enabled()) << "add-by-launch is off";
-  EXPECT_FALSE(win.PBClearLog->Enabled()) << "the log list is empty";
-  EXPECT_FALSE(win.PBSaveLog->Enabled());
+  EXPECT_FALSE(win.lockButton->Enabled()) << "add-by-launch is off";
+  EXPECT_FALSE(win.clearLogButton->Enabled()) << "the log list is empty";
+  EXPECT_FALSE(win.saveLogButton->Enabled());
   EXPECT_TRUE(win.protectBox->Enabled());
 
-  win.BlockList->AddRow("Safari");
-  win.BlockList->AddRow("Mail");
-  win.IgnoreList->AddRow("Finder");
-  win.LogList->AddRow(QStringList{"1/1/25 - 10:00", "Safari", "Dock", "Launched"});
+  win.lockListBox->AddRow("Safari");
+  win.lockListBox->AddRow("Mail");
+  win.ignoreListBox->AddRow("Finder");
+  win.logListBox->AddRow(QStringList{"1/1/25 - 10:00", "Safari", "Dock", "Launched"});
   app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
   // With only "Empty" offered.
   app.settings().edit([](locker::LockerSettings& s) { s.addingByLaunch = true; });
   win.stateTimer_Action();
   EXPECT_EQ(win.lockedGroup->Caption(), "Locked (2)");
   EXPECT_EQ(win.ignoredGroup->Caption(), "Ignored (1)");
-  EXPECT_FALSE(win.PBLock->Enabled());
-  EXPECT_FALSE(win.PBIgnore->Enabled());
-  EXPECT_TRUE(win.PBClearLog->Enabled());
-  EXPECT_TRUE(win.PBSaveLog->Enabled());
+  EXPECT_FALSE(win.lockButton->Enabled());
+  EXPECT_FALSE(win.ignoreButton->Enabled());
+  EXPECT_TRUE(win.clearLogButton->Enabled());
+  EXPECT_TRUE(win.saveLogButton->Enabled());
   EXPECT_FALSE(win.protectBox->Enabled()) << "lock-all disables Protect Vorsel";
 
   win.launchOffers->RemoveAllRows();
   win.launchOffers->AddRow("Safari");
   win.launchOffers->SetListIndex(0);
   win.stateTimer_Action();
-  EXPECT_TRUE(win.PBLock->Enabled());
-  EXPECT_TRUE(win.PBIgnore->Enabled());
+  EXPECT_TRUE(win.lockButton->Enabled());
+  EXPECT_TRUE(win.ignoreButton->Enabled());
 
   app.settings().edit([&](locker::LockerSettings& s) { s.addingByLaunch = false; });
   win.stateTimer_Action();
-  EXPECT_FALSE(win.PBLock->Enabled()) << "an offer counts only in add-by-launch mode";
+  EXPECT_FALSE(win.lockButton->Enabled()) << "an offer counts only in add-by-launch mode";
 }
 
 TEST_F(RefreshTest, QuitIsDisabledWhileTheBlockScreenIsUp) {
   MainWin& win = mainWin();
   locker::BlockState::shared().block();
   win.quitStateTimer_Action();
-  EXPECT_FALSE(win.PBQuit->Enabled());
+  EXPECT_FALSE(win.quitButton->Enabled());
   locker::BlockState::shared().end();
   win.quitStateTimer_Action();
-  EXPECT_TRUE(win.PBQuit->Enabled());
+  EXPECT_TRUE(win.quitButton->Enabled());
 }
 
 // Two minutes on a protected tab without input in the window bring back

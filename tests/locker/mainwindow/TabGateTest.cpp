@@ -111,12 +111,14 @@ TEST_F(TabGateTest, TheReturnToAboutCountsTimeWithoutInput) {
   };
   const std::vector<Input> inputs = {
       {"a key in a mail field",
-       [&] { send(win.smtpFld, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a")); }},
+       [&] {
+         send(win.smtpServerField, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+       }},
       {"the pointer over the log list",
        [&] {
          const QPointF at(5, 5);
-         send(win.LogList->viewport(),
-              QMouseEvent(QEvent::MouseMove, at, win.LogList->viewport()->mapToGlobal(at),
+         send(win.logListBox->viewport(),
+              QMouseEvent(QEvent::MouseMove, at, win.logListBox->viewport()->mapToGlobal(at),
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier));
        }},
       {"a password accepted for the Settings tab",

@@ -26,7 +26,7 @@ void resetSettings(locker::App& app) {
   app.firstRun = app.readingSettings = false;
   locker::PasswordPrompt::purpose = {};
   locker::BlockState::shared().end();
-  app.log.clear();
+  app.eventLog().clear();
   app.mainWindowHidden = app.fillingMainWindow = false;
 }
 

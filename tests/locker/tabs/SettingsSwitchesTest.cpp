@@ -74,7 +74,7 @@ TEST_F(SettingsSwitchesTest, FillingTheWindowActsOnNoSwitch) {
   EXPECT_TRUE(win.disableLocksBox->Value());
   EXPECT_TRUE(win.hideAtLaunchBox->Value());
   EXPECT_FALSE(fs::exists(entry())) << "no login item is made";
-  EXPECT_TRUE(app.log.empty()) << "no record of disabled locks";
+  EXPECT_TRUE(app.eventLog().empty()) << "no record of disabled locks";
   EXPECT_TRUE(app.settings().value().locksDisabled);
   EXPECT_EQ(app.settings().value().hideAtLaunch, 1);
   EXPECT_TRUE(dialogs.texts().isEmpty());
@@ -84,15 +84,15 @@ TEST_F(SettingsSwitchesTest, DisableLocksLogsEachChangeOnlyWhileLogging) {
   locker::MainWin& win = mainWin();
   win.disableLocksBox->SetValue(true);
   EXPECT_TRUE(app.settings().value().locksDisabled);
-  EXPECT_TRUE(app.log.empty());
+  EXPECT_TRUE(app.eventLog().empty());
 
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
   win.disableLocksBox->SetValue(false);
   EXPECT_FALSE(app.settings().value().locksDisabled);
   win.disableLocksBox->SetValue(true);
   EXPECT_TRUE(app.settings().value().locksDisabled);
-  const QStringList records = QString::fromStdString(app.log).split('\r');
-  ASSERT_EQ(records.size(), 3) << app.log;
+  const QStringList records = QString::fromStdString(app.eventLog().text()).split('\r');
+  ASSERT_EQ(records.size(), 3) << app.eventLog().text();
   EXPECT_TRUE(records[1].endsWith("\tVorsel\tNone\tLocks enabled")) << records[1].toStdString();
   EXPECT_TRUE(records[2].endsWith("\tVorsel\tNone\tLocks disabled")) << records[2].toStdString();
   EXPECT_FALSE(app.settings().unsaved()) << "lasts for this run only";
@@ -129,7 +129,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
         platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel);
       });
   steps.start();
-  platform::testing::clickLikeUser(*win.PBSetPass);
+  platform::testing::clickLikeUser(*win.changePasswordButton);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_EQ(asked, "Please enter your current password to make changes.");
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
@@ -149,7 +149,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAt
         platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBCancel);
       });
   steps.start();
-  platform::testing::clickLikeUser(*win.PBSetPass);
+  platform::testing::clickLikeUser(*win.changePasswordButton);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_FALSE(prompted) << "no current password is asked for";
   EXPECT_FALSE(app.firstRun);

@@ -57,7 +57,7 @@ TEST_F(IdleTimeoutTest, UntickingStopsACountForGood) {
 TEST_F(IdleTimeoutTest, TheSliderSetsTheLengthTextAndBar) {
   locker::MainWin& win = mainWin();
   // As built: one minute, before anyone moved the slider.
-  EXPECT_EQ(win.TimeOutText->Text(), "1 mins");
+  EXPECT_EQ(win.timeoutMinutesText->Text(), "1 mins");
   EXPECT_EQ(locker::idleTimeout().Period(), 60000);
   EXPECT_EQ(win.timeoutProgress->Maximum(), 60);
 
@@ -70,7 +70,7 @@ TEST_F(IdleTimeoutTest, TheSliderSetsTheLengthTextAndBar) {
   for (const Case& c : {Case{60, "60 mins", 3600000, 3600}, Case{7, "7 mins", 420000, 420},
                         Case{1, "1 mins", 60000, 60}}) {
     win.timeoutSlider->SetValue(c.minutes);  // by code, while the slider is disabled
-    EXPECT_EQ(win.TimeOutText->Text(), c.text);
+    EXPECT_EQ(win.timeoutMinutesText->Text(), c.text);
     EXPECT_EQ(app.settings().value().idleTimeoutMinutes, c.minutes);
     EXPECT_EQ(locker::idleTimeout().Period(), c.periodMs);
     EXPECT_EQ(win.timeoutProgress->Maximum(), c.barMaximum);
@@ -86,7 +86,7 @@ TEST_F(IdleTimeoutTest, FillingTheWindowShowsNoDialogAndChangesNothing) {
   EXPECT_TRUE(win.idleLockBox->Value());
   EXPECT_TRUE(win.timeoutSlider->Enabled());
   EXPECT_EQ(win.timeoutSlider->Value(), 15);
-  EXPECT_EQ(win.TimeOutText->Text(), "15 mins");
+  EXPECT_EQ(win.timeoutMinutesText->Text(), "15 mins");
   EXPECT_EQ(locker::idleTimeout().Period(), 15 * 60000);
   EXPECT_TRUE(dialogs.requests().empty());
 }

@@ -3,7 +3,7 @@
 // quit goes through.
 #include "locker/mail/LogSMTPSocket.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
 
 namespace locker {

@@ -2,7 +2,7 @@
 // that counts the idle seconds.
 #include "locker/launch/IdleTimeout.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/MessageDialog.h"
@@ -51,7 +51,7 @@ void idleLockBox_Action(MainWin& win) {
 // The text, the timer's period and the bar's length follow the minutes. A
 // time-out that counts starts again from the new length.
 void showMinutes(MainWin& win, int minutes) {
-  win.TimeOutText->SetText(QStringLiteral("%1 mins").arg(minutes));
+  win.timeoutMinutesText->SetText(QStringLiteral("%1 mins").arg(minutes));
   idleTimeout().SetPeriod(minutes * kMillisecondsPerMinute);
   win.timeoutProgress->SetMaximum(minutes * kSecondsPerMinute);
 }

@@ -3,7 +3,7 @@
 #include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/files/FolderItem.h"
 #include "platform/system/Frontmost.h"
@@ -36,7 +36,7 @@ void disableLocksBox_Action(MainWin& win) {
   appendLog(app, {now, app.ShortVersion(), "None", disabled ? "Locks disabled" : "Locks enabled"});
 }
 
-void PBSetPass_Action(MainWin& win) {
+void changePasswordButton_Action(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   PasswordPrompt::purpose.changePassword = true;
   if (app.firstRun) {
@@ -61,7 +61,7 @@ void hideAtLaunchBox_Action(MainWin& win) {
 void bindSettingsSwitches(MainWin& win) {
   win.startAtLoginBox->Action = [&win] { startAtLoginBox_Action(win); };
   win.disableLocksBox->Action = [&win] { disableLocksBox_Action(win); };
-  win.PBSetPass->Action = [&win] { PBSetPass_Action(win); };
+  win.changePasswordButton->Action = [&win] { changePasswordButton_Action(win); };
   win.hideAtLaunchBox->Action = [&win] { hideAtLaunchBox_Action(win); };
 }
 

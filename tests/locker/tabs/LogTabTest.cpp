@@ -31,27 +31,29 @@ class LogTabTest : public SettingsTest {};
 
 TEST_F(LogTabTest, TheListFollowsTheLog) {
   locker::MainWin& win = mainWin();
-  app.log = kThreeRecords;
+  app.eventLog() = locker::EventLog(kThreeRecords);
   win.logListTimer.fireNow();
-  ASSERT_EQ(win.LogList->ListCount(), 3);
-  EXPECT_EQ(rowOf(*win.LogList, 0), (QStringList{"1/2/25 - 9:00 AM", "XTerm", "bash", "Launched"}));
-  EXPECT_EQ(rowOf(*win.LogList, 2), (QStringList{"1/2/25 - 9:02 AM", "XTerm", "bash", "Passed"}));
+  ASSERT_EQ(win.logListBox->ListCount(), 3);
+  EXPECT_EQ(rowOf(*win.logListBox, 0),
+            (QStringList{"1/2/25 - 9:00 AM", "XTerm", "bash", "Launched"}));
+  EXPECT_EQ(rowOf(*win.logListBox, 2),
+            (QStringList{"1/2/25 - 9:02 AM", "XTerm", "bash", "Passed"}));
 
   // Unchanged, the list keeps the user's selection.
-  win.LogList->SetListIndex(1);
+  win.logListBox->SetListIndex(1);
   win.logListTimer.fireNow();
-  EXPECT_EQ(win.LogList->ListIndex(), 1);
+  EXPECT_EQ(win.logListBox->ListIndex(), 1);
 
   // Short and long records: missing cells stay empty, extra fields are not shown.
-  app.log += "\rwhen\tonly what\rw\ta\tb\tc\td";
+  app.eventLog() = locker::EventLog(kThreeRecords + "\rwhen\tonly what\rw\ta\tb\tc\td");
   win.logListTimer.fireNow();
-  ASSERT_EQ(win.LogList->ListCount(), 5);
-  EXPECT_EQ(rowOf(*win.LogList, 3), (QStringList{"when", "only what", "", ""}));
-  EXPECT_EQ(rowOf(*win.LogList, 4), (QStringList{"w", "a", "b", "c"}));
+  ASSERT_EQ(win.logListBox->ListCount(), 5);
+  EXPECT_EQ(rowOf(*win.logListBox, 3), (QStringList{"when", "only what", "", ""}));
+  EXPECT_EQ(rowOf(*win.logListBox, 4), (QStringList{"w", "a", "b", "c"}));
 
-  app.log.clear();
+  app.eventLog().clear();
   win.logListTimer.fireNow();
-  EXPECT_EQ(win.LogList->ListCount(), 0);
+  EXPECT_EQ(win.logListBox->ListCount(), 0);
 }
 
 // A record too long for its column (a mail failure's reason) can still be
@@ -61,50 +63,51 @@ TEST_F(LogTabTest, ACutRecordShowsWholeInItsTip) {
   locker::MainWin& win = mainWin();
   const QString reason =
       "Not sent: Couldn't connect to server (Failed to connect to 127.0.0.1 port 2525)";
-  app.log = "\r1/2/25 - 9:00 AM\tLog mail\t127.0.0.1\t" + reason.toStdString();
+  app.eventLog() =
+      locker::EventLog("\r1/2/25 - 9:00 AM\tLog mail\t127.0.0.1\t" + reason.toStdString());
   win.logListTimer.fireNow();
-  ASSERT_EQ(win.LogList->ListCount(), 1);
-  EXPECT_EQ(test_support::cellTip(*win.LogList, 0, 2), "");
-  EXPECT_EQ(test_support::cellTip(*win.LogList, 0, 3), reason);
+  ASSERT_EQ(win.logListBox->ListCount(), 1);
+  EXPECT_EQ(test_support::cellTip(*win.logListBox, 0, 2), "");
+  EXPECT_EQ(test_support::cellTip(*win.logListBox, 0, 3), reason);
 }
 
 TEST_F(LogTabTest, ClearEmptiesTheListAndTheLog) {
   locker::MainWin& win = mainWin();
   lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
-  app.log = kThreeRecords;
+  app.eventLog() = locker::EventLog(kThreeRecords);
   win.logListTimer.fireNow();
-  platform::testing::clickLikeUser(*win.PBClearLog);
-  EXPECT_EQ(win.LogList->ListCount(), 0);
-  EXPECT_TRUE(app.log.empty());
+  platform::testing::clickLikeUser(*win.clearLogButton);
+  EXPECT_EQ(win.logListBox->ListCount(), 0);
+  EXPECT_TRUE(app.eventLog().empty());
   EXPECT_TRUE(dialogs.requests().empty());
 
-  app.log = "\r1/2/25 - 9:05 AM\tMail\tFinder\tLaunched";
+  app.eventLog() = locker::EventLog("\r1/2/25 - 9:05 AM\tMail\tFinder\tLaunched");
   win.logListTimer.fireNow();
-  EXPECT_EQ(win.LogList->ListCount(), 1);
+  EXPECT_EQ(win.logListBox->ListCount(), 1);
 }
 
 TEST_F(LogTabTest, EnableLogSwitchesLoggingAndTheMailGroup) {
   locker::MainWin& win = mainWin();
   win.enableLogBox->SetValue(true);
   EXPECT_TRUE(app.settings().value().logOn);
-  EXPECT_TRUE(win.SendGroup->Enabled());
+  EXPECT_TRUE(win.mailGroup->Enabled());
   EXPECT_TRUE(lockertest::storedSettings().logOn);
 
   // Without notifications the group keeps its state...
-  app.log = kThreeRecords;
+  app.eventLog() = locker::EventLog(kThreeRecords);
   win.enableLogBox->SetValue(false);
   EXPECT_FALSE(app.settings().value().logOn);
-  EXPECT_TRUE(win.SendGroup->Enabled());
+  EXPECT_TRUE(win.mailGroup->Enabled());
   EXPECT_FALSE(lockertest::storedSettings().logOn);
-  EXPECT_EQ(app.log, kThreeRecords) << "the log itself stays";
+  EXPECT_EQ(app.eventLog().text(), kThreeRecords) << "the log itself stays";
 
   // ...with them, notifications end and the group goes grey.
   win.enableLogBox->SetValue(true);
-  win.sendlogbox->SetValue(true);
+  win.mailOnBox->SetValue(true);
   win.enableLogBox->SetValue(false);
-  EXPECT_FALSE(win.sendlogbox->Value());
+  EXPECT_FALSE(win.mailOnBox->Value());
   EXPECT_FALSE(app.settings().value().mailOn);
-  EXPECT_FALSE(win.SendGroup->Enabled());
+  EXPECT_FALSE(win.mailGroup->Enabled());
   EXPECT_FALSE(lockertest::storedSettings().mailOn);
 }
 
@@ -122,10 +125,10 @@ TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
 TEST_F(LogTabTest, SaveWritesOneLinePerRecordWhereTheDialogSays) {
   locker::MainWin& win = mainWin();
   lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
-  app.log = kThreeRecords;
+  app.eventLog() = locker::EventLog(kThreeRecords);
   const QString path = QDir::home().filePath("saved log.txt");
   dialogs.answerPath(path);
-  platform::testing::clickLikeUser(*win.PBSaveLog);
+  platform::testing::clickLikeUser(*win.saveLogButton);
 
   ASSERT_EQ(dialogs.requests().size(), 1u);
   const platform::DialogRequest& save = dialogs.requests()[0];
@@ -145,10 +148,10 @@ TEST_F(LogTabTest, SaveWritesOneLinePerRecordWhereTheDialogSays) {
 TEST_F(LogTabTest, ACancelledSaveWritesNothing) {
   locker::MainWin& win = mainWin();
   lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
-  app.log = kThreeRecords;
+  app.eventLog() = locker::EventLog(kThreeRecords);
   const QStringList before = QDir::home().entryList(QDir::Files);
   dialogs.answerCancel();
-  platform::testing::clickLikeUser(*win.PBSaveLog);
+  platform::testing::clickLikeUser(*win.saveLogButton);
   EXPECT_EQ(dialogs.requests().size(), 1u);
   EXPECT_EQ(QDir::home().entryList(QDir::Files), before);
 }

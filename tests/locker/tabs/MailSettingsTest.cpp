@@ -23,7 +23,7 @@ class MailSettingsTest : public SettingsTest {};
 TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
   locker::MainWin& win = mainWin();
   lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
-  win.PBSetLog->SetEnabled(false);
+  win.setMailButton->SetEnabled(false);
   app.settings().forgetUnsaved();
   struct Case {
     platform::EditField* field;
@@ -31,24 +31,24 @@ TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
     const char* typed;
   };
   const Case cases[] = {
-      {win.ToAddressfld, &locker::LockerSettings::mailRecipients,
+      {win.recipientsField, &locker::LockerSettings::mailRecipients,
        "me@example.org, you@example.net"},
-      {win.smtpFld, &locker::LockerSettings::smtpServer, "smtp.example.org"},
-      {win.usernameFld, &locker::LockerSettings::smtpUser, "me"},
-      {win.passwordFld, &locker::LockerSettings::smtpPassword, "mail secret"},
+      {win.smtpServerField, &locker::LockerSettings::smtpServer, "smtp.example.org"},
+      {win.smtpUserField, &locker::LockerSettings::smtpUser, "me"},
+      {win.smtpPasswordField, &locker::LockerSettings::smtpPassword, "mail secret"},
   };
   for (const Case& c : cases) {
     c.field->SetText(QString::fromLatin1(c.typed));
     EXPECT_EQ(app.settings().value().*c.setting, c.typed);
   }
-  win.PortFld->SetText("2525");
+  win.portField->SetText("2525");
   EXPECT_EQ(app.settings().value().smtpPort, 2525);
-  EXPECT_TRUE(win.PBSetLog->Enabled());
+  EXPECT_TRUE(win.setMailButton->Enabled());
   EXPECT_FALSE(app.settings().unsaved());
   EXPECT_EQ(lockertest::storedSettings().smtpServer, "");
 
-  platform::testing::clickLikeUser(*win.PBSetLog);
-  EXPECT_FALSE(win.PBSetLog->Enabled());
+  platform::testing::clickLikeUser(*win.setMailButton);
+  EXPECT_FALSE(win.setMailButton->Enabled());
   const locker::LockerSettings stored = lockertest::storedSettings();
   EXPECT_EQ(stored.mailRecipients, "me@example.org, you@example.net");
   EXPECT_EQ(stored.smtpServer, "smtp.example.org");
@@ -59,10 +59,10 @@ TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
 
 TEST_F(MailSettingsTest, ThePortTakesDigitsOnlyAndEmptyMeansZero) {
   locker::MainWin& win = mainWin();
-  EXPECT_EQ(win.PortFld->Mask(), "#####");
-  win.PortFld->SetText("587");
+  EXPECT_EQ(win.portField->Mask(), "#####");
+  win.portField->SetText("587");
   EXPECT_EQ(app.settings().value().smtpPort, 587);
-  win.PortFld->SetText("");
+  win.portField->SetText("");
   EXPECT_EQ(app.settings().value().smtpPort, 0);
 }
 
@@ -71,18 +71,18 @@ TEST_F(MailSettingsTest, ThePortTakesDigitsOnlyAndEmptyMeansZero) {
 TEST_F(MailSettingsTest, ThePortIsEditedWithTheUsualKeys) {
   locker::MainWin& win = mainWin();
   lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
-  auto* line = win.PortFld->findChild<QLineEdit*>();
+  auto* line = win.portField->findChild<QLineEdit*>();
   ASSERT_NE(line, nullptr);
-  win.PortFld->SetText("25");  // the port of a fresh record
+  win.portField->SetText("25");  // the port of a fresh record
   QTest::mouseClick(line, Qt::LeftButton);
   QTest::keyClick(line, Qt::Key_End);
   QTest::keyClick(line, Qt::Key_Backspace);
   QTest::keyClick(line, Qt::Key_Backspace);
   QTest::keyClicks(line, "2526");
-  EXPECT_EQ(win.PortFld->Text(), "2526");
+  EXPECT_EQ(win.portField->Text(), "2526");
   EXPECT_EQ(app.settings().value().smtpPort, 2526);
   QTest::keyClicks(line, "x9");
-  EXPECT_EQ(win.PortFld->Text(), "25269") << "digits only, five at most";
+  EXPECT_EQ(win.portField->Text(), "25269") << "digits only, five at most";
   QTest::keyClick(line, Qt::Key_9);
   EXPECT_EQ(app.settings().value().smtpPort, 25269);
 }
@@ -91,31 +91,31 @@ TEST_F(MailSettingsTest, ThePortIsEditedWithTheUsualKeys) {
 // the field goes back to what the setting holds.
 TEST_F(MailSettingsTest, ControlCharactersAreRefused) {
   locker::MainWin& win = mainWin();
-  win.ToAddressfld->SetText("me@example.org");
-  win.PBSetLog->SetEnabled(false);
+  win.recipientsField->SetText("me@example.org");
+  win.setMailButton->SetEnabled(false);
   for (const char* typed :
        {"me@example.org\r\nBcc: spy@example.com", "me@example.org\tx", "a<del>b"}) {
-    win.ToAddressfld->SetText(QString::fromLatin1(typed));
+    win.recipientsField->SetText(QString::fromLatin1(typed));
     EXPECT_EQ(app.settings().value().mailRecipients, "me@example.org") << typed;
-    EXPECT_EQ(win.ToAddressfld->Text(), "me@example.org") << typed;
+    EXPECT_EQ(win.recipientsField->Text(), "me@example.org") << typed;
   }
-  EXPECT_FALSE(win.PBSetLog->Enabled());
+  EXPECT_FALSE(win.setMailButton->Enabled());
 }
 
 TEST_F(MailSettingsTest, AuthenticationEnablesTheLoginFieldsAndSaves) {
   locker::MainWin& win = mainWin();
   win.authenticateBox->SetValue(true);
   EXPECT_TRUE(app.settings().value().smtpLogin);
-  EXPECT_TRUE(win.usernameFld->Enabled());
-  EXPECT_TRUE(win.passwordFld->Enabled());
+  EXPECT_TRUE(win.smtpUserField->Enabled());
+  EXPECT_TRUE(win.smtpPasswordField->Enabled());
   EXPECT_TRUE(lockertest::storedSettings().smtpLogin);
 
-  win.usernameFld->SetText("me");
+  win.smtpUserField->SetText("me");
   win.authenticateBox->SetValue(false);
   EXPECT_FALSE(app.settings().value().smtpLogin);
-  EXPECT_FALSE(win.usernameFld->Enabled());
-  EXPECT_FALSE(win.passwordFld->Enabled());
-  EXPECT_EQ(win.usernameFld->Text(), "me") << "the text stays";
+  EXPECT_FALSE(win.smtpUserField->Enabled());
+  EXPECT_FALSE(win.smtpPasswordField->Enabled());
+  EXPECT_EQ(win.smtpUserField->Text(), "me") << "the text stays";
   EXPECT_EQ(app.settings().value().smtpUser, "me");
   EXPECT_FALSE(lockertest::storedSettings().smtpLogin);
 }
@@ -127,7 +127,7 @@ TEST_F(MailSettingsTest, TheLoginFieldsFollowTheBoxAlsoWhileReading) {
   app.readingSettings = true;
   win.authenticateBox->SetValue(true);
   app.readingSettings = false;
-  EXPECT_TRUE(win.usernameFld->Enabled());
+  EXPECT_TRUE(win.smtpUserField->Enabled());
   EXPECT_FALSE(app.settings().value().smtpLogin);
 }
 
@@ -138,10 +138,10 @@ TEST_F(MailSettingsTest, NotifyBoxesSaveAtOnce) {
     bool locker::LockerSettings::*setting;
   };
   const Case cases[] = {
-      {win.sendlogbox, &locker::LockerSettings::mailOn},
-      {win.locklogbox, &locker::LockerSettings::mailOnLock},
-      {win.unlocklogbox, &locker::LockerSettings::mailOnUnlock},
-      {win.quitlogbox, &locker::LockerSettings::mailOnQuit},
+      {win.mailOnBox, &locker::LockerSettings::mailOn},
+      {win.mailOnLockBox, &locker::LockerSettings::mailOnLock},
+      {win.mailOnUnlockBox, &locker::LockerSettings::mailOnUnlock},
+      {win.mailOnQuitBox, &locker::LockerSettings::mailOnQuit},
   };
   for (const Case& c : cases) {
     c.box->SetValue(true);
@@ -149,9 +149,9 @@ TEST_F(MailSettingsTest, NotifyBoxesSaveAtOnce) {
     EXPECT_TRUE(lockertest::storedSettings().*c.setting) << c.box->Caption().toStdString();
   }
   // The boxes do not touch one another.
-  win.sendlogbox->SetValue(false);
-  EXPECT_TRUE(win.locklogbox->Value());
-  EXPECT_TRUE(win.locklogbox->Enabled());
+  win.mailOnBox->SetValue(false);
+  EXPECT_TRUE(win.mailOnLockBox->Value());
+  EXPECT_TRUE(win.mailOnLockBox->Enabled());
   EXPECT_FALSE(lockertest::storedSettings().mailOn);
   EXPECT_TRUE(lockertest::storedSettings().mailOnLock);
   EXPECT_TRUE(dialogs.texts().isEmpty()) << "online: no warning";
@@ -160,8 +160,8 @@ TEST_F(MailSettingsTest, NotifyBoxesSaveAtOnce) {
 TEST_F(MailSettingsTest, NotifyWarnsWhenOfflineEitherWay) {
   locker::MainWin& win = mainWin();
   setNetwork(false);
-  win.sendlogbox->SetValue(true);
-  win.sendlogbox->SetValue(false);
+  win.mailOnBox->SetValue(true);
+  win.mailOnBox->SetValue(false);
   EXPECT_EQ(dialogs.texts(), (QStringList{kOfflineWarning, kOfflineWarning}));
   EXPECT_FALSE(lockertest::storedSettings().mailOn);
 }
@@ -181,33 +181,33 @@ TEST_F(MailSettingsTest, ShowingTheSettingsChangesNothing) {
     s.smtpPassword = "mail secret";
   });
   locker::MainWin& win = locker::MainWin::instance();
-  EXPECT_TRUE(win.sendlogbox->Value());
-  EXPECT_EQ(win.PortFld->Text(), "2525");
-  EXPECT_EQ(win.passwordFld->Text(), "mail secret");
-  EXPECT_TRUE(win.usernameFld->Enabled());
-  EXPECT_TRUE(win.passwordFld->Enabled());
+  EXPECT_TRUE(win.mailOnBox->Value());
+  EXPECT_EQ(win.portField->Text(), "2525");
+  EXPECT_EQ(win.smtpPasswordField->Text(), "mail secret");
+  EXPECT_TRUE(win.smtpUserField->Enabled());
+  EXPECT_TRUE(win.smtpPasswordField->Enabled());
   EXPECT_EQ(app.settings().value().smtpPort, 2525);
-  EXPECT_FALSE(win.PBSetLog->Enabled());
+  EXPECT_FALSE(win.setMailButton->Enabled());
   EXPECT_FALSE(app.settings().unsaved());
   EXPECT_TRUE(lockertest::textsBesideTrayNotice(dialogs).isEmpty());
 }
 
 TEST_F(MailSettingsTest, NothingChangesWhileTheSettingsAreRead) {
   locker::MainWin& win = mainWin();
-  win.PBSetLog->SetEnabled(false);
+  win.setMailButton->SetEnabled(false);
   setNetwork(false);
   app.settings().forgetUnsaved();
   app.readingSettings = true;
-  win.smtpFld->SetText("smtp.example.org");
-  win.PortFld->SetText("587");
-  win.sendlogbox->SetValue(true);
-  win.quitlogbox->SetValue(true);
+  win.smtpServerField->SetText("smtp.example.org");
+  win.portField->SetText("587");
+  win.mailOnBox->SetValue(true);
+  win.mailOnQuitBox->SetValue(true);
   app.readingSettings = false;
   EXPECT_EQ(app.settings().value().smtpServer, "");
   EXPECT_EQ(app.settings().value().smtpPort, 0);
   EXPECT_FALSE(app.settings().value().mailOn);
   EXPECT_FALSE(app.settings().value().mailOnQuit);
-  EXPECT_FALSE(win.PBSetLog->Enabled());
+  EXPECT_FALSE(win.setMailButton->Enabled());
   EXPECT_FALSE(app.settings().unsaved());
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }

@@ -1,4 +1,4 @@
-#include "locker/blockscreen/BlockScreen.h"
+#include "locker/blockscreen/LockedLaunchScreens.h"
 
 #include "locker/blockscreen/BlockMessage.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
@@ -15,12 +15,12 @@
 
 namespace locker {
 
-BlockScreen& BlockScreen::shared() {
-  static BlockScreen screen;
-  return screen;
+LockedLaunchScreens& LockedLaunchScreens::shared() {
+  static LockedLaunchScreens screens;
+  return screens;
 }
 
-BlockScreen::BlockScreen() {
+LockedLaunchScreens::LockedLaunchScreens() {
   BlockState::shared().Changed = [this](BlockState::Phase phase) {
     if (phase != BlockState::Phase::Idle) return;
     closeCovers();
@@ -29,7 +29,7 @@ BlockScreen::BlockScreen() {
   };
 }
 
-void BlockScreen::raise(const platform::ProcessInfo& launch) {
+void LockedLaunchScreens::raise(const platform::ProcessInfo& launch) {
   LockerProgram& app = LockerProgram::current();
   BlockState& state = BlockState::shared();
   // The launch that a block raised ahead waits for is the same block: its
@@ -67,7 +67,7 @@ void BlockScreen::raise(const platform::ProcessInfo& launch) {
   }
 }
 
-void BlockScreen::raiseAhead() {
+void LockedLaunchScreens::raiseAhead() {
   raise();
   BlockScreenWindow& window = BlockScreenWindow::instance();
   window.launched = {};
@@ -76,7 +76,7 @@ void BlockScreen::raiseAhead() {
   window.flush();
 }
 
-void BlockScreen::takeBack() {
+void LockedLaunchScreens::takeBack() {
   if (!BlockScreenWindow::exists()) return;
   BlockScreenWindow& window = BlockScreenWindow::instance();
   if (!window.launchAwaited) return;
@@ -85,7 +85,7 @@ void BlockScreen::takeBack() {
   window.Close();
 }
 
-void BlockScreen::closeCovers() {
+void LockedLaunchScreens::closeCovers() {
   for (platform::Window* window : platform::Window::OpenWindows()) {
     if (auto* cover = dynamic_cast<CoverWindow*>(window)) cover->closeCover();
   }

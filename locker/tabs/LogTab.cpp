@@ -1,7 +1,8 @@
 // The Log tab: the list that shows the event log, Clear, Save and "Enable log".
 #include "locker/core/FileTypes.h"
+#include "locker/launch/EventLog.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/core/Date.h"
 #include "platform/files/FolderItem.h"
@@ -15,54 +16,37 @@
 #include <QStringList>
 
 #include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace locker {
 namespace {
 
-constexpr int kLogColumns = 4;
-
-// The log's records: the text after each carriage return, oldest first.
-std::vector<std::string_view> records(std::string_view log) {
-  std::vector<std::string_view> found;
-  std::size_t start = log.find('\r');
-  while (start != std::string_view::npos) {
-    const std::size_t next = log.find('\r', start + 1);
-    found.push_back(
-        log.substr(start + 1, next == std::string_view::npos ? next : next - start - 1));
-    start = next;
-  }
-  return found;
-}
-
-void logListTimer_Action(MainWin& win, std::string& lastlog) {
+void logListTimer_Action(MainWin& win, EventLog& shown) {
   const LockerProgram& app = LockerProgram::current();
-  platform::ListBox& list = *win.LogList;
-  if (app.log.empty()) {
+  platform::ListBox& list = *win.logListBox;
+  if (app.eventLog().empty()) {
     list.DeleteAllRows();
-    lastlog.clear();
+    shown.clear();
     return;
   }
   // Unchanged: the selection and the scroll position stay as they are.
-  if (app.log == lastlog) return;
+  if (app.eventLog() == shown) return;
   list.DeleteAllRows();
-  const std::string copy = app.log;
-  for (std::string_view record : records(copy)) {
-    // Missing fields leave their cells empty; fields past the fourth are not shown.
+  shown = app.eventLog();
+  constexpr int kColumnCount = static_cast<int>(LogEntry::kColumns.size());
+  for (std::string_view record : shown.records()) {
+    // Missing fields leave their cells empty; fields past the last column are not shown.
     const QStringList fields =
         QString::fromUtf8(record.data(), static_cast<qsizetype>(record.size())).split('\t');
     list.AddRow(fields.value(0));
-    for (int column = 1; column < kLogColumns; ++column)
+    for (int column = 1; column < kColumnCount; ++column)
       list.SetCell(list.LastIndex(), column, fields.value(column));
   }
-  lastlog = copy;
 }
 
-void PBClearLog_Action(MainWin& win) {
-  win.LogList->DeleteAllRows();
-  LockerProgram::current().log.clear();
+void clearLogButton_Action(MainWin& win) {
+  win.logListBox->DeleteAllRows();
+  LockerProgram::current().eventLog().clear();
 }
 
 void enableLogBox_Action(MainWin& win) {
@@ -72,12 +56,12 @@ void enableLogBox_Action(MainWin& win) {
   const bool logOn = win.enableLogBox->Value();
   app.settings().edit([logOn](LockerSettings& s) { s.logOn = logOn; });
   if (logOn) {
-    win.SendGroup->SetEnabled(true);
+    win.mailGroup->SetEnabled(true);
   } else {
     // No log, nothing to mail: notifications end with it.
-    if (win.sendlogbox->Value()) {
-      win.sendlogbox->SetValue(false);
-      win.SendGroup->SetEnabled(false);
+    if (win.mailOnBox->Value()) {
+      win.mailOnBox->SetValue(false);
+      win.mailGroup->SetEnabled(false);
     }
   }
   app.settingsChanged();
@@ -94,17 +78,17 @@ QString defaultLogName(const platform::Date& when) {
 }
 
 // Failures are silent, as the user asked only for the file.
-void PBSaveLog_Action(MainWin& win) {
+void saveLogButton_Action(MainWin& win) {
   platform::SaveAsDialog dialog;
   dialog.Filter = QString::fromLatin1(FileTypes::pText);
   dialog.SuggestedFileName = defaultLogName(platform::Date());
   const platform::FolderItem file = dialog.ShowModalWithin(win);
   if (!file.IsValid()) return;
-  const std::string copy = LockerProgram::current().log;
+  const EventLog copy = LockerProgram::current().eventLog();
   platform::FolderItem target = file;
   platform::TextOutputStream out = target.CreateTextFile();
   if (!out) return;
-  for (std::string_view record : records(copy)) out.WriteLine(record);
+  for (std::string_view record : copy.records()) out.WriteLine(record);
   out.Close();
 }
 
@@ -112,11 +96,11 @@ void PBSaveLog_Action(MainWin& win) {
 
 void bindLogTab(MainWin& win) {
   // What the list shows, per window: a window built anew starts empty.
-  auto lastlog = std::make_shared<std::string>();
-  win.logListTimer.Action = [&win, lastlog] { logListTimer_Action(win, *lastlog); };
-  win.PBClearLog->Action = [&win] { PBClearLog_Action(win); };
+  auto shown = std::make_shared<EventLog>();
+  win.logListTimer.Action = [&win, shown] { logListTimer_Action(win, *shown); };
+  win.clearLogButton->Action = [&win] { clearLogButton_Action(win); };
   win.enableLogBox->Action = [&win] { enableLogBox_Action(win); };
-  win.PBSaveLog->Action = [&win] { PBSaveLog_Action(win); };
+  win.saveLogButton->Action = [&win] { saveLogButton_Action(win); };
 }
 
 }  // namespace locker

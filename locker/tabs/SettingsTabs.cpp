@@ -1,4 +1,4 @@
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 
 namespace locker {
 

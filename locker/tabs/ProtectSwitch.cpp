@@ -6,7 +6,7 @@
 // launcher's command line), and nothing stops SIGKILL.
 #include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
@@ -52,7 +52,7 @@ void protectBox_Action(MainWin& win) {
   const platform::Date now;
   app.settings().markUnsaved();
   if (app.readingSettings) return;
-  platform::ListBox& locked = *win.BlockList;
+  platform::ListBox& locked = *win.lockListBox;
   if (win.protectBox->Value()) {
     for (const char* name : kProtectedNames) {
       if (!listed(locked, name)) locked.AddRow(QString::fromLatin1(name));

@@ -48,14 +48,14 @@ TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
     });
     locker::MainWin& win = mainWin();
     win.protectBox->SetValue(true);
-    EXPECT_EQ(rowsOf(*win.BlockList), c.afterTick);
+    EXPECT_EQ(rowsOf(*win.lockListBox), c.afterTick);
     EXPECT_TRUE(app.settings().value().protectLocker);
     EXPECT_TRUE(lockertest::storedSettings().protectLocker);
     EXPECT_EQ(QString::fromStdString(lockertest::storedSettings().lockList),
               c.afterTick.join('\t') + '\t');
 
     win.protectBox->SetValue(false);
-    EXPECT_EQ(rowsOf(*win.BlockList), c.afterUntick);
+    EXPECT_EQ(rowsOf(*win.lockListBox), c.afterUntick);
     EXPECT_FALSE(app.settings().value().protectLocker);
     EXPECT_FALSE(lockertest::storedSettings().protectLocker);
     EXPECT_EQ(app.settings().value().lockList, lockertest::storedSettings().lockList);
@@ -68,16 +68,17 @@ TEST_F(ProtectSwitchTest, EachChangeLogsThreeRecordsOfOneMomentWhileLogging) {
   locker::MainWin& win = mainWin();
   win.protectBox->SetValue(true);
   win.protectBox->SetValue(false);
-  EXPECT_TRUE(app.log.empty());
+  EXPECT_TRUE(app.eventLog().empty());
 
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
   win.protectBox->SetValue(true);
   win.protectBox->SetValue(false);
-  EXPECT_EQ(loggedWithoutTime(app.log),
+  EXPECT_EQ(loggedWithoutTime(app.eventLog().text()),
             (QStringList{"Vorsel\tSettings\tProtect on", "Activity Monitor\tSettings\tLocked",
                          "Terminal\tSettings\tLocked", "Vorsel\tSettings\tProtect off",
                          "Activity Monitor\tSettings\tUnlocked", "Terminal\tSettings\tUnlocked"}));
-  const QStringList records = QString::fromStdString(app.log).split('\r', Qt::SkipEmptyParts);
+  const QStringList records =
+      QString::fromStdString(app.eventLog().text()).split('\r', Qt::SkipEmptyParts);
   EXPECT_EQ(records[0].section('\t', 0, 0), records[2].section('\t', 0, 0));
 }
 
@@ -89,8 +90,8 @@ TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
   });
   locker::MainWin& win = mainWin();  // filled: the box shows the setting
   EXPECT_TRUE(win.protectBox->Value());
-  EXPECT_EQ(rowsOf(*win.BlockList), QStringList{"Safari"});
-  EXPECT_TRUE(app.log.empty());
+  EXPECT_EQ(rowsOf(*win.lockListBox), QStringList{"Safari"});
+  EXPECT_TRUE(app.eventLog().empty());
 
   app.settings().forgetUnsaved();
   app.readingSettings = true;
@@ -98,8 +99,8 @@ TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
   app.readingSettings = false;
   EXPECT_TRUE(app.settings().unsaved()) << "only marked as changed";
   EXPECT_TRUE(app.settings().value().protectLocker);
-  EXPECT_EQ(rowsOf(*win.BlockList), QStringList{"Safari"});
-  EXPECT_TRUE(app.log.empty());
+  EXPECT_EQ(rowsOf(*win.lockListBox), QStringList{"Safari"});
+  EXPECT_TRUE(app.eventLog().empty());
 }
 
 }  // namespace

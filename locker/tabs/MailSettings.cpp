@@ -5,7 +5,7 @@
 #include "locker/core/FlagScope.h"
 #include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/settings/SettingsTabs.h"
+#include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/CheckBox.h"
@@ -40,27 +40,27 @@ void fieldChanged(MainWin& win, platform::EditField& field, std::string LockerSe
     field.SetText(QString::fromStdString(app.settings().value().*setting));
     return;
   }
-  win.PBSetLog->SetEnabled(true);
+  win.setMailButton->SetEnabled(true);
   app.settings().edit([&](LockerSettings& s) { s.*setting = text; });
 }
 
-void PortFld_TextChange(MainWin& win) {
+void portField_TextChange(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   if (showingSettings(app) || settingByCode) return;
-  win.PBSetLog->SetEnabled(true);
-  const std::int32_t port = platform::ToInt32(platform::Val(win.PortFld->Text().toStdString()));
+  win.setMailButton->SetEnabled(true);
+  const std::int32_t port = platform::ToInt32(platform::Val(win.portField->Text().toStdString()));
   app.settings().edit([port](LockerSettings& s) { s.smtpPort = port; });
 }
 
-void PortFld_Open(MainWin& win) { win.PortFld->SetMask(QStringLiteral("#####")); }
+void portField_Open(MainWin& win) { win.portField->SetMask(QStringLiteral("#####")); }
 
 // The user-name and password fields follow the box also while the settings
 // are shown, so a ticked box never shows them disabled.
 void authenticateBox_Action(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   const bool ticked = win.authenticateBox->Value();
-  win.usernameFld->SetEnabled(ticked);
-  win.passwordFld->SetEnabled(ticked);
+  win.smtpUserField->SetEnabled(ticked);
+  win.smtpPasswordField->SetEnabled(ticked);
   if (showingSettings(app)) return;
   app.settings().edit([ticked](LockerSettings& s) { s.smtpLogin = ticked; });
   app.settingsChanged();
@@ -74,20 +74,20 @@ void notifyBoxChanged(const platform::CheckBox& box, bool LockerSettings::*setti
   app.settingsChanged();
 }
 
-void sendlogbox_Action(MainWin& win) {
+void mailOnBox_Action(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   if (showingSettings(app)) return;
-  notifyBoxChanged(*win.sendlogbox, &LockerSettings::mailOn);
+  notifyBoxChanged(*win.mailOnBox, &LockerSettings::mailOn);
   if (!mailNetworkConnected()) {
     platform::MsgBox(QStringLiteral(
         "Please make sure you are connected to the internet for this function to complete."));
   }
 }
 
-void PBSetLog_Action(MainWin& win) {
+void setMailButton_Action(MainWin& win) {
   LockerProgram& app = LockerProgram::current();
   app.settingsChanged();
-  win.PBSetLog->SetEnabled(false);
+  win.setMailButton->SetEnabled(false);
 }
 
 void bindField(MainWin& win, platform::EditField* field, std::string LockerSettings::*setting) {
@@ -101,18 +101,18 @@ void bindNotifyBox(platform::CheckBox* box, bool LockerSettings::*setting) {
 }  // namespace
 
 void bindMailSettings(MainWin& win) {
-  bindField(win, win.ToAddressfld, &LockerSettings::mailRecipients);
-  bindField(win, win.smtpFld, &LockerSettings::smtpServer);
-  bindField(win, win.usernameFld, &LockerSettings::smtpUser);
-  bindField(win, win.passwordFld, &LockerSettings::smtpPassword);
-  win.PortFld->TextChange = [&win] { PortFld_TextChange(win); };
-  win.PortFld->Open = [&win] { PortFld_Open(win); };
+  bindField(win, win.recipientsField, &LockerSettings::mailRecipients);
+  bindField(win, win.smtpServerField, &LockerSettings::smtpServer);
+  bindField(win, win.smtpUserField, &LockerSettings::smtpUser);
+  bindField(win, win.smtpPasswordField, &LockerSettings::smtpPassword);
+  win.portField->TextChange = [&win] { portField_TextChange(win); };
+  win.portField->Open = [&win] { portField_Open(win); };
   win.authenticateBox->Action = [&win] { authenticateBox_Action(win); };
-  win.sendlogbox->Action = [&win] { sendlogbox_Action(win); };
-  bindNotifyBox(win.locklogbox, &LockerSettings::mailOnLock);
-  bindNotifyBox(win.unlocklogbox, &LockerSettings::mailOnUnlock);
-  bindNotifyBox(win.quitlogbox, &LockerSettings::mailOnQuit);
-  win.PBSetLog->Action = [&win] { PBSetLog_Action(win); };
+  win.mailOnBox->Action = [&win] { mailOnBox_Action(win); };
+  bindNotifyBox(win.mailOnLockBox, &LockerSettings::mailOnLock);
+  bindNotifyBox(win.mailOnUnlockBox, &LockerSettings::mailOnUnlock);
+  bindNotifyBox(win.mailOnQuitBox, &LockerSettings::mailOnQuit);
+  win.setMailButton->Action = [&win] { setMailButton_Action(win); };
 }
 
 }  // namespace locker

@@ -10,9 +10,9 @@ namespace locker {
 // screen has closed (answered) the covers go at once. Meanwhile the block
 // screen keeps itself above every window that maps, and a monitor plugged in
 // gets its cover.
-class BlockScreen {
+class LockedLaunchScreens {
  public:
-  static BlockScreen& shared();
+  static LockedLaunchScreens& shared();
 
   // A launch to block (`launch` is its process) or the idle time-out running
   // out (no process: the blocked name's first running copy is meant). A block
@@ -28,7 +28,7 @@ class BlockScreen {
   void takeBack();
 
  private:
-  BlockScreen();
+  LockedLaunchScreens();
   void closeCovers();
 };
 

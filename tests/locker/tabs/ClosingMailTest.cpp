@@ -3,7 +3,7 @@
 #include "tests/locker/support/PromptInput.h"
 #include "tests/locker/support/Steps.h"
 
-#include "locker/settings/ClosingMail.h"
+#include "locker/tabs/ClosingMail.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -62,7 +62,7 @@ TEST_F(ClosingMailTest, QuitWaitsForTheClosingMail) {
   steps.then(
       "the main window", [] { return mainShown(); },
       [&] {
-        app.log = kLog;
+        app.eventLog() = locker::EventLog(kLog);
         // What the password prompt's Enter does for a quit.
         cancelled = !app.Quit(0);
         heldWhileSending = app.isRunning() && quitTimerRuns();
@@ -101,7 +101,7 @@ TEST_F(ClosingMailTest, AnEarlierAlertDoesNotReplaceTheClosingMail) {
       .then(
           "the main window", [] { return mainShown(); },
           [&] {
-            app.log = kLog;
+            app.eventLog() = locker::EventLog(kLog);
             app.mailAlert("1/2/25 - 9:01 AM\tXTerm\tbash\tBlocked");
           })
       .then(
@@ -124,7 +124,7 @@ TEST_F(ClosingMailTest, AFailedClosingMailStillLetsTheProgramQuit) {
   steps.then(
       "the main window", [] { return mainShown(); },
       [&] {
-        app.log = kLog;
+        app.eventLog() = locker::EventLog(kLog);
         cancelled = !app.Quit(0);
       });
   steps.start();
@@ -160,7 +160,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
         .then(
             "the main window", [] { return mainShown(); },
             [&] {
-              app.log = kLog;
+              app.eventLog() = locker::EventLog(kLog);
               app.quitWithPassword();
             })
         .then(
@@ -178,7 +178,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
     if (std::string(stall) != "quit") {
       EXPECT_EQ(promptText, "Sending the log by e-mail before quitting...");
       EXPECT_EQ(trayTip, "Vorsel is sending its log by e-mail before it quits.");
-      EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos);
+      EXPECT_NE(app.eventLog().text().find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos);
     }
     app.quitMailLimit = locker::kQuitMailLimit;
   }
@@ -193,7 +193,7 @@ TEST_F(ClosingMailTest, TheSessionEndDuringAQuitsMailSendsItOnce) {
   steps.then(
       "the main window", [] { return mainShown(); },
       [&] {
-        app.log = kLog;
+        app.eventLog() = locker::EventLog(kLog);
         app.Quit(0);
         ASSERT_TRUE(app.closingMailUnderWay());
         lockertest::endLockerSession();
@@ -217,7 +217,7 @@ TEST_F(ClosingMailTest, TheSessionEndSendsTheClosingMail) {
     steps.then(
         "the settings", [&] { return hidden ? !MainWin::exists() : mainShown(); },
         [&] {
-          app.log = kLog;
+          app.eventLog() = locker::EventLog(kLog);
           lockertest::endLockerSession();
         });
     steps.start();
@@ -302,7 +302,7 @@ TEST_F(ClosingMailTest, TheSessionEndMailsWhateverModalIsUp) {
     bool ended = false;
     c.arrange(dialogs, steps, [&] {
       ended = true;
-      app.log = kLog;
+      app.eventLog() = locker::EventLog(kLog);
       lockertest::endLockerSession();
     });
     steps.start();
@@ -343,7 +343,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
     steps.then(
         "the settings", [&] { return app.settings().value().mailOn; },
         [&] {
-          app.log = kLog;
+          app.eventLog() = locker::EventLog(kLog);
           lockertest::endLockerSession();
         });
     steps.start();
@@ -352,9 +352,10 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
     const std::string journal = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
     EXPECT_TRUE(app.mailer->closingMailEnded);
-    EXPECT_NE(app.log.find(std::string("\tLog mail\t127.0.0.1\tNot sent: ") + c.reason),
-              std::string::npos)
-        << app.log;
+    EXPECT_NE(
+        app.eventLog().text().find(std::string("\tLog mail\t127.0.0.1\tNot sent: ") + c.reason),
+        std::string::npos)
+        << app.eventLog().text();
     EXPECT_NE(journal.find(std::string("Vorsel: the closing log mail to 127.0.0.1 was not sent: ") +
                            c.reason + "\n"),
               std::string::npos)
@@ -365,17 +366,17 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
 
 // An empty port field means the default port, and says so.
 TEST_F(ClosingMailTest, AnEmptyPortFieldSendsToPort25) {
-  app.log = kLog;
+  app.eventLog() = locker::EventLog(kLog);
   MainWin& win = mainWin();
-  win.sendlogbox->SetValue(true);
-  win.quitlogbox->SetValue(true);
-  win.smtpFld->SetText("127.0.0.1");
-  win.ToAddressfld->SetText("me@example.org");
-  win.PortFld->SetText("");
+  win.mailOnBox->SetValue(true);
+  win.mailOnQuitBox->SetValue(true);
+  win.smtpServerField->SetText("127.0.0.1");
+  win.recipientsField->SetText("me@example.org");
+  win.portField->SetText("");
   app.mailClosingLog();
   win.quitMailTimer.SetMode(platform::Timer::kModeOff);  // no quit outside a run
   EXPECT_EQ(app.mailer->Port, 25);
-  EXPECT_EQ(win.PortFld->Text(), "25");
+  EXPECT_EQ(win.portField->Text(), "25");
   EXPECT_EQ(app.settings().value().smtpPort, 25) << "the field's own handler ran";
 }
 

@@ -21,7 +21,7 @@ class AlertMailTest : public SettingsTest {
     alertSettings();
   }
   void alertSettings() {
-    app.log = "\r" + kBlocked;
+    app.eventLog() = locker::EventLog("\r" + kBlocked);
     app.settings().edit([&](locker::LockerSettings& s) {
       s.smtpServer = "127.0.0.1";
       s.mailRecipients = "me@example.org, you@example.net";
@@ -117,7 +117,7 @@ TEST_F(AlertMailTest, AnAlertThatCannotBeMailedIsDroppedSilently) {
            s.smtpUser = "me";
          });
        }},
-      {"empty log", [](locker::App& a) { a.log.clear(); }},
+      {"empty log", [](locker::App& a) { a.eventLog().clear(); }},
       {"no recipient",
        [](locker::App& a) {
          a.settings().edit([&](locker::LockerSettings& s) { s.mailRecipients.clear(); });
@@ -230,10 +230,10 @@ TEST_F(AlertMailTest, AFailedSendIsLoggedWithItsReason) {
     EXPECT_EQ(app.mailer->waitingAlerts, 0);
     EXPECT_FALSE(app.mailer->closingMailEnded);
     EXPECT_TRUE(dialogs.texts().isEmpty());
-    const std::string record = app.log.substr(app.log.rfind('\r'));
+    const std::string record = app.eventLog().text().substr(app.eventLog().text().rfind('\r'));
     EXPECT_NE(record.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos) << record;
     EXPECT_NE(record.find(c.reasonPart), std::string::npos) << record;
-    EXPECT_EQ(app.log.find("mail secret"), std::string::npos);
+    EXPECT_EQ(app.eventLog().text().find("mail secret"), std::string::npos);
     if (server) {
       EXPECT_TRUE(server->messages().empty());
     }
@@ -263,15 +263,17 @@ TEST_F(AlertMailTest, ARefusedRecipientIsLoggedAndTheOthersGetTheAlert) {
   EXPECT_EQ(headerOf(mail.data, "To"), "me@example.org, nobody@example.org, you@example.net");
   EXPECT_EQ(mail.data.find("spy@"), std::string::npos);
   EXPECT_EQ(mail.strict.error, "");
-  EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent to evil@example.org  RCPT "
-                         "TO:<spy@example.com>: the address holds a line break or control "
-                         "character"),
+  EXPECT_NE(
+      app.eventLog().text().find("\tLog mail\t127.0.0.1\tNot sent to evil@example.org  RCPT "
+                                 "TO:<spy@example.com>: the address holds a line break or control "
+                                 "character"),
+      std::string::npos)
+      << app.eventLog().text();
+  EXPECT_NE(app.eventLog().text().find(
+                "\tLog mail\t127.0.0.1\tNot sent to nobody@example.org: 550 5.1.1 No "
+                "such user here"),
             std::string::npos)
-      << app.log;
-  EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent to nobody@example.org: 550 5.1.1 No "
-                         "such user here"),
-            std::string::npos)
-      << app.log;
+      << app.eventLog().text();
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
@@ -293,11 +295,12 @@ TEST_F(AlertMailTest, AnAlertRefusedForItsSizeNeverHoldsUpTheOthers) {
       [&] { return server.messages().size() == 1 && sendEnded(); }, kPatienceMs));
   EXPECT_EQ(bodyOf(server.messages()[0].data), kBlocked + "\r\n");
   EXPECT_EQ(socket().MessageCount(), 0u);
-  EXPECT_NE(app.log.find("\tLog mail\t127.0.0.1\tNot sent: the server refused the message: 552 "
-                         "Error: Too much mail data"),
+  EXPECT_NE(app.eventLog().text().find(
+                "\tLog mail\t127.0.0.1\tNot sent: the server refused the message: 552 "
+                "Error: Too much mail data"),
             std::string::npos)
-      << app.log;
-  EXPECT_EQ(app.log.find("Weird"), std::string::npos);
+      << app.eventLog().text();
+  EXPECT_EQ(app.eventLog().text().find("Weird"), std::string::npos);
 
   app.mailAlert("1/2/25 - 9:02 AM\tXTerm\tbash\tPassed");
   ASSERT_TRUE(platform::testing::pumpUntil(

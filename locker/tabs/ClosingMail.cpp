@@ -1,4 +1,4 @@
-#include "locker/settings/ClosingMail.h"
+#include "locker/tabs/ClosingMail.h"
 
 #include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/LockerProgram.h"
@@ -21,14 +21,14 @@ ClosingMailSettings closingMailSettings() {
   ClosingMailSettings settings;
   if (MainWin::exists()) {
     const MainWin& main = MainWin::instance();
-    settings.notify = main.sendlogbox->Value();
-    settings.atQuit = main.quitlogbox->Value();
-    settings.server = textOf(*main.smtpFld);
-    settings.port = textOf(*main.PortFld);
-    settings.recipients = textOf(*main.ToAddressfld);
+    settings.notify = main.mailOnBox->Value();
+    settings.atQuit = main.mailOnQuitBox->Value();
+    settings.server = textOf(*main.smtpServerField);
+    settings.port = textOf(*main.portField);
+    settings.recipients = textOf(*main.recipientsField);
     settings.login = main.authenticateBox->Value();
-    settings.user = textOf(*main.usernameFld);
-    settings.password = textOf(*main.passwordFld);
+    settings.user = textOf(*main.smtpUserField);
+    settings.password = textOf(*main.smtpPasswordField);
     return settings;
   }
   const LockerProgram& app = LockerProgram::current();
