@@ -9,7 +9,6 @@
 #include <string>
 
 namespace platform {
-class Canvas;
 class CheckBox;
 class EditField;
 class GroupBox;
@@ -24,6 +23,7 @@ class TabPanel;
 
 namespace locker {
 
+class AboutTab;
 class WindowActivity;
 
 // The locker's one main window: the About, Protect, Log and Settings tabs, the
@@ -52,20 +52,14 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   bool newPasswordCancelled = false;  // Cancel in the new-password window
   bool newPasswordSet = false;        // Set in the new-password window
 
+  // The About tab's controls, logo timer and handlers.
+  AboutTab& about() { return *about_; }
+
   // ---- Window level ----
   platform::TabPanel* tabs = nullptr;
   platform::PushButton* quitButton = nullptr;
   platform::StaticText* timeoutStatusLabel = nullptr;  // "Timeout status:"
   platform::ProgressBar* timeoutProgress = nullptr;
-
-  // ---- About tab ----
-  platform::GroupBox* versionGroup = nullptr;
-  platform::StaticText* versionText = nullptr;
-  platform::StaticText* productNameText = nullptr;  // "Vorsel OSX"
-  platform::Canvas* logoCanvas = nullptr;           // the logo
-  platform::StaticText* makerNameText = nullptr;    // "Talvenor Limited"
-  platform::StaticText* makerWebText = nullptr;     // the maker's web address
-  platform::StaticText* makerNoticeText = nullptr;  // the maker's notice
 
   // ---- Protect tab ----
   platform::GroupBox* addGroup = nullptr;
@@ -118,7 +112,6 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
 
   // ---- Timers (they run only while the window exists) ----
   platform::Timer stateTimer;            // 100 ms: captions, button states, return to About
-  platform::Timer logoTimer;             // 5 s: swaps the About logo
   platform::Timer quitStateTimer;        // 10 ms: Quit disabled while the block screen is up
   platform::Timer aboutReturnTimer;      // 2 min single-shot: back to About
   platform::Timer logListTimer;          // 100 ms: the log list follows the event log
@@ -161,9 +154,6 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void stateTimer_Action();
   void quitStateTimer_Action();
   void aboutReturnTimer_Action();
-  void logoTimer_Action();
-  void logoCanvas_Open();
-  bool makerWebText_MouseDown(int x, int y);
   void quitButton_Action();
   bool FileQuit_Action();  // the window's handler of the menu item "FileQuit"
 
@@ -185,6 +175,7 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
 
   // The protected tab whose password was accepted; About needs none.
   int unlockedTab_ = kAboutTab;
+  std::unique_ptr<AboutTab> about_;
   std::unique_ptr<WindowActivity> activity_;
 };
 

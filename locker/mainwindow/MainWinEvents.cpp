@@ -3,7 +3,6 @@
 #include "locker/mainwindow/WindowActivity.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/system/Frontmost.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/StaticText.h"
@@ -22,13 +21,10 @@ void MainWin::bindEvents() {
   tabs->Open = [this] { tabs_Open(); };
   tabs->Change = [this] { tabs_Change(); };
   quitButton->Action = [this] { quitButton_Action(); };
-  logoCanvas->Open = [this] { logoCanvas_Open(); };
-  makerWebText->MouseDown = [this](int x, int y) { return makerWebText_MouseDown(x, y); };
 
   stateTimer.Action = [this] { stateTimer_Action(); };
   quitStateTimer.Action = [this] { quitStateTimer_Action(); };
   aboutReturnTimer.Action = [this] { aboutReturnTimer_Action(); };
-  logoTimer.Action = [this] { logoTimer_Action(); };
 
   // The idle watch belongs to the application object and outlives this window;
   // it reaches whichever main window exists when it sees activity.

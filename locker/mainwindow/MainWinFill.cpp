@@ -1,6 +1,7 @@
 // Filling the main window from the application object's settings.
 #include "locker/core/FlagScope.h"
 #include "locker/core/NameList.h"
+#include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "locker/windowbase/LockerProgram.h"
@@ -74,10 +75,10 @@ void MainWin::fillSwitches() {
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
   const LockerSettings& held = app.settings().value();
 
-  versionText->SetText(QStringLiteral("Version: %1.%2.%3")
-                           .arg(app.MajorVersion())
-                           .arg(app.MinorVersion())
-                           .arg(app.BugVersion()));
+  about_->versionText->SetText(QStringLiteral("Version: %1.%2.%3")
+                                   .arg(app.MajorVersion())
+                                   .arg(app.MinorVersion())
+                                   .arg(app.BugVersion()));
   startAtLoginBox->SetValue(held.startAtLogin);
   lockAllBox->SetValue(held.lockAll);
   byLaunchBox->SetEnabled(!held.lockAll);

@@ -1,13 +1,12 @@
 // The main window's layout: the window, then every control in the order that
 // sets the drawing order (a group box lies behind the controls in its frame).
 #include "locker/launch/LogEntry.h"
+#include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/WindowActivity.h"
 #include "locker/windowbase/ControlFont.h"
 #include "locker/windowbase/LockerMenuBar.h"
 #include "locker/windowbase/LockerProgram.h"
-#include "locker/windowbase/Pictures.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
@@ -19,7 +18,6 @@
 #include "platform/ui/StaticText.h"
 #include "platform/ui/TabPanel.h"
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +27,6 @@ namespace locker {
 namespace {
 
 using platform::Rect;
-
-// The maker's address and notice on the About tab.
-const char* const kMakerAddress = "www.talvenor.com";
-const char* const kMakerNotice = "Copyright Talvenor Limited. All rights reserved.";
 
 platform::WindowDesign mainWinDesign() {
   // A window built while the locker keeps its main window hidden stays hidden.
@@ -106,7 +100,6 @@ void MainWin::createControls() {
       *this, "tabs", Rect{20, 20, 380, 320},
       QStringList{QStringLiteral("About"), QStringLiteral("Protect"), QStringLiteral("Log"),
                   QStringLiteral("Settings")});
-  platform::Container& about = tabs->Page(kAboutTab);
   platform::Container& protect = tabs->Page(kProtectTab);
   platform::Container& log = tabs->Page(kLogTab);
   platform::Container& settings = tabs->Page(kSettingsTab);
@@ -138,42 +131,7 @@ void MainWin::createControls() {
                              "Ticked disables Vorsel without quitting");
   changePasswordButton = button(settings, "changePasswordButton", Rect{40, 300, 120, 20},
                                 "Change Password", "Click to change the password");
-  versionGroup =
-      placeSystemControl<platform::GroupBox>(about, "versionGroup", Rect{60, 60, 300, 90});
-
-  versionText = placeSystemControl<platform::StaticText>(
-      about, "versionText", Rect{76, 71, 260, 20}, QStringLiteral("Version: "));
-  setControlFont(*versionText, 10, QStringLiteral("Times New Roman"));
-  versionText->SetHelpTag("Current Vorsel version number");
-
-  productNameText = placeSystemControl<platform::StaticText>(
-      about, "productNameText", Rect{60, 162, 300, 30}, QStringLiteral("Vorsel OSX"));
-  setControlFont(*productNameText, 18);
-  productNameText->SetAlignment(platform::TextAlign::Center);
-
-  logoCanvas = placeSystemControl<platform::Canvas>(about, "logoCanvas", Rect{178, 196, 64, 64});
-  logoCanvas->SetBackdrop(lockerIcon());
-
-  makerNameText = placeSystemControl<platform::StaticText>(
-      about, "makerNameText", Rect{110, 272, 200, 30}, QStringLiteral("Talvenor Limited"));
-  setControlFont(*makerNameText, 20, QStringLiteral("Times"));
-  makerNameText->SetAlignment(platform::TextAlign::Center);
-  makerNameText->SetTextColor(QColor(0x91, 0x91, 0x91));
-
-  makerWebText = placeSystemControl<platform::StaticText>(
-      about, "makerWebText", Rect{120, 297, 180, 20}, QString::fromLatin1(kMakerAddress));
-  setControlFont(*makerWebText, 12, QStringLiteral("Times"), true);
-  makerWebText->SetAlignment(platform::TextAlign::Center);
-  makerWebText->SetTextColor(QColor(0x00, 0x00, 0xFF));
-  makerWebText->SetHelpTag("Click to visit Talvenor Ltd's web site. Requires internet connection.");
-
-  makerNoticeText = placeSystemControl<platform::StaticText>(
-      about, "makerNoticeText", Rect{110, 317, 200, 20}, QString::fromLatin1(kMakerNotice));
-  setControlFont(*makerNoticeText, 10, QStringLiteral("Times"));
-  makerNoticeText->SetAlignment(platform::TextAlign::Center);
-  makerNoticeText->SetTextColor(QColor(0x7F, 0x7F, 0x7F));
-
-  setTimer(logoTimer, platform::Timer::kModeMultiple, 5000);
+  about_ = std::make_unique<AboutTab>(tabs->Page(kAboutTab));
   setTimer(quitStateTimer, platform::Timer::kModeMultiple, 10);
   byLaunchBox =
       checkBox(protect, "byLaunchBox", Rect{40, 95, 174, 20},

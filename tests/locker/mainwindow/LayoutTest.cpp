@@ -1,5 +1,6 @@
 #include "Fixture.h"
 
+#include "locker/mainwindow/AboutTab.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
@@ -175,7 +176,7 @@ TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
   };
   const TimerState timers[] = {
       {"stateTimer", win.stateTimer, Timer::kModeMultiple, 100},
-      {"logoTimer", win.logoTimer, Timer::kModeMultiple, 5000},
+      {"logoTimer", win.about().logoTimer, Timer::kModeMultiple, 5000},
       {"quitStateTimer", win.quitStateTimer, Timer::kModeMultiple, 10},
       {"aboutReturnTimer", win.aboutReturnTimer, Timer::kModeOff, 120000},
       {"logListTimer", win.logListTimer, Timer::kModeMultiple, 100},

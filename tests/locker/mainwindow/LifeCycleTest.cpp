@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "locker/core/LockerSettings.h"
+#include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
@@ -186,7 +187,7 @@ TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
       << "off rests at the lowest value";
   EXPECT_FALSE(win.mailGroup->Enabled()) << "the mail group follows the log switch";
   EXPECT_TRUE(win.mailOnBox->Value());
-  EXPECT_EQ(win.versionText->Text(), "Version: 2.1.0");
+  EXPECT_EQ(win.about().versionText->Text(), "Version: 2.1.0");
 }
 
 // The first run: nothing is protected until a password is set, and the

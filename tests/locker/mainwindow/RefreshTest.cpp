@@ -2,6 +2,7 @@
 
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
+#include "locker/mainwindow/AboutTab.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/system/InputState.h"
 #include "platform/system/InputStateSource.h"
@@ -101,13 +102,13 @@ TEST_F(RefreshTest, TheLogoTakesTurnsWithTheMakersLogo) {
   MainWin& win = mainWin();
   const platform::Picture own = locker::lockerIcon();
   const platform::Picture maker = locker::makerLogo();
-  ASSERT_TRUE(win.logoCanvas->Backdrop() == own);
+  ASSERT_TRUE(win.about().logoCanvas->Backdrop() == own);
   EXPECT_TRUE(own.Transparent());
-  win.logoTimer.fireNow();
-  EXPECT_TRUE(win.logoCanvas->Backdrop() == maker);
+  win.about().logoTimer.fireNow();
+  EXPECT_TRUE(win.about().logoCanvas->Backdrop() == maker);
   EXPECT_FALSE(maker.Transparent());
-  win.logoTimer.fireNow();
-  EXPECT_TRUE(win.logoCanvas->Backdrop() == own);
+  win.about().logoTimer.fireNow();
+  EXPECT_TRUE(win.about().logoCanvas->Backdrop() == own);
   EXPECT_TRUE(own.Transparent());
 }
 
