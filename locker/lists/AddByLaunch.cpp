@@ -42,7 +42,6 @@ void launchOffers_Change(MainWin& win) { win.launchOffers->Refresh(); }
 // Moves the selected offer onto `target`; `action` is the record's word.
 void addOffer(MainWin& win, platform::ListBox& target, const char* action) {
   const platform::Date now;
-  LockerProgram& app = LockerProgram::current();
   platform::PopupMenu& offers = *win.launchOffers;
   const QString entry = offers.Text();
   // The refresh disables the buttons while nothing is offered, up to 100 ms late.

@@ -54,7 +54,6 @@ QString alreadyLockedMessage(bool lock) {
 
 void browseButton_Action(MainWin& win) {
   const platform::Date now;
-  LockerProgram& app = LockerProgram::current();
   const platform::MessageDialog choice = listChoiceDialog();
   const platform::FolderItem file = chooseApplicationFile();
   if (!file) return;

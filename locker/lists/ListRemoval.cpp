@@ -39,7 +39,6 @@ void bindRemoveButtonEnabling(platform::ListBox& list, platform::PushButton& rem
 
 void removeLockedButton_Action(MainWin& win) {
   const platform::Date now;
-  LockerProgram& app = LockerProgram::current();
   platform::ListBox& list = *win.lockListBox;
   const int row = list.ListIndex();
   if (row >= 0) {
