@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -23,6 +24,8 @@ struct FileIdentity {
 
   // Of what path names now, links followed; nullopt when nothing is there.
   static std::optional<FileIdentity> of(const std::filesystem::path& path);
+  // Of a file already looked at (stat, fstat).
+  static FileIdentity of(const struct stat& info);
 };
 
 }  // namespace platform

@@ -112,11 +112,6 @@ std::unique_ptr<DecodedSoundReader::Decoding> keptDecoding;
 
 }  // namespace
 
-bool DecodedSoundReader::FileIdentity::operator==(const FileIdentity& other) const {
-  return device == other.device && inode == other.inode && size == other.size &&
-         modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-}
-
 std::unique_ptr<DecodedSoundReader> DecodedSoundReader::open(const std::filesystem::path& path) {
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat st {};
@@ -156,7 +151,7 @@ std::unique_ptr<DecodedSoundReader> DecodedSoundReader::open(const std::filesyst
   reader->packetBlocks_ = std::max<std::int64_t>(1, kPacketBytes / reader->blockBytes_);
   reader->standAlone_ = blocksStandAlone(parameters.codec_id);
   reader->format_ = {parameters.sample_rate, channels, 0, SampleKind::Decoded};
-  reader->identity_ = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  reader->identity_ = FileIdentity::of(st);
   reader->fd_ = std::move(fd);
   if (!reader->standAlone_) {
     std::lock_guard lock(keptLock);

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "platform/files/FileIdentity.h"
 #include "platform/media/SoundReader.h"
 #include "platform/media/UniqueFd.h"
 
-#include <sys/types.h>
-
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -43,14 +41,6 @@ class DecodedSoundReader final : public SoundReader {
   std::int64_t readFloat(float* samples, std::int64_t frames) override;
   std::int64_t readShort(std::int16_t*, std::int64_t) override { return -1; }
 
-  // Which file a kept decoder belongs to: the same one, unchanged.
-  struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::timespec modified{};
-    bool operator==(const FileIdentity& other) const;
-  };
   // A decoder and what it decoded last.
   struct Decoding;
 
@@ -64,6 +54,7 @@ class DecodedSoundReader final : public SoundReader {
   std::int64_t windowFrames() const;
 
   UniqueFd fd_;
+  // Which file a kept decoder belongs to: the same one, unchanged.
   FileIdentity identity_;
   AVCodecParameters* parameters_ = nullptr;
   SoundFormat format_;
