@@ -1,11 +1,10 @@
 #include "cutter/split/OutputFolder.h"
 
 #include "cutter/naming/OutputNames.h"
+#include "cutter/split/FolderAccess.h"
 #include "cutter/split/MakeMessages.h"
 #include "platform/core/Date.h"
 #include "platform/files/SpecialFolders.h"
-
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -25,9 +24,8 @@ OutputFolder chooseOutputFolder(const SplitSettings& settings, const platform::F
   if (settings.folderChoice == FolderChoice::Selected) {
     const platform::FolderItem chosen = platform::GetFolderItem(settings.folderName);
     if (!chosen || !chosen.Directory()) return {{}, false, folderMissingMessage()};
-    // Else every part would fail alike; EROFS holds even for root.
-    if (::access(chosen.NativePath().c_str(), W_OK | X_OK) != 0)
-      return {{}, false, chosenFolderNotWritableMessage(chosen)};
+    // Else every part would fail alike.
+    if (!takesFiles(chosen)) return {{}, false, chosenFolderNotWritableMessage(chosen)};
     nextFolderNumber += 1;
     return {chosen, false, {}};
   }

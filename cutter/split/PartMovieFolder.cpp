@@ -1,5 +1,6 @@
 #include "cutter/split/PartMovieFolder.h"
 
+#include "cutter/split/FolderAccess.h"
 #include "platform/files/SpecialFolders.h"
 
 #include <stdlib.h>
@@ -11,19 +12,9 @@
 #include <system_error>
 
 namespace cutter {
-namespace {
-
-// access() answers for the user the program runs as, and says EROFS for a
-// read-only mount even to root.
-bool takesFiles(const platform::FolderItem& folder) {
-  return folder && folder.Directory() && ::access(folder.NativePath().c_str(), W_OK | X_OK) == 0;
-}
-
-}  // namespace
-
 PartMovieFolder::PartMovieFolder(const platform::FolderItem& temporary,
                                  const platform::FolderItem& output) {
-  if (takesFiles(temporary)) {
+  if (temporary && temporary.Directory() && takesFiles(temporary)) {
     folder_ = temporary;
     return;
   }

@@ -1,5 +1,6 @@
 #include "cutter/split/WholeSplitFailure.h"
 
+#include "cutter/split/FolderAccess.h"
 #include "cutter/split/MakeMessages.h"
 #include "platform/media/MediaError.h"
 
@@ -15,12 +16,6 @@ bool readable(const platform::FolderItem& file) {
   if (fd < 0) return false;
   ::close(fd);
   return true;
-}
-
-// access() answers for the user the program runs as, and says EROFS for a
-// read-only mount even to root.
-bool takesFiles(const platform::FolderItem& folder) {
-  return ::access(folder.NativePath().c_str(), W_OK | X_OK) == 0;
 }
 
 // Not a block left for the user the program runs as.
