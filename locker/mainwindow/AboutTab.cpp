@@ -1,6 +1,7 @@
 // The About tab: the alternating logo and the maker's address.
 #include "locker/mainwindow/AboutTab.h"
 #include "locker/windowbase/ControlFont.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Desktop.h"
@@ -63,6 +64,14 @@ AboutTab::AboutTab(platform::Container& page) {
   logoCanvas->Open = [this] { logoCanvas_Open(); };
   makerWebText->MouseDown = [this](int x, int y) { return makerWebText_MouseDown(x, y); };
   logoTimer.Action = [this] { logoTimer_Action(); };
+}
+
+void AboutTab::fillSwitches() {
+  const LockerProgram& app = LockerProgram::current();
+  versionText->SetText(QStringLiteral("Version: %1.%2.%3")
+                           .arg(app.MajorVersion())
+                           .arg(app.MinorVersion())
+                           .arg(app.BugVersion()));
 }
 
 void AboutTab::logoCanvas_Open() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locker/mainwindow/MainWinTab.h"
 #include "platform/core/Timer.h"
 
 namespace platform {
@@ -14,12 +15,13 @@ namespace locker {
 // The main window's About tab: the version, the product name, the logo that
 // takes turns with the maker's, and the maker's name, address and notice.
 // Its controls belong to the tab page it is placed on.
-class AboutTab {
+class AboutTab : public MainWinTab {
  public:
   // Places the controls on page and starts the logo's turns.
   explicit AboutTab(platform::Container& page);
-  AboutTab(const AboutTab&) = delete;
-  AboutTab& operator=(const AboutTab&) = delete;
+
+  // The program's version.
+  void fillSwitches() override;
 
   platform::GroupBox* versionGroup = nullptr;
   platform::StaticText* versionText = nullptr;

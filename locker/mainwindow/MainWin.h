@@ -1,11 +1,14 @@
 #pragma once
 
+#include "locker/mainwindow/MainWinTab.h"
 #include "platform/core/Event.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/Window.h"
 
+#include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace platform {
@@ -23,7 +26,6 @@ class TabPanel;
 
 namespace locker {
 
-class AboutTab;
 class WindowActivity;
 
 // The locker's one main window: the About, Protect, Log and Settings tabs, the
@@ -41,9 +43,20 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   MainWin();
   ~MainWin() override;
 
-  // Raised as each main window is built, before it opens: the program binds
-  // the Protect, Log and Settings tabs' handlers to its controls.
+  // Raised as each main window is built, before it opens: the program adds
+  // the Protect, Log and Settings tabs with addTab.
   static inline platform::Event<void(MainWin&)> Built;
+
+  // Puts the tab in the place of the tab panel's page `index`.
+  void addTab(int index, std::unique_ptr<MainWinTab> tab);
+  // The tab of that class; throws std::logic_error when the window has none.
+  template <class Tab>
+  Tab& tab() const {
+    for (const std::unique_ptr<MainWinTab>& each : tabsByPage_) {
+      if (auto* found = dynamic_cast<Tab*>(each.get())) return *found;
+    }
+    throw std::logic_error("the main window has no such tab");
+  }
 
   // ---- Outcome of the password windows (each button writes all four, then
   // calls actOnPasswordWindows) ----
@@ -51,9 +64,6 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   bool quitConfirmed = false;         // Enter in the prompt while it guarded a quit
   bool newPasswordCancelled = false;  // Cancel in the new-password window
   bool newPasswordSet = false;        // Set in the new-password window
-
-  // The About tab's controls, logo timer and handlers.
-  AboutTab& about() { return *about_; }
 
   // ---- Window level ----
   platform::TabPanel* tabs = nullptr;
@@ -159,14 +169,25 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
 
  private:
   void Layout();
-  void createControls();
-  void createMailControls();
+  void createFrameControls();
+  void createProtectControls();
+  void createLogControls();
+  void createSettingsControls();
   void bindEvents();
   void returnTimerStep();
   // The return to About counts time without input: any input restarts it.
   void restartReturnTimer();
   void applyTabGate();
   void fillFromSettings();
+  void fillProtectFromSettings();
+  void fillProtectSwitches();
+  void fillLogFromSettings();
+  void fillLogSwitches();
+  void fillSettingsFromSettings();
+  void fillSettingsSwitches();
+  void refreshProtectState();
+  void refreshLogState();
+  void refreshSettingsState();
   void askForFirstPassword();
 
   // The window's own events.
@@ -175,7 +196,8 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
 
   // The protected tab whose password was accepted; About needs none.
   int unlockedTab_ = kAboutTab;
-  std::unique_ptr<AboutTab> about_;
+  // By the tab panel's page index.
+  std::array<std::unique_ptr<MainWinTab>, 4> tabsByPage_;
   std::unique_ptr<WindowActivity> activity_;
 };
 

@@ -1,7 +1,6 @@
 // Filling the main window from the application object's settings.
 #include "locker/core/FlagScope.h"
 #include "locker/core/NameList.h"
-#include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "locker/windowbase/LockerProgram.h"
@@ -43,21 +42,42 @@ void MainWin::doOpen() {
 void MainWin::fillFromSettings() {
   LockerProgram& app = LockerProgram::current();
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
-  const LockerSettings& held = app.settings().value();
-
   // Without a status menu the window could not be brought back once closed.
-  const bool statusMenu = platform::StatusItem::available();
-  if (!statusMenu) SetCloseButton(false);
-  changePasswordButton->SetEnabled(true);
-  startAtLoginBox->SetEnabled(true);
-  protectBox->SetEnabled(true);
-  idleLockBox->SetEnabled(true);
-  hideAtLaunchBox->SetEnabled(statusMenu);
+  if (!platform::StatusItem::available()) SetCloseButton(false);
+  fillProtectFromSettings();
+  fillLogFromSettings();
+  fillSettingsFromSettings();
+  for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
+    if (tab) tab->fillFromSettings();
+  }
+  fillSwitches();
+}
 
+void MainWin::fillSwitches() {
+  LockerProgram& app = LockerProgram::current();
+  const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
+  fillProtectSwitches();
+  fillLogSwitches();
+  fillSettingsSwitches();
+  for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
+    if (tab) tab->fillSwitches();
+  }
+}
+
+void MainWin::fillProtectFromSettings() {
+  const LockerSettings& held = LockerProgram::current().settings().value();
   fillAppList(*lockListBox, held.lockList);
   fillAppList(*ignoreListBox, held.ignoreList);
-  fillSwitches();
+}
 
+void MainWin::fillProtectSwitches() {
+  const LockerSettings& held = LockerProgram::current().settings().value();
+  lockAllBox->SetValue(held.lockAll);
+  byLaunchBox->SetEnabled(!held.lockAll);
+}
+
+void MainWin::fillLogFromSettings() {
+  const LockerSettings& held = LockerProgram::current().settings().value();
   mailOnBox->SetValue(held.mailOn);
   mailOnLockBox->SetValue(held.mailOnLock);
   mailOnUnlockBox->SetValue(held.mailOnUnlock);
@@ -70,23 +90,26 @@ void MainWin::fillFromSettings() {
   smtpPasswordField->SetText(fromStd(held.smtpPassword));
 }
 
-void MainWin::fillSwitches() {
-  LockerProgram& app = LockerProgram::current();
-  const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
-  const LockerSettings& held = app.settings().value();
+void MainWin::fillLogSwitches() {
+  const LockerSettings& held = LockerProgram::current().settings().value();
+  enableLogBox->SetValue(held.logOn);
+  mailGroup->SetEnabled(held.logOn);
+}
 
-  about_->versionText->SetText(QStringLiteral("Version: %1.%2.%3")
-                                   .arg(app.MajorVersion())
-                                   .arg(app.MinorVersion())
-                                   .arg(app.BugVersion()));
+void MainWin::fillSettingsFromSettings() {
+  changePasswordButton->SetEnabled(true);
+  startAtLoginBox->SetEnabled(true);
+  protectBox->SetEnabled(true);
+  idleLockBox->SetEnabled(true);
+  hideAtLaunchBox->SetEnabled(platform::StatusItem::available());
+}
+
+void MainWin::fillSettingsSwitches() {
+  const LockerSettings& held = LockerProgram::current().settings().value();
   startAtLoginBox->SetValue(held.startAtLogin);
-  lockAllBox->SetValue(held.lockAll);
-  byLaunchBox->SetEnabled(!held.lockAll);
   disableLocksBox->SetValue(held.locksDisabled);
   protectBox->SetValue(held.protectLocker);
   hideAtLaunchBox->SetValue(held.hideAtLaunch == 1);
-  enableLogBox->SetValue(held.logOn);
-  mailGroup->SetEnabled(held.logOn);
   idleLockBox->SetValue(held.idleTimeoutOn);
   timeoutSlider->SetEnabled(held.idleTimeoutOn);
   // Off, the slider rests at its lowest value.

@@ -81,8 +81,10 @@ void setTimer(platform::Timer& timer, int mode, int periodMs) {
 
 MainWin::MainWin() : platform::Window(mainWinDesign()) {
   Layout();
-  createControls();
-  createMailControls();
+  createFrameControls();
+  createProtectControls();
+  createLogControls();
+  createSettingsControls();
   bindEvents();
   Built(*this);
   // A saved change shows at once in a window that is shown.
@@ -95,18 +97,31 @@ MainWin::~MainWin() = default;
 
 void MainWin::Layout() { SetMenuBar(&lockerMenuBar()); }
 
-void MainWin::createControls() {
+// The frame around the tabs: the tab panel, Quit, the time-out status and the
+// window's own timers.
+void MainWin::createFrameControls() {
   tabs = placeSystemControl<platform::TabPanel>(
       *this, "tabs", Rect{20, 20, 380, 320},
       QStringList{QStringLiteral("About"), QStringLiteral("Protect"), QStringLiteral("Log"),
                   QStringLiteral("Settings")});
-  platform::Container& protect = tabs->Page(kProtectTab);
-  platform::Container& log = tabs->Page(kLogTab);
-  platform::Container& settings = tabs->Page(kSettingsTab);
-
-  addGroup = placeSystemControl<platform::GroupBox>(protect, "addGroup", Rect{30, 46, 360, 80});
   setTimer(stateTimer, platform::Timer::kModeMultiple, 100);
   quitButton = button(*this, "quitButton", Rect{309, 381, 69, 20}, "Quit", "Click to quit Vorsel");
+  addTab(kAboutTab, std::make_unique<AboutTab>(tabs->Page(kAboutTab)));
+  setTimer(quitStateTimer, platform::Timer::kModeMultiple, 10);
+  setTimer(aboutReturnTimer, platform::Timer::kModeOff, 120000);
+  timeoutProgress =
+      new platform::ProgressBar(*this, QStringLiteral("timeoutProgress"), Rect{128, 352, 250, 20});
+  timeoutProgress->SetMaximum(100);
+  timeoutProgress->SetValue(0);
+  timeoutProgress->SetHelpTag("Time remaining before timing out.");
+  timeoutStatusLabel = placeSystemControl<platform::StaticText>(
+      *this, "timeoutStatusLabel", Rect{37, 352, 100, 20}, QStringLiteral("Timeout status:"));
+  setControlFont(*timeoutStatusLabel, 10);
+}
+
+void MainWin::createProtectControls() {
+  platform::Container& protect = tabs->Page(kProtectTab);
+  addGroup = placeSystemControl<platform::GroupBox>(protect, "addGroup", Rect{30, 46, 360, 80});
   lockedGroup = placeSystemControl<platform::GroupBox>(protect, "lockedGroup",
                                                        Rect{27, 132, 170, 170}, "Locked");
   lockListBox =
@@ -118,8 +133,6 @@ void MainWin::createControls() {
                                                         Rect{220, 132, 170, 170}, "Ignored");
   ignoreListBox = appList(protect, "ignoreListBox", Rect{230, 162, 150, 100},
                           "The list of ignored applications");
-  startAtLoginBox = checkBox(settings, "startAtLoginBox", Rect{40, 60, 149, 20},
-                             "Start Vorsel at login", "Ticked starts Vorsel at login");
   lockButton = button(protect, "lockButton", Rect{37, 272, 69, 20}, "Add",
                       "Click to lock the current application in 'Add locks' mode");
   ignoreButton = button(protect, "ignoreButton", Rect{230, 272, 69, 20}, "Add",
@@ -127,24 +140,27 @@ void MainWin::createControls() {
   removeIgnoredButton = button(protect, "removeIgnoredButton", Rect{313, 272, 69, 20}, "Remove",
                                "Click to remove the ignored application in 'Add locks' mode");
   removeIgnoredButton->SetEnabled(false);
-  disableLocksBox = checkBox(settings, "disableLocksBox", Rect{40, 150, 150, 20}, "Disable Locks",
-                             "Ticked disables Vorsel without quitting");
-  changePasswordButton = button(settings, "changePasswordButton", Rect{40, 300, 120, 20},
-                                "Change Password", "Click to change the password");
-  about_ = std::make_unique<AboutTab>(tabs->Page(kAboutTab));
-  setTimer(quitStateTimer, platform::Timer::kModeMultiple, 10);
   byLaunchBox =
       checkBox(protect, "byLaunchBox", Rect{40, 95, 174, 20},
                "Lock/Ignore by launch:", "When ticked this enables the addition of locks.");
-  protectBox = checkBox(settings, "protectBox", Rect{40, 120, 150, 20}, "Protect Vorsel",
-                        "Ticked blocks Activity Monitor and Terminal applications");
-  hideAtLaunchBox = checkBox(settings, "hideAtLaunchBox", Rect{40, 90, 150, 20}, "Hide at launch",
-                             "Ticked automatically hides Vorsel at launch.\r");
-  setTimer(aboutReturnTimer, platform::Timer::kModeOff, 120000);
   lockAllBox = checkBox(protect, "lockAllBox", Rect{36, 310, 171, 20}, "Lock all applications",
                         "When ticked this locks all applications, except Vorsel and any you have "
                         "added to the ignored list.");
+  launchOffers =
+      placeSystemControl<platform::PopupMenu>(protect, "launchOffers", Rect{200, 95, 180, 20});
+  launchOffers->AddRow(QStringLiteral("Empty"));
+  launchOffers->SetListIndex(0);
+  launchOffers->SetHelpTag("Populates with manually launched applications.");
+  finderButton = new platform::PushButton(protect, QStringLiteral("finderButton"),
+                                          Rect{297, 60, 80, 20}, QStringLiteral("List"));
+  finderButton->SetHelpTag("Press to search for applications in all locations. Locks only.");
+  browseButton = new platform::PushButton(protect, QStringLiteral("browseButton"),
+                                          Rect{40, 60, 80, 20}, QStringLiteral("Browse"));
+  browseButton->SetHelpTag("Press to browse for any application which can be locked or ignored.");
+}
 
+void MainWin::createLogControls() {
+  platform::Container& log = tabs->Page(kLogTab);
   logListBox = placeSystemControl<platform::ListBox>(log, "logListBox", Rect{30, 50, 360, 80},
                                                      static_cast<int>(LogEntry::kColumns.size()));
   // When holds the date and the time.
@@ -155,7 +171,6 @@ void MainWin::createControls() {
     headings << QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
   logListBox->SetHeadings(headings);
   setControlFont(*logListBox, 10);
-
   clearLogButton =
       button(log, "clearLogButton", Rect{230, 140, 69, 20}, "Clear", "Click to clear the log");
   enableLogBox = checkBox(log, "enableLogBox", Rect{37, 140, 94, 20}, "Enable log",
@@ -164,58 +179,6 @@ void MainWin::createControls() {
   setTimer(logListTimer, platform::Timer::kModeMultiple, 100);
   saveLogButton = button(log, "saveLogButton", Rect{309, 140, 69, 20}, "Save",
                          "Click to save the log to a text file");
-
-  launchOffers =
-      placeSystemControl<platform::PopupMenu>(protect, "launchOffers", Rect{200, 95, 180, 20});
-  launchOffers->AddRow(QStringLiteral("Empty"));
-  launchOffers->SetListIndex(0);
-  launchOffers->SetHelpTag("Populates with manually launched applications.");
-
-  idleLockBox =
-      new platform::CheckBox(settings, QStringLiteral("idleLockBox"), Rect{40, 180, 149, 20},
-                             QStringLiteral("Timeout idle locks"));
-  idleLockBox->SetHelpTag("Ticked turns timing out on, unclicked turns it off.");
-
-  timeoutSlider =
-      new platform::Slider(settings, QStringLiteral("timeoutSlider"), Rect{260, 185, 120, 16});
-  timeoutSlider->SetMinimum(1);
-  timeoutSlider->SetMaximum(60);
-  timeoutSlider->SetValue(1);
-  timeoutSlider->SetLineStep(1);
-  timeoutSlider->SetPageStep(5);
-  timeoutSlider->SetLiveScroll(false);
-  timeoutSlider->SetEnabled(false);
-  timeoutSlider->SetHelpTag("Select the timeout period to a maximum of one hour.");
-
-  timeoutMinutesText = new platform::StaticText(settings, QStringLiteral("timeoutMinutesText"),
-                                                Rect{202, 180, 54, 20}, QStringLiteral("1 mins"));
-
-  finderButton = new platform::PushButton(protect, QStringLiteral("finderButton"),
-                                          Rect{297, 60, 80, 20}, QStringLiteral("List"));
-  finderButton->SetHelpTag("Press to search for applications in all locations. Locks only.");
-
-  timeoutProgress =
-      new platform::ProgressBar(*this, QStringLiteral("timeoutProgress"), Rect{128, 352, 250, 20});
-  timeoutProgress->SetMaximum(100);
-  timeoutProgress->SetValue(0);
-  timeoutProgress->SetHelpTag("Time remaining before timing out.");
-}
-
-// The Log tab's mail settings, Browse and the time-out label.
-void MainWin::createMailControls() {
-  platform::Container& protect = tabs->Page(kProtectTab);
-  platform::Container& log = tabs->Page(kLogTab);
-
-  setTimer(timeoutProgressTimer, platform::Timer::kModeMultiple, 1000);
-
-  timeoutStatusLabel = placeSystemControl<platform::StaticText>(
-      *this, "timeoutStatusLabel", Rect{37, 352, 100, 20}, QStringLiteral("Timeout status:"));
-  setControlFont(*timeoutStatusLabel, 10);
-
-  browseButton = new platform::PushButton(protect, QStringLiteral("browseButton"),
-                                          Rect{40, 60, 80, 20}, QStringLiteral("Browse"));
-  browseButton->SetHelpTag("Press to browse for any application which can be locked or ignored.");
-
   mailGroup = placeSystemControl<platform::GroupBox>(log, "mailGroup", Rect{30, 167, 360, 165});
   mailGroup->SetEnabled(false);
   sendToLabel = placeSystemControl<platform::StaticText>(log, "sendToLabel", Rect{40, 204, 80, 20},
@@ -261,6 +224,41 @@ void MainWin::createMailControls() {
   setMailButton = new platform::PushButton(log, QStringLiteral("setMailButton"),
                                            Rect{309, 300, 69, 20}, QStringLiteral("Set"));
   setMailButton->SetEnabled(false);
+}
+
+void MainWin::createSettingsControls() {
+  platform::Container& settings = tabs->Page(kSettingsTab);
+  startAtLoginBox = checkBox(settings, "startAtLoginBox", Rect{40, 60, 149, 20},
+                             "Start Vorsel at login", "Ticked starts Vorsel at login");
+  disableLocksBox = checkBox(settings, "disableLocksBox", Rect{40, 150, 150, 20}, "Disable Locks",
+                             "Ticked disables Vorsel without quitting");
+  changePasswordButton = button(settings, "changePasswordButton", Rect{40, 300, 120, 20},
+                                "Change Password", "Click to change the password");
+  protectBox = checkBox(settings, "protectBox", Rect{40, 120, 150, 20}, "Protect Vorsel",
+                        "Ticked blocks Activity Monitor and Terminal applications");
+  hideAtLaunchBox = checkBox(settings, "hideAtLaunchBox", Rect{40, 90, 150, 20}, "Hide at launch",
+                             "Ticked automatically hides Vorsel at launch.\r");
+  idleLockBox =
+      new platform::CheckBox(settings, QStringLiteral("idleLockBox"), Rect{40, 180, 149, 20},
+                             QStringLiteral("Timeout idle locks"));
+  idleLockBox->SetHelpTag("Ticked turns timing out on, unclicked turns it off.");
+  timeoutSlider =
+      new platform::Slider(settings, QStringLiteral("timeoutSlider"), Rect{260, 185, 120, 16});
+  timeoutSlider->SetMinimum(1);
+  timeoutSlider->SetMaximum(60);
+  timeoutSlider->SetValue(1);
+  timeoutSlider->SetLineStep(1);
+  timeoutSlider->SetPageStep(5);
+  timeoutSlider->SetLiveScroll(false);
+  timeoutSlider->SetEnabled(false);
+  timeoutSlider->SetHelpTag("Select the timeout period to a maximum of one hour.");
+  timeoutMinutesText = new platform::StaticText(settings, QStringLiteral("timeoutMinutesText"),
+                                                Rect{202, 180, 54, 20}, QStringLiteral("1 mins"));
+  setTimer(timeoutProgressTimer, platform::Timer::kModeMultiple, 1000);
+}
+
+void MainWin::addTab(int index, std::unique_ptr<MainWinTab> tab) {
+  tabsByPage_.at(static_cast<std::size_t>(index)) = std::move(tab);
 }
 
 }  // namespace locker

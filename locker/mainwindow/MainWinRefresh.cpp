@@ -11,6 +11,16 @@
 namespace locker {
 
 void MainWin::stateTimer_Action() {
+  refreshProtectState();
+  returnTimerStep();
+  refreshLogState();
+  refreshSettingsState();
+  for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
+    if (tab) tab->refreshState();
+  }
+}
+
+void MainWin::refreshProtectState() {
   const LockerProgram& app = LockerProgram::current();
   lockedGroup->SetCaption(QStringLiteral("Locked (%1)").arg(lockListBox->ListCount()));
   ignoredGroup->SetCaption(QStringLiteral("Ignored (%1)").arg(ignoreListBox->ListCount()));
@@ -20,14 +30,16 @@ void MainWin::stateTimer_Action() {
       app.settings().value().addingByLaunch && launchOffers->Text() != QLatin1String("Empty");
   lockButton->SetEnabled(offered);
   ignoreButton->SetEnabled(offered);
+}
 
-  returnTimerStep();
-
+void MainWin::refreshLogState() {
   const bool logShown = logListBox->ListCount() > 0;
   clearLogButton->SetEnabled(logShown);
   saveLogButton->SetEnabled(logShown);
+}
 
-  protectBox->SetEnabled(!app.settings().value().lockAll);
+void MainWin::refreshSettingsState() {
+  protectBox->SetEnabled(!LockerProgram::current().settings().value().lockAll);
 }
 
 void MainWin::quitStateTimer_Action() {

@@ -109,7 +109,7 @@ TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
   EXPECT_TRUE(main.protectBox->Value()) << "filled from the settings";
   EXPECT_TRUE(main.hideAtLaunchBox->Value());
   EXPECT_EQ(main.lockListBox->ListCount(), 2);
-  EXPECT_EQ(main.about().versionText->Text(), "Version: 2.1.0");
+  EXPECT_EQ(main.tab<locker::AboutTab>().versionText->Text(), "Version: 2.1.0");
   EXPECT_FALSE(app.fillingMainWindow);
   EXPECT_FALSE(app.statusMenu.showItem->enabled());
   EXPECT_TRUE(app.statusMenu.hideItem->enabled());

@@ -176,7 +176,7 @@ TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
   };
   const TimerState timers[] = {
       {"stateTimer", win.stateTimer, Timer::kModeMultiple, 100},
-      {"logoTimer", win.about().logoTimer, Timer::kModeMultiple, 5000},
+      {"logoTimer", win.tab<locker::AboutTab>().logoTimer, Timer::kModeMultiple, 5000},
       {"quitStateTimer", win.quitStateTimer, Timer::kModeMultiple, 10},
       {"aboutReturnTimer", win.aboutReturnTimer, Timer::kModeOff, 120000},
       {"logListTimer", win.logListTimer, Timer::kModeMultiple, 100},

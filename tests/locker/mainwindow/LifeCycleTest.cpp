@@ -187,7 +187,7 @@ TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
       << "off rests at the lowest value";
   EXPECT_FALSE(win.mailGroup->Enabled()) << "the mail group follows the log switch";
   EXPECT_TRUE(win.mailOnBox->Value());
-  EXPECT_EQ(win.about().versionText->Text(), "Version: 2.1.0");
+  EXPECT_EQ(win.tab<locker::AboutTab>().versionText->Text(), "Version: 2.1.0");
 }
 
 // The first run: nothing is protected until a password is set, and the

@@ -102,13 +102,13 @@ TEST_F(RefreshTest, TheLogoTakesTurnsWithTheMakersLogo) {
   MainWin& win = mainWin();
   const platform::Picture own = locker::lockerIcon();
   const platform::Picture maker = locker::makerLogo();
-  ASSERT_TRUE(win.about().logoCanvas->Backdrop() == own);
+  ASSERT_TRUE(win.tab<locker::AboutTab>().logoCanvas->Backdrop() == own);
   EXPECT_TRUE(own.Transparent());
-  win.about().logoTimer.fireNow();
-  EXPECT_TRUE(win.about().logoCanvas->Backdrop() == maker);
+  win.tab<locker::AboutTab>().logoTimer.fireNow();
+  EXPECT_TRUE(win.tab<locker::AboutTab>().logoCanvas->Backdrop() == maker);
   EXPECT_FALSE(maker.Transparent());
-  win.about().logoTimer.fireNow();
-  EXPECT_TRUE(win.about().logoCanvas->Backdrop() == own);
+  win.tab<locker::AboutTab>().logoTimer.fireNow();
+  EXPECT_TRUE(win.tab<locker::AboutTab>().logoCanvas->Backdrop() == own);
   EXPECT_TRUE(own.Transparent());
 }
 
