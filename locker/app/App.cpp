@@ -45,7 +45,7 @@ App::App(int& argc, char** argv, platform::VersionInfo version)
       sessionEndMailLimit(kSessionEndMailLimit) {
   FileTypes::Initialize();
   MainWin::Built = [](MainWin& win) {
-    bindProtectTab(win);
+    win.addTab(MainWin::kProtectTab, std::make_unique<ProtectTab>(win));
     bindSettingsAndLogTabs(win);
   };
 }

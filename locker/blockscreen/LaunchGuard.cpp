@@ -5,6 +5,7 @@
 #include "locker/blockscreen/LockedLaunchScreens.h"
 #include "locker/launch/IdleTimeout.h"
 #include "locker/launch/LaunchListener.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/LockerProgram.h"
 
@@ -52,7 +53,7 @@ void createLaunchGuard(LockerProgram& app) {
       QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { stopLaunchGuard(); });
   auto made = std::make_unique<LaunchListener>();
   made->OfferApplication = [](const std::string& name) {
-    MainWin::instance().offerLaunchedApplication(name);
+    MainWin::instance().tab<ProtectTab>().offerLaunchedApplication(name);
   };
   connectToApp(*made, app);
   connectToBlockScreen(*made);

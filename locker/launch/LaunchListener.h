@@ -44,7 +44,7 @@ class LaunchListener : public platform::AppEvents {
   void ExecutableLookedInto(const std::string& file) override;
 
   // Raised with the name of an application on neither list while "Lock/Ignore
-  // by launch" is on; the Protect tab offers it (MainWin.offerLaunchedApplication).
+  // by launch" is on; the Protect tab offers it (ProtectTab::offerLaunchedApplication).
   platform::Event<void(const std::string& name)> OfferApplication;
   // Raised for a launch to be blocked, once it is the blocked name: the block
   // screen comes up over it.

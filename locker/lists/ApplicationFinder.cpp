@@ -3,7 +3,7 @@
 #include "locker/lists/ApplicationFinder.h"
 
 #include "locker/lists/AppIcon.h"
-#include "locker/lists/ProtectHandlers.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/ControlFont.h"
 #include "platform/ui/EditField.h"
@@ -105,14 +105,6 @@ platform::Picture ApplicationFinder::GetIcon(const platform::DesktopEntry& file)
   return desktopEntryIcon(file.filename);
 }
 
-namespace {
-
-void finderButton_Action(MainWin& win) { ApplicationFinder::instance().ShowWithin(win); }
-
-}  // namespace
-
-void bindFinder(MainWin& win) {
-  win.finderButton->Action = [&win] { finderButton_Action(win); };
-}
+void ProtectTab::finderButton_Action() { ApplicationFinder::instance().ShowWithin(win_); }
 
 }  // namespace locker

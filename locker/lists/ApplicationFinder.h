@@ -19,7 +19,7 @@ class PushButton;
 
 namespace locker {
 
-class MainWin;
+class ProtectTab;
 
 // The application finder: a sheet over the main window listing every
 // installed application, ticked when it is on the lock list; Close writes the
@@ -63,9 +63,9 @@ class ApplicationFinder : public platform::Window,
   void searchTimer_Run();
   void searchTimer_Step();
   void endSearch();
-  void listApplication(const platform::DesktopEntry& file, MainWin& main);
-  bool tickedRowIgnored(const MainWin& main) const;
-  void applyTicks(MainWin& main);
+  void listApplication(const platform::DesktopEntry& file, const ProtectTab& protect);
+  bool tickedRowIgnored(const ProtectTab& protect) const;
+  void applyTicks(ProtectTab& protect);
 
   // The query's results: the installed applications of one moment.
   std::shared_ptr<const platform::DesktopEntries::Snapshot> installed_;

@@ -1,5 +1,6 @@
 // The finder's Close: its ticks become the lock list.
 #include "locker/lists/ApplicationFinder.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/LockerProgram.h"
@@ -13,23 +14,23 @@ void ApplicationFinder::PBClose_Action() {
   stateField->SetText(QStringLiteral("Updating lists"));
   // Applications not listed yet keep their lock state.
   searchTimer.SetMode(platform::Timer::kModeOff);
-  MainWin& main = MainWin::instance();
+  ProtectTab& protect = MainWin::instance().tab<ProtectTab>();
   // Checked before anything changes, so a refused Close leaves the lists as they were.
-  if (tickedRowIgnored(main)) {
+  if (tickedRowIgnored(protect)) {
     stateField->SetTextColor(Qt::red);
     stateField->SetText(
         QStringLiteral("An item in the 'Ignore' list has been checked, please uncheck it!"));
     return;
   }
-  applyTicks(main);
-  main.writeListsBack();
+  applyTicks(protect);
+  protect.writeListsBack();
   Close();
 }
 
-bool ApplicationFinder::tickedRowIgnored(const MainWin& main) const {
+bool ApplicationFinder::tickedRowIgnored(const ProtectTab& protect) const {
   for (int row = 0; row < AppList->ListCount(); ++row) {
     if (AppList->CellCheck(row, kLockColumn) &&
-        rowNamed(*main.ignoreListBox, AppList->Cell(row, kNameColumn)) >= 0) {
+        rowNamed(*protect.ignoreListBox, AppList->Cell(row, kNameColumn)) >= 0) {
       return true;
     }
   }
@@ -37,9 +38,9 @@ bool ApplicationFinder::tickedRowIgnored(const MainWin& main) const {
 }
 
 // Rows in the finder's order: of two rows with one name the later decides.
-void ApplicationFinder::applyTicks(MainWin& main) {
+void ApplicationFinder::applyTicks(ProtectTab& protect) {
   const platform::Date now;
-  platform::ListBox& locked = *main.lockListBox;
+  platform::ListBox& locked = *protect.lockListBox;
   for (int row = 0; row < AppList->ListCount(); ++row) {
     const QString name = AppList->Cell(row, kNameColumn);
     if (AppList->CellCheck(row, kLockColumn)) {

@@ -1,8 +1,9 @@
 // The finder's search: every installed application, listed one per step.
 #include "locker/lists/ApplicationFinder.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
-#include "platform/ui/CheckBox.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ProgressBar.h"
@@ -19,9 +20,10 @@ int asInt(std::size_t count) { return static_cast<int>(count); }
 
 // While "Protect Vorsel" is ticked the system monitor and the terminals keep
 // the lock state they have: their rows get no check box.
-bool protectedRow(const platform::DesktopEntry& file, const MainWin& main) {
-  return main.protectBox->Value() && (isProtectedName(QString::fromStdString(file.name)) ||
-                                      isProtectedName(QString::fromStdString(file.role)));
+bool protectedRow(const platform::DesktopEntry& file) {
+  return LockerProgram::current().settings().value().protectLocker &&
+         (isProtectedName(QString::fromStdString(file.name)) ||
+          isProtectedName(QString::fromStdString(file.role)));
 }
 
 QString volumeName(const QString& path) {
@@ -57,22 +59,23 @@ void ApplicationFinder::searchTimer_Step() {
   const QString name = QString::fromStdString(file.name);
   // The locker itself is never listed, nor a name that no list may hold.
   if (!sameApplication(name, ownName()) && listNameAllowed(name)) {
-    listApplication(file, MainWin::instance());
+    listApplication(file, MainWin::instance().tab<ProtectTab>());
   }
   searchProgress->SetValue(asInt(index + 1));
 }
 
-void ApplicationFinder::listApplication(const platform::DesktopEntry& file, MainWin& main) {
+void ApplicationFinder::listApplication(const platform::DesktopEntry& file,
+                                        const ProtectTab& protect) {
   const QString name = QString::fromStdString(file.name);
   const QString path = QString::fromStdString(file.filename);
   AppList->AddRow(name);
   const int row = AppList->LastIndex();
   AppList->SetRowPicture(row, GetIcon(file));
-  if (!protectedRow(file, main)) {
+  if (!protectedRow(file)) {
     AppList->SetCellType(row, kLockColumn, platform::ListBox::CellKind::CheckBox);
   }
   // Protected rows carry the state too, unseen, so the write-back keeps it.
-  if (rowNamed(*main.lockListBox, name) >= 0) AppList->SetCellCheck(row, kLockColumn, true);
+  if (rowNamed(*protect.lockListBox, name) >= 0) AppList->SetCellCheck(row, kLockColumn, true);
   AppList->SetCell(row, kParentColumn, QFileInfo(path).dir().dirName());
   AppList->SetCell(row, kVolumeColumn, volumeName(path));
   AppList->SetCell(row, kPathColumn, path);

@@ -2,9 +2,8 @@
 // ignore list without launching it.
 #include "locker/core/FileTypes.h"
 #include "locker/lists/ApplicationFileName.h"
-#include "locker/lists/ProtectHandlers.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
-#include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/system/DesktopEntries.h"
 #include "platform/ui/Dialogs.h"
@@ -52,7 +51,9 @@ QString alreadyLockedMessage(bool lock) {
                     "You have already 'Locked' this application so it cannot be ignored.");
 }
 
-void browseButton_Action(MainWin& win) {
+}  // namespace
+
+void ProtectTab::browseButton_Action() {
   const platform::Date now;
   const platform::MessageDialog choice = listChoiceDialog();
   const platform::FolderItem file = chooseApplicationFile();
@@ -67,23 +68,17 @@ void browseButton_Action(MainWin& win) {
   if (chosen == Choice::Alternate) return;
   const bool lock = chosen == Choice::Action;
 
-  if (rowNamed(*win.ignoreListBox, entry) >= 0) {
+  if (rowNamed(*ignoreListBox, entry) >= 0) {
     platform::MsgBox(alreadyIgnoredMessage(lock));
     return;
   }
-  if (rowNamed(*win.lockListBox, entry) >= 0) {
+  if (rowNamed(*lockListBox, entry) >= 0) {
     platform::MsgBox(alreadyLockedMessage(lock));
   } else {
-    (lock ? win.lockListBox : win.ignoreListBox)->AddRow(entry);
+    (lock ? lockListBox : ignoreListBox)->AddRow(entry);
     logChange(now, entry, "Browse", lock ? "Locked" : "Ignore on");
   }
-  win.writeListsBack();
-}
-
-}  // namespace
-
-void bindBrowse(MainWin& win) {
-  win.browseButton->Action = [&win] { browseButton_Action(win); };
+  writeListsBack();
 }
 
 }  // namespace locker

@@ -1,9 +1,7 @@
 // The lock and ignore lists' own events and their "Remove" buttons.
-#include "locker/lists/ProtectHandlers.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
-#include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/LockerProgram.h"
-#include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PushButton.h"
 
@@ -37,43 +35,41 @@ void bindRemoveButtonEnabling(platform::ListBox& list, platform::PushButton& rem
                    [&list, &remove] { remove.SetEnabled(list.ListIndex() >= 0); });
 }
 
-void removeLockedButton_Action(MainWin& win) {
+}  // namespace
+
+void ProtectTab::bindListEvents() {
+  bindRemoveButtonEnabling(*lockListBox, *removeLockedButton);
+  bindRemoveButtonEnabling(*ignoreListBox, *removeIgnoredButton);
+}
+
+void ProtectTab::removeLockedButton_Action() {
   const platform::Date now;
-  platform::ListBox& list = *win.lockListBox;
+  platform::ListBox& list = *lockListBox;
   const int row = list.ListIndex();
   if (row >= 0) {
     const QString name = list.Text();
     // "Protect Vorsel" keeps the system monitor and the terminal locked.
-    if (win.protectBox->Value() && isProtectedName(name)) return;
+    if (LockerProgram::current().settings().value().protectLocker && isProtectedName(name)) return;
     logChange(now, name, "None", "Unlocked");
     list.RemoveRow(row);
-    win.writeListsBack();
+    writeListsBack();
   }
-  win.removeLockedButton->SetEnabled(false);
+  removeLockedButton->SetEnabled(false);
 }
 
-void removeIgnoredButton_Action(MainWin& win) {
+void ProtectTab::removeIgnoredButton_Action() {
   const platform::Date now;
   LockerProgram& app = LockerProgram::current();
-  platform::ListBox& list = *win.ignoreListBox;
+  platform::ListBox& list = *ignoreListBox;
   // Lock-all mode spares the locker through its own entry, which stays while the mode is on.
   if (app.settings().value().lockAll && sameApplication(list.Text(), ownName())) return;
   const int row = list.ListIndex();
   if (row >= 0) {
     logChange(now, list.Text(), "None", "Ignore off");
     list.RemoveRow(row);
-    win.writeListsBack();
+    writeListsBack();
   }
-  win.removeIgnoredButton->SetEnabled(false);
-}
-
-}  // namespace
-
-void bindListRemoval(MainWin& win) {
-  bindRemoveButtonEnabling(*win.lockListBox, *win.removeLockedButton);
-  bindRemoveButtonEnabling(*win.ignoreListBox, *win.removeIgnoredButton);
-  win.removeLockedButton->Action = [&win] { removeLockedButton_Action(win); };
-  win.removeIgnoredButton->Action = [&win] { removeIgnoredButton_Action(win); };
+  removeIgnoredButton->SetEnabled(false);
 }
 
 }  // namespace locker

@@ -1,6 +1,6 @@
 // "Lock all applications": every launch is blocked but the locker's own and
 // the ignored ones.
-#include "locker/lists/ProtectHandlers.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/LockerProgram.h"
@@ -26,13 +26,6 @@ platform::MessageDialog cautionDialog() {
   return dialog;
 }
 
-// The ways of adding to the lists by launch and through the finder are off in lock-all mode.
-void enableListBuilding(MainWin& win, bool enabled) {
-  win.finderButton->SetEnabled(enabled);
-  win.launchOffers->SetEnabled(enabled);
-  win.byLaunchBox->SetEnabled(enabled);
-}
-
 // Takes every row holding the locker's own name off the ignore list.
 void removeOwnEntries(platform::ListBox& ignoreList) {
   const QString own = ownName();
@@ -45,51 +38,53 @@ void removeOwnEntries(platform::ListBox& ignoreList) {
   }
 }
 
-void lockAllOn(MainWin& win, const platform::Date& when) {
+}  // namespace
+
+void ProtectTab::enableListBuilding(bool enabled) {
+  finderButton->SetEnabled(enabled);
+  launchOffers->SetEnabled(enabled);
+  byLaunchBox->SetEnabled(enabled);
+}
+
+void ProtectTab::lockAllOn(const platform::Date& when) {
   LockerProgram& app = LockerProgram::current();
-  enableListBuilding(win, false);
-  win.ignoreListBox->AddRow(ownName());
+  enableListBuilding(false);
+  ignoreListBox->AddRow(ownName());
   app.settings().edit([](LockerSettings& s) { s.lockAll = true; });
   logChange(when, ownName(), "None", "Lock All On");
-  win.writeListsBack();
+  writeListsBack();
 }
 
-void lockAllOff(MainWin& win, const platform::Date& when) {
+void ProtectTab::lockAllOff(const platform::Date& when) {
   LockerProgram& app = LockerProgram::current();
-  enableListBuilding(win, true);
+  enableListBuilding(true);
   // Un-ticking ends the mode whether or not the own entry is still there.
   if (!app.settings().value().lockAll) return;
-  removeOwnEntries(*win.ignoreListBox);
+  removeOwnEntries(*ignoreListBox);
   app.settings().edit([](LockerSettings& s) { s.lockAll = false; });
   logChange(when, ownName(), "None", "Lock All Off");
-  win.writeListsBack();
+  writeListsBack();
 }
 
-void lockAllBox_Action(MainWin& win) {
+void ProtectTab::lockAllBox_Action() {
   // The record's time is the tick's, however long the dialog stays up.
   const platform::Date now;
   const LockerProgram& app = LockerProgram::current();
   // Filled from the settings: the controls follow the box, nothing else changes.
   if (app.readingSettings || app.fillingMainWindow) {
-    enableListBuilding(win, !win.lockAllBox->Value());
+    enableListBuilding(!lockAllBox->Value());
     return;
   }
-  if (!win.lockAllBox->Value()) {
-    lockAllOff(win, now);
+  if (!lockAllBox->Value()) {
+    lockAllOff(now);
     return;
   }
-  if (cautionDialog().ShowModalWithin(win) == platform::MessageDialog::Result::Action) {
-    lockAllOn(win, now);
+  if (cautionDialog().ShowModalWithin(win_) == platform::MessageDialog::Result::Action) {
+    lockAllOn(now);
   } else {
     // Raises this handler again, which finds the box un-ticked.
-    win.lockAllBox->SetValue(false);
+    lockAllBox->SetValue(false);
   }
-}
-
-}  // namespace
-
-void bindLockAll(MainWin& win) {
-  win.lockAllBox->Action = [&win] { lockAllBox_Action(win); };
 }
 
 }  // namespace locker

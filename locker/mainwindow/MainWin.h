@@ -9,14 +9,12 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
-#include <string>
 
 namespace platform {
 class CheckBox;
 class EditField;
 class GroupBox;
 class ListBox;
-class PopupMenu;
 class ProgressBar;
 class PushButton;
 class Slider;
@@ -70,22 +68,6 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   platform::PushButton* quitButton = nullptr;
   platform::StaticText* timeoutStatusLabel = nullptr;  // "Timeout status:"
   platform::ProgressBar* timeoutProgress = nullptr;
-
-  // ---- Protect tab ----
-  platform::GroupBox* addGroup = nullptr;
-  platform::PushButton* browseButton = nullptr;
-  platform::PushButton* finderButton = nullptr;
-  platform::CheckBox* byLaunchBox = nullptr;  // "Lock/Ignore by launch:"
-  platform::PopupMenu* launchOffers = nullptr;
-  platform::GroupBox* lockedGroup = nullptr;  // "Locked (n)"
-  platform::ListBox* lockListBox = nullptr;
-  platform::PushButton* lockButton = nullptr;
-  platform::PushButton* removeLockedButton = nullptr;
-  platform::GroupBox* ignoredGroup = nullptr;  // "Ignored (n)"
-  platform::ListBox* ignoreListBox = nullptr;
-  platform::PushButton* ignoreButton = nullptr;
-  platform::PushButton* removeIgnoredButton = nullptr;
-  platform::CheckBox* lockAllBox = nullptr;  // "Lock all applications"
 
   // ---- Log tab ----
   platform::ListBox* logListBox = nullptr;
@@ -150,14 +132,6 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void hideOnClose();
   static void showItemFollowsWindow(bool windowSeen);
 
-  // ---- The Protect tab's lists ----
-  // Sets the settings' ignore and lock lists to ignoreListBox's and lockListBox's
-  // rows, sorts both lists and saves; the settings stay marked for the quit.
-  void writeListsBack();
-  // Offers a launched application in launchOffers while "Lock/Ignore by launch"
-  // is ticked, unless a list or the pop-up already holds its name.
-  void offerLaunchedApplication(const std::string& name);
-
   // ---- Handlers ----
   void tabs_Open();
   void tabs_Change();
@@ -170,7 +144,6 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
  private:
   void Layout();
   void createFrameControls();
-  void createProtectControls();
   void createLogControls();
   void createSettingsControls();
   void bindEvents();
@@ -179,13 +152,10 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void restartReturnTimer();
   void applyTabGate();
   void fillFromSettings();
-  void fillProtectFromSettings();
-  void fillProtectSwitches();
   void fillLogFromSettings();
   void fillLogSwitches();
   void fillSettingsFromSettings();
   void fillSettingsSwitches();
-  void refreshProtectState();
   void refreshLogState();
   void refreshSettingsState();
   void askForFirstPassword();

@@ -1,6 +1,5 @@
 // Filling the main window from the application object's settings.
 #include "locker/core/FlagScope.h"
-#include "locker/core/NameList.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "locker/windowbase/LockerProgram.h"
@@ -8,7 +7,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/StaticText.h"
@@ -18,13 +16,6 @@ namespace locker {
 namespace {
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-
-// One row per name of the list. Rows shown before go, so filling twice never
-// doubles.
-void fillAppList(platform::ListBox& list, const std::string& appList) {
-  list.DeleteAllRows();
-  for (const std::string& name : namesOfList(appList)) list.AddRow(fromStd(name));
-}
 
 }  // namespace
 
@@ -44,7 +35,6 @@ void MainWin::fillFromSettings() {
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
   // Without a status menu the window could not be brought back once closed.
   if (!platform::StatusItem::available()) SetCloseButton(false);
-  fillProtectFromSettings();
   fillLogFromSettings();
   fillSettingsFromSettings();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
@@ -56,24 +46,11 @@ void MainWin::fillFromSettings() {
 void MainWin::fillSwitches() {
   LockerProgram& app = LockerProgram::current();
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
-  fillProtectSwitches();
   fillLogSwitches();
   fillSettingsSwitches();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->fillSwitches();
   }
-}
-
-void MainWin::fillProtectFromSettings() {
-  const LockerSettings& held = LockerProgram::current().settings().value();
-  fillAppList(*lockListBox, held.lockList);
-  fillAppList(*ignoreListBox, held.ignoreList);
-}
-
-void MainWin::fillProtectSwitches() {
-  const LockerSettings& held = LockerProgram::current().settings().value();
-  lockAllBox->SetValue(held.lockAll);
-  byLaunchBox->SetEnabled(!held.lockAll);
 }
 
 void MainWin::fillLogFromSettings() {

@@ -11,7 +11,6 @@
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/PopupMenu.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Slider.h"
@@ -63,15 +62,6 @@ platform::EditField* editField(platform::Container& on, const char* name, Rect f
   return control;
 }
 
-// A one-column list without heading, as the lock and ignore lists are.
-platform::ListBox* appList(platform::Container& on, const char* name, Rect frame,
-                           const QString& help) {
-  auto* control = placeSystemControl<platform::ListBox>(on, name, frame, 1);
-  control->SetHasHeading(false);
-  control->SetHelpTag(help);
-  return control;
-}
-
 void setTimer(platform::Timer& timer, int mode, int periodMs) {
   timer.SetPeriod(periodMs);
   timer.SetMode(mode);
@@ -82,7 +72,6 @@ void setTimer(platform::Timer& timer, int mode, int periodMs) {
 MainWin::MainWin() : platform::Window(mainWinDesign()) {
   Layout();
   createFrameControls();
-  createProtectControls();
   createLogControls();
   createSettingsControls();
   bindEvents();
@@ -117,46 +106,6 @@ void MainWin::createFrameControls() {
   timeoutStatusLabel = placeSystemControl<platform::StaticText>(
       *this, "timeoutStatusLabel", Rect{37, 352, 100, 20}, QStringLiteral("Timeout status:"));
   setControlFont(*timeoutStatusLabel, 10);
-}
-
-void MainWin::createProtectControls() {
-  platform::Container& protect = tabs->Page(kProtectTab);
-  addGroup = placeSystemControl<platform::GroupBox>(protect, "addGroup", Rect{30, 46, 360, 80});
-  lockedGroup = placeSystemControl<platform::GroupBox>(protect, "lockedGroup",
-                                                       Rect{27, 132, 170, 170}, "Locked");
-  lockListBox =
-      appList(protect, "lockListBox", Rect{37, 162, 150, 100}, "The list of locked applications");
-  removeLockedButton = button(protect, "removeLockedButton", Rect{120, 272, 69, 20}, "Remove",
-                              "Click to remove the locked application in 'Add locks' mode");
-  removeLockedButton->SetEnabled(false);
-  ignoredGroup = placeSystemControl<platform::GroupBox>(protect, "ignoredGroup",
-                                                        Rect{220, 132, 170, 170}, "Ignored");
-  ignoreListBox = appList(protect, "ignoreListBox", Rect{230, 162, 150, 100},
-                          "The list of ignored applications");
-  lockButton = button(protect, "lockButton", Rect{37, 272, 69, 20}, "Add",
-                      "Click to lock the current application in 'Add locks' mode");
-  ignoreButton = button(protect, "ignoreButton", Rect{230, 272, 69, 20}, "Add",
-                        "Click to ignore the current application in 'Add locks' mode");
-  removeIgnoredButton = button(protect, "removeIgnoredButton", Rect{313, 272, 69, 20}, "Remove",
-                               "Click to remove the ignored application in 'Add locks' mode");
-  removeIgnoredButton->SetEnabled(false);
-  byLaunchBox =
-      checkBox(protect, "byLaunchBox", Rect{40, 95, 174, 20},
-               "Lock/Ignore by launch:", "When ticked this enables the addition of locks.");
-  lockAllBox = checkBox(protect, "lockAllBox", Rect{36, 310, 171, 20}, "Lock all applications",
-                        "When ticked this locks all applications, except Vorsel and any you have "
-                        "added to the ignored list.");
-  launchOffers =
-      placeSystemControl<platform::PopupMenu>(protect, "launchOffers", Rect{200, 95, 180, 20});
-  launchOffers->AddRow(QStringLiteral("Empty"));
-  launchOffers->SetListIndex(0);
-  launchOffers->SetHelpTag("Populates with manually launched applications.");
-  finderButton = new platform::PushButton(protect, QStringLiteral("finderButton"),
-                                          Rect{297, 60, 80, 20}, QStringLiteral("List"));
-  finderButton->SetHelpTag("Press to search for applications in all locations. Locks only.");
-  browseButton = new platform::PushButton(protect, QStringLiteral("browseButton"),
-                                          Rect{40, 60, 80, 20}, QStringLiteral("Browse"));
-  browseButton->SetHelpTag("Press to browse for any application which can be locked or ignored.");
 }
 
 void MainWin::createLogControls() {

@@ -5,6 +5,7 @@
 // with a signal from anywhere else (another console, a remote shell, a
 // launcher's command line), and nothing stops SIGKILL.
 #include "locker/launch/LogEntry.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/tabs/SettingsTabs.h"
 #include "locker/windowbase/LockerProgram.h"
@@ -52,7 +53,8 @@ void protectBox_Action(MainWin& win) {
   const platform::Date now;
   app.settings().markUnsaved();
   if (app.readingSettings) return;
-  platform::ListBox& locked = *win.lockListBox;
+  ProtectTab& protect = win.tab<ProtectTab>();
+  platform::ListBox& locked = *protect.lockListBox;
   if (win.protectBox->Value()) {
     for (const char* name : kProtectedNames) {
       if (!listed(locked, name)) locked.AddRow(QString::fromLatin1(name));
@@ -66,7 +68,7 @@ void protectBox_Action(MainWin& win) {
     app.settings().edit([](LockerSettings& s) { s.protectLocker = false; });
     logProtect(app, now, "Protect off", "Unlocked");
   }
-  win.writeListsBack();
+  protect.writeListsBack();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
@@ -103,12 +104,13 @@ TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
   choose(app.statusMenu.showItem);
   ASSERT_TRUE(MainWin::exists());
   MainWin& main = MainWin::instance();
+  locker::ProtectTab& protect = main.tab<locker::ProtectTab>();
   EXPECT_FALSE(app.mainWindowHidden);
   EXPECT_TRUE(main.Visible());
   EXPECT_EQ(main.tabs->Value(), MainWin::kAboutTab);
   EXPECT_TRUE(main.protectBox->Value()) << "filled from the settings";
   EXPECT_TRUE(main.hideAtLaunchBox->Value());
-  EXPECT_EQ(main.lockListBox->ListCount(), 2);
+  EXPECT_EQ(protect.lockListBox->ListCount(), 2);
   EXPECT_EQ(main.tab<locker::AboutTab>().versionText->Text(), "Version: 2.1.0");
   EXPECT_FALSE(app.fillingMainWindow);
   EXPECT_FALSE(app.statusMenu.showItem->enabled());
@@ -128,7 +130,7 @@ TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
   choose(app.statusMenu.showItem);
   EXPECT_EQ(&MainWin::instance(), &main);
   EXPECT_TRUE(main.Visible());
-  EXPECT_EQ(main.lockListBox->ListCount(), 2) << "not filled twice";
+  EXPECT_EQ(protect.lockListBox->ListCount(), 2) << "not filled twice";
 }
 
 // A minimised window is out of sight: Show is usable and brings it back.
@@ -196,6 +198,7 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
   startHidden();
   choose(app.statusMenu.showItem);
   MainWin& main = MainWin::instance();
+  locker::ProtectTab& protect = main.tab<locker::ProtectTab>();
   struct Case {
     bool lockAll, logOn, idleTimeoutOn;
     int idleTimeoutMinutes;
@@ -209,8 +212,8 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
       s.idleTimeoutMinutes = c.idleTimeoutMinutes;
     });
     app.showFilledMainWindow();
-    EXPECT_EQ(main.lockAllBox->Value(), c.lockAll);
-    EXPECT_EQ(main.byLaunchBox->Enabled(), !c.lockAll);
+    EXPECT_EQ(protect.lockAllBox->Value(), c.lockAll);
+    EXPECT_EQ(protect.byLaunchBox->Enabled(), !c.lockAll);
     EXPECT_EQ(main.enableLogBox->Value(), c.logOn);
     EXPECT_EQ(main.mailGroup->Enabled(), c.logOn);
     EXPECT_EQ(main.idleLockBox->Value(), c.idleTimeoutOn);

@@ -40,7 +40,7 @@ class BrowseTest : public ListsTest {
   void browse(const std::string& path, const QString& choice) {
     dialogs.answerPath(QString::fromStdString(path));
     dialogs.answerButton(choice);
-    platform::testing::clickLikeUser(*win().browseButton);
+    platform::testing::clickLikeUser(*protect().browseButton);
   }
 
   fs::path folder_;
@@ -62,7 +62,7 @@ TEST_F(BrowseTest, AnInstalledEntryIsLockedByItsName) {
   EXPECT_EQ(choice.buttons, QStringList({"Locked", "Cancel", "Ignored"}));
   EXPECT_EQ(choice.buttons.value(choice.cancelButton), "Ignored") << "the cancel role";
 
-  EXPECT_EQ(rows(*win().lockListBox), QStringList({"Quill Pad"}));
+  EXPECT_EQ(rows(*protect().lockListBox), QStringList({"Quill Pad"}));
   EXPECT_EQ(stored().lockList, "Quill Pad\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Quill Pad", "Browse", "Locked"}}));
 }
@@ -76,7 +76,7 @@ TEST_F(BrowseTest, AProgramIsNamedByTheEntryThatRunsIt) {
   browse(named, "Ignored");
   browse(program("plain-tool"), "Ignored");
 
-  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Inkwell", "plain-tool"}));
+  EXPECT_EQ(rows(*protect().ignoreListBox), QStringList({"Inkwell", "plain-tool"}));
   EXPECT_EQ(stored().ignoreList, "Inkwell\tplain-tool\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell", "Browse", "Ignore on"},
                                             {"plain-tool", "Browse", "Ignore on"}}));
@@ -121,8 +121,8 @@ TEST_F(BrowseTest, AListedNameIsRefusedWithItsReason) {
   const std::string path = program("Tool");
   for (const DuplicateCase& c : cases) {
     SCOPED_TRACE(c.message.toStdString() + " / " + c.choice);
-    fill(*win().lockListBox, c.locked);
-    fill(*win().ignoreListBox, c.ignored);
+    fill(*protect().lockListBox, c.locked);
+    fill(*protect().ignoreListBox, c.ignored);
     app.eventLog().clear();
     app.settings().forgetUnsaved();
     const size_t before = dialogs.requests().size();
@@ -131,8 +131,8 @@ TEST_F(BrowseTest, AListedNameIsRefusedWithItsReason) {
 
     ASSERT_EQ(dialogs.requests().size(), before + 3);
     EXPECT_EQ(dialogs.requests().back().text, c.message);
-    EXPECT_EQ(win().lockListBox->ListCount(), c.locked.size());
-    EXPECT_EQ(win().ignoreListBox->ListCount(), c.ignored.size());
+    EXPECT_EQ(protect().lockListBox->ListCount(), c.locked.size());
+    EXPECT_EQ(protect().ignoreListBox->ListCount(), c.ignored.size());
     EXPECT_TRUE(records().empty());
     EXPECT_EQ(app.settings().unsaved(), c.writtenBack);
   }
@@ -141,16 +141,16 @@ TEST_F(BrowseTest, AListedNameIsRefusedWithItsReason) {
 TEST_F(BrowseTest, CancelInEitherDialogLeavesNoTrace) {
   const std::string path = program("Tool");
   dialogs.answerCancel();
-  platform::testing::clickLikeUser(*win().browseButton);
+  platform::testing::clickLikeUser(*protect().browseButton);
   EXPECT_EQ(dialogs.requests().size(), 1u) << "no choice without a file";
 
   dialogs.answerPath(QString::fromStdString(path));
   dialogs.answerButton("Cancel");
-  platform::testing::clickLikeUser(*win().browseButton);
+  platform::testing::clickLikeUser(*protect().browseButton);
 
   EXPECT_EQ(dialogs.requests().size(), 3u);
-  EXPECT_EQ(win().lockListBox->ListCount(), 0);
-  EXPECT_EQ(win().ignoreListBox->ListCount(), 0);
+  EXPECT_EQ(protect().lockListBox->ListCount(), 0);
+  EXPECT_EQ(protect().ignoreListBox->ListCount(), 0);
   EXPECT_TRUE(records().empty());
   EXPECT_FALSE(app.settings().unsaved());
 }
@@ -160,18 +160,18 @@ TEST_F(BrowseTest, EscapeInTheChoiceIgnoresTheApplication) {
   const std::string path = program("Tool");
   dialogs.answerPath(QString::fromStdString(path));
   dialogs.answerCancel();  // Escape
-  platform::testing::clickLikeUser(*win().browseButton);
-  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Tool"}));
-  EXPECT_EQ(win().lockListBox->ListCount(), 0);
+  platform::testing::clickLikeUser(*protect().browseButton);
+  EXPECT_EQ(rows(*protect().ignoreListBox), QStringList({"Tool"}));
+  EXPECT_EQ(protect().lockListBox->ListCount(), 0);
 }
 
 TEST_F(BrowseTest, ANameNoListMayHoldIsRefused) {
   dialogs.answerPath(QString::fromStdString(program("two\tcells")));
-  platform::testing::clickLikeUser(*win().browseButton);
+  platform::testing::clickLikeUser(*protect().browseButton);
   EXPECT_EQ(dialogs.texts().value(1), "The name of this application cannot be put on a list.");
   EXPECT_EQ(dialogs.requests().size(), 2u) << "no choice is offered";
-  EXPECT_EQ(win().lockListBox->ListCount(), 0);
-  EXPECT_EQ(win().ignoreListBox->ListCount(), 0);
+  EXPECT_EQ(protect().lockListBox->ListCount(), 0);
+  EXPECT_EQ(protect().ignoreListBox->ListCount(), 0);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class FinderTest : public ListsTest {
  protected:
   // Presses "List" and waits for the search to end.
   ApplicationFinder& openFinder() {
-    platform::testing::clickLikeUser(*win().finderButton);
+    platform::testing::clickLikeUser(*protect().finderButton);
     ApplicationFinder& finder = ApplicationFinder::instance();
     EXPECT_TRUE(platform::testing::pumpUntil([&] { return !finder.searching(); }, kPatienceMs));
     return finder;
@@ -49,7 +49,7 @@ class FinderTest : public ListsTest {
 TEST_F(FinderTest, FindsAnInstalledApplicationAndTickingItLocksIt) {
   InstalledEntry entry("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
   ASSERT_TRUE(entry.seen());
-  fill(*win().lockListBox, {"Mail"});
+  fill(*protect().lockListBox, {"Mail"});
   ApplicationFinder& finder = openFinder();
 
   const int row = finderRow(finder, "Inkwell Notes");
@@ -75,7 +75,7 @@ TEST_F(FinderTest, FindsAnInstalledApplicationAndTickingItLocksIt) {
   platform::testing::pumpEvents(0);
 
   EXPECT_FALSE(ApplicationFinder::exists());
-  EXPECT_EQ(rows(*win().lockListBox), QStringList({"Inkwell Notes", "Mail"}));
+  EXPECT_EQ(rows(*protect().lockListBox), QStringList({"Inkwell Notes", "Mail"}));
   EXPECT_EQ(stored().lockList, "Mail\tInkwell Notes\t");
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Locked"}}));
 }
@@ -101,7 +101,7 @@ TEST_F(FinderTest, ALockedApplicationStartsTickedAndUntickingUnlocksIt) {
   InstalledEntry entry("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
   InstalledEntry other("vorsel-test-sketch.desktop", {"Name=Sketchbook", "Exec=true"});
   ASSERT_TRUE(entry.seen() && other.seen());
-  fill(*win().lockListBox, {"inkwell notes", "Sketchbook", "Mail"});
+  fill(*protect().lockListBox, {"inkwell notes", "Sketchbook", "Mail"});
   ApplicationFinder& finder = openFinder();
   EXPECT_TRUE(ticked(finder, "Inkwell Notes")) << "letter case does not count";
   EXPECT_TRUE(ticked(finder, "Sketchbook"));
@@ -109,7 +109,7 @@ TEST_F(FinderTest, ALockedApplicationStartsTickedAndUntickingUnlocksIt) {
   tick(finder, "Inkwell Notes", false);
   platform::testing::clickLikeUser(*finder.PBClose);
 
-  EXPECT_EQ(rows(*win().lockListBox), QStringList({"Mail", "Sketchbook"}))
+  EXPECT_EQ(rows(*protect().lockListBox), QStringList({"Mail", "Sketchbook"}))
       << "applications still ticked keep their one row";
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Unlocked"}}));
   EXPECT_EQ(stored().lockList, "Sketchbook\tMail\t");
@@ -120,7 +120,7 @@ TEST_F(FinderTest, ATickedIgnoredApplicationIsRefused) {
   InstalledEntry entry("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
   InstalledEntry other("vorsel-test-sketch.desktop", {"Name=Sketchbook", "Exec=true"});
   ASSERT_TRUE(entry.seen() && other.seen());
-  fill(*win().ignoreListBox, {"Sketchbook"});
+  fill(*protect().ignoreListBox, {"Sketchbook"});
   ApplicationFinder& finder = openFinder();
   tick(finder, "Inkwell Notes", true);
   tick(finder, "Sketchbook", true);
@@ -130,14 +130,14 @@ TEST_F(FinderTest, ATickedIgnoredApplicationIsRefused) {
   EXPECT_EQ(finder.stateField->Text(),
             "An item in the 'Ignore' list has been checked, please uncheck it!");
   EXPECT_TRUE(ApplicationFinder::exists());
-  EXPECT_EQ(win().lockListBox->ListCount(), 0);
+  EXPECT_EQ(protect().lockListBox->ListCount(), 0);
   EXPECT_TRUE(records().empty());
   EXPECT_FALSE(app.settings().unsaved());
 
   tick(finder, "Sketchbook", false);
   platform::testing::clickLikeUser(*finder.PBClose);
-  EXPECT_EQ(rows(*win().lockListBox), QStringList({"Inkwell Notes"}));
-  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Sketchbook"}));
+  EXPECT_EQ(rows(*protect().lockListBox), QStringList({"Inkwell Notes"}));
+  EXPECT_EQ(rows(*protect().ignoreListBox), QStringList({"Sketchbook"}));
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Locked"}}));
 }
 
@@ -167,7 +167,7 @@ TEST_F(FinderTest, ProtectedToolsKeepTheirState) {
   InstalledEntry notes("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
   ASSERT_TRUE(terminal.seen() && shell.seen() && notes.seen());
   setProtect(true);
-  fill(*win().lockListBox, {"Terminal"});
+  fill(*protect().lockListBox, {"Terminal"});
   ApplicationFinder& finder = openFinder();
   platform::ListBox& list = *finder.AppList;
   const int term = finderRow(finder, "Terminal");
@@ -188,7 +188,7 @@ TEST_F(FinderTest, ProtectedToolsKeepTheirState) {
   EXPECT_TRUE(ticked(finder, "Terminal"));
 
   platform::testing::clickLikeUser(*finder.PBClose);
-  EXPECT_EQ(rows(*win().lockListBox), QStringList({"Terminal"}));
+  EXPECT_EQ(rows(*protect().lockListBox), QStringList({"Terminal"}));
   EXPECT_TRUE(records().empty());
 }
 
@@ -207,9 +207,9 @@ TEST_F(FinderTest, WithoutProtectTheToolsHaveCheckBoxes) {
 TEST_F(FinderTest, CloseStopsTheSearch) {
   InstalledEntry entry("vorsel-test-notes.desktop", {"Name=Inkwell Notes", "Exec=true"});
   ASSERT_TRUE(entry.seen());
-  fill(*win().lockListBox, {"Inkwell Notes"});
+  fill(*protect().lockListBox, {"Inkwell Notes"});
   app.settings().forgetUnsaved();
-  platform::testing::clickLikeUser(*win().finderButton);
+  platform::testing::clickLikeUser(*protect().finderButton);
   ApplicationFinder& finder = ApplicationFinder::instance();
   ASSERT_TRUE(finder.searching());
   EXPECT_TRUE(finder.busyWheel->Visible());
@@ -218,7 +218,7 @@ TEST_F(FinderTest, CloseStopsTheSearch) {
   platform::testing::clickLikeUser(*finder.PBClose);
   platform::testing::pumpEvents(0);
   EXPECT_FALSE(ApplicationFinder::exists());
-  EXPECT_EQ(rows(*win().lockListBox), QStringList({"Inkwell Notes"}));
+  EXPECT_EQ(rows(*protect().lockListBox), QStringList({"Inkwell Notes"}));
   EXPECT_TRUE(records().empty());
   EXPECT_TRUE(app.settings().unsaved()) << "written back all the same";
 }

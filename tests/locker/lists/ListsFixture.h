@@ -2,6 +2,7 @@
 
 #include "locker/app/App.h"
 #include "locker/core/LockerSettings.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/CheckBox.h"
@@ -62,6 +63,7 @@ class ListsTest : public lockertest::LockerTest {
   }
 
   static locker::MainWin& win() { return locker::MainWin::instance(); }
+  static locker::ProtectTab& protect() { return win().tab<locker::ProtectTab>(); }
 
   // What the preferences file holds now.
   static locker::LockerSettings stored() {
@@ -101,9 +103,10 @@ class ListsTest : public lockertest::LockerTest {
     for (const QString& name : names) list.AddRow(name);
   }
 
-  // "Protect Vorsel" as the window's filling sets it: its own handler (the
-  // Settings tab's) ignores the change.
+  // "Protect Vorsel" as the window's filling sets it, from the setting: its
+  // own handler (the Settings tab's) ignores the change.
   void setProtect(bool ticked) {
+    app.settings().edit([&](locker::LockerSettings& s) { s.protectLocker = ticked; });
     app.fillingMainWindow = true;
     win().protectBox->SetValue(ticked);
     app.fillingMainWindow = false;

@@ -16,17 +16,17 @@ class LockAllTest : public ListsTest {
  protected:
   // The three ways of building the lists that lock-all mode switches off.
   bool listBuildingEnabled() {
-    const bool applist = win().finderButton->Enabled();
-    EXPECT_EQ(win().launchOffers->Enabled(), applist);
-    EXPECT_EQ(win().byLaunchBox->Enabled(), applist);
+    const bool applist = protect().finderButton->Enabled();
+    EXPECT_EQ(protect().launchOffers->Enabled(), applist);
+    EXPECT_EQ(protect().byLaunchBox->Enabled(), applist);
     return applist;
   }
 };
 
 TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
-  fill(*win().ignoreListBox, {"Finder"});
+  fill(*protect().ignoreListBox, {"Finder"});
   dialogs.answerButton("OK");
-  win().lockAllBox->SetValue(true);
+  protect().lockAllBox->SetValue(true);
 
   ASSERT_EQ(dialogs.requests().size(), 1u);
   const platform::DialogRequest& caution = dialogs.requests()[0];
@@ -39,16 +39,16 @@ TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
   EXPECT_EQ(caution.buttons, QStringList({"OK", "Cancel"}));
 
   EXPECT_TRUE(app.settings().value().lockAll);
-  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Finder", "Vorsel"}));
+  EXPECT_EQ(rows(*protect().ignoreListBox), QStringList({"Finder", "Vorsel"}));
   EXPECT_FALSE(listBuildingEnabled());
   EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All On"}}));
   EXPECT_TRUE(stored().lockAll);
   EXPECT_EQ(stored().ignoreList, "Finder\tVorsel\t");
 
-  win().lockAllBox->SetValue(false);
+  protect().lockAllBox->SetValue(false);
   EXPECT_EQ(dialogs.requests().size(), 1u) << "un-ticking asks nothing";
   EXPECT_FALSE(app.settings().value().lockAll);
-  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Finder"}));
+  EXPECT_EQ(rows(*protect().ignoreListBox), QStringList({"Finder"}));
   EXPECT_TRUE(listBuildingEnabled());
   EXPECT_EQ(records().back(), (Record{"Vorsel", "None", "Lock All Off"}));
   EXPECT_FALSE(stored().lockAll);
@@ -56,15 +56,15 @@ TEST_F(LockAllTest, ConfirmedTickLocksAllAndUntickEndsIt) {
 }
 
 TEST_F(LockAllTest, CancelledTickChangesNothing) {
-  fill(*win().ignoreListBox, {"Finder"});
+  fill(*protect().ignoreListBox, {"Finder"});
   app.settings().forgetUnsaved();
   dialogs.answerButton("Cancel");
-  win().lockAllBox->SetValue(true);
+  protect().lockAllBox->SetValue(true);
 
   EXPECT_EQ(dialogs.texts(), QStringList({kCaution}));
-  EXPECT_FALSE(win().lockAllBox->Value());
+  EXPECT_FALSE(protect().lockAllBox->Value());
   EXPECT_FALSE(app.settings().value().lockAll);
-  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Finder"}));
+  EXPECT_EQ(rows(*protect().ignoreListBox), QStringList({"Finder"}));
   EXPECT_TRUE(listBuildingEnabled());
   EXPECT_TRUE(records().empty());
   EXPECT_FALSE(app.settings().unsaved()) << "nothing written back";
@@ -74,24 +74,24 @@ TEST_F(LockAllTest, CancelledTickChangesNothing) {
 // and takes every copy of the entry, whatever its letter case.
 TEST_F(LockAllTest, UntickRemovesEveryOwnEntry) {
   app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
-  fill(*win().ignoreListBox, {"vorsel", "Finder", "VORSEL"});
+  fill(*protect().ignoreListBox, {"vorsel", "Finder", "VORSEL"});
   app.fillingMainWindow = true;
-  win().lockAllBox->SetValue(true);
+  protect().lockAllBox->SetValue(true);
   app.fillingMainWindow = false;
 
-  win().lockAllBox->SetValue(false);
-  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Finder"}));
+  protect().lockAllBox->SetValue(false);
+  EXPECT_EQ(rows(*protect().ignoreListBox), QStringList({"Finder"}));
   EXPECT_FALSE(app.settings().value().lockAll);
   EXPECT_EQ(records(), (std::vector<Record>{{"Vorsel", "None", "Lock All Off"}}));
 }
 
 TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
   app.readingSettings = true;
-  win().lockAllBox->SetValue(true);
+  protect().lockAllBox->SetValue(true);
   app.readingSettings = false;
   EXPECT_TRUE(dialogs.requests().empty());
   EXPECT_FALSE(app.settings().value().lockAll);
-  EXPECT_EQ(win().ignoreListBox->ListCount(), 0);
+  EXPECT_EQ(protect().ignoreListBox->ListCount(), 0);
   EXPECT_TRUE(records().empty());
   EXPECT_FALSE(listBuildingEnabled()) << "the controls follow the box";
 
@@ -107,17 +107,17 @@ TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
     win();
     EXPECT_FALSE(building.texts().contains(kCaution));
   }
-  EXPECT_TRUE(win().lockAllBox->Value());
+  EXPECT_TRUE(protect().lockAllBox->Value());
   EXPECT_FALSE(listBuildingEnabled());
-  EXPECT_EQ(rows(*win().ignoreListBox), QStringList({"Vorsel"}));
+  EXPECT_EQ(rows(*protect().ignoreListBox), QStringList({"Vorsel"}));
   EXPECT_TRUE(records().empty());
 }
 
 TEST_F(LockAllTest, LoggingOffWritesNoRecord) {
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = false; });
   dialogs.answerButton("OK");
-  win().lockAllBox->SetValue(true);
-  win().lockAllBox->SetValue(false);
+  protect().lockAllBox->SetValue(true);
+  protect().lockAllBox->SetValue(false);
   EXPECT_EQ(app.eventLog().text(), "");
   EXPECT_FALSE(app.settings().value().lockAll);
 }

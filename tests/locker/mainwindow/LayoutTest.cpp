@@ -1,5 +1,6 @@
 #include "Fixture.h"
 
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/AboutTab.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
@@ -191,13 +192,14 @@ TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
 
 TEST_F(LayoutTest, ControlsStartAsLaidOut) {
   MainWin& win = mainWin();
-  EXPECT_EQ(win.lockListBox->ListCount(), 0);
-  EXPECT_EQ(win.ignoreListBox->ListCount(), 0);
-  EXPECT_FALSE(win.lockListBox->HasHeading());
-  EXPECT_FALSE(win.removeLockedButton->Enabled());
-  EXPECT_FALSE(win.removeIgnoredButton->Enabled());
-  EXPECT_EQ(win.launchOffers->ListCount(), 1);
-  EXPECT_EQ(win.launchOffers->ListIndex(), 0);
+  locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
+  EXPECT_EQ(protect.lockListBox->ListCount(), 0);
+  EXPECT_EQ(protect.ignoreListBox->ListCount(), 0);
+  EXPECT_FALSE(protect.lockListBox->HasHeading());
+  EXPECT_FALSE(protect.removeLockedButton->Enabled());
+  EXPECT_FALSE(protect.removeIgnoredButton->Enabled());
+  EXPECT_EQ(protect.launchOffers->ListCount(), 1);
+  EXPECT_EQ(protect.launchOffers->ListIndex(), 0);
   EXPECT_FALSE(win.mailGroup->Enabled());
   EXPECT_FALSE(win.smtpUserField->Enabled());
   EXPECT_FALSE(win.smtpPasswordField->Enabled());

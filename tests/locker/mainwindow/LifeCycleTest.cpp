@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "locker/core/LockerSettings.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "platform/testing/UserClick.h"
@@ -76,7 +77,8 @@ TEST_F(LifeCycleTest, CloseBoxHidesTheLocker) {
 
   MainWin& rebuilt = mainWin();
   EXPECT_FALSE(rebuilt.Visible());
-  EXPECT_EQ(rowsOf(*rebuilt.lockListBox), (QStringList{"Safari", "Mail"}));
+  EXPECT_EQ(rowsOf(*rebuilt.tab<locker::ProtectTab>().lockListBox),
+            (QStringList{"Safari", "Mail"}));
   EXPECT_EQ(rebuilt.tabs->Value(), MainWin::kAboutTab);
 }
 
@@ -93,12 +95,13 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   storedSettings();
   app.mainWindowHidden = true;
   MainWin& win = mainWin();
+  locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
   EXPECT_FALSE(win.Visible());
   EXPECT_FALSE(app.fillingMainWindow);
-  EXPECT_EQ(rowsOf(*win.lockListBox), (QStringList{"Safari", "Mail"}));
-  EXPECT_EQ(rowsOf(*win.ignoreListBox), QStringList{"Finder"});
-  EXPECT_TRUE(win.lockAllBox->Value());
-  EXPECT_FALSE(win.byLaunchBox->Enabled());
+  EXPECT_EQ(rowsOf(*protect.lockListBox), (QStringList{"Safari", "Mail"}));
+  EXPECT_EQ(rowsOf(*protect.ignoreListBox), QStringList{"Finder"});
+  EXPECT_TRUE(protect.lockAllBox->Value());
+  EXPECT_FALSE(protect.byLaunchBox->Enabled());
   EXPECT_TRUE(win.protectBox->Value());
   EXPECT_TRUE(win.hideAtLaunchBox->Value());
   EXPECT_TRUE(win.enableLogBox->Value());
@@ -128,10 +131,11 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
 // the filling runs inside another one.
 TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
   MainWin& win = mainWin();
+  locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
   std::vector<bool> seen;
   for (platform::CheckBox* box :
        {win.startAtLoginBox, win.disableLocksBox, win.protectBox, win.hideAtLaunchBox,
-        win.lockAllBox, win.enableLogBox, win.idleLockBox, win.mailOnBox}) {
+        protect.lockAllBox, win.enableLogBox, win.idleLockBox, win.mailOnBox}) {
     box->Action = [&] { seen.push_back(app.fillingMainWindow); };
   }
   storedSettings();
@@ -155,6 +159,7 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
       {"Safari\tMail", {"Safari"}},           {"\t", {""}},
   };
   MainWin& win = mainWin();
+  locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     app.settings().edit([&](locker::LockerSettings& s) {
@@ -163,8 +168,8 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
     });
     win.doOpen();
     win.doOpen();  // filling again never doubles the rows
-    EXPECT_EQ(rowsOf(*win.lockListBox), c.rows);
-    EXPECT_EQ(rowsOf(*win.ignoreListBox), c.rows);
+    EXPECT_EQ(rowsOf(*protect.lockListBox), c.rows);
+    EXPECT_EQ(rowsOf(*protect.ignoreListBox), c.rows);
   }
 }
 

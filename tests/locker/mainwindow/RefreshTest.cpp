@@ -2,6 +2,7 @@
 
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/AboutTab.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/system/InputState.h"
@@ -27,40 +28,41 @@ using RefreshTest = MainWinTest;
 
 TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   MainWin& win = mainWin();
+  locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
   win.stateTimer_Action();
-  EXPECT_EQ(win.lockedGroup->Caption(), "Locked (0)");
-  EXPECT_EQ(win.ignoredGroup->Caption(), "Ignored (0)");
-  EXPECT_FALSE(win.lockButton->Enabled()) << "add-by-launch is off";
+  EXPECT_EQ(protect.lockedGroup->Caption(), "Locked (0)");
+  EXPECT_EQ(protect.ignoredGroup->Caption(), "Ignored (0)");
+  EXPECT_FALSE(protect.lockButton->Enabled()) << "add-by-launch is off";
   EXPECT_FALSE(win.clearLogButton->Enabled()) << "the log list is empty";
   EXPECT_FALSE(win.saveLogButton->Enabled());
   EXPECT_TRUE(win.protectBox->Enabled());
 
-  win.lockListBox->AddRow("Safari");
-  win.lockListBox->AddRow("Mail");
-  win.ignoreListBox->AddRow("Finder");
+  protect.lockListBox->AddRow("Safari");
+  protect.lockListBox->AddRow("Mail");
+  protect.ignoreListBox->AddRow("Finder");
   win.logListBox->AddRow(QStringList{"1/1/25 - 10:00", "Safari", "Dock", "Launched"});
   app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
   // With only "Empty" offered.
   app.settings().edit([](locker::LockerSettings& s) { s.addingByLaunch = true; });
   win.stateTimer_Action();
-  EXPECT_EQ(win.lockedGroup->Caption(), "Locked (2)");
-  EXPECT_EQ(win.ignoredGroup->Caption(), "Ignored (1)");
-  EXPECT_FALSE(win.lockButton->Enabled());
-  EXPECT_FALSE(win.ignoreButton->Enabled());
+  EXPECT_EQ(protect.lockedGroup->Caption(), "Locked (2)");
+  EXPECT_EQ(protect.ignoredGroup->Caption(), "Ignored (1)");
+  EXPECT_FALSE(protect.lockButton->Enabled());
+  EXPECT_FALSE(protect.ignoreButton->Enabled());
   EXPECT_TRUE(win.clearLogButton->Enabled());
   EXPECT_TRUE(win.saveLogButton->Enabled());
   EXPECT_FALSE(win.protectBox->Enabled()) << "lock-all disables Protect Vorsel";
 
-  win.launchOffers->RemoveAllRows();
-  win.launchOffers->AddRow("Safari");
-  win.launchOffers->SetListIndex(0);
+  protect.launchOffers->RemoveAllRows();
+  protect.launchOffers->AddRow("Safari");
+  protect.launchOffers->SetListIndex(0);
   win.stateTimer_Action();
-  EXPECT_TRUE(win.lockButton->Enabled());
-  EXPECT_TRUE(win.ignoreButton->Enabled());
+  EXPECT_TRUE(protect.lockButton->Enabled());
+  EXPECT_TRUE(protect.ignoreButton->Enabled());
 
   app.settings().edit([&](locker::LockerSettings& s) { s.addingByLaunch = false; });
   win.stateTimer_Action();
-  EXPECT_FALSE(win.lockButton->Enabled()) << "an offer counts only in add-by-launch mode";
+  EXPECT_FALSE(protect.lockButton->Enabled()) << "an offer counts only in add-by-launch mode";
 }
 
 TEST_F(RefreshTest, QuitIsDisabledWhileTheBlockScreenIsUp) {

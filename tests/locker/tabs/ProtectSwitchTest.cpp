@@ -1,5 +1,6 @@
 #include "SettingsFixture.h"
 
+#include "locker/lists/ProtectTab.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 
@@ -47,15 +48,16 @@ TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
       s.protectLocker = false;
     });
     locker::MainWin& win = mainWin();
+    locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
     win.protectBox->SetValue(true);
-    EXPECT_EQ(rowsOf(*win.lockListBox), c.afterTick);
+    EXPECT_EQ(rowsOf(*protect.lockListBox), c.afterTick);
     EXPECT_TRUE(app.settings().value().protectLocker);
     EXPECT_TRUE(lockertest::storedSettings().protectLocker);
     EXPECT_EQ(QString::fromStdString(lockertest::storedSettings().lockList),
               c.afterTick.join('\t') + '\t');
 
     win.protectBox->SetValue(false);
-    EXPECT_EQ(rowsOf(*win.lockListBox), c.afterUntick);
+    EXPECT_EQ(rowsOf(*protect.lockListBox), c.afterUntick);
     EXPECT_FALSE(app.settings().value().protectLocker);
     EXPECT_FALSE(lockertest::storedSettings().protectLocker);
     EXPECT_EQ(app.settings().value().lockList, lockertest::storedSettings().lockList);
@@ -89,8 +91,9 @@ TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
     s.lockList = "Safari\t";
   });
   locker::MainWin& win = mainWin();  // filled: the box shows the setting
+  locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
   EXPECT_TRUE(win.protectBox->Value());
-  EXPECT_EQ(rowsOf(*win.lockListBox), QStringList{"Safari"});
+  EXPECT_EQ(rowsOf(*protect.lockListBox), QStringList{"Safari"});
   EXPECT_TRUE(app.eventLog().empty());
 
   app.settings().forgetUnsaved();
@@ -99,7 +102,7 @@ TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
   app.readingSettings = false;
   EXPECT_TRUE(app.settings().unsaved()) << "only marked as changed";
   EXPECT_TRUE(app.settings().value().protectLocker);
-  EXPECT_EQ(rowsOf(*win.lockListBox), QStringList{"Safari"});
+  EXPECT_EQ(rowsOf(*protect.lockListBox), QStringList{"Safari"});
   EXPECT_TRUE(app.eventLog().empty());
 }
 

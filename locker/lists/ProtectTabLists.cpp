@@ -1,7 +1,7 @@
 // The Protect tab's lists: the one write-back into the settings, and the
 // offers of launched applications.
+#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
-#include "locker/mainwindow/MainWin.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/ListBox.h"
@@ -24,7 +24,7 @@ void sortRows(platform::ListBox& list) {
 }  // namespace
 
 // The lists are stored in the rows' order before the sort.
-void MainWin::writeListsBack() {
+void ProtectTab::writeListsBack() {
   LockerProgram& app = LockerProgram::current();
   const std::string ignored = appListString(*ignoreListBox);
   const std::string locked = appListString(*lockListBox);
@@ -39,7 +39,7 @@ void MainWin::writeListsBack() {
   app.settings().markUnsaved();
 }
 
-void MainWin::offerLaunchedApplication(const std::string& name) {
+void ProtectTab::offerLaunchedApplication(const std::string& name) {
   const LockerProgram& app = LockerProgram::current();
   const QString offer = QString::fromStdString(name);
   // The placeholder's text is no offer; a name that no list may hold is not offered.
