@@ -2,6 +2,7 @@
 #include "locker/lists/ApplicationFinder.h"
 #include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"
@@ -20,8 +21,9 @@ int asInt(std::size_t count) { return static_cast<int>(count); }
 // While "Protect Vorsel" is ticked the system monitor and the terminals keep
 // the lock state they have: their rows get no check box.
 bool protectedRow(const platform::DesktopEntry& file, const MainWin& main) {
-  return main.protectBox->Value() && (isProtectedName(QString::fromStdString(file.name)) ||
-                                      isProtectedName(QString::fromStdString(file.role)));
+  return LockerProgram::current().settings().value().protectLocker &&
+         (isProtectedName(QString::fromStdString(file.name)) ||
+          isProtectedName(QString::fromStdString(file.role)));
 }
 
 QString volumeName(const QString& path) {

@@ -44,7 +44,7 @@ void removeLockedButton_Action(MainWin& win) {
   if (row >= 0) {
     const QString name = list.Text();
     // "Protect Vorsel" keeps the system monitor and the terminal locked.
-    if (win.protectBox->Value() && isProtectedName(name)) return;
+    if (LockerProgram::current().settings().value().protectLocker && isProtectedName(name)) return;
     logChange(now, name, "None", "Unlocked");
     list.RemoveRow(row);
     win.writeListsBack();

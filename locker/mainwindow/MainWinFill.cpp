@@ -9,8 +9,6 @@
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/PushButton.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/StatusItem.h"
 
@@ -46,7 +44,6 @@ void MainWin::fillFromSettings() {
   if (!platform::StatusItem::available()) SetCloseButton(false);
   fillProtectFromSettings();
   fillLogFromSettings();
-  fillSettingsFromSettings();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->fillFromSettings();
   }
@@ -58,7 +55,6 @@ void MainWin::fillSwitches() {
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
   fillProtectSwitches();
   fillLogSwitches();
-  fillSettingsSwitches();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->fillSwitches();
   }
@@ -94,26 +90,6 @@ void MainWin::fillLogSwitches() {
   const LockerSettings& held = LockerProgram::current().settings().value();
   enableLogBox->SetValue(held.logOn);
   mailGroup->SetEnabled(held.logOn);
-}
-
-void MainWin::fillSettingsFromSettings() {
-  changePasswordButton->SetEnabled(true);
-  startAtLoginBox->SetEnabled(true);
-  protectBox->SetEnabled(true);
-  idleLockBox->SetEnabled(true);
-  hideAtLaunchBox->SetEnabled(platform::StatusItem::available());
-}
-
-void MainWin::fillSettingsSwitches() {
-  const LockerSettings& held = LockerProgram::current().settings().value();
-  startAtLoginBox->SetValue(held.startAtLogin);
-  disableLocksBox->SetValue(held.locksDisabled);
-  protectBox->SetValue(held.protectLocker);
-  hideAtLaunchBox->SetValue(held.hideAtLaunch == 1);
-  idleLockBox->SetValue(held.idleTimeoutOn);
-  timeoutSlider->SetEnabled(held.idleTimeoutOn);
-  // Off, the slider rests at its lowest value.
-  timeoutSlider->SetValue(held.idleTimeoutOn ? held.idleTimeoutMinutes : 0);
 }
 
 // The first run: nothing is protected until a password is set, so the

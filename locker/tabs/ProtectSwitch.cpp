@@ -6,7 +6,7 @@
 // launcher's command line), and nothing stops SIGKILL.
 #include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/tabs/SettingsTabs.h"
+#include "locker/tabs/SettingsTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
@@ -46,14 +46,16 @@ void logProtect(LockerProgram& app, const platform::Date& when, const char* own,
   for (const char* name : kProtectedNames) appendLog(app, {when, name, "Settings", each});
 }
 
-void protectBox_Action(MainWin& win) {
+}  // namespace
+
+void SettingsTab::protectBox_Action() {
   LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   const platform::Date now;
   app.settings().markUnsaved();
   if (app.readingSettings) return;
-  platform::ListBox& locked = *win.lockListBox;
-  if (win.protectBox->Value()) {
+  platform::ListBox& locked = *win_.lockListBox;
+  if (protectBox->Value()) {
     for (const char* name : kProtectedNames) {
       if (!listed(locked, name)) locked.AddRow(QString::fromLatin1(name));
     }
@@ -66,13 +68,7 @@ void protectBox_Action(MainWin& win) {
     app.settings().edit([](LockerSettings& s) { s.protectLocker = false; });
     logProtect(app, now, "Protect off", "Unlocked");
   }
-  win.writeListsBack();
-}
-
-}  // namespace
-
-void bindProtectSwitch(MainWin& win) {
-  win.protectBox->Action = [&win] { protectBox_Action(win); };
+  win_.writeListsBack();
 }
 
 }  // namespace locker

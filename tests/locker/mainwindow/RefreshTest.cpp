@@ -3,6 +3,7 @@
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
 #include "locker/mainwindow/AboutTab.h"
+#include "locker/tabs/SettingsTab.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/system/InputState.h"
 #include "platform/system/InputStateSource.h"
@@ -27,13 +28,14 @@ using RefreshTest = MainWinTest;
 
 TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   MainWin& win = mainWin();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   win.stateTimer_Action();
   EXPECT_EQ(win.lockedGroup->Caption(), "Locked (0)");
   EXPECT_EQ(win.ignoredGroup->Caption(), "Ignored (0)");
   EXPECT_FALSE(win.lockButton->Enabled()) << "add-by-launch is off";
   EXPECT_FALSE(win.clearLogButton->Enabled()) << "the log list is empty";
   EXPECT_FALSE(win.saveLogButton->Enabled());
-  EXPECT_TRUE(win.protectBox->Enabled());
+  EXPECT_TRUE(settingsTab.protectBox->Enabled());
 
   win.lockListBox->AddRow("Safari");
   win.lockListBox->AddRow("Mail");
@@ -49,7 +51,7 @@ TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   EXPECT_FALSE(win.ignoreButton->Enabled());
   EXPECT_TRUE(win.clearLogButton->Enabled());
   EXPECT_TRUE(win.saveLogButton->Enabled());
-  EXPECT_FALSE(win.protectBox->Enabled()) << "lock-all disables Protect Vorsel";
+  EXPECT_FALSE(settingsTab.protectBox->Enabled()) << "lock-all disables Protect Vorsel";
 
   win.launchOffers->RemoveAllRows();
   win.launchOffers->AddRow("Safari");

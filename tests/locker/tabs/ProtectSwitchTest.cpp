@@ -47,14 +47,15 @@ TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
       s.protectLocker = false;
     });
     locker::MainWin& win = mainWin();
-    win.protectBox->SetValue(true);
+    locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
+    settingsTab.protectBox->SetValue(true);
     EXPECT_EQ(rowsOf(*win.lockListBox), c.afterTick);
     EXPECT_TRUE(app.settings().value().protectLocker);
     EXPECT_TRUE(lockertest::storedSettings().protectLocker);
     EXPECT_EQ(QString::fromStdString(lockertest::storedSettings().lockList),
               c.afterTick.join('\t') + '\t');
 
-    win.protectBox->SetValue(false);
+    settingsTab.protectBox->SetValue(false);
     EXPECT_EQ(rowsOf(*win.lockListBox), c.afterUntick);
     EXPECT_FALSE(app.settings().value().protectLocker);
     EXPECT_FALSE(lockertest::storedSettings().protectLocker);
@@ -65,14 +66,14 @@ TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
 }
 
 TEST_F(ProtectSwitchTest, EachChangeLogsThreeRecordsOfOneMomentWhileLogging) {
-  locker::MainWin& win = mainWin();
-  win.protectBox->SetValue(true);
-  win.protectBox->SetValue(false);
+  locker::SettingsTab& settingsTab = mainWin().tab<locker::SettingsTab>();
+  settingsTab.protectBox->SetValue(true);
+  settingsTab.protectBox->SetValue(false);
   EXPECT_TRUE(app.eventLog().empty());
 
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
-  win.protectBox->SetValue(true);
-  win.protectBox->SetValue(false);
+  settingsTab.protectBox->SetValue(true);
+  settingsTab.protectBox->SetValue(false);
   EXPECT_EQ(loggedWithoutTime(app.eventLog().text()),
             (QStringList{"Vorsel\tSettings\tProtect on", "Activity Monitor\tSettings\tLocked",
                          "Terminal\tSettings\tLocked", "Vorsel\tSettings\tProtect off",
@@ -89,13 +90,14 @@ TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
     s.lockList = "Safari\t";
   });
   locker::MainWin& win = mainWin();  // filled: the box shows the setting
-  EXPECT_TRUE(win.protectBox->Value());
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
+  EXPECT_TRUE(settingsTab.protectBox->Value());
   EXPECT_EQ(rowsOf(*win.lockListBox), QStringList{"Safari"});
   EXPECT_TRUE(app.eventLog().empty());
 
   app.settings().forgetUnsaved();
   app.readingSettings = true;
-  win.protectBox->SetValue(false);
+  settingsTab.protectBox->SetValue(false);
   app.readingSettings = false;
   EXPECT_TRUE(app.settings().unsaved()) << "only marked as changed";
   EXPECT_TRUE(app.settings().value().protectLocker);
