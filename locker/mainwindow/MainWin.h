@@ -17,7 +17,6 @@ class GroupBox;
 class ListBox;
 class ProgressBar;
 class PushButton;
-class Slider;
 class StaticText;
 class TabPanel;
 }  // namespace platform
@@ -92,23 +91,12 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   platform::EditField* smtpPasswordField = nullptr;
   platform::PushButton* setMailButton = nullptr;
 
-  // ---- Settings tab ----
-  platform::CheckBox* startAtLoginBox = nullptr;  // "Start Vorsel at login"
-  platform::CheckBox* hideAtLaunchBox = nullptr;  // "Hide at launch"
-  platform::CheckBox* protectBox = nullptr;       // "Protect Vorsel"
-  platform::CheckBox* disableLocksBox = nullptr;  // "Disable Locks"
-  platform::CheckBox* idleLockBox = nullptr;      // "Timeout idle locks"
-  platform::StaticText* timeoutMinutesText = nullptr;
-  platform::Slider* timeoutSlider = nullptr;             // time-out minutes
-  platform::PushButton* changePasswordButton = nullptr;  // "Change Password"
-
   // ---- Timers (they run only while the window exists) ----
-  platform::Timer stateTimer;            // 100 ms: captions, button states, return to About
-  platform::Timer quitStateTimer;        // 10 ms: Quit disabled while the block screen is up
-  platform::Timer aboutReturnTimer;      // 2 min single-shot: back to About
-  platform::Timer logListTimer;          // 100 ms: the log list follows the event log
-  platform::Timer timeoutProgressTimer;  // 1 s: time-out progress
-  platform::Timer quitMailTimer;         // 500 ms, off: quits once the closing mail is sent
+  platform::Timer stateTimer;        // 100 ms: captions, button states, return to About
+  platform::Timer quitStateTimer;    // 10 ms: Quit disabled while the block screen is up
+  platform::Timer aboutReturnTimer;  // 2 min single-shot: back to About
+  platform::Timer logListTimer;      // 100 ms: the log list follows the event log
+  platform::Timer quitMailTimer;     // 500 ms, off: quits once the closing mail is sent
 
   // ---- Methods ----
 
@@ -145,7 +133,6 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void Layout();
   void createFrameControls();
   void createLogControls();
-  void createSettingsControls();
   void bindEvents();
   void returnTimerStep();
   // The return to About counts time without input: any input restarts it.
@@ -154,10 +141,7 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void fillFromSettings();
   void fillLogFromSettings();
   void fillLogSwitches();
-  void fillSettingsFromSettings();
-  void fillSettingsSwitches();
   void refreshLogState();
-  void refreshSettingsState();
   void askForFirstPassword();
 
   // The window's own events.

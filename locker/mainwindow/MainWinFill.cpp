@@ -7,8 +7,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
-#include "platform/ui/PushButton.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/StatusItem.h"
 
@@ -36,7 +34,6 @@ void MainWin::fillFromSettings() {
   // Without a status menu the window could not be brought back once closed.
   if (!platform::StatusItem::available()) SetCloseButton(false);
   fillLogFromSettings();
-  fillSettingsFromSettings();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->fillFromSettings();
   }
@@ -47,7 +44,6 @@ void MainWin::fillSwitches() {
   LockerProgram& app = LockerProgram::current();
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
   fillLogSwitches();
-  fillSettingsSwitches();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->fillSwitches();
   }
@@ -71,26 +67,6 @@ void MainWin::fillLogSwitches() {
   const LockerSettings& held = LockerProgram::current().settings().value();
   enableLogBox->SetValue(held.logOn);
   mailGroup->SetEnabled(held.logOn);
-}
-
-void MainWin::fillSettingsFromSettings() {
-  changePasswordButton->SetEnabled(true);
-  startAtLoginBox->SetEnabled(true);
-  protectBox->SetEnabled(true);
-  idleLockBox->SetEnabled(true);
-  hideAtLaunchBox->SetEnabled(platform::StatusItem::available());
-}
-
-void MainWin::fillSettingsSwitches() {
-  const LockerSettings& held = LockerProgram::current().settings().value();
-  startAtLoginBox->SetValue(held.startAtLogin);
-  disableLocksBox->SetValue(held.locksDisabled);
-  protectBox->SetValue(held.protectLocker);
-  hideAtLaunchBox->SetValue(held.hideAtLaunch == 1);
-  idleLockBox->SetValue(held.idleTimeoutOn);
-  timeoutSlider->SetEnabled(held.idleTimeoutOn);
-  // Off, the slider rests at its lowest value.
-  timeoutSlider->SetValue(held.idleTimeoutOn ? held.idleTimeoutMinutes : 0);
 }
 
 // The first run: nothing is protected until a password is set, so the

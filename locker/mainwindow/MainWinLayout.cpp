@@ -13,7 +13,6 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/PushButton.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/TabPanel.h"
 
@@ -73,7 +72,6 @@ MainWin::MainWin() : platform::Window(mainWinDesign()) {
   Layout();
   createFrameControls();
   createLogControls();
-  createSettingsControls();
   bindEvents();
   Built(*this);
   // A saved change shows at once in a window that is shown.
@@ -173,37 +171,6 @@ void MainWin::createLogControls() {
   setMailButton = new platform::PushButton(log, QStringLiteral("setMailButton"),
                                            Rect{309, 300, 69, 20}, QStringLiteral("Set"));
   setMailButton->SetEnabled(false);
-}
-
-void MainWin::createSettingsControls() {
-  platform::Container& settings = tabs->Page(kSettingsTab);
-  startAtLoginBox = checkBox(settings, "startAtLoginBox", Rect{40, 60, 149, 20},
-                             "Start Vorsel at login", "Ticked starts Vorsel at login");
-  disableLocksBox = checkBox(settings, "disableLocksBox", Rect{40, 150, 150, 20}, "Disable Locks",
-                             "Ticked disables Vorsel without quitting");
-  changePasswordButton = button(settings, "changePasswordButton", Rect{40, 300, 120, 20},
-                                "Change Password", "Click to change the password");
-  protectBox = checkBox(settings, "protectBox", Rect{40, 120, 150, 20}, "Protect Vorsel",
-                        "Ticked blocks Activity Monitor and Terminal applications");
-  hideAtLaunchBox = checkBox(settings, "hideAtLaunchBox", Rect{40, 90, 150, 20}, "Hide at launch",
-                             "Ticked automatically hides Vorsel at launch.\r");
-  idleLockBox =
-      new platform::CheckBox(settings, QStringLiteral("idleLockBox"), Rect{40, 180, 149, 20},
-                             QStringLiteral("Timeout idle locks"));
-  idleLockBox->SetHelpTag("Ticked turns timing out on, unclicked turns it off.");
-  timeoutSlider =
-      new platform::Slider(settings, QStringLiteral("timeoutSlider"), Rect{260, 185, 120, 16});
-  timeoutSlider->SetMinimum(1);
-  timeoutSlider->SetMaximum(60);
-  timeoutSlider->SetValue(1);
-  timeoutSlider->SetLineStep(1);
-  timeoutSlider->SetPageStep(5);
-  timeoutSlider->SetLiveScroll(false);
-  timeoutSlider->SetEnabled(false);
-  timeoutSlider->SetHelpTag("Select the timeout period to a maximum of one hour.");
-  timeoutMinutesText = new platform::StaticText(settings, QStringLiteral("timeoutMinutesText"),
-                                                Rect{202, 180, 54, 20}, QStringLiteral("1 mins"));
-  setTimer(timeoutProgressTimer, platform::Timer::kModeMultiple, 1000);
 }
 
 void MainWin::addTab(int index, std::unique_ptr<MainWinTab> tab) {

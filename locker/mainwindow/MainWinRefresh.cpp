@@ -11,7 +11,6 @@ namespace locker {
 void MainWin::stateTimer_Action() {
   returnTimerStep();
   refreshLogState();
-  refreshSettingsState();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->refreshState();
   }
@@ -21,10 +20,6 @@ void MainWin::refreshLogState() {
   const bool logShown = logListBox->ListCount() > 0;
   clearLogButton->SetEnabled(logShown);
   saveLogButton->SetEnabled(logShown);
-}
-
-void MainWin::refreshSettingsState() {
-  protectBox->SetEnabled(!LockerProgram::current().settings().value().lockAll);
 }
 
 void MainWin::quitStateTimer_Action() {

@@ -2,7 +2,7 @@
 // that counts the idle seconds.
 #include "locker/launch/IdleTimeout.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/tabs/SettingsTabs.h"
+#include "locker/tabs/SettingsTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/MessageDialog.h"
@@ -28,55 +28,48 @@ bool cautionAccepted(MainWin& win) {
   return dialog.ShowModalWithin(win) == platform::MessageDialog::Result::Action;
 }
 
-void idleLockBox_Action(MainWin& win) {
+}  // namespace
+
+void SettingsTab::idleLockBox_Action() {
   LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
-  if (win.idleLockBox->Value()) {
-    if (cautionAccepted(win)) {
+  if (idleLockBox->Value()) {
+    if (cautionAccepted(win_)) {
       // Nothing counts yet: the next unlock starts the time-out.
-      win.timeoutSlider->SetEnabled(true);
+      timeoutSlider->SetEnabled(true);
       app.settings().edit([](LockerSettings& s) { s.idleTimeoutOn = true; });
     } else {
-      win.idleLockBox->SetValue(false);  // runs the unticked branch below
+      idleLockBox->SetValue(false);  // runs the unticked branch below
       app.settings().edit([](LockerSettings& s) { s.idleTimeoutOn = false; });
     }
     return;
   }
   // A count under way never fires after this.
   idleTimeout().SetMode(platform::Timer::kModeOff);
-  win.timeoutSlider->SetEnabled(false);
+  timeoutSlider->SetEnabled(false);
   app.settings().edit([](LockerSettings& s) { s.idleTimeoutOn = false; });
 }
 
 // The text, the timer's period and the bar's length follow the minutes. A
 // time-out that counts starts again from the new length.
-void showMinutes(MainWin& win, int minutes) {
-  win.timeoutMinutesText->SetText(QStringLiteral("%1 mins").arg(minutes));
+void SettingsTab::showMinutes(int minutes) {
+  timeoutMinutesText->SetText(QStringLiteral("%1 mins").arg(minutes));
   idleTimeout().SetPeriod(minutes * kMillisecondsPerMinute);
-  win.timeoutProgress->SetMaximum(minutes * kSecondsPerMinute);
+  win_.timeoutProgress->SetMaximum(minutes * kSecondsPerMinute);
 }
 
-void timeoutSlider_ValueChanged(MainWin& win) {
-  const int minutes = win.timeoutSlider->Value();
-  showMinutes(win, minutes);
+void SettingsTab::timeoutSlider_ValueChanged() {
+  const int minutes = timeoutSlider->Value();
+  showMinutes(minutes);
   LockerProgram::current().settings().edit(
       [minutes](LockerSettings& s) { s.idleTimeoutMinutes = minutes; });
 }
 
-void timeoutSlider_Open(MainWin& win) { showMinutes(win, win.timeoutSlider->Value()); }
+void SettingsTab::timeoutSlider_Open() { showMinutes(timeoutSlider->Value()); }
 
-void timeoutProgressTimer_Action(MainWin& win) {
+void SettingsTab::timeoutProgressTimer_Action() {
   if (idleTimeout().Mode() == platform::Timer::kModeSingle)
-    win.timeoutProgress->SetValue(win.timeoutProgress->Value() + 1);
-}
-
-}  // namespace
-
-void bindIdleTimeout(MainWin& win) {
-  win.idleLockBox->Action = [&win] { idleLockBox_Action(win); };
-  win.timeoutSlider->ValueChanged = [&win] { timeoutSlider_ValueChanged(win); };
-  win.timeoutSlider->Open = [&win] { timeoutSlider_Open(win); };
-  win.timeoutProgressTimer.Action = [&win] { timeoutProgressTimer_Action(win); };
+    win_.timeoutProgress->SetValue(win_.timeoutProgress->Value() + 1);
 }
 
 }  // namespace locker

@@ -7,7 +7,7 @@
 #include "locker/launch/LogEntry.h"
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/tabs/SettingsTabs.h"
+#include "locker/tabs/SettingsTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
@@ -47,15 +47,17 @@ void logProtect(LockerProgram& app, const platform::Date& when, const char* own,
   for (const char* name : kProtectedNames) appendLog(app, {when, name, "Settings", each});
 }
 
-void protectBox_Action(MainWin& win) {
+}  // namespace
+
+void SettingsTab::protectBox_Action() {
   LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   const platform::Date now;
   app.settings().markUnsaved();
   if (app.readingSettings) return;
-  ProtectTab& protect = win.tab<ProtectTab>();
+  ProtectTab& protect = win_.tab<ProtectTab>();
   platform::ListBox& locked = *protect.lockListBox;
-  if (win.protectBox->Value()) {
+  if (protectBox->Value()) {
     for (const char* name : kProtectedNames) {
       if (!listed(locked, name)) locked.AddRow(QString::fromLatin1(name));
     }
@@ -69,12 +71,6 @@ void protectBox_Action(MainWin& win) {
     logProtect(app, now, "Protect off", "Unlocked");
   }
   protect.writeListsBack();
-}
-
-}  // namespace
-
-void bindProtectSwitch(MainWin& win) {
-  win.protectBox->Action = [&win] { protectBox_Action(win); };
 }
 
 }  // namespace locker

@@ -3,7 +3,7 @@
 #include "locker/launch/LogEntry.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
-#include "locker/tabs/SettingsTabs.h"
+#include "locker/tabs/SettingsTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/files/FolderItem.h"
 #include "platform/system/Frontmost.h"
@@ -11,58 +11,48 @@
 #include "platform/ui/PushButton.h"
 
 namespace locker {
-namespace {
 
-void startAtLoginBox_Action(MainWin& win) {
+void SettingsTab::startAtLoginBox_Action() {
   LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   // The session starts what runs now: this executable.
   const platform::FolderItem file = platform::GetFolderItem(platform::Frontmost::ownExecutable());
   app.settings().markUnsaved();
   if (!file.IsValid()) return;
-  if (win.startAtLoginBox->Value()) {
+  if (startAtLoginBox->Value()) {
     app.addLoginItem(file);
   } else {
     app.removeLoginItem(file);
   }
 }
 
-void disableLocksBox_Action(MainWin& win) {
+void SettingsTab::disableLocksBox_Action() {
   LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   const platform::Date now;
-  const bool disabled = win.disableLocksBox->Value();
+  const bool disabled = disableLocksBox->Value();
   app.settings().edit([disabled](LockerSettings& s) { s.locksDisabled = disabled; });
   appendLog(app, {now, app.ShortVersion(), "None", disabled ? "Locks disabled" : "Locks enabled"});
 }
 
-void changePasswordButton_Action(MainWin& win) {
+void SettingsTab::changePasswordButton_Action() {
   LockerProgram& app = LockerProgram::current();
   PasswordPrompt::purpose.changePassword = true;
   if (app.firstRun) {
     app.showNewPasswordWindow();
   } else {
-    PasswordPrompt::instance().ShowModalWithin(win);
+    PasswordPrompt::instance().ShowModalWithin(win_);
   }
 }
 
-void hideAtLaunchBox_Action(MainWin& win) {
+void SettingsTab::hideAtLaunchBox_Action() {
   LockerProgram& app = LockerProgram::current();
   if (app.fillingMainWindow) return;
   app.settings().markUnsaved();
   if (app.readingSettings) return;
-  const std::int32_t hidden = win.hideAtLaunchBox->Value() ? 1 : 0;
+  const std::int32_t hidden = hideAtLaunchBox->Value() ? 1 : 0;
   app.settings().edit([hidden](LockerSettings& s) { s.hideAtLaunch = hidden; });
   app.saveSettings();
-}
-
-}  // namespace
-
-void bindSettingsSwitches(MainWin& win) {
-  win.startAtLoginBox->Action = [&win] { startAtLoginBox_Action(win); };
-  win.disableLocksBox->Action = [&win] { disableLocksBox_Action(win); };
-  win.changePasswordButton->Action = [&win] { changePasswordButton_Action(win); };
-  win.hideAtLaunchBox->Action = [&win] { hideAtLaunchBox_Action(win); };
 }
 
 }  // namespace locker

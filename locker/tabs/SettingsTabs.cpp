@@ -3,9 +3,6 @@
 namespace locker {
 
 void bindSettingsAndLogTabs(MainWin& win) {
-  bindSettingsSwitches(win);
-  bindIdleTimeout(win);
-  bindProtectSwitch(win);
   bindLogTab(win);
   bindMailSettings(win);
   bindLogMailer(win);

@@ -10,9 +10,6 @@ class MainWin;
 void bindSettingsAndLogTabs(MainWin& win);
 
 // Each binds one group; bindSettingsAndLogTabs calls them all.
-void bindSettingsSwitches(MainWin& win);  // start at login, disable locks, password, hide
-void bindIdleTimeout(MainWin& win);       // "Timeout idle locks", its slider, the progress bar
-void bindProtectSwitch(MainWin& win);     // "Protect Vorsel"
 void bindLogTab(MainWin& win);            // the log list, Clear, Save, "Enable log"
 void bindMailSettings(MainWin& win);      // the mail fields and boxes, "Set"
 void bindLogMailer(MainWin& win);         // the quit timer of the closing mail

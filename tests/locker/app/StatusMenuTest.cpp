@@ -4,6 +4,7 @@
 #include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/SettingsTab.h"
 #include "platform/testing/EventPump.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
@@ -105,11 +106,12 @@ TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
   ASSERT_TRUE(MainWin::exists());
   MainWin& main = MainWin::instance();
   locker::ProtectTab& protect = main.tab<locker::ProtectTab>();
+  locker::SettingsTab& settingsTab = main.tab<locker::SettingsTab>();
   EXPECT_FALSE(app.mainWindowHidden);
   EXPECT_TRUE(main.Visible());
   EXPECT_EQ(main.tabs->Value(), MainWin::kAboutTab);
-  EXPECT_TRUE(main.protectBox->Value()) << "filled from the settings";
-  EXPECT_TRUE(main.hideAtLaunchBox->Value());
+  EXPECT_TRUE(settingsTab.protectBox->Value()) << "filled from the settings";
+  EXPECT_TRUE(settingsTab.hideAtLaunchBox->Value());
   EXPECT_EQ(protect.lockListBox->ListCount(), 2);
   EXPECT_EQ(main.tab<locker::AboutTab>().versionText->Text(), "Version: 2.1.0");
   EXPECT_FALSE(app.fillingMainWindow);
@@ -199,6 +201,7 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
   choose(app.statusMenu.showItem);
   MainWin& main = MainWin::instance();
   locker::ProtectTab& protect = main.tab<locker::ProtectTab>();
+  locker::SettingsTab& settingsTab = main.tab<locker::SettingsTab>();
   struct Case {
     bool lockAll, logOn, idleTimeoutOn;
     int idleTimeoutMinutes;
@@ -216,10 +219,10 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
     EXPECT_EQ(protect.byLaunchBox->Enabled(), !c.lockAll);
     EXPECT_EQ(main.enableLogBox->Value(), c.logOn);
     EXPECT_EQ(main.mailGroup->Enabled(), c.logOn);
-    EXPECT_EQ(main.idleLockBox->Value(), c.idleTimeoutOn);
-    EXPECT_EQ(main.timeoutSlider->Enabled(), c.idleTimeoutOn);
+    EXPECT_EQ(settingsTab.idleLockBox->Value(), c.idleTimeoutOn);
+    EXPECT_EQ(settingsTab.timeoutSlider->Enabled(), c.idleTimeoutOn);
     if (c.idleTimeoutOn) {
-      EXPECT_EQ(main.timeoutSlider->Value(), c.idleTimeoutMinutes);
+      EXPECT_EQ(settingsTab.timeoutSlider->Value(), c.idleTimeoutMinutes);
     }
     EXPECT_FALSE(app.fillingMainWindow);
     EXPECT_TRUE(main.Visible());

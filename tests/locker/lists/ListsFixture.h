@@ -103,13 +103,10 @@ class ListsTest : public lockertest::LockerTest {
     for (const QString& name : names) list.AddRow(name);
   }
 
-  // "Protect Vorsel" as the window's filling sets it, from the setting: its
-  // own handler (the Settings tab's) ignores the change.
+  // The "Protect Vorsel" setting, without the Settings tab's handler and the
+  // list changes it makes.
   void setProtect(bool ticked) {
-    app.settings().edit([&](locker::LockerSettings& s) { s.protectLocker = ticked; });
-    app.fillingMainWindow = true;
-    win().protectBox->SetValue(ticked);
-    app.fillingMainWindow = false;
+    app.settings().edit([ticked](locker::LockerSettings& s) { s.protectLocker = ticked; });
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/AboutTab.h"
+#include "locker/tabs/SettingsTab.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
@@ -156,6 +157,7 @@ TEST_F(LayoutTest, EveryControlLiesWhereItsNameSays) {
 
 TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
   MainWin& win = mainWin();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   EXPECT_EQ(win.Title(), "Vorsel");
   EXPECT_EQ(win.Width(), 420);
   EXPECT_EQ(win.Height(), 420);
@@ -181,7 +183,7 @@ TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
       {"quitStateTimer", win.quitStateTimer, Timer::kModeMultiple, 10},
       {"aboutReturnTimer", win.aboutReturnTimer, Timer::kModeOff, 120000},
       {"logListTimer", win.logListTimer, Timer::kModeMultiple, 100},
-      {"timeoutProgressTimer", win.timeoutProgressTimer, Timer::kModeMultiple, 1000},
+      {"timeoutProgressTimer", settingsTab.timeoutProgressTimer, Timer::kModeMultiple, 1000},
       {"quitMailTimer", win.quitMailTimer, Timer::kModeOff, 500},
   };
   for (const TimerState& t : timers) {
@@ -193,6 +195,7 @@ TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
 TEST_F(LayoutTest, ControlsStartAsLaidOut) {
   MainWin& win = mainWin();
   locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   EXPECT_EQ(protect.lockListBox->ListCount(), 0);
   EXPECT_EQ(protect.ignoreListBox->ListCount(), 0);
   EXPECT_FALSE(protect.lockListBox->HasHeading());
@@ -205,19 +208,19 @@ TEST_F(LayoutTest, ControlsStartAsLaidOut) {
   EXPECT_FALSE(win.smtpPasswordField->Enabled());
   EXPECT_TRUE(win.smtpPasswordField->Password());
   EXPECT_FALSE(win.setMailButton->Enabled());
-  EXPECT_FALSE(win.timeoutSlider->Enabled());
-  EXPECT_EQ(win.timeoutSlider->Minimum(), 1);
-  EXPECT_EQ(win.timeoutSlider->Maximum(), 60);
-  EXPECT_EQ(win.timeoutSlider->LineStep(), 1);
-  EXPECT_EQ(win.timeoutSlider->PageStep(), 5);
-  EXPECT_FALSE(win.timeoutSlider->LiveScroll());
+  EXPECT_FALSE(settingsTab.timeoutSlider->Enabled());
+  EXPECT_EQ(settingsTab.timeoutSlider->Minimum(), 1);
+  EXPECT_EQ(settingsTab.timeoutSlider->Maximum(), 60);
+  EXPECT_EQ(settingsTab.timeoutSlider->LineStep(), 1);
+  EXPECT_EQ(settingsTab.timeoutSlider->PageStep(), 5);
+  EXPECT_FALSE(settingsTab.timeoutSlider->LiveScroll());
   EXPECT_EQ(win.logListBox->ColumnCount(), 4);
   EXPECT_TRUE(win.logListBox->HasHeading());
   EXPECT_EQ(win.logListBox->ColumnWidths(), "135,80,65,*");
   EXPECT_EQ(win.logListBox->Heading(0), "When");
   EXPECT_EQ(win.logListBox->Heading(3), "Action");
   EXPECT_FALSE(win.quitButton->Default());
-  EXPECT_FALSE(win.changePasswordButton->Default());
+  EXPECT_FALSE(settingsTab.changePasswordButton->Default());
 }
 
 // Without a status area the window could never come back once closed.
@@ -241,8 +244,9 @@ TEST_F(LayoutTest, TextsFitTheirFrames) {
 TEST_F(LayoutTest, NoStatusAreaTakesTheCloseBoxAway) {
   const bool statusArea = platform::StatusItem::available();
   MainWin& win = mainWin();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   EXPECT_EQ(win.CloseButton(), statusArea);
-  EXPECT_EQ(win.hideAtLaunchBox->Enabled(), statusArea);
+  EXPECT_EQ(settingsTab.hideAtLaunchBox->Enabled(), statusArea);
   EXPECT_EQ(
       dialogs.texts().contains("Vorsel cannot load menubar control because Cocoa is not loaded."),
       !statusArea);

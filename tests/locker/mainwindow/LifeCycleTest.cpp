@@ -4,6 +4,7 @@
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/SettingsTab.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
@@ -96,19 +97,20 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   app.mainWindowHidden = true;
   MainWin& win = mainWin();
   locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   EXPECT_FALSE(win.Visible());
   EXPECT_FALSE(app.fillingMainWindow);
   EXPECT_EQ(rowsOf(*protect.lockListBox), (QStringList{"Safari", "Mail"}));
   EXPECT_EQ(rowsOf(*protect.ignoreListBox), QStringList{"Finder"});
   EXPECT_TRUE(protect.lockAllBox->Value());
   EXPECT_FALSE(protect.byLaunchBox->Enabled());
-  EXPECT_TRUE(win.protectBox->Value());
-  EXPECT_TRUE(win.hideAtLaunchBox->Value());
+  EXPECT_TRUE(settingsTab.protectBox->Value());
+  EXPECT_TRUE(settingsTab.hideAtLaunchBox->Value());
   EXPECT_TRUE(win.enableLogBox->Value());
   EXPECT_TRUE(win.mailGroup->Enabled());
-  EXPECT_TRUE(win.idleLockBox->Value());
-  EXPECT_TRUE(win.timeoutSlider->Enabled());
-  EXPECT_EQ(win.timeoutSlider->Value(), 15);
+  EXPECT_TRUE(settingsTab.idleLockBox->Value());
+  EXPECT_TRUE(settingsTab.timeoutSlider->Enabled());
+  EXPECT_EQ(settingsTab.timeoutSlider->Value(), 15);
   EXPECT_TRUE(win.mailOnBox->Value());
   EXPECT_FALSE(win.mailOnLockBox->Value());
   EXPECT_TRUE(win.mailOnQuitBox->Value());
@@ -132,10 +134,12 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
 TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
   MainWin& win = mainWin();
   locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   std::vector<bool> seen;
   for (platform::CheckBox* box :
-       {win.startAtLoginBox, win.disableLocksBox, win.protectBox, win.hideAtLaunchBox,
-        protect.lockAllBox, win.enableLogBox, win.idleLockBox, win.mailOnBox}) {
+       {settingsTab.startAtLoginBox, settingsTab.disableLocksBox, settingsTab.protectBox,
+        settingsTab.hideAtLaunchBox, protect.lockAllBox, win.enableLogBox, settingsTab.idleLockBox,
+        win.mailOnBox}) {
     box->Action = [&] { seen.push_back(app.fillingMainWindow); };
   }
   storedSettings();
@@ -175,6 +179,7 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
 
 TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
   MainWin& win = mainWin();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   app.settings().edit([&](locker::LockerSettings& s) {
     s.hideAtLaunch = 2;
     s.smtpPort = 0;
@@ -184,11 +189,11 @@ TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
     s.mailOn = true;
   });
   win.doOpen();
-  EXPECT_FALSE(win.hideAtLaunchBox->Value()) << "only 1 hides at launch";
+  EXPECT_FALSE(settingsTab.hideAtLaunchBox->Value()) << "only 1 hides at launch";
   EXPECT_EQ(win.portField->Text(), "0");
-  EXPECT_FALSE(win.idleLockBox->Value());
-  EXPECT_FALSE(win.timeoutSlider->Enabled());
-  EXPECT_EQ(win.timeoutSlider->Value(), win.timeoutSlider->Minimum())
+  EXPECT_FALSE(settingsTab.idleLockBox->Value());
+  EXPECT_FALSE(settingsTab.timeoutSlider->Enabled());
+  EXPECT_EQ(settingsTab.timeoutSlider->Value(), settingsTab.timeoutSlider->Minimum())
       << "off rests at the lowest value";
   EXPECT_FALSE(win.mailGroup->Enabled()) << "the mail group follows the log switch";
   EXPECT_TRUE(win.mailOnBox->Value());

@@ -4,6 +4,7 @@
 #include "locker/launch/IdleTimeout.h"
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/AboutTab.h"
+#include "locker/tabs/SettingsTab.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/system/InputState.h"
 #include "platform/system/InputStateSource.h"
@@ -29,13 +30,14 @@ using RefreshTest = MainWinTest;
 TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   MainWin& win = mainWin();
   locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   win.stateTimer_Action();
   EXPECT_EQ(protect.lockedGroup->Caption(), "Locked (0)");
   EXPECT_EQ(protect.ignoredGroup->Caption(), "Ignored (0)");
   EXPECT_FALSE(protect.lockButton->Enabled()) << "add-by-launch is off";
   EXPECT_FALSE(win.clearLogButton->Enabled()) << "the log list is empty";
   EXPECT_FALSE(win.saveLogButton->Enabled());
-  EXPECT_TRUE(win.protectBox->Enabled());
+  EXPECT_TRUE(settingsTab.protectBox->Enabled());
 
   protect.lockListBox->AddRow("Safari");
   protect.lockListBox->AddRow("Mail");
@@ -51,7 +53,7 @@ TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   EXPECT_FALSE(protect.ignoreButton->Enabled());
   EXPECT_TRUE(win.clearLogButton->Enabled());
   EXPECT_TRUE(win.saveLogButton->Enabled());
-  EXPECT_FALSE(win.protectBox->Enabled()) << "lock-all disables Protect Vorsel";
+  EXPECT_FALSE(settingsTab.protectBox->Enabled()) << "lock-all disables Protect Vorsel";
 
   protect.launchOffers->RemoveAllRows();
   protect.launchOffers->AddRow("Safari");

@@ -13,9 +13,9 @@ using settingstest::SettingsTest;
 class IdleTimeoutTest : public SettingsTest {};
 
 TEST_F(IdleTimeoutTest, TickingAsksForCautionFirst) {
-  locker::MainWin& win = mainWin();
+  locker::SettingsTab& settingsTab = mainWin().tab<locker::SettingsTab>();
   dialogs.answerButton("Cancel");
-  win.idleLockBox->SetValue(true);
+  settingsTab.idleLockBox->SetValue(true);
   ASSERT_EQ(dialogs.requests().size(), 1u);
   const platform::DialogRequest& caution = dialogs.requests()[0];
   EXPECT_EQ(caution.icon, platform::DialogIcon::Caution);
@@ -24,13 +24,13 @@ TEST_F(IdleTimeoutTest, TickingAsksForCautionFirst) {
             "Using this setting can cause timed out applications to close losing any unsaved "
             "changes.");
   EXPECT_EQ(caution.buttons, (QStringList{"OK", "Cancel"}));
-  EXPECT_FALSE(win.idleLockBox->Value()) << "Cancel unticks the box";
-  EXPECT_FALSE(win.timeoutSlider->Enabled());
+  EXPECT_FALSE(settingsTab.idleLockBox->Value()) << "Cancel unticks the box";
+  EXPECT_FALSE(settingsTab.timeoutSlider->Enabled());
   EXPECT_FALSE(app.settings().value().idleTimeoutOn);
 
   dialogs.answerButton("OK");
-  win.idleLockBox->SetValue(true);
-  EXPECT_TRUE(win.timeoutSlider->Enabled());
+  settingsTab.idleLockBox->SetValue(true);
+  EXPECT_TRUE(settingsTab.timeoutSlider->Enabled());
   EXPECT_TRUE(app.settings().value().idleTimeoutOn);
   EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff) << "nothing counts before an unlock";
   EXPECT_FALSE(app.settings().unsaved()) << "the time-out is never stored";
@@ -38,17 +38,17 @@ TEST_F(IdleTimeoutTest, TickingAsksForCautionFirst) {
 
 // A count under way never fires once the box is unticked.
 TEST_F(IdleTimeoutTest, UntickingStopsACountForGood) {
-  locker::MainWin& win = mainWin();
+  locker::SettingsTab& settingsTab = mainWin().tab<locker::SettingsTab>();
   dialogs.answerButton("OK");
-  win.idleLockBox->SetValue(true);
+  settingsTab.idleLockBox->SetValue(true);
   int fired = 0;
   locker::idleTimeout().Action = [&fired] { ++fired; };
   locker::idleTimeout().SetPeriod(20);
   locker::idleTimeout().SetMode(Timer::kModeSingle);  // as an unlock starts it
 
-  win.idleLockBox->SetValue(false);
+  settingsTab.idleLockBox->SetValue(false);
   EXPECT_EQ(locker::idleTimeout().Mode(), Timer::kModeOff);
-  EXPECT_FALSE(win.timeoutSlider->Enabled());
+  EXPECT_FALSE(settingsTab.timeoutSlider->Enabled());
   EXPECT_FALSE(app.settings().value().idleTimeoutOn);
   platform::testing::pumpEvents(100);
   EXPECT_EQ(fired, 0);
@@ -56,8 +56,9 @@ TEST_F(IdleTimeoutTest, UntickingStopsACountForGood) {
 
 TEST_F(IdleTimeoutTest, TheSliderSetsTheLengthTextAndBar) {
   locker::MainWin& win = mainWin();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   // As built: one minute, before anyone moved the slider.
-  EXPECT_EQ(win.timeoutMinutesText->Text(), "1 mins");
+  EXPECT_EQ(settingsTab.timeoutMinutesText->Text(), "1 mins");
   EXPECT_EQ(locker::idleTimeout().Period(), 60000);
   EXPECT_EQ(win.timeoutProgress->Maximum(), 60);
 
@@ -69,8 +70,8 @@ TEST_F(IdleTimeoutTest, TheSliderSetsTheLengthTextAndBar) {
   };
   for (const Case& c : {Case{60, "60 mins", 3600000, 3600}, Case{7, "7 mins", 420000, 420},
                         Case{1, "1 mins", 60000, 60}}) {
-    win.timeoutSlider->SetValue(c.minutes);  // by code, while the slider is disabled
-    EXPECT_EQ(win.timeoutMinutesText->Text(), c.text);
+    settingsTab.timeoutSlider->SetValue(c.minutes);  // by code, while the slider is disabled
+    EXPECT_EQ(settingsTab.timeoutMinutesText->Text(), c.text);
     EXPECT_EQ(app.settings().value().idleTimeoutMinutes, c.minutes);
     EXPECT_EQ(locker::idleTimeout().Period(), c.periodMs);
     EXPECT_EQ(win.timeoutProgress->Maximum(), c.barMaximum);
@@ -82,11 +83,11 @@ TEST_F(IdleTimeoutTest, FillingTheWindowShowsNoDialogAndChangesNothing) {
     s.idleTimeoutOn = true;
     s.idleTimeoutMinutes = 15;
   });
-  locker::MainWin& win = mainWin();
-  EXPECT_TRUE(win.idleLockBox->Value());
-  EXPECT_TRUE(win.timeoutSlider->Enabled());
-  EXPECT_EQ(win.timeoutSlider->Value(), 15);
-  EXPECT_EQ(win.timeoutMinutesText->Text(), "15 mins");
+  locker::SettingsTab& settingsTab = mainWin().tab<locker::SettingsTab>();
+  EXPECT_TRUE(settingsTab.idleLockBox->Value());
+  EXPECT_TRUE(settingsTab.timeoutSlider->Enabled());
+  EXPECT_EQ(settingsTab.timeoutSlider->Value(), 15);
+  EXPECT_EQ(settingsTab.timeoutMinutesText->Text(), "15 mins");
   EXPECT_EQ(locker::idleTimeout().Period(), 15 * 60000);
   EXPECT_TRUE(dialogs.requests().empty());
 }
@@ -94,14 +95,15 @@ TEST_F(IdleTimeoutTest, FillingTheWindowShowsNoDialogAndChangesNothing) {
 // The bar counts the seconds of a running count, and only those.
 TEST_F(IdleTimeoutTest, TheBarCountsSecondsWhileTheTimeOutCounts) {
   locker::MainWin& win = mainWin();
-  win.timeoutProgressTimer.fireNow();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
+  settingsTab.timeoutProgressTimer.fireNow();
   EXPECT_EQ(win.timeoutProgress->Value(), 0);
   locker::idleTimeout().SetMode(Timer::kModeSingle);
-  win.timeoutProgressTimer.fireNow();
-  win.timeoutProgressTimer.fireNow();
+  settingsTab.timeoutProgressTimer.fireNow();
+  settingsTab.timeoutProgressTimer.fireNow();
   EXPECT_EQ(win.timeoutProgress->Value(), 2);
   locker::idleTimeout().SetMode(Timer::kModeOff);
-  win.timeoutProgressTimer.fireNow();
+  settingsTab.timeoutProgressTimer.fireNow();
   EXPECT_EQ(win.timeoutProgress->Value(), 2);
 }
 

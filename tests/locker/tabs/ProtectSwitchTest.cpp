@@ -49,14 +49,15 @@ TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
     });
     locker::MainWin& win = mainWin();
     locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
-    win.protectBox->SetValue(true);
+    locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
+    settingsTab.protectBox->SetValue(true);
     EXPECT_EQ(rowsOf(*protect.lockListBox), c.afterTick);
     EXPECT_TRUE(app.settings().value().protectLocker);
     EXPECT_TRUE(lockertest::storedSettings().protectLocker);
     EXPECT_EQ(QString::fromStdString(lockertest::storedSettings().lockList),
               c.afterTick.join('\t') + '\t');
 
-    win.protectBox->SetValue(false);
+    settingsTab.protectBox->SetValue(false);
     EXPECT_EQ(rowsOf(*protect.lockListBox), c.afterUntick);
     EXPECT_FALSE(app.settings().value().protectLocker);
     EXPECT_FALSE(lockertest::storedSettings().protectLocker);
@@ -67,14 +68,14 @@ TEST_F(ProtectSwitchTest, TickingLocksTheProcessToolsAndUntickingFreesThem) {
 }
 
 TEST_F(ProtectSwitchTest, EachChangeLogsThreeRecordsOfOneMomentWhileLogging) {
-  locker::MainWin& win = mainWin();
-  win.protectBox->SetValue(true);
-  win.protectBox->SetValue(false);
+  locker::SettingsTab& settingsTab = mainWin().tab<locker::SettingsTab>();
+  settingsTab.protectBox->SetValue(true);
+  settingsTab.protectBox->SetValue(false);
   EXPECT_TRUE(app.eventLog().empty());
 
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
-  win.protectBox->SetValue(true);
-  win.protectBox->SetValue(false);
+  settingsTab.protectBox->SetValue(true);
+  settingsTab.protectBox->SetValue(false);
   EXPECT_EQ(loggedWithoutTime(app.eventLog().text()),
             (QStringList{"Vorsel\tSettings\tProtect on", "Activity Monitor\tSettings\tLocked",
                          "Terminal\tSettings\tLocked", "Vorsel\tSettings\tProtect off",
@@ -92,13 +93,14 @@ TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
   });
   locker::MainWin& win = mainWin();  // filled: the box shows the setting
   locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
-  EXPECT_TRUE(win.protectBox->Value());
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
+  EXPECT_TRUE(settingsTab.protectBox->Value());
   EXPECT_EQ(rowsOf(*protect.lockListBox), QStringList{"Safari"});
   EXPECT_TRUE(app.eventLog().empty());
 
   app.settings().forgetUnsaved();
   app.readingSettings = true;
-  win.protectBox->SetValue(false);
+  settingsTab.protectBox->SetValue(false);
   app.readingSettings = false;
   EXPECT_TRUE(app.settings().unsaved()) << "only marked as changed";
   EXPECT_TRUE(app.settings().value().protectLocker);

@@ -8,6 +8,7 @@
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/NewPasswordWindow.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/SettingsTab.h"
 #include "platform/testing/DialogResponderScope.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/Window.h"

@@ -41,9 +41,9 @@ class SettingsSwitchesTest : public SettingsTest {
 TEST_F(SettingsSwitchesTest, StartAtLoginCreatesAndRemovesTheAutostartEntry) {
   const std::string executable = platform::Frontmost::ownExecutable();
   const QString name = QString::fromStdString(fs::path(executable).filename().string());
-  locker::MainWin& win = mainWin();
+  locker::SettingsTab& settingsTab = mainWin().tab<locker::SettingsTab>();
 
-  win.startAtLoginBox->SetValue(true);
+  settingsTab.startAtLoginBox->SetValue(true);
   ASSERT_TRUE(fs::exists(entry()));
   EXPECT_TRUE(platform::LoginItems::isLoginItem("Vorsel"));
   const std::string text = readText(entry());
@@ -54,7 +54,7 @@ TEST_F(SettingsSwitchesTest, StartAtLoginCreatesAndRemovesTheAutostartEntry) {
   EXPECT_TRUE(lockertest::storedSettings().startAtLogin);
   EXPECT_EQ(dialogs.texts(), QStringList{name + " will start up automatically at login!"});
 
-  win.startAtLoginBox->SetValue(false);
+  settingsTab.startAtLoginBox->SetValue(false);
   EXPECT_FALSE(fs::exists(entry()));
   EXPECT_FALSE(app.settings().value().startAtLogin);
   EXPECT_FALSE(lockertest::storedSettings().startAtLogin);
@@ -69,10 +69,10 @@ TEST_F(SettingsSwitchesTest, FillingTheWindowActsOnNoSwitch) {
     s.hideAtLaunch = 1;
     s.logOn = true;
   });
-  locker::MainWin& win = mainWin();
-  EXPECT_TRUE(win.startAtLoginBox->Value());
-  EXPECT_TRUE(win.disableLocksBox->Value());
-  EXPECT_TRUE(win.hideAtLaunchBox->Value());
+  locker::SettingsTab& settingsTab = mainWin().tab<locker::SettingsTab>();
+  EXPECT_TRUE(settingsTab.startAtLoginBox->Value());
+  EXPECT_TRUE(settingsTab.disableLocksBox->Value());
+  EXPECT_TRUE(settingsTab.hideAtLaunchBox->Value());
   EXPECT_FALSE(fs::exists(entry())) << "no login item is made";
   EXPECT_TRUE(app.eventLog().empty()) << "no record of disabled locks";
   EXPECT_TRUE(app.settings().value().locksDisabled);
@@ -81,15 +81,15 @@ TEST_F(SettingsSwitchesTest, FillingTheWindowActsOnNoSwitch) {
 }
 
 TEST_F(SettingsSwitchesTest, DisableLocksLogsEachChangeOnlyWhileLogging) {
-  locker::MainWin& win = mainWin();
-  win.disableLocksBox->SetValue(true);
+  locker::SettingsTab& settingsTab = mainWin().tab<locker::SettingsTab>();
+  settingsTab.disableLocksBox->SetValue(true);
   EXPECT_TRUE(app.settings().value().locksDisabled);
   EXPECT_TRUE(app.eventLog().empty());
 
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
-  win.disableLocksBox->SetValue(false);
+  settingsTab.disableLocksBox->SetValue(false);
   EXPECT_FALSE(app.settings().value().locksDisabled);
-  win.disableLocksBox->SetValue(true);
+  settingsTab.disableLocksBox->SetValue(true);
   EXPECT_TRUE(app.settings().value().locksDisabled);
   const QStringList records = QString::fromStdString(app.eventLog().text()).split('\r');
   ASSERT_EQ(records.size(), 3) << app.eventLog().text();
@@ -99,17 +99,17 @@ TEST_F(SettingsSwitchesTest, DisableLocksLogsEachChangeOnlyWhileLogging) {
 }
 
 TEST_F(SettingsSwitchesTest, HideAtLaunchIsSavedAtOnce) {
-  locker::MainWin& win = mainWin();
-  win.hideAtLaunchBox->SetValue(true);
+  locker::SettingsTab& settingsTab = mainWin().tab<locker::SettingsTab>();
+  settingsTab.hideAtLaunchBox->SetValue(true);
   EXPECT_EQ(app.settings().value().hideAtLaunch, 1);
   EXPECT_EQ(lockertest::storedSettings().hideAtLaunch, 1);
-  win.hideAtLaunchBox->SetValue(false);
+  settingsTab.hideAtLaunchBox->SetValue(false);
   EXPECT_EQ(app.settings().value().hideAtLaunch, 0);
   EXPECT_EQ(lockertest::storedSettings().hideAtLaunch, 0);
 
   // While the settings are read it only marks them changed.
   app.readingSettings = true;
-  win.hideAtLaunchBox->SetValue(true);
+  settingsTab.hideAtLaunchBox->SetValue(true);
   app.readingSettings = false;
   EXPECT_EQ(app.settings().value().hideAtLaunch, 0);
   EXPECT_TRUE(app.settings().unsaved());
@@ -118,6 +118,7 @@ TEST_F(SettingsSwitchesTest, HideAtLaunchIsSavedAtOnce) {
 
 TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
   locker::MainWin& win = mainWin();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   lockertest::openTabAsUser(win, locker::MainWin::kSettingsTab);
   QString asked;
   Steps steps;
@@ -129,7 +130,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
         platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel);
       });
   steps.start();
-  platform::testing::clickLikeUser(*win.changePasswordButton);
+  platform::testing::clickLikeUser(*settingsTab.changePasswordButton);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_EQ(asked, "Please enter your current password to make changes.");
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
@@ -138,6 +139,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
 
 TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAtOnce) {
   locker::MainWin& win = mainWin();
+  locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   lockertest::openTabAsUser(win, locker::MainWin::kSettingsTab);
   app.firstRun = true;
   bool prompted = false;
@@ -149,7 +151,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAt
         platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBCancel);
       });
   steps.start();
-  platform::testing::clickLikeUser(*win.changePasswordButton);
+  platform::testing::clickLikeUser(*settingsTab.changePasswordButton);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_FALSE(prompted) << "no current password is asked for";
   EXPECT_FALSE(app.firstRun);
