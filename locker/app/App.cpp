@@ -8,6 +8,7 @@
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/tabs/ClosingMail.h"
+#include "locker/tabs/LogTab.h"
 #include "locker/tabs/SettingsTabs.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SingleInstance.h"
@@ -47,6 +48,7 @@ App::App(int& argc, char** argv, platform::VersionInfo version)
   MainWin::Built = [](MainWin& win) {
     bindProtectTab(win);
     bindSettingsAndLogTabs(win);
+    win.addTab(MainWin::kLogTab, std::make_unique<LogTab>(win));
   };
 }
 

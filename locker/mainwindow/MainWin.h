@@ -13,7 +13,6 @@
 
 namespace platform {
 class CheckBox;
-class EditField;
 class GroupBox;
 class ListBox;
 class PopupMenu;
@@ -87,29 +86,6 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   platform::PushButton* removeIgnoredButton = nullptr;
   platform::CheckBox* lockAllBox = nullptr;  // "Lock all applications"
 
-  // ---- Log tab ----
-  platform::ListBox* logListBox = nullptr;
-  platform::CheckBox* enableLogBox = nullptr;  // "Enable log"
-  platform::PushButton* clearLogButton = nullptr;
-  platform::PushButton* saveLogButton = nullptr;
-  platform::GroupBox* mailGroup = nullptr;
-  platform::CheckBox* mailOnBox = nullptr;        // "Notify when:"
-  platform::CheckBox* mailOnLockBox = nullptr;    // "Locked"
-  platform::CheckBox* mailOnUnlockBox = nullptr;  // "Unlocked"
-  platform::CheckBox* mailOnQuitBox = nullptr;    // "Quit"
-  platform::StaticText* sendToLabel = nullptr;    // "Send to:"
-  platform::EditField* recipientsField = nullptr;
-  platform::StaticText* smtpServerLabel = nullptr;  // "SMTP Server:"
-  platform::EditField* smtpServerField = nullptr;
-  platform::StaticText* portLabel = nullptr;  // "Port:"
-  platform::EditField* portField = nullptr;
-  platform::CheckBox* authenticateBox = nullptr;
-  platform::StaticText* usernameLabel = nullptr;  // "Username:"
-  platform::EditField* smtpUserField = nullptr;
-  platform::StaticText* passwordLabel = nullptr;  // "Password:"
-  platform::EditField* smtpPasswordField = nullptr;
-  platform::PushButton* setMailButton = nullptr;
-
   // ---- Settings tab ----
   platform::CheckBox* startAtLoginBox = nullptr;  // "Start Vorsel at login"
   platform::CheckBox* hideAtLaunchBox = nullptr;  // "Hide at launch"
@@ -124,9 +100,7 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   platform::Timer stateTimer;            // 100 ms: captions, button states, return to About
   platform::Timer quitStateTimer;        // 10 ms: Quit disabled while the block screen is up
   platform::Timer aboutReturnTimer;      // 2 min single-shot: back to About
-  platform::Timer logListTimer;          // 100 ms: the log list follows the event log
   platform::Timer timeoutProgressTimer;  // 1 s: time-out progress
-  platform::Timer quitMailTimer;         // 500 ms, off: quits once the closing mail is sent
 
   // ---- Methods ----
 
@@ -171,7 +145,6 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void Layout();
   void createFrameControls();
   void createProtectControls();
-  void createLogControls();
   void createSettingsControls();
   void bindEvents();
   void returnTimerStep();
@@ -181,12 +154,9 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   void fillFromSettings();
   void fillProtectFromSettings();
   void fillProtectSwitches();
-  void fillLogFromSettings();
-  void fillLogSwitches();
   void fillSettingsFromSettings();
   void fillSettingsSwitches();
   void refreshProtectState();
-  void refreshLogState();
   void refreshSettingsState();
   void askForFirstPassword();
 

@@ -6,8 +6,6 @@
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/EditField.h"
-#include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Slider.h"
@@ -45,7 +43,6 @@ void MainWin::fillFromSettings() {
   // Without a status menu the window could not be brought back once closed.
   if (!platform::StatusItem::available()) SetCloseButton(false);
   fillProtectFromSettings();
-  fillLogFromSettings();
   fillSettingsFromSettings();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->fillFromSettings();
@@ -57,7 +54,6 @@ void MainWin::fillSwitches() {
   LockerProgram& app = LockerProgram::current();
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
   fillProtectSwitches();
-  fillLogSwitches();
   fillSettingsSwitches();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->fillSwitches();
@@ -74,26 +70,6 @@ void MainWin::fillProtectSwitches() {
   const LockerSettings& held = LockerProgram::current().settings().value();
   lockAllBox->SetValue(held.lockAll);
   byLaunchBox->SetEnabled(!held.lockAll);
-}
-
-void MainWin::fillLogFromSettings() {
-  const LockerSettings& held = LockerProgram::current().settings().value();
-  mailOnBox->SetValue(held.mailOn);
-  mailOnLockBox->SetValue(held.mailOnLock);
-  mailOnUnlockBox->SetValue(held.mailOnUnlock);
-  mailOnQuitBox->SetValue(held.mailOnQuit);
-  smtpServerField->SetText(fromStd(held.smtpServer));
-  portField->SetText(QString::number(held.smtpPort));
-  recipientsField->SetText(fromStd(held.mailRecipients));
-  authenticateBox->SetValue(held.smtpLogin);
-  smtpUserField->SetText(fromStd(held.smtpUser));
-  smtpPasswordField->SetText(fromStd(held.smtpPassword));
-}
-
-void MainWin::fillLogSwitches() {
-  const LockerSettings& held = LockerProgram::current().settings().value();
-  enableLogBox->SetValue(held.logOn);
-  mailGroup->SetEnabled(held.logOn);
 }
 
 void MainWin::fillSettingsFromSettings() {

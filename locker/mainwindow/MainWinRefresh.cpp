@@ -13,7 +13,6 @@ namespace locker {
 void MainWin::stateTimer_Action() {
   refreshProtectState();
   returnTimerStep();
-  refreshLogState();
   refreshSettingsState();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->refreshState();
@@ -30,12 +29,6 @@ void MainWin::refreshProtectState() {
       app.settings().value().addingByLaunch && launchOffers->Text() != QLatin1String("Empty");
   lockButton->SetEnabled(offered);
   ignoreButton->SetEnabled(offered);
-}
-
-void MainWin::refreshLogState() {
-  const bool logShown = logListBox->ListCount() > 0;
-  clearLogButton->SetEnabled(logShown);
-  saveLogButton->SetEnabled(logShown);
 }
 
 void MainWin::refreshSettingsState() {

@@ -6,9 +6,6 @@ void bindSettingsAndLogTabs(MainWin& win) {
   bindSettingsSwitches(win);
   bindIdleTimeout(win);
   bindProtectSwitch(win);
-  bindLogTab(win);
-  bindMailSettings(win);
-  bindLogMailer(win);
 }
 
 }  // namespace locker

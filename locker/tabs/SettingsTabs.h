@@ -4,17 +4,14 @@ namespace locker {
 
 class MainWin;
 
-// Binds every handler of the Settings and Log tabs' controls and the main
-// window's time-out and quit timers. Called once by each main window as it is
-// built, before its open sequence runs.
+// Binds every handler of the Settings tab's controls and the main window's
+// time-out timer. Called once by each main window as it is built, before its
+// open sequence runs.
 void bindSettingsAndLogTabs(MainWin& win);
 
 // Each binds one group; bindSettingsAndLogTabs calls them all.
 void bindSettingsSwitches(MainWin& win);  // start at login, disable locks, password, hide
 void bindIdleTimeout(MainWin& win);       // "Timeout idle locks", its slider, the progress bar
 void bindProtectSwitch(MainWin& win);     // "Protect Vorsel"
-void bindLogTab(MainWin& win);            // the log list, Clear, Save, "Enable log"
-void bindMailSettings(MainWin& win);      // the mail fields and boxes, "Set"
-void bindLogMailer(MainWin& win);         // the quit timer of the closing mail
 
 }  // namespace locker

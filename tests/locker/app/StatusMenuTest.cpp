@@ -3,6 +3,7 @@
 #include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/LogTab.h"
 #include "platform/testing/EventPump.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
@@ -196,6 +197,7 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
   startHidden();
   choose(app.statusMenu.showItem);
   MainWin& main = MainWin::instance();
+  locker::LogTab& logTab = main.tab<locker::LogTab>();
   struct Case {
     bool lockAll, logOn, idleTimeoutOn;
     int idleTimeoutMinutes;
@@ -211,8 +213,8 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
     app.showFilledMainWindow();
     EXPECT_EQ(main.lockAllBox->Value(), c.lockAll);
     EXPECT_EQ(main.byLaunchBox->Enabled(), !c.lockAll);
-    EXPECT_EQ(main.enableLogBox->Value(), c.logOn);
-    EXPECT_EQ(main.mailGroup->Enabled(), c.logOn);
+    EXPECT_EQ(logTab.enableLogBox->Value(), c.logOn);
+    EXPECT_EQ(logTab.mailGroup->Enabled(), c.logOn);
     EXPECT_EQ(main.idleLockBox->Value(), c.idleTimeoutOn);
     EXPECT_EQ(main.timeoutSlider->Enabled(), c.idleTimeoutOn);
     if (c.idleTimeoutOn) {

@@ -3,6 +3,7 @@
 #include "locker/core/LockerSettings.h"
 #include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/LogTab.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
@@ -93,6 +94,7 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   storedSettings();
   app.mainWindowHidden = true;
   MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   EXPECT_FALSE(win.Visible());
   EXPECT_FALSE(app.fillingMainWindow);
   EXPECT_EQ(rowsOf(*win.lockListBox), (QStringList{"Safari", "Mail"}));
@@ -101,20 +103,20 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   EXPECT_FALSE(win.byLaunchBox->Enabled());
   EXPECT_TRUE(win.protectBox->Value());
   EXPECT_TRUE(win.hideAtLaunchBox->Value());
-  EXPECT_TRUE(win.enableLogBox->Value());
-  EXPECT_TRUE(win.mailGroup->Enabled());
+  EXPECT_TRUE(logTab.enableLogBox->Value());
+  EXPECT_TRUE(logTab.mailGroup->Enabled());
   EXPECT_TRUE(win.idleLockBox->Value());
   EXPECT_TRUE(win.timeoutSlider->Enabled());
   EXPECT_EQ(win.timeoutSlider->Value(), 15);
-  EXPECT_TRUE(win.mailOnBox->Value());
-  EXPECT_FALSE(win.mailOnLockBox->Value());
-  EXPECT_TRUE(win.mailOnQuitBox->Value());
-  EXPECT_EQ(win.smtpServerField->Text(), "smtp.example.org");
-  EXPECT_EQ(win.portField->Text(), "2525");
-  EXPECT_EQ(win.recipientsField->Text(), "me@example.org");
-  EXPECT_TRUE(win.authenticateBox->Value());
-  EXPECT_EQ(win.smtpUserField->Text(), "me");
-  EXPECT_EQ(win.smtpPasswordField->Text(), "mail secret");
+  EXPECT_TRUE(logTab.mailOnBox->Value());
+  EXPECT_FALSE(logTab.mailOnLockBox->Value());
+  EXPECT_TRUE(logTab.mailOnQuitBox->Value());
+  EXPECT_EQ(logTab.smtpServerField->Text(), "smtp.example.org");
+  EXPECT_EQ(logTab.portField->Text(), "2525");
+  EXPECT_EQ(logTab.recipientsField->Text(), "me@example.org");
+  EXPECT_TRUE(logTab.authenticateBox->Value());
+  EXPECT_EQ(logTab.smtpUserField->Text(), "me");
+  EXPECT_EQ(logTab.smtpPasswordField->Text(), "mail secret");
   EXPECT_TRUE(dialogs.texts().isEmpty()) << "a hidden window asks nothing";
 
   platform::testing::pumpEvents(250);  // its timers run
@@ -128,10 +130,11 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
 // the filling runs inside another one.
 TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
   MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   std::vector<bool> seen;
   for (platform::CheckBox* box :
        {win.startAtLoginBox, win.disableLocksBox, win.protectBox, win.hideAtLaunchBox,
-        win.lockAllBox, win.enableLogBox, win.idleLockBox, win.mailOnBox}) {
+        win.lockAllBox, logTab.enableLogBox, win.idleLockBox, logTab.mailOnBox}) {
     box->Action = [&] { seen.push_back(app.fillingMainWindow); };
   }
   storedSettings();
@@ -170,6 +173,7 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
 
 TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
   MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   app.settings().edit([&](locker::LockerSettings& s) {
     s.hideAtLaunch = 2;
     s.smtpPort = 0;
@@ -180,13 +184,13 @@ TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
   });
   win.doOpen();
   EXPECT_FALSE(win.hideAtLaunchBox->Value()) << "only 1 hides at launch";
-  EXPECT_EQ(win.portField->Text(), "0");
+  EXPECT_EQ(logTab.portField->Text(), "0");
   EXPECT_FALSE(win.idleLockBox->Value());
   EXPECT_FALSE(win.timeoutSlider->Enabled());
   EXPECT_EQ(win.timeoutSlider->Value(), win.timeoutSlider->Minimum())
       << "off rests at the lowest value";
-  EXPECT_FALSE(win.mailGroup->Enabled()) << "the mail group follows the log switch";
-  EXPECT_TRUE(win.mailOnBox->Value());
+  EXPECT_FALSE(logTab.mailGroup->Enabled()) << "the mail group follows the log switch";
+  EXPECT_TRUE(logTab.mailOnBox->Value());
   EXPECT_EQ(win.tab<locker::AboutTab>().versionText->Text(), "Version: 2.1.0");
 }
 

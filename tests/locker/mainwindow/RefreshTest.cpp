@@ -3,6 +3,7 @@
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
 #include "locker/mainwindow/AboutTab.h"
+#include "locker/tabs/LogTab.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/system/InputState.h"
 #include "platform/system/InputStateSource.h"
@@ -27,18 +28,19 @@ using RefreshTest = MainWinTest;
 
 TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   win.stateTimer_Action();
   EXPECT_EQ(win.lockedGroup->Caption(), "Locked (0)");
   EXPECT_EQ(win.ignoredGroup->Caption(), "Ignored (0)");
   EXPECT_FALSE(win.lockButton->Enabled()) << "add-by-launch is off";
-  EXPECT_FALSE(win.clearLogButton->Enabled()) << "the log list is empty";
-  EXPECT_FALSE(win.saveLogButton->Enabled());
+  EXPECT_FALSE(logTab.clearLogButton->Enabled()) << "the log list is empty";
+  EXPECT_FALSE(logTab.saveLogButton->Enabled());
   EXPECT_TRUE(win.protectBox->Enabled());
 
   win.lockListBox->AddRow("Safari");
   win.lockListBox->AddRow("Mail");
   win.ignoreListBox->AddRow("Finder");
-  win.logListBox->AddRow(QStringList{"1/1/25 - 10:00", "Safari", "Dock", "Launched"});
+  logTab.logListBox->AddRow(QStringList{"1/1/25 - 10:00", "Safari", "Dock", "Launched"});
   app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
   // With only "Empty" offered.
   app.settings().edit([](locker::LockerSettings& s) { s.addingByLaunch = true; });
@@ -47,8 +49,8 @@ TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   EXPECT_EQ(win.ignoredGroup->Caption(), "Ignored (1)");
   EXPECT_FALSE(win.lockButton->Enabled());
   EXPECT_FALSE(win.ignoreButton->Enabled());
-  EXPECT_TRUE(win.clearLogButton->Enabled());
-  EXPECT_TRUE(win.saveLogButton->Enabled());
+  EXPECT_TRUE(logTab.clearLogButton->Enabled());
+  EXPECT_TRUE(logTab.saveLogButton->Enabled());
   EXPECT_FALSE(win.protectBox->Enabled()) << "lock-all disables Protect Vorsel";
 
   win.launchOffers->RemoveAllRows();
