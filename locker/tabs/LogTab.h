@@ -84,8 +84,8 @@ class LogTab : public MainWinTab {
   MainWin& win_;
   // What the list shows: a window built anew starts empty.
   EventLog shownLog_;
-  // Set while a field's own text is put back or its mask is set: the text
-  // change that raises is not the user's.
+  // Set while a mail field's refused text is put back: the text change that
+  // raises is not the user's.
   bool settingByCode_ = false;
 };
 
