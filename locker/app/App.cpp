@@ -8,8 +8,8 @@
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/tabs/ClosingMail.h"
+#include "locker/tabs/LogTab.h"
 #include "locker/tabs/SettingsTab.h"
-#include "locker/tabs/SettingsTabs.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/files/FolderItem.h"
@@ -47,7 +47,7 @@ App::App(int& argc, char** argv, platform::VersionInfo version)
   FileTypes::Initialize();
   MainWin::Built = [](MainWin& win) {
     win.addTab(MainWin::kProtectTab, std::make_unique<ProtectTab>(win));
-    bindSettingsAndLogTabs(win);
+    win.addTab(MainWin::kLogTab, std::make_unique<LogTab>(win));
     win.addTab(MainWin::kSettingsTab, std::make_unique<SettingsTab>(win));
   };
 }

@@ -7,6 +7,7 @@
 #include "locker/mail/MailNetwork.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/tabs/ClosingMail.h"
+#include "locker/tabs/LogTab.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/EditField.h"
@@ -77,7 +78,8 @@ void App::mailAlert(const std::string& line) {
 void App::mailClosingLog() {
   // Nothing to mail: the quit that was held for it goes on at the next tick.
   if (!startClosingMail(quitMailLimit)) mailer->closingMailEnded = true;
-  if (MainWin::exists()) MainWin::instance().quitMailTimer.SetMode(platform::Timer::kModeMultiple);
+  if (MainWin::exists())
+    MainWin::instance().tab<LogTab>().quitMailTimer.SetMode(platform::Timer::kModeMultiple);
 }
 
 bool App::startClosingMail(std::chrono::milliseconds limit) {
@@ -88,7 +90,8 @@ bool App::startClosingMail(std::chrono::milliseconds limit) {
   socket.Address = mail.server;
   if (mail.port.empty()) {
     socket.Port = kDefaultPort;
-    if (MainWin::exists()) MainWin::instance().portField->SetText(QString::number(kDefaultPort));
+    if (MainWin::exists())
+      MainWin::instance().tab<LogTab>().portField->SetText(QString::number(kDefaultPort));
   } else {
     socket.Port = platform::ToInt32(platform::Val(mail.port));
   }

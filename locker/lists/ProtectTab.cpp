@@ -5,6 +5,7 @@
 #include "locker/core/NameList.h"
 #include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PageControls.h"
 #include "locker/windowbase/ControlFont.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
@@ -18,20 +19,6 @@ namespace locker {
 namespace {
 
 using platform::Rect;
-
-platform::PushButton* button(platform::Container& on, const char* name, Rect frame,
-                             const QString& caption, const QString& help) {
-  auto* control = placeSystemControl<platform::PushButton>(on, name, frame, caption);
-  control->SetHelpTag(help);
-  return control;
-}
-
-platform::CheckBox* checkBox(platform::Container& on, const char* name, Rect frame,
-                             const QString& caption, const QString& help) {
-  auto* control = placeSystemControl<platform::CheckBox>(on, name, frame, caption);
-  control->SetHelpTag(help);
-  return control;
-}
 
 // A one-column list without heading, as the lock and ignore lists are.
 platform::ListBox* appList(platform::Container& on, const char* name, Rect frame,

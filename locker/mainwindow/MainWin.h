@@ -11,10 +11,6 @@
 #include <stdexcept>
 
 namespace platform {
-class CheckBox;
-class EditField;
-class GroupBox;
-class ListBox;
 class ProgressBar;
 class PushButton;
 class StaticText;
@@ -68,46 +64,20 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   platform::StaticText* timeoutStatusLabel = nullptr;  // "Timeout status:"
   platform::ProgressBar* timeoutProgress = nullptr;
 
-  // ---- Log tab ----
-  platform::ListBox* logListBox = nullptr;
-  platform::CheckBox* enableLogBox = nullptr;  // "Enable log"
-  platform::PushButton* clearLogButton = nullptr;
-  platform::PushButton* saveLogButton = nullptr;
-  platform::GroupBox* mailGroup = nullptr;
-  platform::CheckBox* mailOnBox = nullptr;        // "Notify when:"
-  platform::CheckBox* mailOnLockBox = nullptr;    // "Locked"
-  platform::CheckBox* mailOnUnlockBox = nullptr;  // "Unlocked"
-  platform::CheckBox* mailOnQuitBox = nullptr;    // "Quit"
-  platform::StaticText* sendToLabel = nullptr;    // "Send to:"
-  platform::EditField* recipientsField = nullptr;
-  platform::StaticText* smtpServerLabel = nullptr;  // "SMTP Server:"
-  platform::EditField* smtpServerField = nullptr;
-  platform::StaticText* portLabel = nullptr;  // "Port:"
-  platform::EditField* portField = nullptr;
-  platform::CheckBox* authenticateBox = nullptr;
-  platform::StaticText* usernameLabel = nullptr;  // "Username:"
-  platform::EditField* smtpUserField = nullptr;
-  platform::StaticText* passwordLabel = nullptr;  // "Password:"
-  platform::EditField* smtpPasswordField = nullptr;
-  platform::PushButton* setMailButton = nullptr;
-
   // ---- Timers (they run only while the window exists) ----
   platform::Timer stateTimer;        // 100 ms: captions, button states, return to About
   platform::Timer quitStateTimer;    // 10 ms: Quit disabled while the block screen is up
   platform::Timer aboutReturnTimer;  // 2 min single-shot: back to About
-  platform::Timer logListTimer;      // 100 ms: the log list follows the event log
-  platform::Timer quitMailTimer;     // 500 ms, off: quits once the closing mail is sent
 
   // ---- Methods ----
 
-  // Fills every control from the application object's settings (lists,
-  // switches, mail fields, version), then asks for a new password when none is
-  // set. Lists are replaced, never appended to.
+  // Has every tab fill its controls from the application object's settings,
+  // then asks for a new password when none is set. Lists are replaced, never
+  // appended to.
   void doOpen();
-  // The part of the filling that App::showFilledMainWindow also does: the version
-  // text, the Protect and Settings check boxes, the log switch with its mail
-  // group and the time-out slider. App.fillingMainWindow is set while it runs (and put
-  // back as it was), so handlers ignore the changes it makes.
+  // Has every tab fill its switches: the part of the filling that
+  // App::showFilledMainWindow also does. App.fillingMainWindow is set while it
+  // runs (and put back as it was), so handlers ignore the changes it makes.
   void fillSwitches();
   // Carries out what the password windows reported in the four outcome flags.
   void actOnPasswordWindows();
@@ -132,16 +102,12 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
  private:
   void Layout();
   void createFrameControls();
-  void createLogControls();
   void bindEvents();
   void returnTimerStep();
   // The return to About counts time without input: any input restarts it.
   void restartReturnTimer();
   void applyTabGate();
   void fillFromSettings();
-  void fillLogFromSettings();
-  void fillLogSwitches();
-  void refreshLogState();
   void askForFirstPassword();
 
   // The window's own events.

@@ -3,20 +3,10 @@
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
 #include "locker/windowbase/LockerProgram.h"
-#include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/EditField.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/StaticText.h"
 #include "platform/ui/StatusItem.h"
 
 namespace locker {
-namespace {
-
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
 // Filled before the message: a session that ends while it is up mails the
 // closing log with what the Log tab holds, and empty controls would stop it.
 void MainWin::doOpen() {
@@ -33,7 +23,6 @@ void MainWin::fillFromSettings() {
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
   // Without a status menu the window could not be brought back once closed.
   if (!platform::StatusItem::available()) SetCloseButton(false);
-  fillLogFromSettings();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->fillFromSettings();
   }
@@ -43,30 +32,9 @@ void MainWin::fillFromSettings() {
 void MainWin::fillSwitches() {
   LockerProgram& app = LockerProgram::current();
   const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
-  fillLogSwitches();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->fillSwitches();
   }
-}
-
-void MainWin::fillLogFromSettings() {
-  const LockerSettings& held = LockerProgram::current().settings().value();
-  mailOnBox->SetValue(held.mailOn);
-  mailOnLockBox->SetValue(held.mailOnLock);
-  mailOnUnlockBox->SetValue(held.mailOnUnlock);
-  mailOnQuitBox->SetValue(held.mailOnQuit);
-  smtpServerField->SetText(fromStd(held.smtpServer));
-  portField->SetText(QString::number(held.smtpPort));
-  recipientsField->SetText(fromStd(held.mailRecipients));
-  authenticateBox->SetValue(held.smtpLogin);
-  smtpUserField->SetText(fromStd(held.smtpUser));
-  smtpPasswordField->SetText(fromStd(held.smtpPassword));
-}
-
-void MainWin::fillLogSwitches() {
-  const LockerSettings& held = LockerProgram::current().settings().value();
-  enableLogBox->SetValue(held.logOn);
-  mailGroup->SetEnabled(held.logOn);
 }
 
 // The first run: nothing is protected until a password is set, so the

@@ -10,16 +10,9 @@ namespace locker {
 
 void MainWin::stateTimer_Action() {
   returnTimerStep();
-  refreshLogState();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->refreshState();
   }
-}
-
-void MainWin::refreshLogState() {
-  const bool logShown = logListBox->ListCount() > 0;
-  clearLogButton->SetEnabled(logShown);
-  saveLogButton->SetEnabled(logShown);
 }
 
 void MainWin::quitStateTimer_Action() {

@@ -1,6 +1,7 @@
 #include "locker/tabs/ClosingMail.h"
 
 #include "locker/mainwindow/MainWin.h"
+#include "locker/tabs/LogTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -20,15 +21,15 @@ bool ClosingMailSettings::complete() const {
 ClosingMailSettings closingMailSettings() {
   ClosingMailSettings settings;
   if (MainWin::exists()) {
-    const MainWin& main = MainWin::instance();
-    settings.notify = main.mailOnBox->Value();
-    settings.atQuit = main.mailOnQuitBox->Value();
-    settings.server = textOf(*main.smtpServerField);
-    settings.port = textOf(*main.portField);
-    settings.recipients = textOf(*main.recipientsField);
-    settings.login = main.authenticateBox->Value();
-    settings.user = textOf(*main.smtpUserField);
-    settings.password = textOf(*main.smtpPasswordField);
+    const LogTab& logTab = MainWin::instance().tab<LogTab>();
+    settings.notify = logTab.mailOnBox->Value();
+    settings.atQuit = logTab.mailOnQuitBox->Value();
+    settings.server = textOf(*logTab.smtpServerField);
+    settings.port = textOf(*logTab.portField);
+    settings.recipients = textOf(*logTab.recipientsField);
+    settings.login = logTab.authenticateBox->Value();
+    settings.user = textOf(*logTab.smtpUserField);
+    settings.password = textOf(*logTab.smtpPasswordField);
     return settings;
   }
   const LockerProgram& app = LockerProgram::current();

@@ -4,8 +4,7 @@
 #include "locker/core/FieldText.h"
 #include "locker/core/FlagScope.h"
 #include "locker/mail/MailNetwork.h"
-#include "locker/mainwindow/MainWin.h"
-#include "locker/tabs/SettingsTabs.h"
+#include "locker/tabs/LogTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/CheckBox.h"
@@ -24,49 +23,48 @@ bool showingSettings(const LockerProgram& app) {
   return app.readingSettings || app.fillingMainWindow;
 }
 
-// Set while a field's own text is put back or its mask is set: the text
-// change that raises is not the user's.
-bool settingByCode = false;
+}  // namespace
 
 // A mail field's text goes into its setting unless it holds what the
 // settings record or a mail header cannot (a TAB, a line break, "<del>"):
 // then the field goes back to the setting, and nothing is marked unsaved.
-void fieldChanged(MainWin& win, platform::EditField& field, std::string LockerSettings::*setting) {
+void LogTab::mailField_TextChange(platform::EditField& field,
+                                  std::string LockerSettings::*setting) {
   LockerProgram& app = LockerProgram::current();
-  if (showingSettings(app) || settingByCode) return;
+  if (showingSettings(app) || settingByCode_) return;
   const std::string text = field.Text().toStdString();
   if (!fieldTextAllowed(text)) {
-    const FlagScope restoring(settingByCode);
+    const FlagScope restoring(settingByCode_);
     field.SetText(QString::fromStdString(app.settings().value().*setting));
     return;
   }
-  win.setMailButton->SetEnabled(true);
+  setMailButton->SetEnabled(true);
   app.settings().edit([&](LockerSettings& s) { s.*setting = text; });
 }
 
-void portField_TextChange(MainWin& win) {
+void LogTab::portField_TextChange() {
   LockerProgram& app = LockerProgram::current();
-  if (showingSettings(app) || settingByCode) return;
-  win.setMailButton->SetEnabled(true);
-  const std::int32_t port = platform::ToInt32(platform::Val(win.portField->Text().toStdString()));
+  if (showingSettings(app) || settingByCode_) return;
+  setMailButton->SetEnabled(true);
+  const std::int32_t port = platform::ToInt32(platform::Val(portField->Text().toStdString()));
   app.settings().edit([port](LockerSettings& s) { s.smtpPort = port; });
 }
 
-void portField_Open(MainWin& win) { win.portField->SetMask(QStringLiteral("#####")); }
+void LogTab::portField_Open() { portField->SetMask(QStringLiteral("#####")); }
 
 // The user-name and password fields follow the box also while the settings
 // are shown, so a ticked box never shows them disabled.
-void authenticateBox_Action(MainWin& win) {
+void LogTab::authenticateBox_Action() {
   LockerProgram& app = LockerProgram::current();
-  const bool ticked = win.authenticateBox->Value();
-  win.smtpUserField->SetEnabled(ticked);
-  win.smtpPasswordField->SetEnabled(ticked);
+  const bool ticked = authenticateBox->Value();
+  smtpUserField->SetEnabled(ticked);
+  smtpPasswordField->SetEnabled(ticked);
   if (showingSettings(app)) return;
   app.settings().edit([ticked](LockerSettings& s) { s.smtpLogin = ticked; });
   app.settingsChanged();
 }
 
-void notifyBoxChanged(const platform::CheckBox& box, bool LockerSettings::*setting) {
+void LogTab::notifyBox_Action(const platform::CheckBox& box, bool LockerSettings::*setting) {
   LockerProgram& app = LockerProgram::current();
   if (showingSettings(app)) return;
   const bool ticked = box.Value();
@@ -74,45 +72,19 @@ void notifyBoxChanged(const platform::CheckBox& box, bool LockerSettings::*setti
   app.settingsChanged();
 }
 
-void mailOnBox_Action(MainWin& win) {
+void LogTab::mailOnBox_Action() {
   LockerProgram& app = LockerProgram::current();
   if (showingSettings(app)) return;
-  notifyBoxChanged(*win.mailOnBox, &LockerSettings::mailOn);
+  notifyBox_Action(*mailOnBox, &LockerSettings::mailOn);
   if (!mailNetworkConnected()) {
     platform::MsgBox(QStringLiteral(
         "Please make sure you are connected to the internet for this function to complete."));
   }
 }
 
-void setMailButton_Action(MainWin& win) {
-  LockerProgram& app = LockerProgram::current();
-  app.settingsChanged();
-  win.setMailButton->SetEnabled(false);
-}
-
-void bindField(MainWin& win, platform::EditField* field, std::string LockerSettings::*setting) {
-  field->TextChange = [&win, field, setting] { fieldChanged(win, *field, setting); };
-}
-
-void bindNotifyBox(platform::CheckBox* box, bool LockerSettings::*setting) {
-  box->Action = [box, setting] { notifyBoxChanged(*box, setting); };
-}
-
-}  // namespace
-
-void bindMailSettings(MainWin& win) {
-  bindField(win, win.recipientsField, &LockerSettings::mailRecipients);
-  bindField(win, win.smtpServerField, &LockerSettings::smtpServer);
-  bindField(win, win.smtpUserField, &LockerSettings::smtpUser);
-  bindField(win, win.smtpPasswordField, &LockerSettings::smtpPassword);
-  win.portField->TextChange = [&win] { portField_TextChange(win); };
-  win.portField->Open = [&win] { portField_Open(win); };
-  win.authenticateBox->Action = [&win] { authenticateBox_Action(win); };
-  win.mailOnBox->Action = [&win] { mailOnBox_Action(win); };
-  bindNotifyBox(win.mailOnLockBox, &LockerSettings::mailOnLock);
-  bindNotifyBox(win.mailOnUnlockBox, &LockerSettings::mailOnUnlock);
-  bindNotifyBox(win.mailOnQuitBox, &LockerSettings::mailOnQuit);
-  win.setMailButton->Action = [&win] { setMailButton_Action(win); };
+void LogTab::setMailButton_Action() {
+  LockerProgram::current().settingsChanged();
+  setMailButton->SetEnabled(false);
 }
 
 }  // namespace locker

@@ -1,19 +1,16 @@
-// The main window's quit timer: quits once the closing mail has ended, or has
-// run out of time. The timer is not stopped: it fires every 500 ms until the
-// quit goes through.
+// The Log tab's quit timer: quits once the closing mail has ended, or has run
+// out of time. The timer is not stopped: it fires every 500 ms until the quit
+// goes through.
 #include "locker/mail/LogSMTPSocket.h"
-#include "locker/mainwindow/MainWin.h"
-#include "locker/tabs/SettingsTabs.h"
+#include "locker/tabs/LogTab.h"
 #include "locker/windowbase/LockerProgram.h"
 
 namespace locker {
 
-void bindLogMailer(MainWin& win) {
-  win.quitMailTimer.Action = [] {
-    LockerProgram& app = LockerProgram::current();
-    app.giveUpClosingMailIfOverdue();
-    if (app.mailer && app.mailer->closingMailEnded) app.Quit(0);
-  };
+void LogTab::quitMailTimer_Action() {
+  LockerProgram& app = LockerProgram::current();
+  app.giveUpClosingMailIfOverdue();
+  if (app.mailer && app.mailer->closingMailEnded) app.Quit(0);
 }
 
 }  // namespace locker

@@ -1,6 +1,7 @@
 // The Settings tab's controls and how they follow the settings.
 #include "locker/tabs/SettingsTab.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/mainwindow/PageControls.h"
 #include "locker/windowbase/ControlFont.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
@@ -13,18 +14,7 @@
 #include <QString>
 
 namespace locker {
-namespace {
-
 using platform::Rect;
-
-platform::CheckBox* checkBox(platform::Container& on, const char* name, Rect frame,
-                             const QString& caption, const QString& help) {
-  auto* control = placeSystemControl<platform::CheckBox>(on, name, frame, caption);
-  control->SetHelpTag(help);
-  return control;
-}
-
-}  // namespace
 
 SettingsTab::SettingsTab(MainWin& win) : win_(win) {
   platform::Container& settings = win.tabs->Page(MainWin::kSettingsTab);
@@ -55,8 +45,7 @@ SettingsTab::SettingsTab(MainWin& win) : win_(win) {
   timeoutSlider->SetHelpTag("Select the timeout period to a maximum of one hour.");
   timeoutMinutesText = new platform::StaticText(settings, QStringLiteral("timeoutMinutesText"),
                                                 Rect{202, 180, 54, 20}, QStringLiteral("1 mins"));
-  timeoutProgressTimer.SetPeriod(1000);
-  timeoutProgressTimer.SetMode(platform::Timer::kModeMultiple);
+  setTimer(timeoutProgressTimer, platform::Timer::kModeMultiple, 1000);
 
   startAtLoginBox->Action = [this] { startAtLoginBox_Action(); };
   disableLocksBox->Action = [this] { disableLocksBox_Action(); };

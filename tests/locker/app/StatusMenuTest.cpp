@@ -4,6 +4,7 @@
 #include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/LogTab.h"
 #include "locker/tabs/SettingsTab.h"
 #include "platform/testing/EventPump.h"
 #include "platform/testing/UserClick.h"
@@ -202,6 +203,7 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
   MainWin& main = MainWin::instance();
   locker::ProtectTab& protect = main.tab<locker::ProtectTab>();
   locker::SettingsTab& settingsTab = main.tab<locker::SettingsTab>();
+  locker::LogTab& logTab = main.tab<locker::LogTab>();
   struct Case {
     bool lockAll, logOn, idleTimeoutOn;
     int idleTimeoutMinutes;
@@ -217,8 +219,8 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
     app.showFilledMainWindow();
     EXPECT_EQ(protect.lockAllBox->Value(), c.lockAll);
     EXPECT_EQ(protect.byLaunchBox->Enabled(), !c.lockAll);
-    EXPECT_EQ(main.enableLogBox->Value(), c.logOn);
-    EXPECT_EQ(main.mailGroup->Enabled(), c.logOn);
+    EXPECT_EQ(logTab.enableLogBox->Value(), c.logOn);
+    EXPECT_EQ(logTab.mailGroup->Enabled(), c.logOn);
     EXPECT_EQ(settingsTab.idleLockBox->Value(), c.idleTimeoutOn);
     EXPECT_EQ(settingsTab.timeoutSlider->Enabled(), c.idleTimeoutOn);
     if (c.idleTimeoutOn) {

@@ -2,6 +2,7 @@
 
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/AboutTab.h"
+#include "locker/tabs/LogTab.h"
 #include "locker/tabs/SettingsTab.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
@@ -158,6 +159,7 @@ TEST_F(LayoutTest, EveryControlLiesWhereItsNameSays) {
 TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
   MainWin& win = mainWin();
   locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   EXPECT_EQ(win.Title(), "Vorsel");
   EXPECT_EQ(win.Width(), 420);
   EXPECT_EQ(win.Height(), 420);
@@ -182,9 +184,9 @@ TEST_F(LayoutTest, AFreshWindowStartsOnAboutWithItsTimers) {
       {"logoTimer", win.tab<locker::AboutTab>().logoTimer, Timer::kModeMultiple, 5000},
       {"quitStateTimer", win.quitStateTimer, Timer::kModeMultiple, 10},
       {"aboutReturnTimer", win.aboutReturnTimer, Timer::kModeOff, 120000},
-      {"logListTimer", win.logListTimer, Timer::kModeMultiple, 100},
+      {"logListTimer", logTab.logListTimer, Timer::kModeMultiple, 100},
       {"timeoutProgressTimer", settingsTab.timeoutProgressTimer, Timer::kModeMultiple, 1000},
-      {"quitMailTimer", win.quitMailTimer, Timer::kModeOff, 500},
+      {"quitMailTimer", logTab.quitMailTimer, Timer::kModeOff, 500},
   };
   for (const TimerState& t : timers) {
     EXPECT_EQ(t.timer.Mode(), t.mode) << t.name;
@@ -196,6 +198,7 @@ TEST_F(LayoutTest, ControlsStartAsLaidOut) {
   MainWin& win = mainWin();
   locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
   locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   EXPECT_EQ(protect.lockListBox->ListCount(), 0);
   EXPECT_EQ(protect.ignoreListBox->ListCount(), 0);
   EXPECT_FALSE(protect.lockListBox->HasHeading());
@@ -203,22 +206,22 @@ TEST_F(LayoutTest, ControlsStartAsLaidOut) {
   EXPECT_FALSE(protect.removeIgnoredButton->Enabled());
   EXPECT_EQ(protect.launchOffers->ListCount(), 1);
   EXPECT_EQ(protect.launchOffers->ListIndex(), 0);
-  EXPECT_FALSE(win.mailGroup->Enabled());
-  EXPECT_FALSE(win.smtpUserField->Enabled());
-  EXPECT_FALSE(win.smtpPasswordField->Enabled());
-  EXPECT_TRUE(win.smtpPasswordField->Password());
-  EXPECT_FALSE(win.setMailButton->Enabled());
+  EXPECT_FALSE(logTab.mailGroup->Enabled());
+  EXPECT_FALSE(logTab.smtpUserField->Enabled());
+  EXPECT_FALSE(logTab.smtpPasswordField->Enabled());
+  EXPECT_TRUE(logTab.smtpPasswordField->Password());
+  EXPECT_FALSE(logTab.setMailButton->Enabled());
   EXPECT_FALSE(settingsTab.timeoutSlider->Enabled());
   EXPECT_EQ(settingsTab.timeoutSlider->Minimum(), 1);
   EXPECT_EQ(settingsTab.timeoutSlider->Maximum(), 60);
   EXPECT_EQ(settingsTab.timeoutSlider->LineStep(), 1);
   EXPECT_EQ(settingsTab.timeoutSlider->PageStep(), 5);
   EXPECT_FALSE(settingsTab.timeoutSlider->LiveScroll());
-  EXPECT_EQ(win.logListBox->ColumnCount(), 4);
-  EXPECT_TRUE(win.logListBox->HasHeading());
-  EXPECT_EQ(win.logListBox->ColumnWidths(), "135,80,65,*");
-  EXPECT_EQ(win.logListBox->Heading(0), "When");
-  EXPECT_EQ(win.logListBox->Heading(3), "Action");
+  EXPECT_EQ(logTab.logListBox->ColumnCount(), 4);
+  EXPECT_TRUE(logTab.logListBox->HasHeading());
+  EXPECT_EQ(logTab.logListBox->ColumnWidths(), "135,80,65,*");
+  EXPECT_EQ(logTab.logListBox->Heading(0), "When");
+  EXPECT_EQ(logTab.logListBox->Heading(3), "Action");
   EXPECT_FALSE(win.quitButton->Default());
   EXPECT_FALSE(settingsTab.changePasswordButton->Default());
 }
@@ -228,6 +231,7 @@ TEST_F(LayoutTest, ControlsStartAsLaidOut) {
 // list's When column shows a record's date and time whole.
 TEST_F(LayoutTest, TextsFitTheirFrames) {
   MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   for (platform::Control* control : win.Controls()) {
     if (auto* box = dynamic_cast<platform::CheckBox*>(control)) {
       EXPECT_LE(box->sizeHint().width(), box->width()) << box->Name().toStdString();
@@ -237,8 +241,8 @@ TEST_F(LayoutTest, TextsFitTheirFrames) {
   const QString when = locale.toString(QDate(2026, 12, 28), QLocale::ShortFormat) + " - " +
                        locale.toString(QTime(22, 58), QLocale::ShortFormat);
   // The cell's text with the margins an item view keeps on both sides.
-  const int needed = QFontMetrics(win.logListBox->font()).horizontalAdvance(when) + 12;
-  EXPECT_LE(needed, win.logListBox->columnWidth(0)) << when.toStdString();
+  const int needed = QFontMetrics(logTab.logListBox->font()).horizontalAdvance(when) + 12;
+  EXPECT_LE(needed, logTab.logListBox->columnWidth(0)) << when.toStdString();
 }
 
 TEST_F(LayoutTest, NoStatusAreaTakesTheCloseBoxAway) {
@@ -256,6 +260,7 @@ TEST_F(LayoutTest, NoStatusAreaTakesTheCloseBoxAway) {
 // from top to bottom, each from left to right, and on to the window's own.
 TEST_F(LayoutTest, TabGoesThroughTheControlsAsTheyAreLaidOut) {
   MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   app.settings().edit([](locker::LockerSettings& s) { s.logOn = true; });
   lockertest::openTabAsUser(win, MainWin::kLogTab);
   win.fillSwitches();
@@ -264,7 +269,7 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsAsTheyAreLaidOut) {
                              "mailOnUnlockBox", "mailOnQuitBox", "recipientsField",
                              "smtpServerField", "portField",     "authenticateBox",
                              "quitButton",      "tabs",          "logListBox"};
-  ASSERT_TRUE(test_support::focusByKeyboard(win, *win.enableLogBox));
+  ASSERT_TRUE(test_support::focusByKeyboard(win, *logTab.enableLogBox));
   EXPECT_EQ(test_support::tabThrough(order.size()), test_support::roundFromFirst(order));
   EXPECT_EQ(test_support::tabThrough(order.size(), true),
             test_support::roundFromFirst(order, true));

@@ -4,6 +4,7 @@
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/LogTab.h"
 #include "locker/tabs/SettingsTab.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
@@ -98,6 +99,7 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   MainWin& win = mainWin();
   locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
   locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   EXPECT_FALSE(win.Visible());
   EXPECT_FALSE(app.fillingMainWindow);
   EXPECT_EQ(rowsOf(*protect.lockListBox), (QStringList{"Safari", "Mail"}));
@@ -106,20 +108,20 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   EXPECT_FALSE(protect.byLaunchBox->Enabled());
   EXPECT_TRUE(settingsTab.protectBox->Value());
   EXPECT_TRUE(settingsTab.hideAtLaunchBox->Value());
-  EXPECT_TRUE(win.enableLogBox->Value());
-  EXPECT_TRUE(win.mailGroup->Enabled());
+  EXPECT_TRUE(logTab.enableLogBox->Value());
+  EXPECT_TRUE(logTab.mailGroup->Enabled());
   EXPECT_TRUE(settingsTab.idleLockBox->Value());
   EXPECT_TRUE(settingsTab.timeoutSlider->Enabled());
   EXPECT_EQ(settingsTab.timeoutSlider->Value(), 15);
-  EXPECT_TRUE(win.mailOnBox->Value());
-  EXPECT_FALSE(win.mailOnLockBox->Value());
-  EXPECT_TRUE(win.mailOnQuitBox->Value());
-  EXPECT_EQ(win.smtpServerField->Text(), "smtp.example.org");
-  EXPECT_EQ(win.portField->Text(), "2525");
-  EXPECT_EQ(win.recipientsField->Text(), "me@example.org");
-  EXPECT_TRUE(win.authenticateBox->Value());
-  EXPECT_EQ(win.smtpUserField->Text(), "me");
-  EXPECT_EQ(win.smtpPasswordField->Text(), "mail secret");
+  EXPECT_TRUE(logTab.mailOnBox->Value());
+  EXPECT_FALSE(logTab.mailOnLockBox->Value());
+  EXPECT_TRUE(logTab.mailOnQuitBox->Value());
+  EXPECT_EQ(logTab.smtpServerField->Text(), "smtp.example.org");
+  EXPECT_EQ(logTab.portField->Text(), "2525");
+  EXPECT_EQ(logTab.recipientsField->Text(), "me@example.org");
+  EXPECT_TRUE(logTab.authenticateBox->Value());
+  EXPECT_EQ(logTab.smtpUserField->Text(), "me");
+  EXPECT_EQ(logTab.smtpPasswordField->Text(), "mail secret");
   EXPECT_TRUE(dialogs.texts().isEmpty()) << "a hidden window asks nothing";
 
   platform::testing::pumpEvents(250);  // its timers run
@@ -135,11 +137,12 @@ TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
   MainWin& win = mainWin();
   locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
   locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   std::vector<bool> seen;
   for (platform::CheckBox* box :
        {settingsTab.startAtLoginBox, settingsTab.disableLocksBox, settingsTab.protectBox,
-        settingsTab.hideAtLaunchBox, protect.lockAllBox, win.enableLogBox, settingsTab.idleLockBox,
-        win.mailOnBox}) {
+        settingsTab.hideAtLaunchBox, protect.lockAllBox, logTab.enableLogBox,
+        settingsTab.idleLockBox, logTab.mailOnBox}) {
     box->Action = [&] { seen.push_back(app.fillingMainWindow); };
   }
   storedSettings();
@@ -180,6 +183,7 @@ TEST_F(LifeCycleTest, ListStringsBecomeRows) {
 TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
   MainWin& win = mainWin();
   locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   app.settings().edit([&](locker::LockerSettings& s) {
     s.hideAtLaunch = 2;
     s.smtpPort = 0;
@@ -190,13 +194,13 @@ TEST_F(LifeCycleTest, SwitchesFollowTheSettings) {
   });
   win.doOpen();
   EXPECT_FALSE(settingsTab.hideAtLaunchBox->Value()) << "only 1 hides at launch";
-  EXPECT_EQ(win.portField->Text(), "0");
+  EXPECT_EQ(logTab.portField->Text(), "0");
   EXPECT_FALSE(settingsTab.idleLockBox->Value());
   EXPECT_FALSE(settingsTab.timeoutSlider->Enabled());
   EXPECT_EQ(settingsTab.timeoutSlider->Value(), settingsTab.timeoutSlider->Minimum())
       << "off rests at the lowest value";
-  EXPECT_FALSE(win.mailGroup->Enabled()) << "the mail group follows the log switch";
-  EXPECT_TRUE(win.mailOnBox->Value());
+  EXPECT_FALSE(logTab.mailGroup->Enabled()) << "the mail group follows the log switch";
+  EXPECT_TRUE(logTab.mailOnBox->Value());
   EXPECT_EQ(win.tab<locker::AboutTab>().versionText->Text(), "Version: 2.1.0");
 }
 

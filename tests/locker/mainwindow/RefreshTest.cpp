@@ -4,6 +4,7 @@
 #include "locker/launch/IdleTimeout.h"
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/AboutTab.h"
+#include "locker/tabs/LogTab.h"
 #include "locker/tabs/SettingsTab.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/system/InputState.h"
@@ -31,18 +32,19 @@ TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   MainWin& win = mainWin();
   locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
   locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   win.stateTimer_Action();
   EXPECT_EQ(protect.lockedGroup->Caption(), "Locked (0)");
   EXPECT_EQ(protect.ignoredGroup->Caption(), "Ignored (0)");
   EXPECT_FALSE(protect.lockButton->Enabled()) << "add-by-launch is off";
-  EXPECT_FALSE(win.clearLogButton->Enabled()) << "the log list is empty";
-  EXPECT_FALSE(win.saveLogButton->Enabled());
+  EXPECT_FALSE(logTab.clearLogButton->Enabled()) << "the log list is empty";
+  EXPECT_FALSE(logTab.saveLogButton->Enabled());
   EXPECT_TRUE(settingsTab.protectBox->Enabled());
 
   protect.lockListBox->AddRow("Safari");
   protect.lockListBox->AddRow("Mail");
   protect.ignoreListBox->AddRow("Finder");
-  win.logListBox->AddRow(QStringList{"1/1/25 - 10:00", "Safari", "Dock", "Launched"});
+  logTab.logListBox->AddRow(QStringList{"1/1/25 - 10:00", "Safari", "Dock", "Launched"});
   app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
   // With only "Empty" offered.
   app.settings().edit([](locker::LockerSettings& s) { s.addingByLaunch = true; });
@@ -51,8 +53,8 @@ TEST_F(RefreshTest, CaptionsAndButtonsFollowTheState) {
   EXPECT_EQ(protect.ignoredGroup->Caption(), "Ignored (1)");
   EXPECT_FALSE(protect.lockButton->Enabled());
   EXPECT_FALSE(protect.ignoreButton->Enabled());
-  EXPECT_TRUE(win.clearLogButton->Enabled());
-  EXPECT_TRUE(win.saveLogButton->Enabled());
+  EXPECT_TRUE(logTab.clearLogButton->Enabled());
+  EXPECT_TRUE(logTab.saveLogButton->Enabled());
   EXPECT_FALSE(settingsTab.protectBox->Enabled()) << "lock-all disables Protect Vorsel";
 
   protect.launchOffers->RemoveAllRows();

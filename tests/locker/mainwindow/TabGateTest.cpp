@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/LogTab.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"
@@ -97,6 +98,7 @@ TEST_F(TabGateTest, RightPasswordShowsTheTabAndEveryTabAsksAgain) {
 // whole period again; no input lets it run out.
 TEST_F(TabGateTest, TheReturnToAboutCountsTimeWithoutInput) {
   MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   win.Show();
   Script unlockLog;
   unlockLog.then("the Log prompt", promptShown, [] { enter(kPassword); });
@@ -112,13 +114,13 @@ TEST_F(TabGateTest, TheReturnToAboutCountsTimeWithoutInput) {
   const std::vector<Input> inputs = {
       {"a key in a mail field",
        [&] {
-         send(win.smtpServerField, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+         send(logTab.smtpServerField, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
        }},
       {"the pointer over the log list",
        [&] {
          const QPointF at(5, 5);
-         send(win.logListBox->viewport(),
-              QMouseEvent(QEvent::MouseMove, at, win.logListBox->viewport()->mapToGlobal(at),
+         send(logTab.logListBox->viewport(),
+              QMouseEvent(QEvent::MouseMove, at, logTab.logListBox->viewport()->mapToGlobal(at),
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier));
        }},
       {"a password accepted for the Settings tab",

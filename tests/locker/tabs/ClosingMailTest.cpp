@@ -4,6 +4,7 @@
 #include "tests/locker/support/Steps.h"
 
 #include "locker/tabs/ClosingMail.h"
+#include "locker/tabs/LogTab.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -47,8 +48,9 @@ class ClosingMailTest : public SettingsTest {
   }
   static bool mainShown() { return MainWin::exists() && MainWin::instance().Visible(); }
   static bool quitTimerRuns() {
-    return MainWin::exists() &&
-           MainWin::instance().quitMailTimer.Mode() == platform::Timer::kModeMultiple;
+    if (!MainWin::exists()) return false;
+    const platform::Timer& timer = MainWin::instance().tab<locker::LogTab>().quitMailTimer;
+    return timer.Mode() == platform::Timer::kModeMultiple;
   }
 };
 
@@ -367,16 +369,16 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
 // An empty port field means the default port, and says so.
 TEST_F(ClosingMailTest, AnEmptyPortFieldSendsToPort25) {
   app.eventLog() = locker::EventLog(kLog);
-  MainWin& win = mainWin();
-  win.mailOnBox->SetValue(true);
-  win.mailOnQuitBox->SetValue(true);
-  win.smtpServerField->SetText("127.0.0.1");
-  win.recipientsField->SetText("me@example.org");
-  win.portField->SetText("");
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
+  logTab.mailOnBox->SetValue(true);
+  logTab.mailOnQuitBox->SetValue(true);
+  logTab.smtpServerField->SetText("127.0.0.1");
+  logTab.recipientsField->SetText("me@example.org");
+  logTab.portField->SetText("");
   app.mailClosingLog();
-  win.quitMailTimer.SetMode(platform::Timer::kModeOff);  // no quit outside a run
+  logTab.quitMailTimer.SetMode(platform::Timer::kModeOff);  // no quit outside a run
   EXPECT_EQ(app.mailer->Port, 25);
-  EXPECT_EQ(win.portField->Text(), "25");
+  EXPECT_EQ(logTab.portField->Text(), "25");
   EXPECT_EQ(app.settings().value().smtpPort, 25) << "the field's own handler ran";
 }
 

@@ -1,4 +1,5 @@
 #include "SettingsFixture.h"
+#include "locker/tabs/LogTab.h"
 #include "platform/testing/UserClick.h"
 #include "tests/locker/support/UserSteps.h"
 #include "tests/support/CellTip.h"
@@ -30,92 +31,93 @@ QStringList rowOf(const platform::ListBox& list, int row) {
 class LogTabTest : public SettingsTest {};
 
 TEST_F(LogTabTest, TheListFollowsTheLog) {
-  locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
   app.eventLog() = locker::EventLog(kThreeRecords);
-  win.logListTimer.fireNow();
-  ASSERT_EQ(win.logListBox->ListCount(), 3);
-  EXPECT_EQ(rowOf(*win.logListBox, 0),
+  logTab.logListTimer.fireNow();
+  ASSERT_EQ(logTab.logListBox->ListCount(), 3);
+  EXPECT_EQ(rowOf(*logTab.logListBox, 0),
             (QStringList{"1/2/25 - 9:00 AM", "XTerm", "bash", "Launched"}));
-  EXPECT_EQ(rowOf(*win.logListBox, 2),
+  EXPECT_EQ(rowOf(*logTab.logListBox, 2),
             (QStringList{"1/2/25 - 9:02 AM", "XTerm", "bash", "Passed"}));
 
   // Unchanged, the list keeps the user's selection.
-  win.logListBox->SetListIndex(1);
-  win.logListTimer.fireNow();
-  EXPECT_EQ(win.logListBox->ListIndex(), 1);
+  logTab.logListBox->SetListIndex(1);
+  logTab.logListTimer.fireNow();
+  EXPECT_EQ(logTab.logListBox->ListIndex(), 1);
 
   // Short and long records: missing cells stay empty, extra fields are not shown.
   app.eventLog() = locker::EventLog(kThreeRecords + "\rwhen\tonly what\rw\ta\tb\tc\td");
-  win.logListTimer.fireNow();
-  ASSERT_EQ(win.logListBox->ListCount(), 5);
-  EXPECT_EQ(rowOf(*win.logListBox, 3), (QStringList{"when", "only what", "", ""}));
-  EXPECT_EQ(rowOf(*win.logListBox, 4), (QStringList{"w", "a", "b", "c"}));
+  logTab.logListTimer.fireNow();
+  ASSERT_EQ(logTab.logListBox->ListCount(), 5);
+  EXPECT_EQ(rowOf(*logTab.logListBox, 3), (QStringList{"when", "only what", "", ""}));
+  EXPECT_EQ(rowOf(*logTab.logListBox, 4), (QStringList{"w", "a", "b", "c"}));
 
   app.eventLog().clear();
-  win.logListTimer.fireNow();
-  EXPECT_EQ(win.logListBox->ListCount(), 0);
+  logTab.logListTimer.fireNow();
+  EXPECT_EQ(logTab.logListBox->ListCount(), 0);
 }
 
 // A record too long for its column (a mail failure's reason) can still be
 // read whole: resting the pointer on it shows all of it. One that fits shows
 // no tip.
 TEST_F(LogTabTest, ACutRecordShowsWholeInItsTip) {
-  locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
   const QString reason =
       "Not sent: Couldn't connect to server (Failed to connect to 127.0.0.1 port 2525)";
   app.eventLog() =
       locker::EventLog("\r1/2/25 - 9:00 AM\tLog mail\t127.0.0.1\t" + reason.toStdString());
-  win.logListTimer.fireNow();
-  ASSERT_EQ(win.logListBox->ListCount(), 1);
-  EXPECT_EQ(test_support::cellTip(*win.logListBox, 0, 2), "");
-  EXPECT_EQ(test_support::cellTip(*win.logListBox, 0, 3), reason);
+  logTab.logListTimer.fireNow();
+  ASSERT_EQ(logTab.logListBox->ListCount(), 1);
+  EXPECT_EQ(test_support::cellTip(*logTab.logListBox, 0, 2), "");
+  EXPECT_EQ(test_support::cellTip(*logTab.logListBox, 0, 3), reason);
 }
 
 TEST_F(LogTabTest, ClearEmptiesTheListAndTheLog) {
   locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
   app.eventLog() = locker::EventLog(kThreeRecords);
-  win.logListTimer.fireNow();
-  platform::testing::clickLikeUser(*win.clearLogButton);
-  EXPECT_EQ(win.logListBox->ListCount(), 0);
+  logTab.logListTimer.fireNow();
+  platform::testing::clickLikeUser(*logTab.clearLogButton);
+  EXPECT_EQ(logTab.logListBox->ListCount(), 0);
   EXPECT_TRUE(app.eventLog().empty());
   EXPECT_TRUE(dialogs.requests().empty());
 
   app.eventLog() = locker::EventLog("\r1/2/25 - 9:05 AM\tMail\tFinder\tLaunched");
-  win.logListTimer.fireNow();
-  EXPECT_EQ(win.logListBox->ListCount(), 1);
+  logTab.logListTimer.fireNow();
+  EXPECT_EQ(logTab.logListBox->ListCount(), 1);
 }
 
 TEST_F(LogTabTest, EnableLogSwitchesLoggingAndTheMailGroup) {
-  locker::MainWin& win = mainWin();
-  win.enableLogBox->SetValue(true);
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
+  logTab.enableLogBox->SetValue(true);
   EXPECT_TRUE(app.settings().value().logOn);
-  EXPECT_TRUE(win.mailGroup->Enabled());
+  EXPECT_TRUE(logTab.mailGroup->Enabled());
   EXPECT_TRUE(lockertest::storedSettings().logOn);
 
   // Without notifications the group keeps its state...
   app.eventLog() = locker::EventLog(kThreeRecords);
-  win.enableLogBox->SetValue(false);
+  logTab.enableLogBox->SetValue(false);
   EXPECT_FALSE(app.settings().value().logOn);
-  EXPECT_TRUE(win.mailGroup->Enabled());
+  EXPECT_TRUE(logTab.mailGroup->Enabled());
   EXPECT_FALSE(lockertest::storedSettings().logOn);
   EXPECT_EQ(app.eventLog().text(), kThreeRecords) << "the log itself stays";
 
   // ...with them, notifications end and the group goes grey.
-  win.enableLogBox->SetValue(true);
-  win.mailOnBox->SetValue(true);
-  win.enableLogBox->SetValue(false);
-  EXPECT_FALSE(win.mailOnBox->Value());
+  logTab.enableLogBox->SetValue(true);
+  logTab.mailOnBox->SetValue(true);
+  logTab.enableLogBox->SetValue(false);
+  EXPECT_FALSE(logTab.mailOnBox->Value());
   EXPECT_FALSE(app.settings().value().mailOn);
-  EXPECT_FALSE(win.mailGroup->Enabled());
+  EXPECT_FALSE(logTab.mailGroup->Enabled());
   EXPECT_FALSE(lockertest::storedSettings().mailOn);
 }
 
 TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
-  locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
   app.settings().forgetUnsaved();
   app.readingSettings = true;
-  win.enableLogBox->SetValue(true);
+  logTab.enableLogBox->SetValue(true);
   app.readingSettings = false;
   EXPECT_FALSE(app.settings().value().logOn);
   EXPECT_FALSE(app.settings().unsaved());
@@ -124,11 +126,12 @@ TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
 
 TEST_F(LogTabTest, SaveWritesOneLinePerRecordWhereTheDialogSays) {
   locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
   app.eventLog() = locker::EventLog(kThreeRecords);
   const QString path = QDir::home().filePath("saved log.txt");
   dialogs.answerPath(path);
-  platform::testing::clickLikeUser(*win.saveLogButton);
+  platform::testing::clickLikeUser(*logTab.saveLogButton);
 
   ASSERT_EQ(dialogs.requests().size(), 1u);
   const platform::DialogRequest& save = dialogs.requests()[0];
@@ -147,11 +150,12 @@ TEST_F(LogTabTest, SaveWritesOneLinePerRecordWhereTheDialogSays) {
 
 TEST_F(LogTabTest, ACancelledSaveWritesNothing) {
   locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
   app.eventLog() = locker::EventLog(kThreeRecords);
   const QStringList before = QDir::home().entryList(QDir::Files);
   dialogs.answerCancel();
-  platform::testing::clickLikeUser(*win.saveLogButton);
+  platform::testing::clickLikeUser(*logTab.saveLogButton);
   EXPECT_EQ(dialogs.requests().size(), 1u);
   EXPECT_EQ(QDir::home().entryList(QDir::Files), before);
 }

@@ -1,4 +1,5 @@
 #include "SettingsFixture.h"
+#include "locker/tabs/LogTab.h"
 #include "platform/testing/UserClick.h"
 #include "tests/locker/support/UserSteps.h"
 
@@ -22,8 +23,9 @@ class MailSettingsTest : public SettingsTest {};
 // Typing goes into the settings at once; only "Set" stores it.
 TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
   locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
-  win.setMailButton->SetEnabled(false);
+  logTab.setMailButton->SetEnabled(false);
   app.settings().forgetUnsaved();
   struct Case {
     platform::EditField* field;
@@ -31,24 +33,24 @@ TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
     const char* typed;
   };
   const Case cases[] = {
-      {win.recipientsField, &locker::LockerSettings::mailRecipients,
+      {logTab.recipientsField, &locker::LockerSettings::mailRecipients,
        "me@example.org, you@example.net"},
-      {win.smtpServerField, &locker::LockerSettings::smtpServer, "smtp.example.org"},
-      {win.smtpUserField, &locker::LockerSettings::smtpUser, "me"},
-      {win.smtpPasswordField, &locker::LockerSettings::smtpPassword, "mail secret"},
+      {logTab.smtpServerField, &locker::LockerSettings::smtpServer, "smtp.example.org"},
+      {logTab.smtpUserField, &locker::LockerSettings::smtpUser, "me"},
+      {logTab.smtpPasswordField, &locker::LockerSettings::smtpPassword, "mail secret"},
   };
   for (const Case& c : cases) {
     c.field->SetText(QString::fromLatin1(c.typed));
     EXPECT_EQ(app.settings().value().*c.setting, c.typed);
   }
-  win.portField->SetText("2525");
+  logTab.portField->SetText("2525");
   EXPECT_EQ(app.settings().value().smtpPort, 2525);
-  EXPECT_TRUE(win.setMailButton->Enabled());
+  EXPECT_TRUE(logTab.setMailButton->Enabled());
   EXPECT_FALSE(app.settings().unsaved());
   EXPECT_EQ(lockertest::storedSettings().smtpServer, "");
 
-  platform::testing::clickLikeUser(*win.setMailButton);
-  EXPECT_FALSE(win.setMailButton->Enabled());
+  platform::testing::clickLikeUser(*logTab.setMailButton);
+  EXPECT_FALSE(logTab.setMailButton->Enabled());
   const locker::LockerSettings stored = lockertest::storedSettings();
   EXPECT_EQ(stored.mailRecipients, "me@example.org, you@example.net");
   EXPECT_EQ(stored.smtpServer, "smtp.example.org");
@@ -58,11 +60,11 @@ TEST_F(MailSettingsTest, FieldsFollowTheTypingAndSetSavesThem) {
 }
 
 TEST_F(MailSettingsTest, ThePortTakesDigitsOnlyAndEmptyMeansZero) {
-  locker::MainWin& win = mainWin();
-  EXPECT_EQ(win.portField->Mask(), "#####");
-  win.portField->SetText("587");
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
+  EXPECT_EQ(logTab.portField->Mask(), "#####");
+  logTab.portField->SetText("587");
   EXPECT_EQ(app.settings().value().smtpPort, 587);
-  win.portField->SetText("");
+  logTab.portField->SetText("");
   EXPECT_EQ(app.settings().value().smtpPort, 0);
 }
 
@@ -70,19 +72,20 @@ TEST_F(MailSettingsTest, ThePortTakesDigitsOnlyAndEmptyMeansZero) {
 // new number give that number, and that port is the one kept.
 TEST_F(MailSettingsTest, ThePortIsEditedWithTheUsualKeys) {
   locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
   lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
-  auto* line = win.portField->findChild<QLineEdit*>();
+  auto* line = logTab.portField->findChild<QLineEdit*>();
   ASSERT_NE(line, nullptr);
-  win.portField->SetText("25");  // the port of a fresh record
+  logTab.portField->SetText("25");  // the port of a fresh record
   QTest::mouseClick(line, Qt::LeftButton);
   QTest::keyClick(line, Qt::Key_End);
   QTest::keyClick(line, Qt::Key_Backspace);
   QTest::keyClick(line, Qt::Key_Backspace);
   QTest::keyClicks(line, "2526");
-  EXPECT_EQ(win.portField->Text(), "2526");
+  EXPECT_EQ(logTab.portField->Text(), "2526");
   EXPECT_EQ(app.settings().value().smtpPort, 2526);
   QTest::keyClicks(line, "x9");
-  EXPECT_EQ(win.portField->Text(), "25269") << "digits only, five at most";
+  EXPECT_EQ(logTab.portField->Text(), "25269") << "digits only, five at most";
   QTest::keyClick(line, Qt::Key_9);
   EXPECT_EQ(app.settings().value().smtpPort, 25269);
 }
@@ -90,32 +93,32 @@ TEST_F(MailSettingsTest, ThePortIsEditedWithTheUsualKeys) {
 // A TAB or line break would shift the settings record or add a mail header:
 // the field goes back to what the setting holds.
 TEST_F(MailSettingsTest, ControlCharactersAreRefused) {
-  locker::MainWin& win = mainWin();
-  win.recipientsField->SetText("me@example.org");
-  win.setMailButton->SetEnabled(false);
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
+  logTab.recipientsField->SetText("me@example.org");
+  logTab.setMailButton->SetEnabled(false);
   for (const char* typed :
        {"me@example.org\r\nBcc: spy@example.com", "me@example.org\tx", "a<del>b"}) {
-    win.recipientsField->SetText(QString::fromLatin1(typed));
+    logTab.recipientsField->SetText(QString::fromLatin1(typed));
     EXPECT_EQ(app.settings().value().mailRecipients, "me@example.org") << typed;
-    EXPECT_EQ(win.recipientsField->Text(), "me@example.org") << typed;
+    EXPECT_EQ(logTab.recipientsField->Text(), "me@example.org") << typed;
   }
-  EXPECT_FALSE(win.setMailButton->Enabled());
+  EXPECT_FALSE(logTab.setMailButton->Enabled());
 }
 
 TEST_F(MailSettingsTest, AuthenticationEnablesTheLoginFieldsAndSaves) {
-  locker::MainWin& win = mainWin();
-  win.authenticateBox->SetValue(true);
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
+  logTab.authenticateBox->SetValue(true);
   EXPECT_TRUE(app.settings().value().smtpLogin);
-  EXPECT_TRUE(win.smtpUserField->Enabled());
-  EXPECT_TRUE(win.smtpPasswordField->Enabled());
+  EXPECT_TRUE(logTab.smtpUserField->Enabled());
+  EXPECT_TRUE(logTab.smtpPasswordField->Enabled());
   EXPECT_TRUE(lockertest::storedSettings().smtpLogin);
 
-  win.smtpUserField->SetText("me");
-  win.authenticateBox->SetValue(false);
+  logTab.smtpUserField->SetText("me");
+  logTab.authenticateBox->SetValue(false);
   EXPECT_FALSE(app.settings().value().smtpLogin);
-  EXPECT_FALSE(win.smtpUserField->Enabled());
-  EXPECT_FALSE(win.smtpPasswordField->Enabled());
-  EXPECT_EQ(win.smtpUserField->Text(), "me") << "the text stays";
+  EXPECT_FALSE(logTab.smtpUserField->Enabled());
+  EXPECT_FALSE(logTab.smtpPasswordField->Enabled());
+  EXPECT_EQ(logTab.smtpUserField->Text(), "me") << "the text stays";
   EXPECT_EQ(app.settings().value().smtpUser, "me");
   EXPECT_FALSE(lockertest::storedSettings().smtpLogin);
 }
@@ -123,25 +126,25 @@ TEST_F(MailSettingsTest, AuthenticationEnablesTheLoginFieldsAndSaves) {
 // A window filled while the settings are read shows a ticked box with its
 // fields usable.
 TEST_F(MailSettingsTest, TheLoginFieldsFollowTheBoxAlsoWhileReading) {
-  locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
   app.readingSettings = true;
-  win.authenticateBox->SetValue(true);
+  logTab.authenticateBox->SetValue(true);
   app.readingSettings = false;
-  EXPECT_TRUE(win.smtpUserField->Enabled());
+  EXPECT_TRUE(logTab.smtpUserField->Enabled());
   EXPECT_FALSE(app.settings().value().smtpLogin);
 }
 
 TEST_F(MailSettingsTest, NotifyBoxesSaveAtOnce) {
-  locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
   struct Case {
     platform::CheckBox* box;
     bool locker::LockerSettings::*setting;
   };
   const Case cases[] = {
-      {win.mailOnBox, &locker::LockerSettings::mailOn},
-      {win.mailOnLockBox, &locker::LockerSettings::mailOnLock},
-      {win.mailOnUnlockBox, &locker::LockerSettings::mailOnUnlock},
-      {win.mailOnQuitBox, &locker::LockerSettings::mailOnQuit},
+      {logTab.mailOnBox, &locker::LockerSettings::mailOn},
+      {logTab.mailOnLockBox, &locker::LockerSettings::mailOnLock},
+      {logTab.mailOnUnlockBox, &locker::LockerSettings::mailOnUnlock},
+      {logTab.mailOnQuitBox, &locker::LockerSettings::mailOnQuit},
   };
   for (const Case& c : cases) {
     c.box->SetValue(true);
@@ -149,19 +152,19 @@ TEST_F(MailSettingsTest, NotifyBoxesSaveAtOnce) {
     EXPECT_TRUE(lockertest::storedSettings().*c.setting) << c.box->Caption().toStdString();
   }
   // The boxes do not touch one another.
-  win.mailOnBox->SetValue(false);
-  EXPECT_TRUE(win.mailOnLockBox->Value());
-  EXPECT_TRUE(win.mailOnLockBox->Enabled());
+  logTab.mailOnBox->SetValue(false);
+  EXPECT_TRUE(logTab.mailOnLockBox->Value());
+  EXPECT_TRUE(logTab.mailOnLockBox->Enabled());
   EXPECT_FALSE(lockertest::storedSettings().mailOn);
   EXPECT_TRUE(lockertest::storedSettings().mailOnLock);
   EXPECT_TRUE(dialogs.texts().isEmpty()) << "online: no warning";
 }
 
 TEST_F(MailSettingsTest, NotifyWarnsWhenOfflineEitherWay) {
-  locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
   setNetwork(false);
-  win.mailOnBox->SetValue(true);
-  win.mailOnBox->SetValue(false);
+  logTab.mailOnBox->SetValue(true);
+  logTab.mailOnBox->SetValue(false);
   EXPECT_EQ(dialogs.texts(), (QStringList{kOfflineWarning, kOfflineWarning}));
   EXPECT_FALSE(lockertest::storedSettings().mailOn);
 }
@@ -180,34 +183,34 @@ TEST_F(MailSettingsTest, ShowingTheSettingsChangesNothing) {
     s.smtpUser = "me";
     s.smtpPassword = "mail secret";
   });
-  locker::MainWin& win = locker::MainWin::instance();
-  EXPECT_TRUE(win.mailOnBox->Value());
-  EXPECT_EQ(win.portField->Text(), "2525");
-  EXPECT_EQ(win.smtpPasswordField->Text(), "mail secret");
-  EXPECT_TRUE(win.smtpUserField->Enabled());
-  EXPECT_TRUE(win.smtpPasswordField->Enabled());
+  locker::LogTab& logTab = locker::MainWin::instance().tab<locker::LogTab>();
+  EXPECT_TRUE(logTab.mailOnBox->Value());
+  EXPECT_EQ(logTab.portField->Text(), "2525");
+  EXPECT_EQ(logTab.smtpPasswordField->Text(), "mail secret");
+  EXPECT_TRUE(logTab.smtpUserField->Enabled());
+  EXPECT_TRUE(logTab.smtpPasswordField->Enabled());
   EXPECT_EQ(app.settings().value().smtpPort, 2525);
-  EXPECT_FALSE(win.setMailButton->Enabled());
+  EXPECT_FALSE(logTab.setMailButton->Enabled());
   EXPECT_FALSE(app.settings().unsaved());
   EXPECT_TRUE(lockertest::textsBesideTrayNotice(dialogs).isEmpty());
 }
 
 TEST_F(MailSettingsTest, NothingChangesWhileTheSettingsAreRead) {
-  locker::MainWin& win = mainWin();
-  win.setMailButton->SetEnabled(false);
+  locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
+  logTab.setMailButton->SetEnabled(false);
   setNetwork(false);
   app.settings().forgetUnsaved();
   app.readingSettings = true;
-  win.smtpServerField->SetText("smtp.example.org");
-  win.portField->SetText("587");
-  win.mailOnBox->SetValue(true);
-  win.mailOnQuitBox->SetValue(true);
+  logTab.smtpServerField->SetText("smtp.example.org");
+  logTab.portField->SetText("587");
+  logTab.mailOnBox->SetValue(true);
+  logTab.mailOnQuitBox->SetValue(true);
   app.readingSettings = false;
   EXPECT_EQ(app.settings().value().smtpServer, "");
   EXPECT_EQ(app.settings().value().smtpPort, 0);
   EXPECT_FALSE(app.settings().value().mailOn);
   EXPECT_FALSE(app.settings().value().mailOnQuit);
-  EXPECT_FALSE(win.setMailButton->Enabled());
+  EXPECT_FALSE(logTab.setMailButton->Enabled());
   EXPECT_FALSE(app.settings().unsaved());
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
