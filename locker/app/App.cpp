@@ -72,8 +72,8 @@ void App::listenForLaterStarts() {
   // window up) what is shown comes forward; the block screen keeps the front.
   session_->HandedOver = [this](const std::vector<std::string>&) {
     if (BlockState::shared().blockScreenUp()) return;
-    const bool showOffered = statusMenu.icon && statusMenu.icon->enabled() &&
-                             statusMenu.showItem != nullptr && statusMenu.showItem->enabled();
+    const bool showOffered = statusMenu().icon && statusMenu().icon->enabled() &&
+                             statusMenu().showItem != nullptr && statusMenu().showItem->enabled();
     if (showOffered) {
       StatusMenu_Action(kShowCommand);
     } else {
@@ -86,7 +86,7 @@ void App::listenForLaterStarts() {
 void App::Open() {
   // First, so a later start never waits for the first run's password windows.
   listenForLaterStarts();
-  statusMenu.create();
+  statusMenu().create();
   settings().edit([](LockerSettings& s) { s.addingByLaunch = false; });
   BlockState::shared().end();
   settings().forgetUnsaved();
@@ -100,7 +100,7 @@ void App::Open() {
   platform::removeFileLeftovers(prefsFilePath());
   const bool prefsExist = platform::GetFolderItem(prefsFilePath()).Exists();
   startListener();
-  readingSettings = true;
+  settings().setLoading(true);
   createStatusMenu();
   if (prefsExist && !setAsideUnreadableSettings()) {
     readSettings();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locker/mail/LogSMTPSocket.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/core/Timer.h"
 
@@ -32,8 +33,13 @@ class App : public LockerProgram {
   // The one application object; throws NilObjectException before it exists.
   static App& instance();
 
-  // A fresh mail socket in mailer, its failures written to the event log.
+  // A fresh socket for the log mailer, its failures written to the event log.
   void createMailSocket();
+  // The log mailer's socket: the alerts waiting for the network and whether
+  // the closing mail has ended. Null before createMailSocket.
+  LogSMTPSocket* mailer() const { return mailer_.get(); }
+  // No socket any more: nothing is mailed until createMailSocket.
+  void removeMailSocket() { mailer_.reset(); }
 
   // This run was started with --hidden: only the tray icon shows.
   bool startHidden = false;
@@ -62,6 +68,7 @@ class App : public LockerProgram {
   void startTimeoutCount() override;
   void mailAlert(const std::string& line) override;
   bool closingMailUnderWay() const override;
+  bool closingMailEnded() const override;
   void giveUpClosingMailIfOverdue() override;
 
   // ---- Start-up ----
@@ -139,6 +146,7 @@ class App : public LockerProgram {
   std::optional<QPoint> lastPointer_;
   bool sessionEnding_ = false;
   std::chrono::steady_clock::time_point closingMailDeadline_;
+  std::unique_ptr<LogSMTPSocket> mailer_;
 };
 
 }  // namespace locker

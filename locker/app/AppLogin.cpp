@@ -19,7 +19,7 @@ QString displayNameOf(const platform::FolderItem& file) {
 }  // namespace
 
 void App::addLoginItem(const platform::FolderItem& file) {
-  if (readingSettings) return;
+  if (settings().loading()) return;
   if (platform::LoginItems::addLoginItem(ShortVersion(), file.NativePath(), kLoginArguments)) {
     settings().edit([](LockerSettings& s) { s.startAtLogin = true; });
     platform::MsgBox(displayNameOf(file) + " will start up automatically at login!");
@@ -31,7 +31,7 @@ void App::addLoginItem(const platform::FolderItem& file) {
 }
 
 void App::removeLoginItem(const platform::FolderItem& file) {
-  if (readingSettings) return;
+  if (settings().loading()) return;
   // Without an entry of ours there is nothing to remove and startAtLogin stays.
   if (platform::GetFolderItem(platform::LoginItems::autostartEntryPath(ShortVersion())).Exists()) {
     const bool kept = !platform::LoginItems::removeLoginItem(ShortVersion());

@@ -1,4 +1,4 @@
-// The log mailer's methods of the application object: the socket made at
+// The log mailer_'s methods of the application object: the socket made at
 // start-up, the alert of one log record and the closing mail of the whole log.
 #include "locker/app/App.h"
 #include "locker/launch/LogEntry.h"
@@ -49,14 +49,14 @@ void logMailNotSent(App& app, const MailNotSent& failure) {
 }  // namespace
 
 void App::createMailSocket() {
-  mailer = std::make_shared<LogSMTPSocket>();
-  mailer->SendFailed = [this](const MailNotSent& failure) { logMailNotSent(*this, failure); };
+  mailer_ = std::make_unique<LogSMTPSocket>();
+  mailer_->SendFailed = [this](const MailNotSent& failure) { logMailNotSent(*this, failure); };
 }
 
 void App::mailAlert(const std::string& line) {
   const LockerSettings& held = settings().value();
-  if (!mailer || held.smtpServer.empty()) return;
-  LogSMTPSocket& socket = *mailer;
+  if (!mailer_ || held.smtpServer.empty()) return;
+  LogSMTPSocket& socket = *mailer_;
   socket.Address = held.smtpServer;
   socket.Port = held.smtpPort != 0 ? held.smtpPort : kDefaultPort;
   if (held.smtpLogin) {
@@ -69,24 +69,24 @@ void App::mailAlert(const std::string& line) {
   socket.AppendMessage(logMail(held.mailRecipients, kAlertSubject, line));
   if (mailNetworkConnected()) {
     socket.SendMail();
-    mailer->waitingAlerts = 0;
+    mailer_->waitingAlerts = 0;
   } else {
-    ++mailer->waitingAlerts;
+    ++mailer_->waitingAlerts;
   }
 }
 
 void App::mailClosingLog() {
   // Nothing to mail: the quit that was held for it goes on at the next tick.
-  if (!startClosingMail(quitMailLimit)) mailer->closingMailEnded = true;
+  if (!startClosingMail(quitMailLimit)) mailer_->closingMailEnded = true;
   if (MainWin::exists())
     MainWin::instance().tab<LogTab>().quitMailTimer.SetMode(platform::Timer::kModeMultiple);
 }
 
 bool App::startClosingMail(std::chrono::milliseconds limit) {
-  if (!mailer || eventLog().empty()) return false;
+  if (!mailer_ || eventLog().empty()) return false;
   const ClosingMailSettings mail = closingMailSettings();
   if (!mail.complete()) return false;
-  LogSMTPSocket& socket = *mailer;
+  LogSMTPSocket& socket = *mailer_;
   socket.Address = mail.server;
   if (mail.port.empty()) {
     socket.Port = kDefaultPort;
@@ -104,19 +104,21 @@ bool App::startClosingMail(std::chrono::milliseconds limit) {
   socket.closingMailPending = true;
   closingMailDeadline_ = std::chrono::steady_clock::now() + limit;
   socket.SendMail();
-  if (statusMenu.icon) statusMenu.icon->setToolTip(kSendingLogTip);
+  if (statusMenu().icon) statusMenu().icon->setToolTip(kSendingLogTip);
   return true;
 }
 
-bool App::closingMailUnderWay() const { return mailer && mailer->closingMailPending; }
+bool App::closingMailUnderWay() const { return mailer_ && mailer_->closingMailPending; }
+
+bool App::closingMailEnded() const { return mailer_ && mailer_->closingMailEnded; }
 
 void App::giveUpClosingMailIfOverdue() {
   if (!closingMailUnderWay() || std::chrono::steady_clock::now() < closingMailDeadline_) return;
-  const MailNotSent failure = mailer->closingMailGivenUp();
-  mailer->closingMailPending = false;
-  mailer->Abort();
+  const MailNotSent failure = mailer_->closingMailGivenUp();
+  mailer_->closingMailPending = false;
+  mailer_->Abort();
   logMailNotSent(*this, failure);
-  mailer->closingMailEnded = true;
+  mailer_->closingMailEnded = true;
 }
 
 void App::mailLogAndWait(std::chrono::milliseconds limit) {
@@ -131,7 +133,7 @@ void App::mailLogAndWait(std::chrono::milliseconds limit) {
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
     platform::guarded([this] { giveUpClosingMailIfOverdue(); });
-    if (mailer->closingMailEnded) loop.quit();
+    if (mailer_->closingMailEnded) loop.quit();
   });
   poll.start(kClosingMailPollMs);
   loop.exec();

@@ -54,7 +54,7 @@ bool App::setAsideUnreadableSettings() {
 }
 
 void App::readSettings() {
-  FlagScope loading(readingSettings);
+  const FlagScope loading = settings().loadingScope();
   const std::string path = prefsFilePath();
   if (!platform::GetFolderItem(path).Exists()) return;
   Crypto cipher = prefsCipher();
@@ -65,9 +65,9 @@ void App::readSettings() {
   if (startsHidden()) {
     hiddenAtLaunchMenuState();
   } else {
-    statusMenu.showItem->setEnabled(false);
-    statusMenu.hideItem->setEnabled(true);
-    statusMenu.quitItem->setEnabled(true);
+    statusMenu().showItem->setEnabled(false);
+    statusMenu().hideItem->setEnabled(true);
+    statusMenu().quitItem->setEnabled(true);
     showFilledMainWindow();
   }
 }
@@ -75,11 +75,11 @@ void App::readSettings() {
 bool App::startsHidden() const { return settings().value().hideAtLaunch != 0 || startHidden; }
 
 void App::hiddenAtLaunchMenuState() {
-  statusMenu.showItem->setEnabled(true);
-  statusMenu.hideItem->setEnabled(false);
+  statusMenu().showItem->setEnabled(true);
+  statusMenu().hideItem->setEnabled(false);
   // No main window shows this run until Show: windows built meanwhile (the
   // block screen's progress reset, a quit from the tray) stay hidden.
-  mainWindowHidden = true;
+  setMainWindowHidden(true);
 }
 
 void App::readRecord(const std::string& text) {

@@ -25,10 +25,10 @@ QImage statusPicture(const platform::Picture& picture) {
 }  // namespace
 
 void App::createStatusMenu() {
-  statusMenu.setPicture(statusPicture(statusColour()), statusPicture(statusMask()));
-  statusMenu.addItems(kShowCommand, kHideCommand, kQuitCommand,
+  statusMenu().setPicture(statusPicture(statusColour()), statusPicture(statusMask()));
+  statusMenu().addItems(kShowCommand, kHideCommand, kQuitCommand,
                       [this](int command) { StatusMenu_Action(command); });
-  statusMenu.icon->show();
+  statusMenu().icon->show();
 }
 
 }  // namespace locker

@@ -23,8 +23,8 @@ void App::quitWithPassword() {
 
 void App::showNewPasswordWindow() {
   MainWin& main = MainWin::instance();
-  if (firstRun) {
-    firstRun = false;
+  if (firstRun()) {
+    setFirstRun(false);
   } else {
     PasswordPrompt::closeIfOpen();
   }
@@ -39,16 +39,16 @@ void App::askPasswordForTab(int tab) {
 }
 
 void App::hideMainWindow() {
-  if (mainWindowHidden) return;
-  mainWindowHidden = true;
+  if (mainWindowHidden()) return;
+  setMainWindowHidden(true);
   // Hiding never builds a window only to hide it.
   if (MainWin::exists()) MainWin::instance().SetVisible(false);
 }
 
 void App::askForFirstPassword() {
-  readingSettings = true;
+  settings().setLoading(true);
   readSettings();
-  if (!mainWindowHidden) MainWin::instance().doOpen();
+  if (!mainWindowHidden()) MainWin::instance().doOpen();
 }
 
 void App::showFilledMainWindow() {
@@ -59,7 +59,7 @@ void App::showFilledMainWindow() {
 }
 
 bool App::CancelClose() {
-  if (!mailer || eventLog().empty() || mailer->closingMailEnded ||
+  if (!mailer_ || eventLog().empty() || mailer_->closingMailEnded ||
       !closingMailSettings().complete())
     return false;
   // A session that ends, or a quit with no window to show it, waits for the
@@ -76,25 +76,25 @@ bool App::CancelClose() {
 void App::StatusMenu_Action(int id) {
   switch (id) {
     case kShowCommand: {
-      mainWindowHidden = false;
+      setMainWindowHidden(false);
       MainWin::instance().SetVisible(true);
       showFilledMainWindow();
-      statusMenu.showItem->setEnabled(false);
-      statusMenu.hideItem->setEnabled(true);
-      statusMenu.quitItem->setEnabled(true);
+      statusMenu().showItem->setEnabled(false);
+      statusMenu().hideItem->setEnabled(true);
+      statusMenu().quitItem->setEnabled(true);
       MainWin::instance().tabs->SetValue(MainWin::kAboutTab);
       platform::Frontmost::bringToFront();
       break;
     }
     case kHideCommand:
       hideMainWindow();
-      statusMenu.showItem->setEnabled(true);
-      statusMenu.hideItem->setEnabled(false);
+      statusMenu().showItem->setEnabled(true);
+      statusMenu().hideItem->setEnabled(false);
       platform::Frontmost::sendToBack();
       break;
     case kQuitCommand:
-      statusMenu.showItem->setEnabled(false);
-      statusMenu.hideItem->setEnabled(true);
+      statusMenu().showItem->setEnabled(false);
+      statusMenu().hideItem->setEnabled(true);
       PasswordPrompt::purpose.quit = true;
       MainWin::instance().quitButton->Push();
       break;

@@ -42,7 +42,7 @@ class TimerRestart {
 
 // The covers go, the status item comes back, the block screen closes.
 void endBlock(LockerProgram& app, BlockScreenWindow& window) {
-  if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
+  if (app.statusMenu().icon) app.statusMenu().icon->setEnabled(true);
   window.Close();
 }
 
@@ -92,7 +92,7 @@ void BlockScreenWindow::unlock() {
   // Everything held under this block runs on, as let through as the blocked one.
   for (const platform::ProcessInfo& resumed : HeldApplications::shared().release())
     addTimedApplication(resumed.Name());
-  if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
+  if (app.statusMenu().icon) app.statusMenu().icon->setEnabled(true);
   if (app.settings().value().idleTimeoutOn) {
     app.startTimeoutCount();
     resetTimeoutProgress(app);

@@ -42,7 +42,7 @@ void stopTimeout(LockerProgram& app) {
 }
 
 void resetTimeoutProgress(LockerProgram& app) {
-  if (!app.mainWindowHidden && MainWin::exists()) MainWin::instance().timeoutProgress->SetValue(0);
+  if (!app.mainWindowHidden() && MainWin::exists()) MainWin::instance().timeoutProgress->SetValue(0);
 }
 
 }  // namespace locker

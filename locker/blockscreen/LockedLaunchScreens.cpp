@@ -50,7 +50,7 @@ void LockedLaunchScreens::raise(const platform::ProcessInfo& launch) {
     const QRect main = platform::ScreenRect(0);
     window.panel->SetLeft(static_cast<int>(main.width() / 2.0) - 150);
     window.panel->SetTop(static_cast<int>(main.height() / 2.0) - 150);
-    if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(false);
+    if (app.statusMenu().icon) app.statusMenu().icon->setEnabled(false);
     showBlockMessage(*window.message, QString::fromStdString(state.blockedName));
     window.passwordField->SetFocus();
     window.Refresh();
@@ -61,7 +61,7 @@ void LockedLaunchScreens::raise(const platform::ProcessInfo& launch) {
       // Nothing held may run on without the block over it.
       HeldApplications::shared().end();
       state.end();
-      if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
+      if (app.statusMenu().icon) app.statusMenu().icon->setEnabled(true);
     }
     throw;
   }
@@ -81,7 +81,7 @@ void LockedLaunchScreens::takeBack() {
   BlockScreenWindow& window = BlockScreenWindow::instance();
   if (!window.launchAwaited) return;
   LockerProgram& app = LockerProgram::current();
-  if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(true);
+  if (app.statusMenu().icon) app.statusMenu().icon->setEnabled(true);
   window.Close();
 }
 

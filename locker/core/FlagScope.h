@@ -2,7 +2,7 @@
 
 namespace locker {
 
-// Holds a flag true for one scope (readingSettings, fillingMainWindow) and
+// Holds a flag true for one scope (settings loading, a window filling) and
 // sets it to `afterwards` however the scope is left. Passing the flag's own
 // value puts it back as it was, so a scope nested in another leaves the outer
 // one still guarded.

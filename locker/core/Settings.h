@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locker/core/FlagScope.h"
 #include "locker/core/LockerSettings.h"
 
 #include <QObject>
@@ -36,6 +37,13 @@ class Settings : public QObject {
   // Nothing waits for a save any more: the change was given up.
   void forgetUnsaved() { unsaved_ = false; }
 
+  // The stored settings are being read into the windows: their handlers
+  // ignore the changes that makes.
+  bool loading() const { return loading_; }
+  void setLoading(bool loading) { loading_ = loading; }
+  // Holds loading() true for a scope; it is false afterwards.
+  [[nodiscard]] FlagScope loadingScope() { return FlagScope(loading_); }
+
  signals:
   void changed();
   void saved();
@@ -43,6 +51,7 @@ class Settings : public QObject {
  private:
   LockerSettings value_;
   bool unsaved_ = false;
+  bool loading_ = false;
 };
 
 }  // namespace locker

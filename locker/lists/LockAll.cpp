@@ -71,7 +71,7 @@ void ProtectTab::lockAllBox_Action() {
   const platform::Date now;
   const LockerProgram& app = LockerProgram::current();
   // Filled from the settings: the controls follow the box, nothing else changes.
-  if (app.readingSettings || app.fillingMainWindow) {
+  if (app.settings().loading() || win_.filling()) {
     enableListBuilding(!lockAllBox->Value());
     return;
   }

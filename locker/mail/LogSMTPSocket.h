@@ -36,7 +36,7 @@ struct MailNotSent {
   std::string journalLine() const;
 };
 
-// The log mailer's one socket, App.mailer. Its events end a send:
+// The log mailer's one socket, App::mailer(). Its events end a send:
 // Error and MailSent set waitingAlerts to 0; MessageSent and MessageRefused
 // count one alert off. Error (unless the send was given up), MessageRefused
 // and RecipientRefused raise SendFailed.

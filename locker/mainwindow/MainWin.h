@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locker/core/FlagScope.h"
 #include "locker/mainwindow/MainWinTab.h"
 #include "platform/core/Event.h"
 #include "platform/core/Timer.h"
@@ -76,9 +77,14 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   // appended to.
   void doOpen();
   // Has every tab fill its switches: the part of the filling that
-  // App::showFilledMainWindow also does. App.fillingMainWindow is set while it
-  // runs (and put back as it was), so handlers ignore the changes it makes.
+  // App::showFilledMainWindow also does.
   void fillSwitches();
+  // True while the window fills its tabs from the settings: their handlers
+  // ignore the changes a filling makes.
+  bool filling() const { return filling_; }
+  // Holds filling() true for a scope, then puts it back as it was, so that a
+  // filling inside another leaves the outer one guarded.
+  [[nodiscard]] FlagScope fillingScope() { return FlagScope(filling_, filling_); }
   // Carries out what the password windows reported in the four outcome flags.
   void actOnPasswordWindows();
   // Asks for the password when a protected tab is selected. A protected tab's
@@ -116,6 +122,7 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
 
   // The protected tab whose password was accepted; About needs none.
   int unlockedTab_ = kAboutTab;
+  bool filling_ = false;
   // By the tab panel's page index.
   std::array<std::unique_ptr<MainWinTab>, 4> tabsByPage_;
   std::unique_ptr<WindowActivity> activity_;

@@ -36,7 +36,7 @@ void MainWin::bindEvents() {
 // A window built while the locker is hidden is still filled, so that nothing
 // written back from it can replace the settings with its empty controls.
 void MainWin::Open_Event() {
-  if (LockerProgram::current().mainWindowHidden) {
+  if (LockerProgram::current().mainWindowHidden()) {
     fillFromSettings();
   } else {
     doOpen();
@@ -51,8 +51,8 @@ bool MainWin::CancelClose_Event(bool appQuitting) {
 void MainWin::hideOnClose() {
   LockerProgram& app = LockerProgram::current();
   app.hideMainWindow();
-  if (app.statusMenu.showItem != nullptr) app.statusMenu.showItem->setEnabled(true);
-  if (app.statusMenu.hideItem != nullptr) app.statusMenu.hideItem->setEnabled(false);
+  if (app.statusMenu().showItem != nullptr) app.statusMenu().showItem->setEnabled(true);
+  if (app.statusMenu().hideItem != nullptr) app.statusMenu().hideItem->setEnabled(false);
   platform::Frontmost::sendToBack();
 }
 
@@ -60,8 +60,8 @@ void MainWin::hideOnClose() {
 // Show brings it back. Hide stays usable, to take it off the task bar.
 void MainWin::showItemFollowsWindow(bool windowSeen) {
   LockerProgram& app = LockerProgram::current();
-  if (app.mainWindowHidden || app.statusMenu.showItem == nullptr) return;
-  app.statusMenu.showItem->setEnabled(!windowSeen);
+  if (app.mainWindowHidden() || app.statusMenu().showItem == nullptr) return;
+  app.statusMenu().showItem->setEnabled(!windowSeen);
 }
 
 void MainWin::quitButton_Action() { LockerProgram::current().quitWithPassword(); }

@@ -19,8 +19,7 @@ void MainWin::doOpen() {
 }
 
 void MainWin::fillFromSettings() {
-  LockerProgram& app = LockerProgram::current();
-  const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
+  const FlagScope filling = fillingScope();
   // Without a status menu the window could not be brought back once closed.
   if (!platform::StatusItem::available()) SetCloseButton(false);
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
@@ -30,8 +29,7 @@ void MainWin::fillFromSettings() {
 }
 
 void MainWin::fillSwitches() {
-  LockerProgram& app = LockerProgram::current();
-  const FlagScope filling(app.fillingMainWindow, app.fillingMainWindow);
+  const FlagScope filling = fillingScope();
   for (const std::unique_ptr<MainWinTab>& tab : tabsByPage_) {
     if (tab) tab->fillSwitches();
   }
@@ -42,12 +40,12 @@ void MainWin::fillSwitches() {
 void MainWin::askForFirstPassword() {
   LockerProgram& app = LockerProgram::current();
   if (!app.settings().value().password.empty()) {
-    app.firstRun = false;
+    app.setFirstRun(false);
     return;
   }
-  app.firstRun = true;
+  app.setFirstRun(true);
   platform::MsgBox(QStringLiteral("You must set a new password before you continue."));
-  if (!app.mainWindowHidden && !Visible()) Show();
+  if (!app.mainWindowHidden() && !Visible()) Show();
   PasswordPrompt::purpose.changePassword = true;
   app.showNewPasswordWindow();
 }

@@ -43,7 +43,7 @@ void MainWin::actOnPasswordWindows() {
   LockerProgram& app = LockerProgram::current();
   if (promptCancelled) {
     if (PasswordPrompt::purpose.protectedTab) {
-      if (!app.mainWindowHidden) tabs->SetValue(kAboutTab);
+      if (!app.mainWindowHidden()) tabs->SetValue(kAboutTab);
       PasswordPrompt::closeIfOpen();
       PasswordPrompt::purpose.protectedTab = false;
     } else {

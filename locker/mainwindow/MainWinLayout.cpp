@@ -29,7 +29,7 @@ platform::WindowDesign mainWinDesign() {
           .width = 420,
           .height = 420,
           .placement = platform::Placement::MainScreenCentred,
-          .visible = !LockerProgram::current().mainWindowHidden,
+          .visible = !LockerProgram::current().mainWindowHidden(),
           .closeButton = true,
           .minimizeButton = true,
           .maximizeButton = false,
@@ -46,7 +46,7 @@ MainWin::MainWin() : platform::Window(mainWinDesign()) {
   Built(*this);
   // A saved change shows at once in a window that is shown.
   QObject::connect(&LockerProgram::current().settings(), &Settings::saved, this, [this] {
-    if (!LockerProgram::current().mainWindowHidden) Refresh();
+    if (!LockerProgram::current().mainWindowHidden()) Refresh();
   });
 }
 

@@ -12,8 +12,8 @@ class MainWinTab {
   MainWinTab& operator=(const MainWinTab&) = delete;
   virtual ~MainWinTab() = default;
 
-  // Every control from the settings, as the window opens. The program's
-  // fillingMainWindow is set, so the tab's handlers ignore what this changes.
+  // Every control from the settings, as the window opens. The window's
+  // filling() is true meanwhile, so the tab's handlers ignore what this changes.
   virtual void fillFromSettings() {}
   // The switches alone, also when the hidden window is shown again.
   virtual void fillSwitches() {}

@@ -47,7 +47,7 @@ void placeOverMainWin(platform::Window& sheet) {
 
 void setStatusItemEnabled(bool enabled) {
   LockerProgram& app = LockerProgram::current();
-  if (app.statusMenu.icon) app.statusMenu.icon->setEnabled(enabled);
+  if (app.statusMenu().icon) app.statusMenu().icon->setEnabled(enabled);
 }
 
 }  // namespace locker

@@ -32,7 +32,7 @@ bool cautionAccepted(MainWin& win) {
 
 void SettingsTab::idleLockBox_Action() {
   LockerProgram& app = LockerProgram::current();
-  if (app.fillingMainWindow) return;
+  if (win_.filling()) return;
   if (idleLockBox->Value()) {
     if (cautionAccepted(win_)) {
       // Nothing counts yet: the next unlock starts the time-out.

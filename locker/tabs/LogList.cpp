@@ -63,7 +63,7 @@ void LogTab::clearLogButton_Action() {
 void LogTab::enableLogBox_Action() {
   LockerProgram& app = LockerProgram::current();
   // The filling sets the mail group itself.
-  if (app.readingSettings || app.fillingMainWindow) return;
+  if (app.settings().loading() || win_.filling()) return;
   const bool logOn = enableLogBox->Value();
   app.settings().edit([logOn](LockerSettings& s) { s.logOn = logOn; });
   if (logOn) {

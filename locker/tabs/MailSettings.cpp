@@ -4,6 +4,7 @@
 #include "locker/core/FieldText.h"
 #include "locker/core/FlagScope.h"
 #include "locker/mail/MailNetwork.h"
+#include "locker/mainwindow/MainWin.h"
 #include "locker/tabs/LogTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/core/Strings.h"
@@ -19,8 +20,8 @@ namespace {
 
 // The settings are being read, or the window shows them: the controls take
 // the stored values, which are neither written back nor saved again.
-bool showingSettings(const LockerProgram& app) {
-  return app.readingSettings || app.fillingMainWindow;
+bool showingSettings(const LockerProgram& app, const MainWin& win) {
+  return app.settings().loading() || win.filling();
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ bool showingSettings(const LockerProgram& app) {
 void LogTab::mailField_TextChange(platform::EditField& field,
                                   std::string LockerSettings::*setting) {
   LockerProgram& app = LockerProgram::current();
-  if (showingSettings(app) || settingByCode_) return;
+  if (showingSettings(app, win_) || settingByCode_) return;
   const std::string text = field.Text().toStdString();
   if (!fieldTextAllowed(text)) {
     const FlagScope restoring(settingByCode_);
@@ -44,7 +45,7 @@ void LogTab::mailField_TextChange(platform::EditField& field,
 
 void LogTab::portField_TextChange() {
   LockerProgram& app = LockerProgram::current();
-  if (showingSettings(app) || settingByCode_) return;
+  if (showingSettings(app, win_) || settingByCode_) return;
   setMailButton->SetEnabled(true);
   const std::int32_t port = platform::ToInt32(platform::Val(portField->Text().toStdString()));
   app.settings().edit([port](LockerSettings& s) { s.smtpPort = port; });
@@ -59,14 +60,14 @@ void LogTab::authenticateBox_Action() {
   const bool ticked = authenticateBox->Value();
   smtpUserField->SetEnabled(ticked);
   smtpPasswordField->SetEnabled(ticked);
-  if (showingSettings(app)) return;
+  if (showingSettings(app, win_)) return;
   app.settings().edit([ticked](LockerSettings& s) { s.smtpLogin = ticked; });
   app.settingsChanged();
 }
 
 void LogTab::notifyBox_Action(const platform::CheckBox& box, bool LockerSettings::*setting) {
   LockerProgram& app = LockerProgram::current();
-  if (showingSettings(app)) return;
+  if (showingSettings(app, win_)) return;
   const bool ticked = box.Value();
   app.settings().edit([&](LockerSettings& s) { s.*setting = ticked; });
   app.settingsChanged();
@@ -74,7 +75,7 @@ void LogTab::notifyBox_Action(const platform::CheckBox& box, bool LockerSettings
 
 void LogTab::mailOnBox_Action() {
   LockerProgram& app = LockerProgram::current();
-  if (showingSettings(app)) return;
+  if (showingSettings(app, win_)) return;
   notifyBox_Action(*mailOnBox, &LockerSettings::mailOn);
   if (!mailNetworkConnected()) {
     platform::MsgBox(QStringLiteral(

@@ -51,10 +51,10 @@ void logProtect(LockerProgram& app, const platform::Date& when, const char* own,
 
 void SettingsTab::protectBox_Action() {
   LockerProgram& app = LockerProgram::current();
-  if (app.fillingMainWindow) return;
+  if (win_.filling()) return;
   const platform::Date now;
   app.settings().markUnsaved();
-  if (app.readingSettings) return;
+  if (app.settings().loading()) return;
   ProtectTab& protect = win_.tab<ProtectTab>();
   platform::ListBox& locked = *protect.lockListBox;
   if (protectBox->Value()) {

@@ -1,7 +1,6 @@
 // The Log tab's quit timer: quits once the closing mail has ended, or has run
 // out of time. The timer is not stopped: it fires every 500 ms until the quit
 // goes through.
-#include "locker/mail/LogSMTPSocket.h"
 #include "locker/tabs/LogTab.h"
 #include "locker/windowbase/LockerProgram.h"
 
@@ -10,7 +9,7 @@ namespace locker {
 void LogTab::quitMailTimer_Action() {
   LockerProgram& app = LockerProgram::current();
   app.giveUpClosingMailIfOverdue();
-  if (app.mailer && app.mailer->closingMailEnded) app.Quit(0);
+  if (app.closingMailEnded()) app.Quit(0);
 }
 
 }  // namespace locker

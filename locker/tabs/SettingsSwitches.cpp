@@ -14,7 +14,7 @@ namespace locker {
 
 void SettingsTab::startAtLoginBox_Action() {
   LockerProgram& app = LockerProgram::current();
-  if (app.fillingMainWindow) return;
+  if (win_.filling()) return;
   // The session starts what runs now: this executable.
   const platform::FolderItem file = platform::GetFolderItem(platform::Frontmost::ownExecutable());
   app.settings().markUnsaved();
@@ -28,7 +28,7 @@ void SettingsTab::startAtLoginBox_Action() {
 
 void SettingsTab::disableLocksBox_Action() {
   LockerProgram& app = LockerProgram::current();
-  if (app.fillingMainWindow) return;
+  if (win_.filling()) return;
   const platform::Date now;
   const bool disabled = disableLocksBox->Value();
   app.settings().edit([disabled](LockerSettings& s) { s.locksDisabled = disabled; });
@@ -38,7 +38,7 @@ void SettingsTab::disableLocksBox_Action() {
 void SettingsTab::changePasswordButton_Action() {
   LockerProgram& app = LockerProgram::current();
   PasswordPrompt::purpose.changePassword = true;
-  if (app.firstRun) {
+  if (app.firstRun()) {
     app.showNewPasswordWindow();
   } else {
     PasswordPrompt::instance().ShowModalWithin(win_);
@@ -47,9 +47,9 @@ void SettingsTab::changePasswordButton_Action() {
 
 void SettingsTab::hideAtLaunchBox_Action() {
   LockerProgram& app = LockerProgram::current();
-  if (app.fillingMainWindow) return;
+  if (win_.filling()) return;
   app.settings().markUnsaved();
-  if (app.readingSettings) return;
+  if (app.settings().loading()) return;
   const std::int32_t hidden = hideAtLaunchBox->Value() ? 1 : 0;
   app.settings().edit([hidden](LockerSettings& s) { s.hideAtLaunch = hidden; });
   app.saveSettings();

@@ -10,7 +10,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Event.h"
 
-#include <memory>
 #include <string>
 
 namespace platform {
@@ -19,11 +18,8 @@ class FolderItem;
 
 namespace locker {
 
-class LogSMTPSocket;
-
 // The locker's application object as its windows see it: the settings, this
-// run's event log, the mailer and the flags that tell what the program is
-// doing, and what the windows ask of the program (saving, showing its
+// run's event log, the status menu, the state of its windows, and what the windows ask of the program (saving, showing its
 // windows, mailing), carried out by the application object above them.
 // Exactly one exists; reach it with LockerProgram::current().
 class LockerProgram : public platform::Application {
@@ -41,14 +37,16 @@ class LockerProgram : public platform::Application {
   EventLog& eventLog() { return eventLog_; }
   const EventLog& eventLog() const { return eventLog_; }
 
-  bool firstRun = false;           // no password yet: the new-password window opens at once
-  StatusMenu statusMenu;           // the tray icon and its Show, Hide and Quit items
-  bool readingSettings = false;    // settings are being loaded: handlers ignore their events
-  bool mainWindowHidden = false;   // the main window is hidden
-  bool fillingMainWindow = false;  // the main window is being filled: handlers ignore their events
-  // The log mailer: its socket, the alerts waiting for the network and
-  // whether the closing mail has ended.
-  std::shared_ptr<LogSMTPSocket> mailer;
+  // No password yet: the new-password window opens at once.
+  bool firstRun() const { return firstRun_; }
+  void setFirstRun(bool firstRun) { firstRun_ = firstRun; }
+
+  // The user hid the main window: a window built meanwhile stays hidden.
+  bool mainWindowHidden() const { return mainWindowHidden_; }
+  void setMainWindowHidden(bool hidden) { mainWindowHidden_ = hidden; }
+
+  // The tray icon and its Show, Hide and Quit items.
+  StatusMenu& statusMenu() { return statusMenu_; }
 
   // Raised after each restart of the idle time-out by activity (the main window resets
   // its progress bar).
@@ -85,6 +83,8 @@ class LockerProgram : public platform::Application {
   virtual void mailAlert(const std::string& line) = 0;  // mails one alert line
   // The closing mail is on its way and has not ended yet.
   virtual bool closingMailUnderWay() const = 0;
+  // The closing mail has ended (sent, failed or given up): a quit held for it goes on.
+  virtual bool closingMailEnded() const = 0;
   // Once the closing mail has run out of time: the send is given up, the
   // event log says so, and the mailer's closingMailEnded lets the quit go on.
   virtual void giveUpClosingMailIfOverdue() = 0;
@@ -105,6 +105,9 @@ class LockerProgram : public platform::Application {
   ProjectAssets assets_;
   PasswordCheck passwordCheck_;
   PasswordTries passwordTries_;
+  StatusMenu statusMenu_;
+  bool firstRun_ = false;
+  bool mainWindowHidden_ = false;
 };
 
 // Appends the record to the event log while logging is on; otherwise does nothing.

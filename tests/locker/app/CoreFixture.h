@@ -43,7 +43,7 @@ class CoreTest : public LockerTest {
 
   // The status item and its menu, as start-up builds them before reading.
   void buildStatusMenu() {
-    app.statusMenu.icon = std::make_unique<platform::StatusItem>();
+    app.statusMenu().icon = std::make_unique<platform::StatusItem>();
     app.createStatusMenu();
   }
 };

@@ -62,8 +62,8 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
       .then(
           "start-up to end",
           [this] {
-            return !NewPasswordWindow::exists() && MainWin::exists() && !app.readingSettings &&
-                   !app.fillingMainWindow;
+            return !NewPasswordWindow::exists() && MainWin::exists() && !app.settings().loading() &&
+                   !MainWin::instance().filling();
           },
           [this] { app.Quit(0); });
   steps.start();
@@ -87,12 +87,12 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
   EXPECT_EQ(locker::idleTimeout().Mode(), platform::Timer::kModeOff);
   EXPECT_EQ(locker::idleTimeout().Period(), 60000);
   EXPECT_EQ(app.idleWatch->Mode(), platform::Timer::kModeOff) << "no count yet, no polling";
-  ASSERT_TRUE(app.statusMenu.icon);
-  EXPECT_EQ(app.statusMenu.icon->menu()->actions().size(), 4);
-  EXPECT_FALSE(app.statusMenu.showItem->enabled());
-  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
+  ASSERT_TRUE(app.statusMenu().icon);
+  EXPECT_EQ(app.statusMenu().icon->menu()->actions().size(), 4);
+  EXPECT_FALSE(app.statusMenu().showItem->enabled());
+  EXPECT_TRUE(app.statusMenu().hideItem->enabled());
   EXPECT_FALSE(app.settings().unsaved());
-  EXPECT_FALSE(app.firstRun);
+  EXPECT_FALSE(app.firstRun());
 }
 
 // With --hidden the first start shows only the tray icon; Show then asks for
@@ -103,12 +103,12 @@ TEST_F(FirstRunTest, HiddenFirstStartAsksOnShow) {
   steps
       .then(
           "start-up",
-          [this] { return app.statusMenu.icon && app.statusMenu.showItem && !app.readingSettings; },
+          [this] { return app.statusMenu().icon && app.statusMenu().showItem && !app.settings().loading(); },
           [this] {
             EXPECT_FALSE(MainWin::exists());
-            EXPECT_TRUE(app.statusMenu.showItem->enabled());
+            EXPECT_TRUE(app.statusMenu().showItem->enabled());
             EXPECT_TRUE(lockertest::textsBesideTrayNotice(dialogs).isEmpty());
-            app.statusMenu.showItem->action()->trigger();
+            app.statusMenu().showItem->action()->trigger();
           })
       .then(
           "the new-password window", [] { return NewPasswordWindow::exists(); },

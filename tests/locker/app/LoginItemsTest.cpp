@@ -70,11 +70,11 @@ TEST_F(LoginItemsTest, AddingFailsWhenTheEntryCannotBeWritten) {
 
 // Loading the settings ticks the box; that must not touch the login items.
 TEST_F(LoginItemsTest, NothingHappensWhileTheSettingsLoad) {
-  app.readingSettings = true;
+  app.settings().setLoading(true);
   app.settings().markUnsaved();
   app.addLoginItem(file());
   app.removeLoginItem(file());
-  app.readingSettings = false;
+  app.settings().setLoading(false);
   EXPECT_FALSE(fs::exists(entry()));
   EXPECT_TRUE(dialogs.texts().isEmpty());
   EXPECT_TRUE(app.settings().unsaved());

@@ -72,9 +72,9 @@ TEST_F(PrefsStoreTest, EveryStoredPropertyComesBackFromTheFile) {
 
   const std::string written = *storedRecord();
   resetApp();
-  app.readingSettings = true;
+  app.settings().setLoading(true);
   app.readSettings();
-  EXPECT_FALSE(app.readingSettings);
+  EXPECT_FALSE(app.settings().loading());
   EXPECT_EQ(app.settings().value().prefsPath, app.prefsFilePath());
   EXPECT_TRUE(app.settings().value().startAtLogin && app.settings().value().protectLocker &&
               app.settings().value().lockAll && app.settings().value().logOn &&
@@ -191,7 +191,7 @@ TEST_F(PrefsStoreTest, AClearTextPasswordIsAcceptedOnceAndReplacedByItsHash) {
   old.lockList = "Safari\t";
   storeHiddenRecord(old);
 
-  app.readingSettings = true;
+  app.settings().setLoading(true);
   app.readSettings();
   EXPECT_TRUE(platform::PasswordHash::looksLikeHash(app.settings().value().password));
   EXPECT_TRUE(app.passwordMatches("oldsecret"));
@@ -222,25 +222,25 @@ TEST_F(PrefsStoreTest, HiddenAtLaunchBuildsNoWindow) {
     storeRecord(record.joinRecord());
     app.startHidden = c.startHidden;
 
-    app.readingSettings = true;
+    app.settings().setLoading(true);
     app.readSettings();
     EXPECT_EQ(app.settings().value().hideAtLaunch, c.hideAtLaunch);
-    EXPECT_TRUE(app.statusMenu.showItem->enabled());
-    EXPECT_FALSE(app.statusMenu.hideItem->enabled());
-    EXPECT_TRUE(app.statusMenu.quitItem->enabled());
-    EXPECT_TRUE(app.mainWindowHidden);
+    EXPECT_TRUE(app.statusMenu().showItem->enabled());
+    EXPECT_FALSE(app.statusMenu().hideItem->enabled());
+    EXPECT_TRUE(app.statusMenu().quitItem->enabled());
+    EXPECT_TRUE(app.mainWindowHidden());
     EXPECT_TRUE(platform::Window::OpenWindows().empty()) << c.hideAtLaunch;
   }
 }
 
 TEST_F(PrefsStoreTest, NoFileReadsNothing) {
   app.settings().edit([&](locker::LockerSettings& s) { s.lockList = "Kept\t"; });
-  app.readingSettings = true;
+  app.settings().setLoading(true);
   app.readSettings();
-  EXPECT_FALSE(app.readingSettings);
+  EXPECT_FALSE(app.settings().loading());
   EXPECT_EQ(app.settings().value().lockList, "Kept\t");
-  EXPECT_FALSE(app.statusMenu.showItem->enabled());  // as built
-  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
+  EXPECT_FALSE(app.statusMenu().showItem->enabled());  // as built
+  EXPECT_TRUE(app.statusMenu().hideItem->enabled());
   EXPECT_TRUE(platform::Window::OpenWindows().empty());
 }
 

@@ -52,9 +52,9 @@ TEST_F(QuitTest, QuitAsksForThePasswordFirst) {
           [this] {
             EXPECT_FALSE(app.settings().value().addingByLaunch ||
                          locker::BlockState::shared().blockScreenUp() || app.settings().unsaved());
-            EXPECT_FALSE(app.statusMenu.showItem->enabled());
-            EXPECT_TRUE(app.statusMenu.hideItem->enabled());
-            EXPECT_TRUE(app.statusMenu.quitItem->enabled());
+            EXPECT_FALSE(app.statusMenu().showItem->enabled());
+            EXPECT_TRUE(app.statusMenu().hideItem->enabled());
+            EXPECT_TRUE(app.statusMenu().quitItem->enabled());
             app.quitWithPassword();
           })
       .then(
@@ -73,7 +73,7 @@ TEST_F(QuitTest, QuitAsksForThePasswordFirst) {
             EXPECT_FALSE(locker::PasswordPrompt::purpose.quit);
             EXPECT_TRUE(app.isRunning());
             // Again from the tray; the right password in other letter case quits.
-            app.statusMenu.quitItem->action()->trigger();
+            app.statusMenu().quitItem->action()->trigger();
           })
       .then(
           "the prompt from the tray", [] { return PasswordPrompt::exists(); },

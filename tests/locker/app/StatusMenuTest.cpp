@@ -69,7 +69,7 @@ class StatusMenuTest : public CoreTest {
     record.lockList = "Safari\tMail\t";
     record.password = locker::PasswordCheck::hashFor("pw");
     lockertest::storeRecord(record.joinRecord());
-    app.readingSettings = true;
+    app.settings().setLoading(true);
     app.readSettings();
     ASSERT_FALSE(MainWin::exists());
   }
@@ -78,59 +78,59 @@ class StatusMenuTest : public CoreTest {
 };
 
 TEST_F(StatusMenuTest, MenuIsShowHideSeparatorQuit) {
-  const QList<QAction*> actions = app.statusMenu.icon->menu()->actions();
+  const QList<QAction*> actions = app.statusMenu().icon->menu()->actions();
   ASSERT_EQ(actions.size(), 4);
   EXPECT_EQ(actions[0]->text(), "Show");
   EXPECT_EQ(actions[1]->text(), "Hide");
   EXPECT_TRUE(actions[2]->isSeparator());
   EXPECT_EQ(actions[3]->text(), "Quit");
-  EXPECT_FALSE(app.statusMenu.showItem->enabled());
-  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
-  EXPECT_TRUE(app.statusMenu.quitItem->enabled());
+  EXPECT_FALSE(app.statusMenu().showItem->enabled());
+  EXPECT_TRUE(app.statusMenu().hideItem->enabled());
+  EXPECT_TRUE(app.statusMenu().quitItem->enabled());
 
-  ASSERT_EQ(app.statusMenu.items.size(), 5u);
-  EXPECT_EQ(app.statusMenu.items[0], nullptr);
-  EXPECT_EQ(app.statusMenu.items[1], app.statusMenu.showItem);
-  EXPECT_EQ(app.statusMenu.items[2], app.statusMenu.hideItem);
-  EXPECT_EQ(app.statusMenu.items[3], nullptr);
-  EXPECT_EQ(app.statusMenu.items[4], app.statusMenu.quitItem);
+  ASSERT_EQ(app.statusMenu().items.size(), 5u);
+  EXPECT_EQ(app.statusMenu().items[0], nullptr);
+  EXPECT_EQ(app.statusMenu().items[1], app.statusMenu().showItem);
+  EXPECT_EQ(app.statusMenu().items[2], app.statusMenu().hideItem);
+  EXPECT_EQ(app.statusMenu().items[3], nullptr);
+  EXPECT_EQ(app.statusMenu().items[4], app.statusMenu().quitItem);
 
-  const QImage shown = app.statusMenu.icon->trayIcon()->icon().pixmap(16, 16).toImage();
+  const QImage shown = app.statusMenu().icon->trayIcon()->icon().pixmap(16, 16).toImage();
   EXPECT_FALSE(shown.isNull());
 }
 
 TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
   startHidden();
-  EXPECT_TRUE(app.mainWindowHidden);
+  EXPECT_TRUE(app.mainWindowHidden());
 
-  choose(app.statusMenu.showItem);
+  choose(app.statusMenu().showItem);
   ASSERT_TRUE(MainWin::exists());
   MainWin& main = MainWin::instance();
   locker::ProtectTab& protect = main.tab<locker::ProtectTab>();
   locker::SettingsTab& settingsTab = main.tab<locker::SettingsTab>();
-  EXPECT_FALSE(app.mainWindowHidden);
+  EXPECT_FALSE(app.mainWindowHidden());
   EXPECT_TRUE(main.Visible());
   EXPECT_EQ(main.tabs->Value(), MainWin::kAboutTab);
   EXPECT_TRUE(settingsTab.protectBox->Value()) << "filled from the settings";
   EXPECT_TRUE(settingsTab.hideAtLaunchBox->Value());
   EXPECT_EQ(protect.lockListBox->ListCount(), 2);
   EXPECT_EQ(main.tab<locker::AboutTab>().versionText->Text(), "Version: 2.1.0");
-  EXPECT_FALSE(app.fillingMainWindow);
-  EXPECT_FALSE(app.statusMenu.showItem->enabled());
-  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
-  EXPECT_TRUE(app.statusMenu.quitItem->enabled());
+  EXPECT_FALSE(main.filling());
+  EXPECT_FALSE(app.statusMenu().showItem->enabled());
+  EXPECT_TRUE(app.statusMenu().hideItem->enabled());
+  EXPECT_TRUE(app.statusMenu().quitItem->enabled());
 
-  choose(app.statusMenu.hideItem);
-  EXPECT_TRUE(app.mainWindowHidden);
+  choose(app.statusMenu().hideItem);
+  EXPECT_TRUE(app.mainWindowHidden());
   EXPECT_FALSE(main.Visible());
-  EXPECT_TRUE(app.statusMenu.showItem->enabled());
-  EXPECT_FALSE(app.statusMenu.hideItem->enabled());
-  EXPECT_TRUE(app.statusMenu.quitItem->enabled());
+  EXPECT_TRUE(app.statusMenu().showItem->enabled());
+  EXPECT_FALSE(app.statusMenu().hideItem->enabled());
+  EXPECT_TRUE(app.statusMenu().quitItem->enabled());
 
   // Hiding twice changes nothing; Show brings the same window back.
   app.hideMainWindow();
-  EXPECT_TRUE(app.mainWindowHidden);
-  choose(app.statusMenu.showItem);
+  EXPECT_TRUE(app.mainWindowHidden());
+  choose(app.statusMenu().showItem);
   EXPECT_EQ(&MainWin::instance(), &main);
   EXPECT_TRUE(main.Visible());
   EXPECT_EQ(protect.lockListBox->ListCount(), 2) << "not filled twice";
@@ -139,24 +139,24 @@ TEST_F(StatusMenuTest, ShowBuildsAFilledWindowAndHideHidesIt) {
 // A minimised window is out of sight: Show is usable and brings it back.
 TEST_F(StatusMenuTest, ShowBringsAMinimisedWindowBack) {
   startHidden();
-  choose(app.statusMenu.showItem);
+  choose(app.statusMenu().showItem);
   MainWin& main = MainWin::instance();
   main.showMinimized();
   ASSERT_TRUE(platform::testing::pumpUntil([&] { return main.isMinimized(); }));
-  EXPECT_TRUE(app.statusMenu.showItem->enabled());
-  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
+  EXPECT_TRUE(app.statusMenu().showItem->enabled());
+  EXPECT_TRUE(app.statusMenu().hideItem->enabled());
 
-  choose(app.statusMenu.showItem);
+  choose(app.statusMenu().showItem);
   EXPECT_TRUE(platform::testing::pumpUntil([&] { return !main.isMinimized(); }));
   EXPECT_TRUE(main.Visible());
-  EXPECT_FALSE(app.statusMenu.showItem->enabled());
-  EXPECT_TRUE(app.statusMenu.hideItem->enabled());
+  EXPECT_FALSE(app.statusMenu().showItem->enabled());
+  EXPECT_TRUE(app.statusMenu().hideItem->enabled());
 
   main.showMinimized();
   ASSERT_TRUE(platform::testing::pumpUntil([&] { return main.isMinimized(); }));
-  choose(app.statusMenu.hideItem);
-  EXPECT_TRUE(app.statusMenu.showItem->enabled());
-  EXPECT_FALSE(app.statusMenu.hideItem->enabled());
+  choose(app.statusMenu().hideItem);
+  EXPECT_TRUE(app.statusMenu().showItem->enabled());
+  EXPECT_FALSE(app.statusMenu().hideItem->enabled());
 }
 
 // Quit from the status menu with the main window hidden: the prompt stands in
@@ -179,7 +179,7 @@ TEST_F(StatusMenuTest, QuitPromptForAHiddenWindowStandsMidScreen) {
         platform::testing::clickLikeUser(*prompt.PBCancel);
       });
   steps.start();
-  choose(app.statusMenu.quitItem);
+  choose(app.statusMenu().quitItem);
   platform::testing::pumpUntil([&] { return steps.empty(); }, 20000);
   const QPoint expected = screen->availableGeometry().center();
   EXPECT_LE((middle - expected).manhattanLength(), 2) << "at " << middle.x() << "," << middle.y();
@@ -190,16 +190,16 @@ TEST_F(StatusMenuTest, UnknownCommandDoesNothing) {
   app.StatusMenu_Action(0);
   app.StatusMenu_Action(4);
   EXPECT_FALSE(MainWin::exists());
-  EXPECT_TRUE(app.mainWindowHidden);
-  EXPECT_TRUE(app.statusMenu.showItem->enabled());
-  EXPECT_FALSE(app.statusMenu.hideItem->enabled());
+  EXPECT_TRUE(app.mainWindowHidden());
+  EXPECT_TRUE(app.statusMenu().showItem->enabled());
+  EXPECT_FALSE(app.statusMenu().hideItem->enabled());
   EXPECT_FALSE(locker::PasswordPrompt::purpose.quit);
 }
 
 // Filling sets the switches from the settings, every time.
 TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
   startHidden();
-  choose(app.statusMenu.showItem);
+  choose(app.statusMenu().showItem);
   MainWin& main = MainWin::instance();
   locker::ProtectTab& protect = main.tab<locker::ProtectTab>();
   locker::SettingsTab& settingsTab = main.tab<locker::SettingsTab>();
@@ -226,7 +226,7 @@ TEST_F(StatusMenuTest, FillingFollowsTheSettings) {
     if (c.idleTimeoutOn) {
       EXPECT_EQ(settingsTab.timeoutSlider->Value(), c.idleTimeoutMinutes);
     }
-    EXPECT_FALSE(app.fillingMainWindow);
+    EXPECT_FALSE(main.filling());
     EXPECT_TRUE(main.Visible());
   }
 }

@@ -116,7 +116,7 @@ TEST_F(BlockScreenTest, CoversEveryScreenAndCentresThePanel) {
       << frameOf(*screen).width() << "x" << frameOf(*screen).height();
   EXPECT_TRUE(pumpUntil([&] { return coversExactly({kSecond}); }));
   EXPECT_TRUE(state().coversUp());
-  EXPECT_FALSE(app.statusMenu.icon->enabled());
+  EXPECT_FALSE(app.statusMenu().icon->enabled());
   EXPECT_EQ(screen->message->Text().toStdString(),
             "Sorry, the application you have launched, Locked Tool, has been protected.\n\n"
             "You are required to enter your password to continue.");

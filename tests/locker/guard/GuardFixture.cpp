@@ -35,10 +35,10 @@ void GuardTest::SetUp() {
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
   app.eventLog().clear();
   app.settings().edit([&](locker::LockerSettings& s) { s.idleTimeoutOn = false; });
-  app.mainWindowHidden = false;
+  app.setMainWindowHidden(false);
   app.settings().edit(
       [](locker::LockerSettings& s) { s.mailOn = s.mailOnLock = s.mailOnUnlock = false; });
-  app.statusMenu.icon = std::make_unique<platform::StatusItem>();
+  app.statusMenu().icon = std::make_unique<platform::StatusItem>();
   locker::resetIdleTimeout();
 }
 

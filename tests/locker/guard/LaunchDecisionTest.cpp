@@ -279,7 +279,7 @@ TEST_F(LaunchDecisionTest, ABlockIsMailedWhileLocksAreNotified) {
   });
   listener.ApplicationLaunched(launched("Other Tool", "", true));
   ASSERT_TRUE(state().blockScreenUp());
-  EXPECT_FALSE(app.mailer->Sending()) << "\"Locked\" is not ticked";
+  EXPECT_FALSE(app.mailer()->Sending()) << "\"Locked\" is not ticked";
   answer(kPassword);
   ASSERT_FALSE(state().blockScreenUp());
 

@@ -118,7 +118,7 @@ TEST_F(LockedLaunchTest, LockedLaunchCoversEveryScreenUntilThePasswordIsGiven) {
   answer("sESAME");  // letter case does not count
   EXPECT_FALSE(state().blockScreenUp());
   EXPECT_FALSE(state().coversUp());
-  EXPECT_TRUE(app.statusMenu.icon->enabled());
+  EXPECT_TRUE(app.statusMenu().icon->enabled());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Passed"}));
   EXPECT_EQ(records()[2].what, apps::kTerminal);
   EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kTerminal});
@@ -277,7 +277,7 @@ TEST_F(LockedLaunchTest, CancelEndsTheApplication) {
   cancel();
   EXPECT_FALSE(state().blockScreenUp());
   EXPECT_FALSE(state().coversUp());
-  EXPECT_TRUE(app.statusMenu.icon->enabled());
+  EXPECT_TRUE(app.statusMenu().icon->enabled());
   EXPECT_TRUE(tool->waitForExit());
   EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Cancelled"}));
   EXPECT_EQ(records()[2].what, apps::kLockedTool);
@@ -325,7 +325,7 @@ TEST_F(LockedLaunchTest, BlockedLaunchThatEndedMeanwhileLeavesTheEarlierCopyAlon
     const char* how = withPassword ? "password" : "cancel";
     EXPECT_FALSE(state().blockScreenUp()) << how;
     EXPECT_FALSE(state().coversUp()) << how;
-    EXPECT_TRUE(app.statusMenu.icon->enabled()) << how;
+    EXPECT_TRUE(app.statusMenu().icon->enabled()) << how;
     EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked"})) << how;
     EXPECT_EQ(state().timedApplications, std::vector<std::string>{apps::kLockedTool}) << how;
     ASSERT_TRUE(pumpUntil([] { return covers().empty(); }, 3000));

@@ -75,9 +75,10 @@ TEST_F(LockAllTest, CancelledTickChangesNothing) {
 TEST_F(LockAllTest, UntickRemovesEveryOwnEntry) {
   app.settings().edit([&](locker::LockerSettings& s) { s.lockAll = true; });
   fill(*protect().ignoreListBox, {"vorsel", "Finder", "VORSEL"});
-  app.fillingMainWindow = true;
-  protect().lockAllBox->SetValue(true);
-  app.fillingMainWindow = false;
+  {
+    const locker::FlagScope filling = win().fillingScope();
+    protect().lockAllBox->SetValue(true);
+  }
 
   protect().lockAllBox->SetValue(false);
   EXPECT_EQ(rows(*protect().ignoreListBox), QStringList({"Finder"}));
@@ -86,9 +87,9 @@ TEST_F(LockAllTest, UntickRemovesEveryOwnEntry) {
 }
 
 TEST_F(LockAllTest, FillingTheWindowNeverAsks) {
-  app.readingSettings = true;
+  app.settings().setLoading(true);
   protect().lockAllBox->SetValue(true);
-  app.readingSettings = false;
+  app.settings().setLoading(false);
   EXPECT_TRUE(dialogs.requests().empty());
   EXPECT_FALSE(app.settings().value().lockAll);
   EXPECT_EQ(protect().ignoreListBox->ListCount(), 0);

@@ -35,8 +35,8 @@ class LifeCycleTest : public MainWinTest {
  protected:
   void TearDown() override {
     MainWinTest::TearDown();
-    app.statusMenu.icon.reset();
-    app.statusMenu.showItem = app.statusMenu.hideItem = app.statusMenu.quitItem = nullptr;
+    app.statusMenu().icon.reset();
+    app.statusMenu().showItem = app.statusMenu().hideItem = app.statusMenu().quitItem = nullptr;
     std::filesystem::remove(app.prefsFilePath());
   }
 
@@ -66,14 +66,14 @@ class LifeCycleTest : public MainWinTest {
 // The close box hides the locker instead of ending it; the window goes, and
 // the next use builds a fresh one, hidden and filled from the settings.
 TEST_F(LifeCycleTest, CloseBoxHidesTheLocker) {
-  app.statusMenu.icon = std::make_unique<platform::StatusItem>();
+  app.statusMenu().icon = std::make_unique<platform::StatusItem>();
   app.createStatusMenu();
   storedSettings();
   MainWin& win = mainWin();
   win.close();  // the close box
-  EXPECT_TRUE(app.mainWindowHidden);
-  EXPECT_TRUE(app.statusMenu.showItem->enabled());
-  EXPECT_FALSE(app.statusMenu.hideItem->enabled());
+  EXPECT_TRUE(app.mainWindowHidden());
+  EXPECT_TRUE(app.statusMenu().showItem->enabled());
+  EXPECT_FALSE(app.statusMenu().hideItem->enabled());
   platform::testing::pumpEvents(0);
   ASSERT_FALSE(MainWin::exists());
 
@@ -87,7 +87,7 @@ TEST_F(LifeCycleTest, CloseBoxHidesTheLocker) {
 TEST_F(LifeCycleTest, QuittingClosesTheWindowWithoutHiding) {
   MainWin& win = mainWin();
   EXPECT_FALSE(win.CancelClose(true));
-  EXPECT_FALSE(app.mainWindowHidden);
+  EXPECT_FALSE(app.mainWindowHidden());
   EXPECT_TRUE(win.Visible());
 }
 
@@ -95,13 +95,13 @@ TEST_F(LifeCycleTest, QuittingClosesTheWindowWithoutHiding) {
 // write its controls back, and filling it changes none of them.
 TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   storedSettings();
-  app.mainWindowHidden = true;
+  app.setMainWindowHidden(true);
   MainWin& win = mainWin();
   locker::ProtectTab& protect = win.tab<locker::ProtectTab>();
   locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   locker::LogTab& logTab = win.tab<locker::LogTab>();
   EXPECT_FALSE(win.Visible());
-  EXPECT_FALSE(app.fillingMainWindow);
+  EXPECT_FALSE(win.filling());
   EXPECT_EQ(rowsOf(*protect.lockListBox), (QStringList{"Safari", "Mail"}));
   EXPECT_EQ(rowsOf(*protect.ignoreListBox), QStringList{"Finder"});
   EXPECT_TRUE(protect.lockAllBox->Value());
@@ -131,7 +131,7 @@ TEST_F(LifeCycleTest, AHiddenWindowIsFilledAndWritesNothingBack) {
   EXPECT_FALSE(app.settings().unsaved());
 }
 
-// The handlers see App.fillingMainWindow for every change a filling makes, also when
+// The handlers see the window filling for every change a filling makes, also when
 // the filling runs inside another one.
 TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
   MainWin& win = mainWin();
@@ -143,17 +143,17 @@ TEST_F(LifeCycleTest, HandlersSeeEveryFillingChange) {
        {settingsTab.startAtLoginBox, settingsTab.disableLocksBox, settingsTab.protectBox,
         settingsTab.hideAtLaunchBox, protect.lockAllBox, logTab.enableLogBox,
         settingsTab.idleLockBox, logTab.mailOnBox}) {
-    box->Action = [&] { seen.push_back(app.fillingMainWindow); };
+    box->Action = [&] { seen.push_back(win.filling()); };
   }
   storedSettings();
   app.settings().edit([](locker::LockerSettings& s) { s.startAtLogin = s.locksDisabled = true; });
   win.doOpen();
   EXPECT_EQ(seen, std::vector<bool>(8, true));
-  EXPECT_FALSE(app.fillingMainWindow);
+  EXPECT_FALSE(win.filling());
 
-  app.fillingMainWindow = true;  // an outer filling
+  const locker::FlagScope outerFilling = win.fillingScope();
   win.doOpen();
-  EXPECT_TRUE(app.fillingMainWindow) << "the outer filling must stay guarded";
+  EXPECT_TRUE(win.filling()) << "the outer filling must stay guarded";
 }
 
 TEST_F(LifeCycleTest, ListStringsBecomeRows) {
@@ -229,7 +229,7 @@ TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
   EXPECT_EQ(dialogs.texts().filter("assword"),
             (QStringList{"You must set a new password before you continue.",
                          "You must set a password to continue.", "Password set!"}));
-  EXPECT_FALSE(app.firstRun);
+  EXPECT_FALSE(app.firstRun());
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
   const auto stored = lockertest::storedRecord();
   ASSERT_TRUE(stored);

@@ -289,23 +289,23 @@ TEST_F(PasswordWindowsTest, SetStoresTheNewPassword) {
 
 // The status menu cannot be used while either window is open.
 TEST_F(PasswordWindowsTest, TheStatusItemIsDisabledWhileAWindowIsOpen) {
-  app.statusMenu.icon = std::make_unique<platform::StatusItem>();
+  app.statusMenu().icon = std::make_unique<platform::StatusItem>();
   mainWin();
   locker::PasswordPrompt::purpose.changePassword = true;
   Script script;
   script
       .then("the prompt", promptShown,
             [this] {
-              EXPECT_FALSE(app.statusMenu.icon->enabled());
+              EXPECT_FALSE(app.statusMenu().icon->enabled());
               enter(kPassword);
             })
       .then("the new-password window", changeWindowShown, [this] {
-        EXPECT_FALSE(app.statusMenu.icon->enabled());
+        EXPECT_FALSE(app.statusMenu().icon->enabled());
         platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBCancel);
       });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
-  EXPECT_TRUE(app.statusMenu.icon->enabled());
-  app.statusMenu.icon.reset();
+  EXPECT_TRUE(app.statusMenu().icon->enabled());
+  app.statusMenu().icon.reset();
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(TabGateTest, TheReturnToAboutCountsTimeWithoutInput) {
 // is, still without its content.
 TEST_F(TabGateTest, CancelWhileHiddenKeepsTheTabLocked) {
   MainWin& win = mainWin();
-  app.mainWindowHidden = true;
+  app.setMainWindowHidden(true);
   Script script;
   script.then("the tab prompt", promptShown,
               [] { platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel); });

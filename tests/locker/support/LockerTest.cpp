@@ -28,9 +28,9 @@ void LockerTest::resetApp() {
   app.settings().edit([&](locker::LockerSettings& s) { s.password.clear(); });
   resetSettings(app);
   app.passwordTries() = locker::PasswordTries{};
-  if (app.mailer) {
-    app.mailer->closingMailEnded = false;
-    app.mailer->waitingAlerts = 0;
+  if (app.mailer() != nullptr) {
+    app.mailer()->closingMailEnded = false;
+    app.mailer()->waitingAlerts = 0;
   }
 }
 

@@ -23,11 +23,12 @@ void resetSettings(locker::App& app) {
     s.smtpPort = 0;
   });
   app.settings().forgetUnsaved();
-  app.firstRun = app.readingSettings = false;
+  app.setFirstRun(false);
+  app.settings().setLoading(false);
   locker::PasswordPrompt::purpose = {};
   locker::BlockState::shared().end();
   app.eventLog().clear();
-  app.mainWindowHidden = app.fillingMainWindow = false;
+  app.setMainWindowHidden(false);
 }
 
 }  // namespace lockertest

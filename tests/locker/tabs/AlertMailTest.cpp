@@ -31,8 +31,8 @@ class AlertMailTest : public SettingsTest {
     });
     app.createMailSocket();
   }
-  locker::LogSMTPSocket& socket() { return *app.mailer; }
-  bool sendEnded() const { return !app.mailer->Sending() && app.mailer->waitingAlerts == 0; }
+  locker::LogSMTPSocket& socket() { return *app.mailer(); }
+  bool sendEnded() const { return !app.mailer()->Sending() && app.mailer()->waitingAlerts == 0; }
 };
 
 TEST_F(AlertMailTest, AnAlertCarriesOneRecordToEveryAddress) {
@@ -43,16 +43,16 @@ TEST_F(AlertMailTest, AnAlertCarriesOneRecordToEveryAddress) {
   const auto messageSent = socket().MessageSent;
   socket().MessageSent = [&](const platform::EmailMessage& message) {
     messageSent(message);
-    countAfterMessage = app.mailer->waitingAlerts;
+    countAfterMessage = app.mailer()->waitingAlerts;
   };
 
   app.mailAlert(kBlocked);
-  EXPECT_EQ(app.mailer->waitingAlerts, 0);
+  EXPECT_EQ(app.mailer()->waitingAlerts, 0);
   ASSERT_TRUE(platform::testing::pumpUntil(
       [&] { return server.messages().size() == 1 && countAfterMessage != 99 && sendEnded(); },
       kPatienceMs));
   EXPECT_EQ(countAfterMessage, -1) << "sent at once, then counted off";
-  EXPECT_FALSE(app.mailer->closingMailEnded) << "an alert is not the closing mail";
+  EXPECT_FALSE(app.mailer()->closingMailEnded) << "an alert is not the closing mail";
 
   const MailServer::Message mail = server.messages()[0];
   EXPECT_EQ(mail.mailFrom, "me@example.org");
@@ -77,7 +77,7 @@ TEST_F(AlertMailTest, AlertsWaitForTheNetworkAndGoTogether) {
   setNetwork(false);
   app.mailAlert(kBlocked);
   app.mailAlert("1/2/25 - 9:02 AM\tXTerm\tbash\tPassed");
-  EXPECT_EQ(app.mailer->waitingAlerts, 2);
+  EXPECT_EQ(app.mailer()->waitingAlerts, 2);
   EXPECT_EQ(socket().MessageCount(), 2u);
 
   locker::MailQueueTimer queueTimer(socket());
@@ -128,7 +128,7 @@ TEST_F(AlertMailTest, AnAlertThatCannotBeMailedIsDroppedSilently) {
     alertSettings();
     c.settings(app);
     app.mailAlert(kBlocked);
-    EXPECT_EQ(app.mailer->waitingAlerts, 0) << c.what;
+    EXPECT_EQ(app.mailer()->waitingAlerts, 0) << c.what;
     EXPECT_EQ(socket().MessageCount(), 0u) << c.what;
   }
   EXPECT_TRUE(dialogs.texts().isEmpty());
@@ -227,8 +227,8 @@ TEST_F(AlertMailTest, AFailedSendIsLoggedWithItsReason) {
     };
     app.mailAlert(kBlocked);
     ASSERT_TRUE(platform::testing::pumpUntil([&] { return failed; }, kPatienceMs));
-    EXPECT_EQ(app.mailer->waitingAlerts, 0);
-    EXPECT_FALSE(app.mailer->closingMailEnded);
+    EXPECT_EQ(app.mailer()->waitingAlerts, 0);
+    EXPECT_FALSE(app.mailer()->closingMailEnded);
     EXPECT_TRUE(dialogs.texts().isEmpty());
     const std::string record = app.eventLog().text().substr(app.eventLog().text().rfind('\r'));
     EXPECT_NE(record.find("\tLog mail\t127.0.0.1\tNot sent: "), std::string::npos) << record;

@@ -74,7 +74,7 @@ TEST_F(ClosingMailTest, QuitWaitsForTheClosingMail) {
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_TRUE(cancelled) << "the first quit is held back";
   EXPECT_TRUE(heldWhileSending);
-  EXPECT_TRUE(app.mailer->closingMailEnded);
+  EXPECT_TRUE(app.mailer()->closingMailEnded);
 
   const auto received = server.messages();
   ASSERT_EQ(received.size(), 1u) << "sent before the program ended";
@@ -107,7 +107,7 @@ TEST_F(ClosingMailTest, AnEarlierAlertDoesNotReplaceTheClosingMail) {
             app.mailAlert("1/2/25 - 9:01 AM\tXTerm\tbash\tBlocked");
           })
       .then(
-          "the alert", [&] { return server.messages().size() == 1 && !app.mailer->Sending(); },
+          "the alert", [&] { return server.messages().size() == 1 && !app.mailer()->Sending(); },
           [&] { app.Quit(0); });
   steps.start();
   EXPECT_EQ(app.run(), 0);
@@ -135,7 +135,7 @@ TEST_F(ClosingMailTest, AFailedClosingMailStillLetsTheProgramQuit) {
   const std::string journal = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_TRUE(cancelled);
-  EXPECT_TRUE(app.mailer->closingMailEnded);
+  EXPECT_TRUE(app.mailer()->closingMailEnded);
   EXPECT_TRUE(lockertest::textsBesideTrayNotice(dialogs).isEmpty()) << "mail failures are silent";
   // The log goes with the program: the failure stays in the session's journal.
   EXPECT_NE(journal.find("Vorsel: the closing log mail to 127.0.0.1 was not sent: "),
@@ -171,12 +171,12 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheQuit) {
               lockertest::enterInPrompt(QString::fromUtf8(lockertest::kPassword));
               if (locker::PasswordPrompt::exists())
                 promptText = locker::PasswordPrompt::instance().purposeText->Text();
-              trayTip = app.statusMenu.icon->trayIcon()->toolTip();
+              trayTip = app.statusMenu().icon->trayIcon()->toolTip();
             });
     steps.start();
     EXPECT_EQ(app.run(), 0);
     EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
-    EXPECT_TRUE(app.mailer->closingMailEnded);
+    EXPECT_TRUE(app.mailer()->closingMailEnded);
     if (std::string(stall) != "quit") {
       EXPECT_EQ(promptText, "Sending the log by e-mail before quitting...");
       EXPECT_EQ(trayTip, "Vorsel is sending its log by e-mail before it quits.");
@@ -353,7 +353,7 @@ TEST_F(ClosingMailTest, AStallingServerCannotHoldTheSessionEnd) {
     EXPECT_EQ(app.run(), 0);
     const std::string journal = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
-    EXPECT_TRUE(app.mailer->closingMailEnded);
+    EXPECT_TRUE(app.mailer()->closingMailEnded);
     EXPECT_NE(
         app.eventLog().text().find(std::string("\tLog mail\t127.0.0.1\tNot sent: ") + c.reason),
         std::string::npos)
@@ -377,7 +377,7 @@ TEST_F(ClosingMailTest, AnEmptyPortFieldSendsToPort25) {
   logTab.portField->SetText("");
   app.mailClosingLog();
   logTab.quitMailTimer.SetMode(platform::Timer::kModeOff);  // no quit outside a run
-  EXPECT_EQ(app.mailer->Port, 25);
+  EXPECT_EQ(app.mailer()->Port, 25);
   EXPECT_EQ(logTab.portField->Text(), "25");
   EXPECT_EQ(app.settings().value().smtpPort, 25) << "the field's own handler ran";
 }

@@ -116,9 +116,9 @@ TEST_F(LogTabTest, EnableLogSwitchesLoggingAndTheMailGroup) {
 TEST_F(LogTabTest, EnableLogDoesNothingWhileTheSettingsAreRead) {
   locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
   app.settings().forgetUnsaved();
-  app.readingSettings = true;
+  app.settings().setLoading(true);
   logTab.enableLogBox->SetValue(true);
-  app.readingSettings = false;
+  app.settings().setLoading(false);
   EXPECT_FALSE(app.settings().value().logOn);
   EXPECT_FALSE(app.settings().unsaved());
   EXPECT_FALSE(lockertest::storedSettings().logOn);

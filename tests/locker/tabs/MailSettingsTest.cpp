@@ -127,9 +127,9 @@ TEST_F(MailSettingsTest, AuthenticationEnablesTheLoginFieldsAndSaves) {
 // fields usable.
 TEST_F(MailSettingsTest, TheLoginFieldsFollowTheBoxAlsoWhileReading) {
   locker::LogTab& logTab = mainWin().tab<locker::LogTab>();
-  app.readingSettings = true;
+  app.settings().setLoading(true);
   logTab.authenticateBox->SetValue(true);
-  app.readingSettings = false;
+  app.settings().setLoading(false);
   EXPECT_TRUE(logTab.smtpUserField->Enabled());
   EXPECT_FALSE(app.settings().value().smtpLogin);
 }
@@ -200,12 +200,12 @@ TEST_F(MailSettingsTest, NothingChangesWhileTheSettingsAreRead) {
   logTab.setMailButton->SetEnabled(false);
   setNetwork(false);
   app.settings().forgetUnsaved();
-  app.readingSettings = true;
+  app.settings().setLoading(true);
   logTab.smtpServerField->SetText("smtp.example.org");
   logTab.portField->SetText("587");
   logTab.mailOnBox->SetValue(true);
   logTab.mailOnQuitBox->SetValue(true);
-  app.readingSettings = false;
+  app.settings().setLoading(false);
   EXPECT_EQ(app.settings().value().smtpServer, "");
   EXPECT_EQ(app.settings().value().smtpPort, 0);
   EXPECT_FALSE(app.settings().value().mailOn);

@@ -99,9 +99,9 @@ TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {
   EXPECT_TRUE(app.eventLog().empty());
 
   app.settings().forgetUnsaved();
-  app.readingSettings = true;
+  app.settings().setLoading(true);
   settingsTab.protectBox->SetValue(false);
-  app.readingSettings = false;
+  app.settings().setLoading(false);
   EXPECT_TRUE(app.settings().unsaved()) << "only marked as changed";
   EXPECT_TRUE(app.settings().value().protectLocker);
   EXPECT_EQ(rowsOf(*protect.lockListBox), QStringList{"Safari"});

@@ -46,7 +46,7 @@ class SettingsTest : public lockertest::LockerTest {
   void TearDown() override {
     LockerTest::TearDown();
     locker::overrideMailNetworkState({});
-    app.mailer.reset();
+    app.removeMailSocket();
     std::filesystem::remove(app.prefsFilePath());
   }
 

@@ -108,9 +108,9 @@ TEST_F(SettingsSwitchesTest, HideAtLaunchIsSavedAtOnce) {
   EXPECT_EQ(lockertest::storedSettings().hideAtLaunch, 0);
 
   // While the settings are read it only marks them changed.
-  app.readingSettings = true;
+  app.settings().setLoading(true);
   settingsTab.hideAtLaunchBox->SetValue(true);
-  app.readingSettings = false;
+  app.settings().setLoading(false);
   EXPECT_EQ(app.settings().value().hideAtLaunch, 0);
   EXPECT_TRUE(app.settings().unsaved());
   EXPECT_EQ(lockertest::storedSettings().hideAtLaunch, 0);
@@ -141,7 +141,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAt
   locker::MainWin& win = mainWin();
   locker::SettingsTab& settingsTab = win.tab<locker::SettingsTab>();
   lockertest::openTabAsUser(win, locker::MainWin::kSettingsTab);
-  app.firstRun = true;
+  app.setFirstRun(true);
   bool prompted = false;
   Steps steps;
   steps.then(
@@ -154,7 +154,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAt
   platform::testing::clickLikeUser(*settingsTab.changePasswordButton);
   EXPECT_TRUE(steps.finished()) << "stuck at " << steps.stuckAt();
   EXPECT_FALSE(prompted) << "no current password is asked for";
-  EXPECT_FALSE(app.firstRun);
+  EXPECT_FALSE(app.firstRun());
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
 }
 
