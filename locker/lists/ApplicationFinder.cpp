@@ -42,12 +42,13 @@ ApplicationFinder::ApplicationFinder() : platform::Window(finderDesign()) {
   // A sheet: the main window under it takes no input until it closes.
   setWindowModality(Qt::WindowModal);
 
-  AppList = new platform::ListBox(*this, QStringLiteral("AppList"), Rect{20, 14, 360, 165}, 5);
-  AppList->SetColumnWidths(QStringLiteral("120,40,100,100,0"));
-  AppList->SetHasHeading(true);
-  AppList->SetHeadings({QStringLiteral("Application"), QStringLiteral("Lock"),
-                        QStringLiteral("Parent"), QStringLiteral("Volume"), QString()});
-  setControlFont(*AppList, kTextSize);
+  applicationList =
+      new platform::ListBox(*this, QStringLiteral("applicationList"), Rect{20, 14, 360, 165}, 5);
+  applicationList->SetColumnWidths(QStringLiteral("120,40,100,100,0"));
+  applicationList->SetHasHeading(true);
+  applicationList->SetHeadings({QStringLiteral("Application"), QStringLiteral("Lock"),
+                                QStringLiteral("Parent"), QStringLiteral("Volume"), QString()});
+  setControlFont(*applicationList, kTextSize);
 
   stateField = new platform::EditField(*this, QStringLiteral("stateField"), Rect{20, 189, 268, 36},
                                        QString(), platform::EditField::Lines::Multi);
@@ -57,8 +58,8 @@ ApplicationFinder::ApplicationFinder() : platform::Window(finderDesign()) {
   stateField->SetTextColor(Qt::black);
   setControlFont(*stateField, kTextSize);
 
-  PBSelectAll = new platform::PushButton(*this, QStringLiteral("PBSelectAll"),
-                                         Rect{302, 191, 80, 20}, kSelectAll);
+  selectAllButton = new platform::PushButton(*this, QStringLiteral("selectAllButton"),
+                                             Rect{302, 191, 80, 20}, kSelectAll);
 
   busyWheel = new platform::ProgressBar(*this, QStringLiteral("busyWheel"), Rect{20, 240, 16, 16});
   busyWheel->SetMaximum(0);
@@ -69,14 +70,14 @@ ApplicationFinder::ApplicationFinder() : platform::Window(finderDesign()) {
   searchProgress->SetMaximum(100);
   searchProgress->SetValue(0);
 
-  PBClose =
-      new platform::PushButton(*this, QStringLiteral("PBClose"), Rect{300, 236, 80, 20}, "Close");
-  PBClose->SetDefault(true);
+  closeButton = new platform::PushButton(*this, QStringLiteral("closeButton"),
+                                         Rect{300, 236, 80, 20}, "Close");
+  closeButton->SetDefault(true);
 
   searchTimer.SetPeriod(1);
   searchTimer.Action = [this] { searchTimer_Step(); };
-  PBSelectAll->Action = [this] { PBSelectAll_Action(); };
-  PBClose->Action = [this] { PBClose_Action(); };
+  selectAllButton->Action = [this] { selectAllButton_Action(); };
+  closeButton->Action = [this] { closeButton_Action(); };
   Open = [this] { Open_Event(); };
 }
 
@@ -90,15 +91,15 @@ void ApplicationFinder::Open_Event() {
 }
 
 // Ticks or clears every "Lock" check box; rows without one keep their state.
-void ApplicationFinder::PBSelectAll_Action() {
-  const bool select = PBSelectAll->Caption() == kSelectAll;
-  if (!select && PBSelectAll->Caption() != kDeselect) return;
-  for (int row = 0; row < AppList->ListCount(); ++row) {
-    if (AppList->CellType(row, kLockColumn) == platform::ListBox::CellKind::CheckBox) {
-      AppList->SetCellCheck(row, kLockColumn, select);
+void ApplicationFinder::selectAllButton_Action() {
+  const bool select = selectAllButton->Caption() == kSelectAll;
+  if (!select && selectAllButton->Caption() != kDeselect) return;
+  for (int row = 0; row < applicationList->ListCount(); ++row) {
+    if (applicationList->CellType(row, kLockColumn) == platform::ListBox::CellKind::CheckBox) {
+      applicationList->SetCellCheck(row, kLockColumn, select);
     }
   }
-  PBSelectAll->SetCaption(select ? kDeselect : kSelectAll);
+  selectAllButton->SetCaption(select ? kDeselect : kSelectAll);
 }
 
 platform::Picture ApplicationFinder::GetIcon(const platform::DesktopEntry& file) {

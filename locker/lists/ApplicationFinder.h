@@ -28,7 +28,7 @@ class ProtectTab;
 class ApplicationFinder : public platform::Window,
                           public platform::SingleWindow<ApplicationFinder> {
  public:
-  // AppList's columns.
+  // applicationList's columns.
   static constexpr int kNameColumn = 0;
   static constexpr int kLockColumn = 1;
   static constexpr int kParentColumn = 2;
@@ -38,12 +38,12 @@ class ApplicationFinder : public platform::Window,
   ApplicationFinder();
   ~ApplicationFinder() override;
 
-  platform::ListBox* AppList = nullptr;
+  platform::ListBox* applicationList = nullptr;
   platform::EditField* stateField = nullptr;  // the search's state and the write-back's
-  platform::PushButton* PBSelectAll = nullptr;
+  platform::PushButton* selectAllButton = nullptr;
   platform::ProgressBar* busyWheel = nullptr;  // busy while the search runs
   platform::ProgressBar* searchProgress = nullptr;
-  platform::PushButton* PBClose = nullptr;
+  platform::PushButton* closeButton = nullptr;
   // The search, one found application per firing: the window's events (Close
   // among them) run between two rows, as between a cooperative thread's yields.
   platform::Timer searchTimer;
@@ -51,10 +51,10 @@ class ApplicationFinder : public platform::Window,
   // The search has not ended yet.
   bool searching() const { return searchTimer.Mode() != platform::Timer::kModeOff; }
 
-  void PBSelectAll_Action();
+  void selectAllButton_Action();
   // Writes the ticks back into the lock list and closes the finder; refuses
   // while a ticked application is on the ignore list.
-  void PBClose_Action();
+  void closeButton_Action();
   // The application's 16 x 16 icon; the null picture when it has none.
   static platform::Picture GetIcon(const platform::DesktopEntry& file);
 

@@ -9,7 +9,7 @@
 
 namespace locker {
 
-void ApplicationFinder::PBClose_Action() {
+void ApplicationFinder::closeButton_Action() {
   stateField->SetTextColor(Qt::black);
   stateField->SetText(QStringLiteral("Updating lists"));
   // Applications not listed yet keep their lock state.
@@ -28,9 +28,9 @@ void ApplicationFinder::PBClose_Action() {
 }
 
 bool ApplicationFinder::tickedRowIgnored(const ProtectTab& protect) const {
-  for (int row = 0; row < AppList->ListCount(); ++row) {
-    if (AppList->CellCheck(row, kLockColumn) &&
-        rowNamed(*protect.ignoreListBox, AppList->Cell(row, kNameColumn)) >= 0) {
+  for (int row = 0; row < applicationList->ListCount(); ++row) {
+    if (applicationList->CellCheck(row, kLockColumn) &&
+        rowNamed(*protect.ignoreListBox, applicationList->Cell(row, kNameColumn)) >= 0) {
       return true;
     }
   }
@@ -41,9 +41,9 @@ bool ApplicationFinder::tickedRowIgnored(const ProtectTab& protect) const {
 void ApplicationFinder::applyTicks(ProtectTab& protect) {
   const platform::Date now;
   platform::ListBox& locked = *protect.lockListBox;
-  for (int row = 0; row < AppList->ListCount(); ++row) {
-    const QString name = AppList->Cell(row, kNameColumn);
-    if (AppList->CellCheck(row, kLockColumn)) {
+  for (int row = 0; row < applicationList->ListCount(); ++row) {
+    const QString name = applicationList->Cell(row, kNameColumn);
+    if (applicationList->CellCheck(row, kLockColumn)) {
       if (rowNamed(locked, name) >= 0) continue;
       locked.AddRow(name);
       logChange(now, name, "List", "Locked");

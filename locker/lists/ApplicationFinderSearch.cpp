@@ -42,7 +42,7 @@ void ApplicationFinder::searchTimer_Run() {
   }
   nextResult_ = 0;
   busyWheel->SetVisible(true);
-  PBSelectAll->SetEnabled(false);
+  selectAllButton->SetEnabled(false);
   // A maximum of 0 would show a busy bar that never ends.
   if (!results_.empty()) searchProgress->SetMaximum(asInt(results_.size()));
   searchTimer.SetMode(platform::Timer::kModeMultiple);
@@ -68,28 +68,29 @@ void ApplicationFinder::listApplication(const platform::DesktopEntry& file,
                                         const ProtectTab& protect) {
   const QString name = QString::fromStdString(file.name);
   const QString path = QString::fromStdString(file.filename);
-  AppList->AddRow(name);
-  const int row = AppList->LastIndex();
-  AppList->SetRowPicture(row, GetIcon(file));
+  applicationList->AddRow(name);
+  const int row = applicationList->LastIndex();
+  applicationList->SetRowPicture(row, GetIcon(file));
   if (!protectedRow(file)) {
-    AppList->SetCellType(row, kLockColumn, platform::ListBox::CellKind::CheckBox);
+    applicationList->SetCellType(row, kLockColumn, platform::ListBox::CellKind::CheckBox);
   }
   // Protected rows carry the state too, unseen, so the write-back keeps it.
-  if (rowNamed(*protect.lockListBox, name) >= 0) AppList->SetCellCheck(row, kLockColumn, true);
-  AppList->SetCell(row, kParentColumn, QFileInfo(path).dir().dirName());
-  AppList->SetCell(row, kVolumeColumn, volumeName(path));
-  AppList->SetCell(row, kPathColumn, path);
-  AppList->PressHeader(kNameColumn);
+  if (rowNamed(*protect.lockListBox, name) >= 0)
+    applicationList->SetCellCheck(row, kLockColumn, true);
+  applicationList->SetCell(row, kParentColumn, QFileInfo(path).dir().dirName());
+  applicationList->SetCell(row, kVolumeColumn, volumeName(path));
+  applicationList->SetCell(row, kPathColumn, path);
+  applicationList->PressHeader(kNameColumn);
   stateField->SetTextColor(Qt::black);
   stateField->SetText(QStringLiteral("%1 applications found, listing %2.")
                           .arg(results_.size())
-                          .arg(AppList->ListCount()));
+                          .arg(applicationList->ListCount()));
 }
 
 void ApplicationFinder::endSearch() {
   searchTimer.SetMode(platform::Timer::kModeOff);
   busyWheel->SetVisible(false);
-  PBSelectAll->SetEnabled(true);
+  selectAllButton->SetEnabled(true);
 }
 
 }  // namespace locker

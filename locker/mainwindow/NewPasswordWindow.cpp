@@ -59,7 +59,7 @@ void NewPasswordWindow::Layout() {
     if (focusWidget() == nullptr) newPasswordField->SetFocus();
   };
   // Cancel is refused until a password exists.
-  closeAsCancel(*this, [this] { PBCancel_Action(); });
+  closeAsCancel(*this, [this] { cancelButton_Action(); });
 }
 
 void NewPasswordWindow::createControls() {
@@ -75,17 +75,17 @@ void NewPasswordWindow::createControls() {
   confirmLabel = placeSystemControl<platform::StaticText>(
       *this, "confirmLabel", Rect{40, 110, 100, 20}, QStringLiteral("Confirm:"));
 
-  PBSet = placeSystemControl<platform::PushButton>(*this, "PBSet", Rect{271, 260, 69, 20},
-                                                   QStringLiteral("Set"));
-  PBSet->SetHelpTag("Set the new password");
-  PBSet->SetEnabled(false);
-  PBSet->SetDefault(true);
-  PBSet->Action = [this] { PBSet_Action(); };
+  setButton = placeSystemControl<platform::PushButton>(*this, "setButton", Rect{271, 260, 69, 20},
+                                                       QStringLiteral("Set"));
+  setButton->SetHelpTag("Set the new password");
+  setButton->SetEnabled(false);
+  setButton->SetDefault(true);
+  setButton->Action = [this] { setButton_Action(); };
 
-  PBCancel = placeSystemControl<platform::PushButton>(*this, "PBCancel", Rect{40, 260, 69, 20},
-                                                      QStringLiteral("Cancel"));
-  PBCancel->SetHelpTag("Cancels the password change and returns");
-  PBCancel->Action = [this] { PBCancel_Action(); };
+  cancelButton = placeSystemControl<platform::PushButton>(
+      *this, "cancelButton", Rect{40, 260, 69, 20}, QStringLiteral("Cancel"));
+  cancelButton->SetHelpTag("Cancels the password change and returns");
+  cancelButton->Action = [this] { cancelButton_Action(); };
 
   viewBox = placeSystemControl<platform::CheckBox>(*this, "viewBox", Rect{180, 150, 80, 20},
                                                    QStringLiteral("View"));
@@ -118,7 +118,7 @@ void NewPasswordWindow::Open_Event() {
 void NewPasswordWindow::Close_Event() { setStatusItemEnabled(true); }
 
 void NewPasswordWindow::judgeFields() {
-  PBSet->SetEnabled(!newPasswordField->Text().isEmpty() && !confirmField->Text().isEmpty());
+  setButton->SetEnabled(!newPasswordField->Text().isEmpty() && !confirmField->Text().isEmpty());
 }
 
 void NewPasswordWindow::viewBox_Action() {
@@ -129,7 +129,7 @@ void NewPasswordWindow::viewBox_Action() {
 
 // The two fields are compared when Set is pressed; letter case does not count,
 // as the password is compared without it wherever it is asked for.
-void NewPasswordWindow::PBSet_Action() {
+void NewPasswordWindow::setButton_Action() {
   const QString password = newPasswordField->Text();
   const QString confirmation = confirmField->Text();
   if (password.isEmpty() || confirmation.isEmpty()) return;
@@ -154,7 +154,7 @@ void NewPasswordWindow::PBSet_Action() {
   platform::MsgBox(QStringLiteral("Password set!"));
 }
 
-void NewPasswordWindow::PBCancel_Action() {
+void NewPasswordWindow::cancelButton_Action() {
   LockerProgram& app = LockerProgram::current();
   if (app.settings().value().password.empty()) {
     platform::MsgBox(QStringLiteral("You must set a password to continue."));

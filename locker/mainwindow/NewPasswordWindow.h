@@ -30,14 +30,14 @@ class NewPasswordWindow : public platform::Window,
   platform::EditField* confirmField = nullptr;       // its confirmation
   platform::StaticText* newPasswordLabel = nullptr;  // "New Password:"
   platform::StaticText* confirmLabel = nullptr;      // "Confirm:"
-  platform::PushButton* PBSet = nullptr;
-  platform::PushButton* PBCancel = nullptr;
+  platform::PushButton* setButton = nullptr;
+  platform::PushButton* cancelButton = nullptr;
   platform::CheckBox* viewBox = nullptr;            // "View"
   platform::StaticText* instructionText = nullptr;  // the instruction
   platform::StaticText* warningText = nullptr;      // the red warning
 
-  void PBSet_Action();
-  void PBCancel_Action();
+  void setButton_Action();
+  void cancelButton_Action();
   void viewBox_Action();
   // Set is usable while both fields hold text; judged as the text changes.
   void judgeFields();

@@ -36,7 +36,7 @@ void PasswordPrompt::Layout() {
   Open = [this] { Open_Event(); };
   Closing = [this] { Close_Event(); };
   Activate = [this] { focusField(); };
-  closeAsCancel(*this, [this] { PBCancel_Action(); });
+  closeAsCancel(*this, [this] { cancelButton_Action(); });
 }
 
 void PasswordPrompt::createControls() {
@@ -59,18 +59,18 @@ void PasswordPrompt::createControls() {
   passwordField->TextChange = [this] { passwordField_TextChange(); };
   passwordField->KeyDown = [this](int key, const QString&) { return passwordField_KeyDown(key); };
 
-  PBCancel = placeSystemControl<platform::PushButton>(
-      *passwordGroup, "PBCancel", Rect{280, 235, 69, 20}, QStringLiteral("Cancel"));
-  PBCancel->SetHelpTag("Click to cancel and return");
-  PBCancel->SetCancel(true);
-  PBCancel->Action = [this] { PBCancel_Action(); };
+  cancelButton = placeSystemControl<platform::PushButton>(
+      *passwordGroup, "cancelButton", Rect{280, 235, 69, 20}, QStringLiteral("Cancel"));
+  cancelButton->SetHelpTag("Click to cancel and return");
+  cancelButton->SetCancel(true);
+  cancelButton->Action = [this] { cancelButton_Action(); };
 
-  PBEnter = placeSystemControl<platform::PushButton>(
-      *passwordGroup, "PBEnter", Rect{200, 235, 69, 20}, QStringLiteral("Enter"));
-  PBEnter->SetHelpTag("Click to enter your password");
-  PBEnter->SetEnabled(false);
-  PBEnter->SetDefault(true);
-  PBEnter->Action = [this] { PBEnter_Action(); };
+  enterButton = placeSystemControl<platform::PushButton>(
+      *passwordGroup, "enterButton", Rect{200, 235, 69, 20}, QStringLiteral("Enter"));
+  enterButton->SetHelpTag("Click to enter your password");
+  enterButton->SetEnabled(false);
+  enterButton->SetDefault(true);
+  enterButton->Action = [this] { enterButton_Action(); };
 
   logoCanvas = placeSystemControl<platform::Canvas>(*this, "logoCanvas", Rect{158, 90, 64, 64});
   logoCanvas->SetBackdrop(lockerIcon());
@@ -132,7 +132,7 @@ void PasswordPrompt::passwordField_TextChange() {
 bool PasswordPrompt::passwordField_KeyDown(int key) {
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
   if (!judged_ && !judgeTypedText()) return true;
-  if (matches_) PBEnter->Push();
+  if (matches_) enterButton->Push();
   return true;
 }
 
@@ -159,8 +159,8 @@ bool PasswordPrompt::judgeTypedText() {
 }
 
 void PasswordPrompt::showEnterState() {
-  PBEnter->SetEnabled(matches_);
-  PBEnter->SetDefault(matches_);
+  enterButton->SetEnabled(matches_);
+  enterButton->SetDefault(matches_);
 }
 
 // Whichever way the prompt was opened, typing goes into the password field.
@@ -172,11 +172,11 @@ void PasswordPrompt::showSendingLog() {
   enterStateTimer.SetMode(platform::Timer::kModeOff);
   purposeText->SetText(QStringLiteral("Sending the log by e-mail before quitting..."));
   passwordField->SetEnabled(false);
-  PBEnter->SetEnabled(false);
-  PBCancel->SetEnabled(false);
+  enterButton->SetEnabled(false);
+  cancelButton->SetEnabled(false);
 }
 
-void PasswordPrompt::PBEnter_Action() {
+void PasswordPrompt::enterButton_Action() {
   LockerProgram& app = LockerProgram::current();
   if (!matches_) return;
   QPointer<PasswordPrompt> self(this);
@@ -206,7 +206,7 @@ void PasswordPrompt::PBEnter_Action() {
   }
 }
 
-void PasswordPrompt::PBCancel_Action() {
+void PasswordPrompt::cancelButton_Action() {
   MainWin& main = MainWin::instance();
   main.promptCancelled = true;
   main.newPasswordCancelled = false;

@@ -46,8 +46,8 @@ class PasswordPrompt : public platform::Window, public platform::SingleWindow<Pa
   platform::StaticText* purposeText = nullptr;   // what the password is for
   platform::StaticText* waitText = nullptr;      // the wait after too many wrong passwords
   platform::EditField* passwordField = nullptr;  // the typed password, masked
-  platform::PushButton* PBCancel = nullptr;
-  platform::PushButton* PBEnter = nullptr;
+  platform::PushButton* cancelButton = nullptr;
+  platform::PushButton* enterButton = nullptr;
   platform::Canvas* logoCanvas = nullptr;  // the locker's logo
 
   // 10 ms: judges the typed text once typing has paused, Enter usable while
@@ -55,8 +55,8 @@ class PasswordPrompt : public platform::Window, public platform::SingleWindow<Pa
   platform::Timer enterStateTimer;
 
   void enterStateTimer_Action();
-  void PBCancel_Action();
-  void PBEnter_Action();
+  void cancelButton_Action();
+  void enterButton_Action();
   void logoCanvas_Open();
 
  private:

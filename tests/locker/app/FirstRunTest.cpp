@@ -47,7 +47,7 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
           [&] {
             recordBeforePassword = lockertest::storedRecord().value_or("");
             platform::testing::clickLikeUser(
-                *NewPasswordWindow::instance().PBCancel);  // refused: no password yet
+                *NewPasswordWindow::instance().cancelButton);  // refused: no password yet
           })
       .then(
           "the refusal", [] { return NewPasswordWindow::exists(); },
@@ -56,8 +56,8 @@ TEST_F(FirstRunTest, AsksForANewPasswordAndStoresItsHash) {
             win.newPasswordField->SetText("Secret7");
             win.confirmField->SetText("secret7");
             win.judgeFields();
-            ASSERT_TRUE(win.PBSet->Enabled());
-            platform::testing::clickLikeUser(*win.PBSet);
+            ASSERT_TRUE(win.setButton->Enabled());
+            platform::testing::clickLikeUser(*win.setButton);
           })
       .then(
           "start-up to end",
@@ -103,7 +103,9 @@ TEST_F(FirstRunTest, HiddenFirstStartAsksOnShow) {
   steps
       .then(
           "start-up",
-          [this] { return app.statusMenu().icon && app.statusMenu().showItem && !app.settings().loading(); },
+          [this] {
+            return app.statusMenu().icon && app.statusMenu().showItem && !app.settings().loading();
+          },
           [this] {
             EXPECT_FALSE(MainWin::exists());
             EXPECT_TRUE(app.statusMenu().showItem->enabled());
@@ -117,7 +119,7 @@ TEST_F(FirstRunTest, HiddenFirstStartAsksOnShow) {
             win.newPasswordField->SetText("pw");
             win.confirmField->SetText("pw");
             win.judgeFields();
-            platform::testing::clickLikeUser(*win.PBSet);
+            platform::testing::clickLikeUser(*win.setButton);
           })
       .then(
           "the window closed", [] { return !NewPasswordWindow::exists(); },

@@ -65,7 +65,7 @@ TEST_F(QuitTest, QuitAsksForThePasswordFirst) {
             EXPECT_TRUE(locker::PasswordPrompt::purpose.quit);
             enter("open sesam");  // wrong: refused
             stillRunning = PasswordPrompt::exists() && app.isRunning();
-            platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel);
+            platform::testing::clickLikeUser(*PasswordPrompt::instance().cancelButton);
           })
       .then(
           "the prompt gone", [] { return !PasswordPrompt::exists(); },

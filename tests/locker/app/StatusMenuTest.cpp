@@ -176,7 +176,7 @@ TEST_F(StatusMenuTest, QuitPromptForAHiddenWindowStandsMidScreen) {
       [&] {
         const locker::PasswordPrompt& prompt = locker::PasswordPrompt::instance();
         middle = QPoint(prompt.Left() + prompt.Width() / 2, prompt.Top() + prompt.Height() / 2);
-        platform::testing::clickLikeUser(*prompt.PBCancel);
+        platform::testing::clickLikeUser(*prompt.cancelButton);
       });
   steps.start();
   choose(app.statusMenu().quitItem);

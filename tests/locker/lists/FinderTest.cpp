@@ -31,18 +31,20 @@ class FinderTest : public ListsTest {
   }
 
   static int finderRow(const ApplicationFinder& finder, const QString& name) {
-    for (int row = 0; row < finder.AppList->ListCount(); ++row) {
-      if (finder.AppList->Cell(row, ApplicationFinder::kNameColumn) == name) return row;
+    for (int row = 0; row < finder.applicationList->ListCount(); ++row) {
+      if (finder.applicationList->Cell(row, ApplicationFinder::kNameColumn) == name) return row;
     }
     return -1;
   }
 
   static bool ticked(const ApplicationFinder& finder, const QString& name) {
-    return finder.AppList->CellCheck(finderRow(finder, name), ApplicationFinder::kLockColumn);
+    return finder.applicationList->CellCheck(finderRow(finder, name),
+                                             ApplicationFinder::kLockColumn);
   }
 
   static void tick(ApplicationFinder& finder, const QString& name, bool on) {
-    finder.AppList->SetCellCheck(finderRow(finder, name), ApplicationFinder::kLockColumn, on);
+    finder.applicationList->SetCellCheck(finderRow(finder, name), ApplicationFinder::kLockColumn,
+                                         on);
   }
 };
 
@@ -54,7 +56,7 @@ TEST_F(FinderTest, FindsAnInstalledApplicationAndTickingItLocksIt) {
 
   const int row = finderRow(finder, "Inkwell Notes");
   ASSERT_GE(row, 0);
-  platform::ListBox& list = *finder.AppList;
+  platform::ListBox& list = *finder.applicationList;
   EXPECT_EQ(list.CellType(row, ApplicationFinder::kLockColumn), CellKind::CheckBox);
   EXPECT_FALSE(list.CellCheck(row, ApplicationFinder::kLockColumn));
   EXPECT_EQ(list.Cell(row, ApplicationFinder::kParentColumn), "applications");
@@ -62,7 +64,7 @@ TEST_F(FinderTest, FindsAnInstalledApplicationAndTickingItLocksIt) {
             std::filesystem::canonical(entry.path()).string());
   EXPECT_TRUE(finder.stateField->Text().endsWith(
       QStringLiteral(" applications found, listing %1.").arg(list.ListCount())));
-  EXPECT_TRUE(finder.PBSelectAll->Enabled());
+  EXPECT_TRUE(finder.selectAllButton->Enabled());
   EXPECT_FALSE(finder.busyWheel->Visible());
   EXPECT_EQ(finder.searchProgress->Value(), finder.searchProgress->Maximum());
   for (int at = 1; at < list.ListCount(); ++at) {
@@ -71,7 +73,7 @@ TEST_F(FinderTest, FindsAnInstalledApplicationAndTickingItLocksIt) {
   }
 
   tick(finder, "Inkwell Notes", true);
-  platform::testing::clickLikeUser(*finder.PBClose);
+  platform::testing::clickLikeUser(*finder.closeButton);
   platform::testing::pumpEvents(0);
 
   EXPECT_FALSE(ApplicationFinder::exists());
@@ -92,8 +94,9 @@ TEST_F(FinderTest, ACutNameShowsWholeInItsTip) {
   const int shortRow = finderRow(finder, "Ink");
   ASSERT_GE(longRow, 0);
   ASSERT_GE(shortRow, 0);
-  EXPECT_EQ(test_support::cellTip(*finder.AppList, shortRow, ApplicationFinder::kNameColumn), "");
-  EXPECT_EQ(test_support::cellTip(*finder.AppList, longRow, ApplicationFinder::kNameColumn),
+  EXPECT_EQ(
+      test_support::cellTip(*finder.applicationList, shortRow, ApplicationFinder::kNameColumn), "");
+  EXPECT_EQ(test_support::cellTip(*finder.applicationList, longRow, ApplicationFinder::kNameColumn),
             longName);
 }
 
@@ -107,7 +110,7 @@ TEST_F(FinderTest, ALockedApplicationStartsTickedAndUntickingUnlocksIt) {
   EXPECT_TRUE(ticked(finder, "Sketchbook"));
 
   tick(finder, "Inkwell Notes", false);
-  platform::testing::clickLikeUser(*finder.PBClose);
+  platform::testing::clickLikeUser(*finder.closeButton);
 
   EXPECT_EQ(rows(*protect().lockListBox), QStringList({"Mail", "Sketchbook"}))
       << "applications still ticked keep their one row";
@@ -126,7 +129,7 @@ TEST_F(FinderTest, ATickedIgnoredApplicationIsRefused) {
   tick(finder, "Sketchbook", true);
   app.settings().forgetUnsaved();
 
-  platform::testing::clickLikeUser(*finder.PBClose);
+  platform::testing::clickLikeUser(*finder.closeButton);
   EXPECT_EQ(finder.stateField->Text(),
             "An item in the 'Ignore' list has been checked, please uncheck it!");
   EXPECT_TRUE(ApplicationFinder::exists());
@@ -135,7 +138,7 @@ TEST_F(FinderTest, ATickedIgnoredApplicationIsRefused) {
   EXPECT_FALSE(app.settings().unsaved());
 
   tick(finder, "Sketchbook", false);
-  platform::testing::clickLikeUser(*finder.PBClose);
+  platform::testing::clickLikeUser(*finder.closeButton);
   EXPECT_EQ(rows(*protect().lockListBox), QStringList({"Inkwell Notes"}));
   EXPECT_EQ(rows(*protect().ignoreListBox), QStringList({"Sketchbook"}));
   EXPECT_EQ(records(), (std::vector<Record>{{"Inkwell Notes", "List", "Locked"}}));
@@ -169,7 +172,7 @@ TEST_F(FinderTest, ProtectedToolsKeepTheirState) {
   setProtect(true);
   fill(*protect().lockListBox, {"Terminal"});
   ApplicationFinder& finder = openFinder();
-  platform::ListBox& list = *finder.AppList;
+  platform::ListBox& list = *finder.applicationList;
   const int term = finderRow(finder, "Terminal");
   ASSERT_GE(term, 0);
   EXPECT_NE(list.CellType(term, ApplicationFinder::kLockColumn), CellKind::CheckBox);
@@ -178,16 +181,16 @@ TEST_F(FinderTest, ProtectedToolsKeepTheirState) {
       << "a terminal emulator by its category";
   EXPECT_TRUE(ticked(finder, "Terminal")) << "carried unseen";
 
-  platform::testing::clickLikeUser(*finder.PBSelectAll);
-  EXPECT_EQ(finder.PBSelectAll->Caption(), "Deselect");
+  platform::testing::clickLikeUser(*finder.selectAllButton);
+  EXPECT_EQ(finder.selectAllButton->Caption(), "Deselect");
   EXPECT_TRUE(ticked(finder, "Inkwell Notes"));
   EXPECT_FALSE(ticked(finder, "Shell Window"));
-  platform::testing::clickLikeUser(*finder.PBSelectAll);
-  EXPECT_EQ(finder.PBSelectAll->Caption(), "Select All");
+  platform::testing::clickLikeUser(*finder.selectAllButton);
+  EXPECT_EQ(finder.selectAllButton->Caption(), "Select All");
   EXPECT_FALSE(ticked(finder, "Inkwell Notes"));
   EXPECT_TRUE(ticked(finder, "Terminal"));
 
-  platform::testing::clickLikeUser(*finder.PBClose);
+  platform::testing::clickLikeUser(*finder.closeButton);
   EXPECT_EQ(rows(*protect().lockListBox), QStringList({"Terminal"}));
   EXPECT_TRUE(records().empty());
 }
@@ -197,9 +200,10 @@ TEST_F(FinderTest, WithoutProtectTheToolsHaveCheckBoxes) {
                           {"Name=Terminal", "Exec=true", "Categories=System;TerminalEmulator;"});
   ASSERT_TRUE(terminal.seen());
   ApplicationFinder& finder = openFinder();
-  EXPECT_EQ(finder.AppList->CellType(finderRow(finder, "Terminal"), ApplicationFinder::kLockColumn),
+  EXPECT_EQ(finder.applicationList->CellType(finderRow(finder, "Terminal"),
+                                             ApplicationFinder::kLockColumn),
             CellKind::CheckBox);
-  platform::testing::clickLikeUser(*finder.PBClose);
+  platform::testing::clickLikeUser(*finder.closeButton);
 }
 
 // Close before the search has listed anything: applications not listed yet
@@ -213,9 +217,9 @@ TEST_F(FinderTest, CloseStopsTheSearch) {
   ApplicationFinder& finder = ApplicationFinder::instance();
   ASSERT_TRUE(finder.searching());
   EXPECT_TRUE(finder.busyWheel->Visible());
-  EXPECT_FALSE(finder.PBSelectAll->Enabled());
+  EXPECT_FALSE(finder.selectAllButton->Enabled());
 
-  platform::testing::clickLikeUser(*finder.PBClose);
+  platform::testing::clickLikeUser(*finder.closeButton);
   platform::testing::pumpEvents(0);
   EXPECT_FALSE(ApplicationFinder::exists());
   EXPECT_EQ(rows(*protect().lockListBox), QStringList({"Inkwell Notes"}));

@@ -216,13 +216,13 @@ TEST_F(LifeCycleTest, FirstRunAsksForAPassword) {
   script.then("the new-password window", changeWindowShown, [this] {
     EXPECT_TRUE(mainWin().Visible()) << "over the filled main window";
     NewPasswordWindow& window = NewPasswordWindow::instance();
-    platform::testing::clickLikeUser(*window.PBCancel);
+    platform::testing::clickLikeUser(*window.cancelButton);
     EXPECT_TRUE(changeWindowShown()) << "Cancel is refused without a password";
     EXPECT_TRUE(window.newPasswordField->isAncestorOf(window.focusWidget()))
         << "typing goes on there";
     window.newPasswordField->SetText("first");
     window.confirmField->SetText("first");
-    platform::testing::clickLikeUser(*window.PBSet);
+    platform::testing::clickLikeUser(*window.setButton);
   });
   ASSERT_TRUE(script.run([this] { mainWin(); })) << script.stuckAt();
 

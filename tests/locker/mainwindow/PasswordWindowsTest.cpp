@@ -58,18 +58,18 @@ TEST_F(PasswordWindowsTest, EnterComesOnOnlyForThePasswordOnceTypingPauses) {
       prompt.enterStateTimer_Action();
       clock.advance(PasswordPrompt::kTypingPause - std::chrono::milliseconds(1));
       prompt.enterStateTimer_Action();
-      EXPECT_FALSE(prompt.PBEnter->Enabled()) << "not judged while typing goes on";
+      EXPECT_FALSE(prompt.enterButton->Enabled()) << "not judged while typing goes on";
       clock.advance(std::chrono::milliseconds(1));
       prompt.enterStateTimer_Action();
-      EXPECT_EQ(prompt.PBEnter->Enabled(), c.matches);
-      EXPECT_EQ(prompt.PBEnter->Default(), c.matches);
+      EXPECT_EQ(prompt.enterButton->Enabled(), c.matches);
+      EXPECT_EQ(prompt.enterButton->Default(), c.matches);
     }
     QTest::keyClick(prompt.passwordField->findChild<QLineEdit*>(), Qt::Key_Backspace);
-    EXPECT_FALSE(prompt.PBEnter->Enabled()) << "a key typed turns Enter off at once";
+    EXPECT_FALSE(prompt.enterButton->Enabled()) << "a key typed turns Enter off at once";
     prompt.passwordField->SetText("Secret1");
     clock.advance(PasswordPrompt::kTypingPause);
     prompt.enterStateTimer_Action();
-    ASSERT_TRUE(prompt.PBEnter->Enabled());
+    ASSERT_TRUE(prompt.enterButton->Enabled());
     // Return presses the default button, Enter, once the text has been judged.
     QTest::keyClick(prompt.passwordField->findChild<QLineEdit*>(), Qt::Key_Return);
   });
@@ -101,13 +101,13 @@ TEST_F(PasswordWindowsTest, WrongPasswordsAfterTheFifthWaitWhileCancelStillWorks
     for (int i = 1; i <= 5; ++i) {
       EXPECT_TRUE(prompt.waitText->Text().isEmpty()) << "before wrong try " << i;
       typeAndPause(QStringLiteral("guess%1").arg(i));
-      EXPECT_FALSE(prompt.PBEnter->Enabled());
+      EXPECT_FALSE(prompt.enterButton->Enabled());
     }
     EXPECT_EQ(prompt.waitText->Text(), "Too many wrong passwords: try again in 1 second.");
     EXPECT_EQ(app.passwordTries().wrongInARow(), 5);
     typeAndPause("guess6");
     EXPECT_EQ(app.passwordTries().wrongInARow(), 5) << "not judged during the wait";
-    platform::testing::clickLikeUser(*prompt.PBCancel);
+    platform::testing::clickLikeUser(*prompt.cancelButton);
   });
   ASSERT_TRUE(guessing.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
       << guessing.stuckAt();
@@ -118,13 +118,13 @@ TEST_F(PasswordWindowsTest, WrongPasswordsAfterTheFifthWaitWhileCancelStillWorks
   again.then("the prompt again", promptShown, [&] {
     PasswordPrompt& prompt = PasswordPrompt::instance();
     typeAndPause(kPassword);
-    EXPECT_FALSE(prompt.PBEnter->Enabled()) << "the wait holds for every prompt";
+    EXPECT_FALSE(prompt.enterButton->Enabled()) << "the wait holds for every prompt";
     EXPECT_EQ(prompt.waitText->Text(), "Too many wrong passwords: try again in 1 second.");
     clock.advance(std::chrono::seconds(1));
     prompt.enterStateTimer_Action();
-    EXPECT_TRUE(prompt.PBEnter->Enabled());
+    EXPECT_TRUE(prompt.enterButton->Enabled());
     EXPECT_TRUE(prompt.waitText->Text().isEmpty());
-    platform::testing::clickLikeUser(*prompt.PBEnter);
+    platform::testing::clickLikeUser(*prompt.enterButton);
   });
   ASSERT_TRUE(again.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
       << again.stuckAt();
@@ -139,8 +139,8 @@ TEST_F(PasswordWindowsTest, WithNoPasswordTheEmptyTextIsTheOneThatMatches) {
   script.then("the prompt", promptShown, [] {
     PasswordPrompt& prompt = PasswordPrompt::instance();
     prompt.enterStateTimer_Action();
-    EXPECT_TRUE(prompt.PBEnter->Enabled()) << "at once: the empty text costs no try";
-    platform::testing::clickLikeUser(*prompt.PBEnter);
+    EXPECT_TRUE(prompt.enterButton->Enabled()) << "at once: the empty text costs no try";
+    platform::testing::clickLikeUser(*prompt.enterButton);
   });
   ASSERT_TRUE(script.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
       << script.stuckAt();
@@ -160,8 +160,8 @@ TEST_F(PasswordWindowsTest, ChangeGoesOnToTheNewPasswordWindow) {
         EXPECT_TRUE(window.newPasswordField->Text().isEmpty());
         EXPECT_TRUE(window.newPasswordField->Password());
         EXPECT_TRUE(window.confirmField->Password());
-        EXPECT_FALSE(window.PBSet->Enabled());
-        platform::testing::clickLikeUser(*window.PBCancel);
+        EXPECT_FALSE(window.setButton->Enabled());
+        platform::testing::clickLikeUser(*window.cancelButton);
       });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
   EXPECT_FALSE(locker::PasswordPrompt::purpose.changePassword);
@@ -173,7 +173,7 @@ TEST_F(PasswordWindowsTest, ChangeGoesOnToTheNewPasswordWindow) {
   Script again;
   again.then("the prompt again", promptShown, [] {
     EXPECT_TRUE(PasswordPrompt::instance().passwordField->Text().isEmpty());
-    platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel);
+    platform::testing::clickLikeUser(*PasswordPrompt::instance().cancelButton);
   });
   ASSERT_TRUE(again.run([this] { showChangePrompt(); })) << again.stuckAt();
 }
@@ -185,7 +185,7 @@ TEST_F(PasswordWindowsTest, TheQuitPromptSaysSoAndCancelKeepsRunning) {
   script.then("the quit prompt", promptShown, [] {
     EXPECT_EQ(PasswordPrompt::instance().purposeText->Text(),
               "Please enter your password to quit Vorsel.");
-    platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel);
+    platform::testing::clickLikeUser(*PasswordPrompt::instance().cancelButton);
   });
   ASSERT_TRUE(script.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
       << script.stuckAt();
@@ -223,9 +223,9 @@ TEST_F(PasswordWindowsTest, SetRefusesWhatItCannotStore) {
     Script script;
     script.then("the new-password window", changeWindowShown, [&] {
       typeNew(c.password, c.confirmation);
-      platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBSet);
+      platform::testing::clickLikeUser(*NewPasswordWindow::instance().setButton);
       EXPECT_TRUE(changeWindowShown()) << "the window stays";
-      platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBCancel);
+      platform::testing::clickLikeUser(*NewPasswordWindow::instance().cancelButton);
     });
     ASSERT_TRUE(script.run([] {
       NewPasswordWindow::instance().ShowModalWithin(MainWin::instance());
@@ -243,17 +243,17 @@ TEST_F(PasswordWindowsTest, FieldsTakeEightCharactersAndViewUnmasksBoth) {
     NewPasswordWindow& window = NewPasswordWindow::instance();
     typeNew("123456789", "12345678");
     EXPECT_EQ(window.newPasswordField->Text(), "12345678");
-    EXPECT_TRUE(window.PBSet->Enabled());
+    EXPECT_TRUE(window.setButton->Enabled());
     window.confirmField->SetText("");
-    EXPECT_FALSE(window.PBSet->Enabled()) << "Set needs both fields";
+    EXPECT_FALSE(window.setButton->Enabled()) << "Set needs both fields";
     window.viewBox->SetValue(true);
     EXPECT_FALSE(window.newPasswordField->Password());
     EXPECT_FALSE(window.confirmField->Password());
     window.viewBox->SetValue(false);
     EXPECT_TRUE(window.newPasswordField->Password());
     EXPECT_TRUE(window.confirmField->Password());
-    EXPECT_FALSE(window.PBCancel->Cancel()) << "Escape does not cancel";
-    platform::testing::clickLikeUser(*window.PBCancel);
+    EXPECT_FALSE(window.cancelButton->Cancel()) << "Escape does not cancel";
+    platform::testing::clickLikeUser(*window.cancelButton);
   });
   ASSERT_TRUE(script.run([] {
     NewPasswordWindow::instance().ShowModalWithin(MainWin::instance());
@@ -273,7 +273,7 @@ TEST_F(PasswordWindowsTest, SetStoresTheNewPassword) {
   Script script;
   script.then("the new-password window", changeWindowShown, [] {
     typeNew("NewOne", "newone");
-    platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBSet);
+    platform::testing::clickLikeUser(*NewPasswordWindow::instance().setButton);
   });
   ASSERT_TRUE(script.run([] {
     NewPasswordWindow::instance().ShowModalWithin(MainWin::instance());
@@ -301,7 +301,7 @@ TEST_F(PasswordWindowsTest, TheStatusItemIsDisabledWhileAWindowIsOpen) {
             })
       .then("the new-password window", changeWindowShown, [this] {
         EXPECT_FALSE(app.statusMenu().icon->enabled());
-        platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBCancel);
+        platform::testing::clickLikeUser(*NewPasswordWindow::instance().cancelButton);
       });
   ASSERT_TRUE(script.run([this] { showChangePrompt(); })) << script.stuckAt();
   EXPECT_TRUE(app.statusMenu().icon->enabled());

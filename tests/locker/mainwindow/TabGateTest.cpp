@@ -57,7 +57,7 @@ TEST_F(TabGateTest, WrongPasswordThenCancelGoesBackToAbout) {
       enter("Secret2");
       EXPECT_TRUE(promptShown()) << "a wrong password is refused";
       EXPECT_FALSE(contentShown(tab)) << "content after a wrong password";
-      platform::testing::clickLikeUser(*prompt.PBCancel);
+      platform::testing::clickLikeUser(*prompt.cancelButton);
     });
     ASSERT_TRUE(script.run([&] { win.tabs->SetValue(tab); })) << script.stuckAt();
     EXPECT_EQ(selected(), MainWin::kAboutTab);
@@ -150,7 +150,7 @@ TEST_F(TabGateTest, CancelWhileHiddenKeepsTheTabLocked) {
   app.setMainWindowHidden(true);
   Script script;
   script.then("the tab prompt", promptShown,
-              [] { platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel); });
+              [] { platform::testing::clickLikeUser(*PasswordPrompt::instance().cancelButton); });
   ASSERT_TRUE(script.run([&] { win.tabs->SetValue(MainWin::kLogTab); })) << script.stuckAt();
   EXPECT_EQ(selected(), MainWin::kLogTab);
   EXPECT_FALSE(contentShown(MainWin::kLogTab));

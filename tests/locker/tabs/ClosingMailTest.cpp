@@ -276,7 +276,8 @@ TEST_F(ClosingMailTest, TheSessionEndMailsWhateverModalIsUp) {
              "the new-password window", [] { return locker::NewPasswordWindow::exists(); },
              [&dialogs, end] {
                endInMessage(dialogs, "You must set a password to continue.", end);
-               platform::testing::clickLikeUser(*locker::NewPasswordWindow::instance().PBCancel);
+               platform::testing::clickLikeUser(
+                   *locker::NewPasswordWindow::instance().cancelButton);
              });
        }},
       {"the quit prompt", true,

@@ -127,7 +127,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordAsksForTheCurrentOneFirst) {
       [&] {
         asked = PasswordPrompt::instance().purposeText->Text();
         EXPECT_TRUE(locker::PasswordPrompt::purpose.changePassword);
-        platform::testing::clickLikeUser(*PasswordPrompt::instance().PBCancel);
+        platform::testing::clickLikeUser(*PasswordPrompt::instance().cancelButton);
       });
   steps.start();
   platform::testing::clickLikeUser(*settingsTab.changePasswordButton);
@@ -148,7 +148,7 @@ TEST_F(SettingsSwitchesTest, ChangePasswordWithoutOneOpensTheNewPasswordWindowAt
       "the new-password window", [] { return NewPasswordWindow::exists(); },
       [&] {
         prompted = PasswordPrompt::exists();
-        platform::testing::clickLikeUser(*NewPasswordWindow::instance().PBCancel);
+        platform::testing::clickLikeUser(*NewPasswordWindow::instance().cancelButton);
       });
   steps.start();
   platform::testing::clickLikeUser(*settingsTab.changePasswordButton);
