@@ -30,11 +30,11 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 }  // namespace
 
 LogTab::LogTab(MainWin& win) : win_(win) {
-  placeControls();
-  bindHandlers();
+  createControls();
+  bindEvents();
 }
 
-void LogTab::placeControls() {
+void LogTab::createControls() {
   platform::Container& log = win_.tabs->Page(MainWin::kLogTab);
   logListBox = placeSystemControl<platform::ListBox>(log, "logListBox", Rect{30, 50, 360, 80},
                                                      static_cast<int>(LogEntry::kColumns.size()));
@@ -101,7 +101,7 @@ void LogTab::placeControls() {
   setMailButton->SetEnabled(false);
 }
 
-void LogTab::bindHandlers() {
+void LogTab::bindEvents() {
   logListTimer.Action = [this] { logListTimer_Action(); };
   clearLogButton->Action = [this] { clearLogButton_Action(); };
   enableLogBox->Action = [this] { enableLogBox_Action(); };

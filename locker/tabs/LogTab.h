@@ -78,8 +78,8 @@ class LogTab : public MainWinTab {
   void quitMailTimer_Action();
 
  private:
-  void placeControls();
-  void bindHandlers();
+  void createControls();
+  void bindEvents();
 
   MainWin& win_;
   // What the list shows: a window built anew starts empty.
