@@ -6,6 +6,7 @@
 // launcher's command line), and nothing stops SIGKILL.
 #include "locker/launch/LogEntry.h"
 #include "locker/lists/ProtectTab.h"
+#include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/tabs/SettingsTab.h"
 #include "locker/windowbase/LockerProgram.h"
@@ -20,21 +21,10 @@ namespace {
 // In the order in which they are added, logged and removed.
 constexpr std::array<const char*, 2> kProtectedNames = {"Activity Monitor", "Terminal"};
 
-bool sameName(const QString& cell, const char* name) {
-  return cell.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-bool listed(const platform::ListBox& list, const char* name) {
-  for (int row = 0; row < list.ListCount(); ++row) {
-    if (sameName(list.Cell(row, 0), name)) return true;
-  }
-  return false;
-}
-
 // Every row of the name goes, also a second one right after the first.
-void removeAll(platform::ListBox& list, const char* name) {
+void removeAll(platform::ListBox& list, const QString& name) {
   for (int row = 0; row < list.ListCount();) {
-    if (sameName(list.Cell(row, 0), name)) {
+    if (sameApplication(list.Cell(row, 0), name)) {
       list.RemoveRow(row);
     } else {
       ++row;
@@ -59,13 +49,14 @@ void SettingsTab::protectBox_Action() {
   platform::ListBox& locked = *protect.lockListBox;
   if (protectBox->Value()) {
     for (const char* name : kProtectedNames) {
-      if (!listed(locked, name)) locked.AddRow(QString::fromLatin1(name));
+      const QString protectedName = QString::fromLatin1(name);
+      if (rowNamed(locked, protectedName) < 0) locked.AddRow(protectedName);
     }
     app.settings().edit([](LockerSettings& s) { s.protectLocker = true; });
     logProtect(app, now, "Protect on", "Locked");
     locked.PressHeader(0);
   } else {
-    for (const char* name : kProtectedNames) removeAll(locked, name);
+    for (const char* name : kProtectedNames) removeAll(locked, QString::fromLatin1(name));
     // The setting follows the box even when the rows were already gone.
     app.settings().edit([](LockerSettings& s) { s.protectLocker = false; });
     logProtect(app, now, "Protect off", "Unlocked");
