@@ -72,7 +72,7 @@ void ProtectTab::createControls() {
                         "added to the ignored list.");
   launchOffers =
       placeSystemControl<platform::PopupMenu>(page, "launchOffers", Rect{200, 95, 180, 20});
-  launchOffers->AddRow(QStringLiteral("Empty"));
+  launchOffers->AddRow(kNoOffer);
   launchOffers->SetListIndex(0);
   launchOffers->SetHelpTag("Populates with manually launched applications.");
   finderButton = new platform::PushButton(page, QStringLiteral("finderButton"),
@@ -114,9 +114,7 @@ void ProtectTab::refreshState() {
   lockedGroup->SetCaption(QStringLiteral("Locked (%1)").arg(lockListBox->ListCount()));
   ignoredGroup->SetCaption(QStringLiteral("Ignored (%1)").arg(ignoreListBox->ListCount()));
 
-  // "Empty" stands in the pop-up while no launched application is offered.
-  const bool offered =
-      app.settings().value().addingByLaunch && launchOffers->Text() != QLatin1String("Empty");
+  const bool offered = app.settings().value().addingByLaunch && launchOffers->Text() != kNoOffer;
   lockButton->SetEnabled(offered);
   ignoreButton->SetEnabled(offered);
 }
