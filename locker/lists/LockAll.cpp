@@ -3,28 +3,15 @@
 #include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/windowbase/CautionDialog.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/MessageDialog.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/PushButton.h"
 
 namespace locker {
 namespace {
-
-platform::MessageDialog cautionDialog() {
-  platform::MessageDialog dialog;
-  dialog.Icon = platform::DialogIcon::Caution;
-  dialog.ActionButton.Caption = QStringLiteral("OK");
-  dialog.CancelButton.Visible = true;
-  dialog.AlternateActionButton.Visible = false;
-  dialog.Message = QStringLiteral(
-      "Please use this setting with caution as required applications might easily be blocked!");
-  dialog.Explanation = QStringLiteral(
-      "Ensure you 'Ignore' all the processes you might require while blocking is activated.");
-  return dialog;
-}
 
 // Takes every row holding the locker's own name off the ignore list.
 void removeOwnEntries(platform::ListBox& ignoreList) {
@@ -79,7 +66,11 @@ void ProtectTab::lockAllBox_Action() {
     lockAllOff(now);
     return;
   }
-  if (cautionDialog().ShowModalWithin(win_) == platform::MessageDialog::Result::Action) {
+  if (cautionAccepted(win_,
+                      QStringLiteral("Please use this setting with caution as required "
+                                     "applications might easily be blocked!"),
+                      QStringLiteral("Ensure you 'Ignore' all the processes you might require "
+                                     "while blocking is activated."))) {
     lockAllOn(now);
   } else {
     // Raises this handler again, which finds the box un-ticked.

@@ -3,9 +3,9 @@
 #include "locker/launch/IdleTimeout.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/tabs/SettingsTab.h"
+#include "locker/windowbase/CautionDialog.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/MessageDialog.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/StaticText.h"
@@ -16,25 +16,15 @@ namespace {
 constexpr int kMillisecondsPerMinute = 60000;
 constexpr int kSecondsPerMinute = 60;
 
-bool cautionAccepted(MainWin& win) {
-  platform::MessageDialog dialog;
-  dialog.Icon = platform::DialogIcon::Caution;
-  dialog.Message = QStringLiteral("Please use with caution!");
-  dialog.Explanation = QStringLiteral(
-      "Using this setting can cause timed out applications to close losing any unsaved changes.");
-  dialog.ActionButton.Caption = QStringLiteral("OK");
-  dialog.CancelButton.Visible = true;
-  dialog.AlternateActionButton.Visible = false;
-  return dialog.ShowModalWithin(win) == platform::MessageDialog::Result::Action;
-}
-
 }  // namespace
 
 void SettingsTab::idleLockBox_Action() {
   LockerProgram& app = LockerProgram::current();
   if (win_.filling()) return;
   if (idleLockBox->Value()) {
-    if (cautionAccepted(win_)) {
+    if (cautionAccepted(win_, QStringLiteral("Please use with caution!"),
+                        QStringLiteral("Using this setting can cause timed out applications to "
+                                       "close losing any unsaved changes."))) {
       // Nothing counts yet: the next unlock starts the time-out.
       timeoutSlider->SetEnabled(true);
       app.settings().edit([](LockerSettings& s) { s.idleTimeoutOn = true; });
