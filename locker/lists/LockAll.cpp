@@ -11,22 +11,6 @@
 #include "platform/ui/PushButton.h"
 
 namespace locker {
-namespace {
-
-// Takes every row holding the locker's own name off the ignore list.
-void removeOwnEntries(platform::ListBox& ignoreList) {
-  const QString own = ownName();
-  for (int row = 0; row < ignoreList.ListCount();) {
-    if (sameApplication(ignoreList.Cell(row, 0), own)) {
-      ignoreList.RemoveRow(row);
-    } else {
-      ++row;
-    }
-  }
-}
-
-}  // namespace
-
 void ProtectTab::enableListBuilding(bool enabled) {
   finderButton->SetEnabled(enabled);
   launchOffers->SetEnabled(enabled);
@@ -47,7 +31,7 @@ void ProtectTab::lockAllOff(const platform::Date& when) {
   enableListBuilding(true);
   // Un-ticking ends the mode whether or not the own entry is still there.
   if (!app.settings().value().lockAll) return;
-  removeOwnEntries(*ignoreListBox);
+  removeRowsNamed(*ignoreListBox, ownName());
   app.settings().edit([](LockerSettings& s) { s.lockAll = false; });
   logChange(when, ownName(), "None", "Lock All Off");
   writeListsBack();

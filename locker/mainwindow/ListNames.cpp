@@ -24,6 +24,16 @@ int rowNamed(const platform::ListBox& list, const QString& name) {
   return -1;
 }
 
+void removeRowsNamed(platform::ListBox& list, const QString& name) {
+  for (int row = 0; row < list.ListCount();) {
+    if (sameApplication(list.Cell(row, 0), name)) {
+      list.RemoveRow(row);
+    } else {
+      ++row;
+    }
+  }
+}
+
 std::string appListString(const platform::ListBox& list) {
   std::vector<std::string> names;
   for (int row = 0; row < list.ListCount(); ++row) {

@@ -26,6 +26,8 @@ bool sameApplication(const QString& a, const QString& b);
 
 // The first row of a one-column list whose name is `name`, -1 for none.
 int rowNamed(const platform::ListBox& list, const QString& name);
+// Takes every row whose name is `name` off a one-column list.
+void removeRowsNamed(platform::ListBox& list, const QString& name);
 
 // The list as the settings hold the lock and ignore lists, in row order; empty
 // for no rows.

@@ -21,17 +21,6 @@ namespace {
 // In the order in which they are added, logged and removed.
 constexpr std::array<const char*, 2> kProtectedNames = {"Activity Monitor", "Terminal"};
 
-// Every row of the name goes, also a second one right after the first.
-void removeAll(platform::ListBox& list, const QString& name) {
-  for (int row = 0; row < list.ListCount();) {
-    if (sameApplication(list.Cell(row, 0), name)) {
-      list.RemoveRow(row);
-    } else {
-      ++row;
-    }
-  }
-}
-
 void logProtect(LockerProgram& app, const platform::Date& when, const char* own, const char* each) {
   appendLog(app, {when, app.ShortVersion(), "Settings", own});
   for (const char* name : kProtectedNames) appendLog(app, {when, name, "Settings", each});
@@ -56,7 +45,7 @@ void SettingsTab::protectBox_Action() {
     logProtect(app, now, "Protect on", "Locked");
     locked.PressHeader(0);
   } else {
-    for (const char* name : kProtectedNames) removeAll(locked, QString::fromLatin1(name));
+    for (const char* name : kProtectedNames) removeRowsNamed(locked, QString::fromLatin1(name));
     // The setting follows the box even when the rows were already gone.
     app.settings().edit([](LockerSettings& s) { s.protectLocker = false; });
     logProtect(app, now, "Protect off", "Unlocked");
