@@ -7,6 +7,8 @@
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/ListBox.h"
 
+#include <algorithm>
+
 namespace locker {
 
 bool listNameAllowed(const QString& name) {
@@ -46,8 +48,9 @@ std::string appListString(const platform::ListBox& list) {
 }
 
 bool isProtectedName(const QString& name) {
-  return sameApplication(name, QStringLiteral("Activity Monitor")) ||
-         sameApplication(name, QStringLiteral("Terminal"));
+  return std::ranges::any_of(kProtectedNames, [&name](const char* protectedName) {
+    return sameApplication(name, QString::fromLatin1(protectedName));
+  });
 }
 
 QString ownName() { return QString::fromStdString(LockerProgram::current().ShortVersion()); }

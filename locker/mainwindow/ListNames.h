@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <string>
 
 namespace platform {
@@ -33,7 +34,10 @@ void removeRowsNamed(platform::ListBox& list, const QString& name);
 // for no rows.
 std::string appListString(const platform::ListBox& list);
 
-// "Activity Monitor" and "Terminal", which "Protect Vorsel" keeps locked.
+// What "Protect Vorsel" keeps locked, in the order in which the names are
+// added, logged and removed.
+inline constexpr std::array<const char*, 2> kProtectedNames = {"Activity Monitor", "Terminal"};
+// Whether `name` is one of kProtectedNames.
 bool isProtectedName(const QString& name);
 
 // The locker's own name, App.ShortVersion.

@@ -13,13 +13,8 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 
-#include <array>
-
 namespace locker {
 namespace {
-
-// In the order in which they are added, logged and removed.
-constexpr std::array<const char*, 2> kProtectedNames = {"Activity Monitor", "Terminal"};
 
 void logProtect(LockerProgram& app, const platform::Date& when, const char* own, const char* each) {
   appendLog(app, {when, app.ShortVersion(), "Settings", own});
