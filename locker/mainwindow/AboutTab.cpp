@@ -1,5 +1,6 @@
 // The About tab: the alternating logo and the maker's address.
 #include "locker/mainwindow/AboutTab.h"
+#include "locker/mainwindow/PageControls.h"
 #include "locker/windowbase/ControlFont.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "locker/windowbase/Pictures.h"
@@ -58,8 +59,7 @@ AboutTab::AboutTab(platform::Container& page) {
   makerNoticeText->SetAlignment(platform::TextAlign::Center);
   makerNoticeText->SetTextColor(QColor(0x7F, 0x7F, 0x7F));
 
-  logoTimer.SetPeriod(5000);
-  logoTimer.SetMode(platform::Timer::kModeMultiple);
+  setTimer(logoTimer, platform::Timer::kModeMultiple, 5000);
 
   logoCanvas->Open = [this] { logoCanvas_Open(); };
   makerWebText->MouseDown = [this](int x, int y) { return makerWebText_MouseDown(x, y); };

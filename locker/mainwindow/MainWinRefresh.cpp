@@ -1,9 +1,6 @@
 // The periodic refresh of controls that follow state other code changes.
 #include "locker/launch/BlockState.h"
 #include "locker/mainwindow/MainWin.h"
-#include "locker/windowbase/LockerProgram.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/PushButton.h"
 
 namespace locker {

@@ -19,8 +19,9 @@ class FolderItem;
 namespace locker {
 
 // The locker's application object as its windows see it: the settings, this
-// run's event log, the status menu, the state of its windows, and what the windows ask of the program (saving, showing its
-// windows, mailing), carried out by the application object above them.
+// run's event log, the status menu, the state of its windows, and what the
+// windows ask of the program (saving, showing its windows, mailing), carried
+// out by the application object above them.
 // Exactly one exists; reach it with LockerProgram::current().
 class LockerProgram : public platform::Application {
  public:
