@@ -22,6 +22,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace liststest {
@@ -75,11 +76,11 @@ class ListsTest : public lockertest::LockerTest {
   // The event log's records in order, each without its time.
   std::vector<Record> records() const {
     std::vector<Record> out;
-    const QStringList lines =
-        QString::fromStdString(app.eventLog().text()).split(QLatin1Char('\r'));
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-      const QStringList fields = lines[i].split(QLatin1Char('\t'));
-      EXPECT_EQ(fields.size(), 4) << lines[i].toStdString();
+    for (std::string_view record : app.eventLog().records()) {
+      const QStringList fields =
+          QString::fromUtf8(record.data(), static_cast<qsizetype>(record.size()))
+              .split(QLatin1Char('\t'));
+      EXPECT_EQ(fields.size(), 4) << record;
       if (fields.size() != 4) continue;
       out.push_back({fields[1].toStdString(), fields[2].toStdString(), fields[3].toStdString()});
     }
