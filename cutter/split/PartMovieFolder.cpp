@@ -3,9 +3,6 @@
 #include "cutter/split/FolderAccess.h"
 #include "platform/files/SpecialFolders.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -21,13 +18,12 @@ PartMovieFolder::PartMovieFolder(const platform::FolderItem& temporary,
   if (!output) return;
   // Hidden, private (0700) and named as the run's temporary folders are, so
   // a run killed before it removed it is told by its pid.
-  std::string pattern = output.NativePath() + "/." + platform::RunFolderPrefix() + "-" +
-                        std::to_string(::getpid()) + "-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) {
+  const std::string made = platform::makeRunFolder(output.NativePath(), ".");
+  if (made.empty()) {
     error_ = errno;
     return;
   }
-  folder_ = platform::FolderItem(pattern);
+  folder_ = platform::FolderItem(made);
   made_ = true;
 }
 

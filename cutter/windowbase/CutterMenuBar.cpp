@@ -10,9 +10,7 @@ namespace cutter {
 namespace {
 
 // The class library's standard Edit commands work on the focused text field
-// of whichever window is in front; true when there was one. A read-only
-// field (the main window's file name) is only copied from: Qt's own cut,
-// paste and undo would change it.
+// of whichever window is in front; true when there was one.
 template <class OnLine, class OnArea>
 bool editFocusedText(OnLine onLine, OnArea onArea) {
   QWidget* focus = QApplication::focusWidget();
@@ -27,6 +25,20 @@ bool editFocusedText(OnLine onLine, OnArea onArea) {
   return false;
 }
 
+// The commands that change the text. A read-only field (the main window's
+// file name) is only copied from: Qt's own cut, paste and undo would change
+// it.
+template <class OnLine, class OnArea>
+bool changeFocusedText(OnLine onLine, OnArea onArea) {
+  return editFocusedText(
+      [&](QLineEdit& field) {
+        if (!field.isReadOnly()) onLine(field);
+      },
+      [&](QTextEdit& text) {
+        if (!text.isReadOnly()) onArea(text);
+      });
+}
+
 }  // namespace
 
 CutterMenuBar& CutterMenuBar::instance() { return ProgramState::current().menuBar(); }
@@ -37,45 +49,28 @@ CutterMenuBar::CutterMenuBar() {
 
   platform::MenuItem& editMenu = Append("EditMenu", "&Edit");
   editMenu.Append("EditUndo", "Undo", "Cmd+Z").Action = [] {
-    return editFocusedText(
-        [](QLineEdit& field) {
-          if (!field.isReadOnly()) field.undo();
-        },
-        [](QTextEdit& text) {
-          if (!text.isReadOnly()) text.undo();
-        });
+    return changeFocusedText([](QLineEdit& field) { field.undo(); },
+                             [](QTextEdit& text) { text.undo(); });
   };
   editMenu.Append("EditSeparator", "-");
   editMenu.Append("EditCut", "Cut", "Cmd+X").Action = [] {
-    return editFocusedText(
-        [](QLineEdit& field) {
-          if (!field.isReadOnly()) field.cut();
-        },
-        [](QTextEdit& text) {
-          if (!text.isReadOnly()) text.cut();
-        });
+    return changeFocusedText([](QLineEdit& field) { field.cut(); },
+                             [](QTextEdit& text) { text.cut(); });
   };
   editMenu.Append("EditCopy", "Copy", "Cmd+C").Action = [] {
     return editFocusedText([](QLineEdit& field) { field.copy(); },
                            [](QTextEdit& text) { text.copy(); });
   };
   editMenu.Append("EditPaste", "Paste", "Cmd+V").Action = [] {
-    return editFocusedText(
-        [](QLineEdit& field) {
-          if (!field.isReadOnly()) field.paste();
-        },
-        [](QTextEdit& text) {
-          if (!text.isReadOnly()) text.paste();
-        });
+    return changeFocusedText([](QLineEdit& field) { field.paste(); },
+                             [](QTextEdit& text) { text.paste(); });
   };
   editMenu.Append("EditClear", "Clear").Action = [] {
-    return editFocusedText(
+    return changeFocusedText(
         [](QLineEdit& field) {
-          if (!field.isReadOnly() && field.hasSelectedText()) field.del();
+          if (field.hasSelectedText()) field.del();
         },
-        [](QTextEdit& text) {
-          if (!text.isReadOnly()) text.textCursor().removeSelectedText();
-        });
+        [](QTextEdit& text) { text.textCursor().removeSelectedText(); });
   };
   editMenu.Append("AboutMenu", "About Quillmark", {}, platform::MenuRole::About);
 }

@@ -62,11 +62,7 @@ class RunFolder {
 
  private:
   void create() {
-    // The pid in the name tells a later run whose folder this was.
-    std::string pattern =
-        TemporaryBase() + "/" + RunFolderPrefix() + "-" + std::to_string(::getpid()) + "-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    path_ = pattern;
+    path_ = makeRunFolder(TemporaryBase());
     owner_ = ::getpid();
   }
 
@@ -104,6 +100,14 @@ std::string RunFolderPrefix() {
                          : std::string();
   std::replace(name.begin(), name.end(), '/', '_');
   return name.empty() ? "talvenor" : name;
+}
+
+std::string makeRunFolder(const std::string& parent, std::string_view lead) {
+  // The pid in the name tells a later run whose folder this was.
+  std::string pattern = parent + "/" + std::string(lead) + RunFolderPrefix() + "-" +
+                        std::to_string(::getpid()) + "-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
 }
 
 FolderItem TemporaryFolder() {

@@ -3,6 +3,7 @@
 #include "platform/files/FolderItem.h"
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -21,6 +22,10 @@ FolderItem TemporaryFolder();
 std::string TemporaryBase();
 // The application's name ("talvenor" without one), "/" made "_".
 std::string RunFolderPrefix();
+// Makes a private folder of this run (0700, named
+// "<lead><RunFolderPrefix>-<pid>-XXXXXX" by mkdtemp) in parent; its path, or
+// empty with errno set when it cannot be made.
+std::string makeRunFolder(const std::string& parent, std::string_view lead = {});
 
 // The XDG desktop folder (user-dirs), else ~/Desktop; not created.
 FolderItem DesktopFolder();

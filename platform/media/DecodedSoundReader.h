@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -67,7 +66,6 @@ class DecodedSoundReader final : public SoundReader {
   bool standAlone_ = false;  // every block decodes alone
   std::int64_t position_ = 0;
   std::unique_ptr<Decoding> decoding_;
-  std::vector<unsigned char> packetBytes_;
   bool failed_ = false;
 };
 

@@ -125,8 +125,7 @@ PcmProbe probeAiff(int fd, std::uint64_t fileSize, std::uint64_t formSize, bool 
   }
   if (!frames || !ssndOffset || chunk.channels <= 0 || chunk.bitsPerSample < 0) return {};
   chunk.offset = *ssndOffset;
-  const auto frameBytes = static_cast<std::uint64_t>(chunk.channels) *
-                          static_cast<std::uint64_t>((chunk.bitsPerSample + 7) / 8);
+  const std::uint64_t frameBytes = chunk.frameBytes();
   if (chunk.offset > fileSize) return {PcmProbeResult::Truncated, chunk};
   const bool pastEnd = ssndEnd > fileSize;
   chunk.chunkBytes = (pastEnd ? fileSize : std::max(ssndEnd, chunk.offset)) - chunk.offset;

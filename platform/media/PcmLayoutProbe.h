@@ -26,6 +26,13 @@ struct PcmDataChunk {
   std::uint64_t containerSizeAt = 0;
   std::uint64_t chunkSizeAt = 0;
   std::uint64_t frameCountAt = 0;
+
+  // Bytes of one frame of uncompressed samples: whole bytes per sample, for
+  // every channel.
+  std::uint64_t frameBytes() const {
+    return static_cast<std::uint64_t>(channels) *
+           static_cast<std::uint64_t>((bitsPerSample + 7) / 8);
+  }
 };
 
 enum class PcmProbeResult {

@@ -89,15 +89,13 @@ std::vector<PatchedHeaderIo::Field> correctedSizes(const PcmDataChunk& chunk, bo
   if (wav)
     return {{chunk.containerSizeAt, container, false},
             {chunk.chunkSizeAt, static_cast<std::uint32_t>(std::min(chunk.bytes, kMost)), false}};
-  const std::uint64_t frameBytes = static_cast<std::uint64_t>(chunk.channels) *
-                                   static_cast<std::uint64_t>((chunk.bitsPerSample + 7) / 8);
   // The SSND size counts its offset and block size fields and any padding.
   const std::uint64_t ssnd = chunk.offset + chunk.bytes - (chunk.chunkSizeAt + 4);
   return {{chunk.containerSizeAt, container, true},
           {chunk.chunkSizeAt, static_cast<std::uint32_t>(std::min(ssnd, kMost)), true},
           {chunk.frameCountAt,
            static_cast<std::uint32_t>(
-               std::min(chunk.bytes / std::max<std::uint64_t>(frameBytes, 1), kMost)),
+               std::min(chunk.bytes / std::max<std::uint64_t>(chunk.frameBytes(), 1), kMost)),
            true}};
 }
 

@@ -6,22 +6,22 @@
 #include "cutter/split/SplitRunner.h"
 #include "cutter/videosplit/MoviePartExporter.h"
 #include "platform/testing/EventPump.h"
+#include "tests/support/EnvironmentValue.h"
+#include "tests/support/RunProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
-
-extern char** environ;
+#include <system_error>
 
 namespace video_test {
 namespace {
@@ -40,23 +40,16 @@ std::uint64_t addressSpaceNow() {
   return pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
 }
 
-// Runs this program's test `filter` with the variables ("NAME=value") added
-// to its environment; its exit status, -1 when it did not start or end.
-int runSelf(const std::string& filter, const std::vector<std::string>& variables) {
-  char self[4096] = {};
-  if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return -1;
-  std::vector<std::string> environment(variables);
-  for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
-  std::vector<char*> envp;
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  std::string filterArgument = "--gtest_filter=" + filter;
-  char* argv[] = {self, filterArgument.data(), nullptr};
-  pid_t pid = 0;
-  if (::posix_spawn(&pid, self, nullptr, nullptr, argv, envp.data()) != 0) return -1;
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Runs this program's test `filter` with the source and the report file
+// named in its environment; its exit status, -1 when it did not start or end.
+int runSelf(const std::string& filter, const std::filesystem::path& source,
+            const std::filesystem::path& report) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return -1;
+  const test_support::EnvironmentValue sourceValue(kSourceVariable, source.string());
+  const test_support::EnvironmentValue reportValue(kReportVariable, report.string());
+  return test_support::runProgram({self.string(), "--gtest_filter=" + filter});
 }
 
 // Only as the child of the test below: splits the source at its own size
@@ -120,10 +113,7 @@ TEST(CappedSplit, MemoryRunningOutStopsTheSplitWithOneMessage) {
              "-i", "sine=duration=5", "-c:v", "mjpeg", "-q:v", "31", "-c:a", "aac",
              source.string()});
   const auto report = scratch / "report.txt";
-  ASSERT_EQ(runSelf("CappedSplitChild.SplitsUnderTheCap",
-                    {std::string(kSourceVariable) + "=" + source.string(),
-                     std::string(kReportVariable) + "=" + report.string()}),
-            0);
+  ASSERT_EQ(runSelf("CappedSplitChild.SplitsUnderTheCap", source, report), 0);
   // One message, and no count of parts written, which the window would take
   // for the split's end.
   EXPECT_EQ(readBytes(report), "abandoned: " + cutter::outOfMemoryMessage().toStdString() + "\n");

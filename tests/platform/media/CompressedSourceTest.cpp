@@ -5,6 +5,7 @@
 #include "platform/media/TrackSampleReader.h"
 
 #include "SplitRoad.h"
+#include "TestNames.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SoundFiles.h"
@@ -137,12 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Codecs, CompressedSource,
                                          CodecCase{"pcm_alaw", "alaw44k.aifc", 44100, 2},
                                          CodecCase{"adpcm_ima_qt", "ima4_8k.aifc", 8000, 1},
                                          CodecCase{"adpcm_ima_qt", "ima4_44k.aifc", 44100, 2}),
-                         [](const auto& info) {
-                           std::string name = info.param.file;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return media_test::testNameOf(info.param.file); });
 
 // The player and the silence finder read any stretch, forwards and back: a
 // codec whose blocks decode alone and one whose decoder carries its state

@@ -3,6 +3,7 @@
 #include "platform/media/MediaBounds.h"
 #include "platform/media/Movie.h"
 
+#include "TestNames.h"
 #include "VideoClips.h"
 #include "tests/support/Bounded.h"
 #include "tests/support/RunProgram.h"
@@ -129,12 +130,8 @@ TEST_P(HostileMedia, RefusedAtOnce) {
     EXPECT_NE(entry.path().filename().string().rfind("sd2-fork-", 0), 0u) << entry.path();
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, HostileMedia, testing::ValuesIn(kHostile), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Files, HostileMedia, testing::ValuesIn(kHostile),
+                         [](const auto& info) { return media_test::testNameOf(info.param.name); });
 
 // The bounds refuse only what no recording has: their edges open.
 TEST(HostileMediaBounds, RealShapesAtTheEdgesOpen) {

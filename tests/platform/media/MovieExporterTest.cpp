@@ -5,6 +5,7 @@
 #include "platform/media/PcmWriter.h"
 
 #include "SplitRoad.h"
+#include "TestNames.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SoundFiles.h"
@@ -349,12 +350,7 @@ TEST_P(ExporterRefuses, WithItsCodeAndNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, ExporterRefuses, testing::ValuesIn(kRefusals),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return media_test::testNameOf(info.param.what); });
 
 TEST(MovieExporter, HighResolutionAudioAllowsRatesAbove48k) {
   ScratchFolder folder;

@@ -2,6 +2,7 @@
 #include "platform/media/Movie.h"
 
 #include "SplitRoad.h"
+#include "TestNames.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SoundFiles.h"
@@ -62,12 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SourceCase{"session.sd2", {SF_FORMAT_SD2 | SF_FORMAT_PCM_16, 44100, 2, 2.0}},
                     SourceCase{"named.anything",
                                {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.5}}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+    [](const auto& info) { return media_test::testNameOf(info.param.name); });
 
 // Wraps a bare resource fork into the AppleDouble file macOS writes beside a
 // file it copies to a foreign volume.
@@ -235,11 +231,6 @@ TEST_P(MovieRefuses, BadFileGivesNoMovie) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, MovieRefuses, testing::ValuesIn(kBadFiles),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return media_test::testNameOf(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/media/EditableMovie.h"
 
 #include "SplitRoad.h"
+#include "TestNames.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SoundFiles.h"
@@ -114,12 +115,8 @@ TEST_P(StreamedSource, OpensWithTheWholeFramesItHolds) {
   EXPECT_EQ(wrong, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StreamedSource, testing::ValuesIn(kStreamed), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Files, StreamedSource, testing::ValuesIn(kStreamed),
+                         [](const auto& info) { return media_test::testNameOf(info.param.name); });
 
 // Compressed samples written to a pipe: every whole block there.
 TEST(StreamedSourceCompressed, MuLawWrittenToAPipeOpensWithAllItsFrames) {
