@@ -1,6 +1,7 @@
 #include "platform/net/SMTPDialogue.h"
 
-#include <algorithm>
+#include "platform/core/Strings.h"
+
 #include <cctype>
 
 namespace platform {
@@ -9,15 +10,8 @@ namespace {
 // A reason stays readable in the event log however much a server says.
 constexpr std::size_t kLongestReplyText = 300;
 
-std::string upperCase(std::string_view text) {
-  std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return upper;
-}
-
 SMTPDialogue::Step stepOf(std::string_view command) {
-  const std::string word = upperCase(command.substr(0, command.find_first_of(" :")));
+  const std::string word = Uppercase(command.substr(0, command.find_first_of(" :")));
   using Step = SMTPDialogue::Step;
   if (word == "EHLO" || word == "HELO") return Step::Hello;
   if (word == "STARTTLS") return Step::StartTls;
