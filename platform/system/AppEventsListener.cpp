@@ -112,9 +112,7 @@ void AppEventsListener::scanForStartingProgram() {
   if (++startingScans_ < kExecRetries) {
     startingScan_.start(1 << startingScans_);
   } else {
-    for (const ProcScanner::Record& record : scanner_.rereadAll()) {
-      nameAgain(record.pid, record.startTime);
-    }
+    nameEveryProcessAgain();
   }
   deliver();
 }
@@ -163,9 +161,7 @@ void AppEventsListener::catchExecutions() {
       // is read again.
       std::vector<std::string> unfound = std::exchange(pendingExecutions_, {});
       scan();
-      for (const ProcScanner::Record& record : scanner_.rereadAll()) {
-        nameAgain(record.pid, record.startTime);
-      }
+      nameEveryProcessAgain();
       for (const std::string& file : unfound) queueLookedInto(file);
     }
   }
@@ -319,6 +315,12 @@ void AppEventsListener::nameAgain(pid_t pid, std::uint64_t startTime) {
   ProcessName name = this->name(pid, *DesktopEntries::shared().snapshot());
   known.process = ProcessInfo(pid, startTime, std::move(name), launcher);
   settle(known);
+}
+
+void AppEventsListener::nameEveryProcessAgain() {
+  for (const ProcScanner::Record& record : scanner_.rereadAll()) {
+    nameAgain(record.pid, record.startTime);
+  }
 }
 
 ProcessName AppEventsListener::name(pid_t pid, const DesktopEntries::Snapshot& entries) {
