@@ -104,8 +104,9 @@ void SMTPDialogue::replyComplete(Reply reply) {
   last_ = std::move(reply);
 }
 
-SMTPDialogue::Reply SMTPDialogue::lastReply() const {
+std::optional<SMTPDialogue::Reply> SMTPDialogue::standingRefusal() const {
   const std::lock_guard lock(mutex_);
+  if (awaiting_ || !last_.refusal()) return std::nullopt;
   return last_;
 }
 
@@ -114,14 +115,8 @@ std::vector<SMTPDialogue::Reply> SMTPDialogue::recipientReplies() const {
   return recipients_;
 }
 
-bool SMTPDialogue::awaitingReply() const {
-  const std::lock_guard lock(mutex_);
-  return awaiting_;
-}
-
 std::string SMTPDialogue::stallReason() const {
-  const std::lock_guard lock(mutex_);
-  if (!awaiting_ && last_.refusal()) return refusalReason(last_);
+  if (const std::optional<Reply> refusal = standingRefusal()) return refusalReason(*refusal);
   return "the server did not answer in time";
 }
 

@@ -126,8 +126,8 @@ std::vector<SMTPRecipientRefusal> refusedHere(const EmailMessage& message) {
 // server that stops answering) lies with the server or the settings.
 SMTPSocketOutcome failure(CURLcode code, const char* detail, bool login,
                           const SMTPDialogue& dialogue, std::vector<SMTPRecipientRefusal> refused) {
-  const SMTPDialogue::Reply reply = dialogue.lastReply();
-  if (reply.refusal() && !dialogue.awaitingReply()) {
+  if (const std::optional<SMTPDialogue::Reply> refusal = dialogue.standingRefusal()) {
+    const SMTPDialogue::Reply& reply = *refusal;
     const int failed = static_cast<int>(code);
     const std::string reason = SMTPDialogue::refusalReason(reply);
     if (!answersTheMessage(reply.answered)) return {failed, reason, true};
