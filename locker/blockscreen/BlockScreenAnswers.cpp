@@ -48,9 +48,7 @@ void endBlock(LockerProgram& app, BlockScreenWindow& window) {
 
 void addTimedApplication(const std::string& name) {
   std::vector<std::string>& timed = BlockState::shared().timedApplications;
-  const bool listed = std::any_of(timed.begin(), timed.end(),
-                                  [&](const std::string& known) { return sameName(known, name); });
-  if (!listed) timed.push_back(name);
+  if (!namesHold(timed, name)) timed.push_back(name);
 }
 
 QString unendedMessage(const std::vector<std::string>& names) {
@@ -170,10 +168,7 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(LockerProgram& app,
                                               : std::vector<std::string>{};
   if (!timed.empty()) {
     for (platform::ProcessInfo& process : runningApplications()) {
-      const bool named = std::any_of(timed.begin(), timed.end(), [&](const std::string& name) {
-        return sameName(process.Name(), name);
-      });
-      if (named && (targets.empty() || !(process == targets.front())))
+      if (namesHold(timed, process.Name()) && (targets.empty() || !(process == targets.front())))
         targets.push_back(std::move(process));
     }
   }
@@ -201,10 +196,8 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(LockerProgram& app,
       unended.push_back(process.Name());
     }
   }
-  std::erase_if(BlockState::shared().timedApplications, [&](const std::string& name) {
-    return std::any_of(ended.begin(), ended.end(),
-                       [&](const std::string& gone) { return sameName(gone, name); });
-  });
+  std::erase_if(BlockState::shared().timedApplications,
+                [&](const std::string& name) { return namesHold(ended, name); });
   return unended;
 }
 

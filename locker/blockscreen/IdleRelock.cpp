@@ -27,11 +27,9 @@ void relockIdleApplications() {
   }
   // Held as a locked launch is, each copy that Cancel would end.
   for (const platform::ProcessInfo& process : running) {
-    const bool timed =
-        sameName(process.Name(), state.blockedName) ||
-        std::any_of(state.timedApplications.begin(), state.timedApplications.end(),
-                    [&](const std::string& name) { return sameName(process.Name(), name); });
-    if (timed) HeldApplications::shared().hold(process);
+    const std::string name = process.Name();
+    if (sameName(name, state.blockedName) || namesHold(state.timedApplications, name))
+      HeldApplications::shared().hold(process);
   }
   LockedLaunchScreens::shared().raise();
 }
@@ -42,7 +40,8 @@ void stopTimeout(LockerProgram& app) {
 }
 
 void resetTimeoutProgress(LockerProgram& app) {
-  if (!app.mainWindowHidden() && MainWin::exists()) MainWin::instance().timeoutProgress->SetValue(0);
+  if (!app.mainWindowHidden() && MainWin::exists())
+    MainWin::instance().timeoutProgress->SetValue(0);
 }
 
 }  // namespace locker

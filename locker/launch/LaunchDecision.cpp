@@ -15,6 +15,15 @@ namespace {
 
 const std::string kApplicationType = "APPL";
 
+// What a running process tells of its launch; `name` is its name, read once.
+LaunchFacts factsOf(const platform::ProcessInfo& process, const std::string& name,
+                    const std::string& lockerName) {
+  return {.name = name,
+          .role = process.Role(),
+          .application = process.MacType() == kApplicationType,
+          .lockerItself = name == lockerName};
+}
+
 }  // namespace
 
 void LaunchListener::ApplicationLaunched(const platform::ProcessInfo& process) {
@@ -41,14 +50,10 @@ void LaunchListener::decide(const platform::ProcessInfo& process, bool asAtItsSt
   if (lockedByPath_.contains(process.Executable())) runningWatched_.push_back(process);
 
   const BlockState& state = BlockState::shared();
-  const LaunchVerdict verdict =
-      decideLaunch({.name = name,
-                    .role = process.Role(),
-                    .application = process.MacType() == kApplicationType,
-                    .lockerItself = name == lockerName,
-                    .blockScreenUp = !asAtItsStart && state.blockScreenUp(),
-                    .coversUp = !asAtItsStart && state.coversUp()},
-                   lockSettings());
+  LaunchFacts facts = factsOf(process, name, lockerName);
+  facts.blockScreenUp = !asAtItsStart && state.blockScreenUp();
+  facts.coversUp = !asAtItsStart && state.coversUp();
+  const LaunchVerdict verdict = decideLaunch(facts, lockSettings());
   if (asAtItsStart) {
     if (verdict.block) block(process, launcher);
     endAwaiting(/*withdraw=*/!verdict.block);
@@ -67,12 +72,7 @@ void LaunchListener::blockLockedAlreadyRunning() {
   for (const platform::ProcessInfo& process : runningApplications()) {
     if (process.pid() == getpid()) continue;
     const std::string name = process.Name();
-    const LaunchVerdict verdict =
-        decideLaunch({.name = name,
-                      .role = process.Role(),
-                      .application = process.MacType() == kApplicationType,
-                      .lockerItself = name == lockerName},
-                     settings);
+    const LaunchVerdict verdict = decideLaunch(factsOf(process, name, lockerName), settings);
     if (!verdict.block) continue;
     const std::string launcher = process.LaunchProcess().Name();
     if (!BlockState::shared().blockScreenUp()) {

@@ -4,10 +4,17 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace locker {
 
 bool sameName(const std::string& a, const std::string& b) {
   return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+bool namesHold(const std::vector<std::string>& names, const std::string& name) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& held) { return sameName(held, name); });
 }
 
 bool listHasName(const std::string& list, const std::string& name) {

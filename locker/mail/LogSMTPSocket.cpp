@@ -1,5 +1,6 @@
 #include "locker/mail/LogSMTPSocket.h"
 
+#include "locker/core/FieldText.h"
 #include "locker/mail/LogMail.h"
 #include "locker/mail/MailNetwork.h"
 
@@ -7,14 +8,6 @@ namespace locker {
 namespace {
 
 constexpr int kMailQueuePeriodMs = 10000;
-
-std::string withoutControls(std::string text) {
-  for (char& c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7f) c = ' ';
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -24,8 +17,8 @@ std::string MailNotSent::action() const {
 
 std::string MailNotSent::journalLine() const {
   const std::string to = recipient.empty() ? "" : " to " + recipient;
-  return withoutControls("Vorsel: the closing log mail to " + server + " was not sent" + to + ": " +
-                         reason);
+  return controlsAsSpaces("Vorsel: the closing log mail to " + server + " was not sent" + to +
+                          ": " + reason);
 }
 
 MailQueueTimer::MailQueueTimer(LogSMTPSocket& socket) : socket_(socket) {

@@ -72,11 +72,11 @@ std::string recipientProblem(const std::string& recipient) {
   return {};
 }
 
-std::vector<std::pair<std::string, std::string>> EmailMessage::refusedRecipients() const {
-  std::vector<std::pair<std::string, std::string>> refused;
+std::vector<SMTPRecipientRefusal> EmailMessage::refusedRecipients() const {
+  std::vector<SMTPRecipientRefusal> refused;
   for (const std::string& recipient : recipients_) {
     std::string why = recipientProblem(recipient);
-    if (!why.empty()) refused.emplace_back(recipient, std::move(why));
+    if (!why.empty()) refused.push_back({recipient, std::move(why)});
   }
   return refused;
 }

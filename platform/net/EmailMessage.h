@@ -18,6 +18,14 @@ class EmailHeaders {
   std::vector<std::pair<std::string, std::string>> headers_;
 };
 
+// A recipient a message did not go to, and why.
+struct SMTPRecipientRefusal {
+  std::string recipient;
+  std::string reason;
+
+  bool operator==(const SMTPRecipientRefusal&) const = default;
+};
+
 // One plain-text e-mail as the class library's EmailMessage holds it: sender,
 // recipients, subject, body and extra headers. The socket builds the rest of
 // the message (date, message id, MIME headers, line ends, encoding).
@@ -44,7 +52,7 @@ class EmailMessage {
   // Empty when the message can be sent; otherwise why it cannot.
   std::string problem() const;
   // The recipients left out, each with why, in order.
-  std::vector<std::pair<std::string, std::string>> refusedRecipients() const;
+  std::vector<SMTPRecipientRefusal> refusedRecipients() const;
 
   // The envelope: bare addresses, without angle brackets; the refused
   // recipients are not in it.

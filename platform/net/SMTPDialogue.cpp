@@ -1,6 +1,7 @@
 #include "platform/net/SMTPDialogue.h"
 
-#include <algorithm>
+#include "platform/core/Strings.h"
+
 #include <cctype>
 
 namespace platform {
@@ -9,15 +10,8 @@ namespace {
 // A reason stays readable in the event log however much a server says.
 constexpr std::size_t kLongestReplyText = 300;
 
-std::string upperCase(std::string_view text) {
-  std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return upper;
-}
-
 SMTPDialogue::Step stepOf(std::string_view command) {
-  const std::string word = upperCase(command.substr(0, command.find_first_of(" :")));
+  const std::string word = Uppercase(command.substr(0, command.find_first_of(" :")));
   using Step = SMTPDialogue::Step;
   if (word == "EHLO" || word == "HELO") return Step::Hello;
   if (word == "STARTTLS") return Step::StartTls;
@@ -110,8 +104,9 @@ void SMTPDialogue::replyComplete(Reply reply) {
   last_ = std::move(reply);
 }
 
-SMTPDialogue::Reply SMTPDialogue::lastReply() const {
+std::optional<SMTPDialogue::Reply> SMTPDialogue::standingRefusal() const {
   const std::lock_guard lock(mutex_);
+  if (awaiting_ || !last_.refusal()) return std::nullopt;
   return last_;
 }
 
@@ -120,14 +115,8 @@ std::vector<SMTPDialogue::Reply> SMTPDialogue::recipientReplies() const {
   return recipients_;
 }
 
-bool SMTPDialogue::awaitingReply() const {
-  const std::lock_guard lock(mutex_);
-  return awaiting_;
-}
-
 std::string SMTPDialogue::stallReason() const {
-  const std::lock_guard lock(mutex_);
-  if (!awaiting_ && last_.refusal()) return refusalReason(last_);
+  if (const std::optional<Reply> refusal = standingRefusal()) return refusalReason(*refusal);
   return "the server did not answer in time";
 }
 

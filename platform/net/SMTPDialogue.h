@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,10 +40,10 @@ class SMTPDialogue {
   void sent(std::string_view lines);
   void received(std::string_view data);
 
-  Reply lastReply() const;  // the last one that did not answer QUIT
+  // The last reply that did not answer QUIT, when it refused and no command
+  // other than QUIT has gone out since: the refusal the send ends on.
+  std::optional<Reply> standingRefusal() const;
   std::vector<Reply> recipientReplies() const;
-  // A command other than QUIT has gone out and its reply has not come.
-  bool awaitingReply() const;
 
   // Why a send under way has not ended: the server's refusal that it is
   // closing after, or that the server has not answered in time.

@@ -113,21 +113,14 @@ std::vector<SMTPRecipientRefusal> refusedByServer(const std::vector<std::string>
   return refused;
 }
 
-std::vector<SMTPRecipientRefusal> refusedHere(const EmailMessage& message) {
-  std::vector<SMTPRecipientRefusal> refused;
-  for (auto& [recipient, why] : message.refusedRecipients())
-    refused.push_back({std::move(recipient), std::move(why)});
-  return refused;
-}
-
 // The server's refusal of this message (its sender, every recipient or its
 // text) drops it when the refusal is for good, and keeps it queued when it
 // is for now. Every other failure (reaching the server, TLS, the login, a
 // server that stops answering) lies with the server or the settings.
 SMTPSocketOutcome failure(CURLcode code, const char* detail, bool login,
                           const SMTPDialogue& dialogue, std::vector<SMTPRecipientRefusal> refused) {
-  const SMTPDialogue::Reply reply = dialogue.lastReply();
-  if (reply.refusal() && !dialogue.awaitingReply()) {
+  if (const std::optional<SMTPDialogue::Reply> refusal = dialogue.standingRefusal()) {
+    const SMTPDialogue::Reply& reply = *refusal;
     const int failed = static_cast<int>(code);
     const std::string reason = SMTPDialogue::refusalReason(reply);
     if (!answersTheMessage(reply.answered)) return {failed, reason, true};
@@ -210,7 +203,7 @@ SMTPSocketOutcome SMTPSocketTransfer::send(const SMTPSocketSettings& settings,
                                            const EmailMessage& message) {
   const std::string problem = message.problem();
   if (!problem.empty())
-    return {kSmtpMessageRefused, "message refused: " + problem, false, refusedHere(message)};
+    return {kSmtpMessageRefused, "message refused: " + problem, false, message.refusedRecipients()};
   const std::optional<std::string> url = smtpUrl(settings.address, settings.port);
   if (!url) return {kSmtpBadServer, "not a server address or port", true};
   CURL* curl = handle_->curl;
@@ -277,7 +270,7 @@ SMTPSocketOutcome SMTPSocketTransfer::send(const SMTPSocketSettings& settings,
   // this call.
   curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, nullptr);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-  std::vector<SMTPRecipientRefusal> refused = refusedHere(message);
+  std::vector<SMTPRecipientRefusal> refused = message.refusedRecipients();
   const std::vector<SMTPRecipientRefusal> byServer =
       refusedByServer(addresses, dialogue_.recipientReplies());
   refused.insert(refused.end(), byServer.begin(), byServer.end());

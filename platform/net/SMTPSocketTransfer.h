@@ -34,12 +34,6 @@ struct SMTPSocketSettings {
   std::chrono::seconds stallTimeout{60};
 };
 
-// A recipient the message did not go to, and why.
-struct SMTPRecipientRefusal {
-  std::string recipient;
-  std::string reason;
-};
-
 // The outcome of one message: 0 when the server took it, else a CURLcode (or
 // one of the socket's own codes) with a reason that never holds the password.
 struct SMTPSocketOutcome {

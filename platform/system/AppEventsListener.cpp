@@ -5,6 +5,7 @@
 #include "platform/system/DesktopEntries.h"
 #include "platform/system/ProcessInfoFiles.h"
 #include "platform/system/ProgramLoader.h"
+#include "platform/system/ResolvedPath.h"
 #include "platform/system/SessionPlace.h"
 #include "platform/system/X11Windows.h"
 
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -88,8 +88,8 @@ bool AppEventsListener::watchExecutables(const std::vector<std::string>& paths) 
   watched_.clear();
   loaders_.clear();
   for (const std::string& path : paths) {
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), std::free);
-    if (real) watched_.emplace_back(real.get());
+    std::string real = resolvedPath(path);
+    if (!real.empty()) watched_.push_back(std::move(real));
     std::string loader = programLoaderOf(path);
     if (!loader.empty()) loaders_.insert(std::move(loader));
   }
@@ -112,9 +112,7 @@ void AppEventsListener::scanForStartingProgram() {
   if (++startingScans_ < kExecRetries) {
     startingScan_.start(1 << startingScans_);
   } else {
-    for (const ProcScanner::Record& record : scanner_.rereadAll()) {
-      nameAgain(record.pid, record.startTime);
-    }
+    nameEveryProcessAgain();
   }
   deliver();
 }
@@ -163,9 +161,7 @@ void AppEventsListener::catchExecutions() {
       // is read again.
       std::vector<std::string> unfound = std::exchange(pendingExecutions_, {});
       scan();
-      for (const ProcScanner::Record& record : scanner_.rereadAll()) {
-        nameAgain(record.pid, record.startTime);
-      }
+      nameEveryProcessAgain();
       for (const std::string& file : unfound) queueLookedInto(file);
     }
   }
@@ -319,6 +315,12 @@ void AppEventsListener::nameAgain(pid_t pid, std::uint64_t startTime) {
   ProcessName name = this->name(pid, *DesktopEntries::shared().snapshot());
   known.process = ProcessInfo(pid, startTime, std::move(name), launcher);
   settle(known);
+}
+
+void AppEventsListener::nameEveryProcessAgain() {
+  for (const ProcScanner::Record& record : scanner_.rereadAll()) {
+    nameAgain(record.pid, record.startTime);
+  }
 }
 
 ProcessName AppEventsListener::name(pid_t pid, const DesktopEntries::Snapshot& entries) {

@@ -1,5 +1,7 @@
 #include "platform/system/ExecWatcher.h"
 
+#include "platform/system/ResolvedPath.h"
+
 #include <QSocketNotifier>
 
 #include <fcntl.h>
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -20,14 +21,6 @@ namespace platform {
 namespace {
 
 constexpr int kHandleFid = 0x200;  // AT_HANDLE_FID, which older headers lack
-
-std::string resolved(const std::string& path) {
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (!real) return {};
-  std::string out(real);
-  std::free(real);
-  return out;
-}
 
 std::string folderOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
@@ -125,7 +118,7 @@ std::string ExecWatcher::handleKey(const std::string& path) {
 bool ExecWatcher::watch(const std::vector<std::string>& paths) {
   std::set<std::string> files;
   for (const std::string& path : paths) {
-    std::string file = resolved(path);
+    std::string file = resolvedPath(path);
     if (!file.empty()) files.insert(file);
   }
   files_.assign(files.begin(), files.end());

@@ -1,26 +1,20 @@
 #include "platform/system/ProgramLoader.h"
 
 #include "platform/system/Pidfd.h"
+#include "platform/system/ResolvedPath.h"
 
 #include <elf.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace platform {
 namespace {
 
 bool readAt(int fd, void* into, std::size_t size, off_t at) {
   return ::pread(fd, into, size, at) == static_cast<ssize_t>(size);
-}
-
-std::string resolved(const std::string& path) {
-  std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), std::free);
-  return real ? std::string(real.get()) : std::string();
 }
 
 template <class Header, class ProgramHeader>
@@ -54,7 +48,7 @@ std::string programLoaderOf(const std::string& path) {
   std::string loader;
   if (ident[EI_CLASS] == ELFCLASS64) loader = interpreterOf<Elf64_Ehdr, Elf64_Phdr>(file.get());
   if (ident[EI_CLASS] == ELFCLASS32) loader = interpreterOf<Elf32_Ehdr, Elf32_Phdr>(file.get());
-  return loader.empty() ? loader : resolved(loader);
+  return loader.empty() ? loader : resolvedPath(loader);
 }
 
 }  // namespace platform

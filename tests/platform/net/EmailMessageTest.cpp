@@ -139,7 +139,7 @@ TEST(EmailMessage, RecipientsThatWouldBreakTheirLineAreLeftOut) {
   EXPECT_EQ(message.problem(), "");
   EXPECT_EQ(message.envelopeRecipients(),
             (std::vector<std::string>{"me@example.org", "you@example.net", "bob@example.org"}));
-  using Refusal = std::pair<std::string, std::string>;
+  using Refusal = platform::SMTPRecipientRefusal;
   EXPECT_EQ(message.refusedRecipients(),
             (std::vector<Refusal>{
                 {"a@b.org\r\nRCPT TO:<spy@example.com>",
