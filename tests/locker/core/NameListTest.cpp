@@ -28,7 +28,9 @@ TEST(NameList, ListsReadAsTheirTabEndedNames) {
     EXPECT_EQ(locker::namesOfList(c.list), c.names) << c.list;
     const Names named = locker::namesOfList(c.list);
     for (const std::string& name : named) {
-      if (!name.empty()) EXPECT_TRUE(locker::listHasName(c.list, name)) << c.list;
+      if (!name.empty()) {
+        EXPECT_TRUE(locker::listHasName(c.list, name)) << c.list;
+      }
     }
   }
   EXPECT_FALSE(locker::listHasName("Safari\tMail", "Mail")) << "not shown, so not locked";

@@ -159,7 +159,7 @@ TEST(FieldText, RefusesSeparatorsAndControlCharacters) {
        {"plain", "", "with space", "ünïcödé", "a<b>c", "del", "<DEL>", "émoji 🔒"}) {
     EXPECT_TRUE(locker::fieldTextAllowed(text)) << text;
   }
-  for (const std::string text :
+  for (const std::string& text :
        {std::string("a<del>b"), std::string("<del>"), std::string("tab\there"),
         std::string("cr\rhere"), std::string("lf\nhere"), std::string("nul\0here", 9),
         std::string("bell\a"), std::string("esc\x1b"), std::string("delete\x7f")}) {
