@@ -71,7 +71,9 @@ TEST_F(IntakeTest, ALaterStartWithAFileThatDoesNotOpenLeavesTheWindowAsItWas) {
     EXPECT_EQ(messages().mid(shown), QStringList{"Error opening file"});
     EXPECT_EQ(shownState(), before);
     ASSERT_EQ(static_cast<bool>(win().sourceFile), loaded);
-    if (loaded) EXPECT_EQ(win().sourceFile.NativePath(), (scratch / "Tone.wav").string());
+    if (loaded) {
+      EXPECT_EQ(win().sourceFile.NativePath(), (scratch / "Tone.wav").string());
+    }
     EXPECT_EQ(win().sourceMovie != nullptr, loaded);
     EXPECT_EQ(win().PBOpen->Enabled(), !loaded);
     clickLikeUser(*win().PBClear);

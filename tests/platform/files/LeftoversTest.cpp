@@ -66,7 +66,7 @@ TEST_F(LeftoversTest, SettingsLeftoversOfEndedRunsAndStaleOldCopiesGo) {
   char runningName[32];
   std::snprintf(runningName, sizeof runningName, ".partial-%07d-Xy12Ab",
                 static_cast<int>(::getpid()));
-  for (const std::string name :
+  for (const std::string& name :
        {std::string("QuillmarkAudio Prefs"), std::string(endedName), std::string(runningName),
         std::string(".QuillmarkAudio Prefs.k3J9aa"), std::string(".QuillmarkAudio Prefs.fresh1"),
         std::string(".Other Prefs.k3J9aa")})
