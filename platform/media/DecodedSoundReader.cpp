@@ -240,8 +240,9 @@ bool DecodedSoundReader::reach(std::int64_t frame) {
   Decoding& d = *decoding_;
   while (frame >= d.windowStart + windowFrames()) {
     if (!decodeNext()) return false;
-    // Drop what lies far behind, now and then: erasing moves the rest.
-    const std::int64_t drop = frame - kHistoryFrames - d.windowStart;
+    // Drop what lies far behind, now and then: erasing moves the rest. On a
+    // long way ahead the whole window may lie behind.
+    const std::int64_t drop = std::min(frame - kHistoryFrames - d.windowStart, windowFrames());
     if (drop >= kHistoryFrames) {
       d.window.erase(d.window.begin(),
                      d.window.begin() + static_cast<std::ptrdiff_t>(drop * format_.channels));

@@ -30,9 +30,9 @@ struct CodecCase {
   int channels;
 };
 
-// 2.5 seconds of two tones under noise: every sample differs from its
+// Two tones under noise (2.5 s unless told): every sample differs from its
 // neighbours, so a part shifted by a frame cannot match.
-void encode(const CodecCase& c, const std::filesystem::path& path) {
+void encode(const CodecCase& c, const std::filesystem::path& path, double seconds = 2.5) {
   const std::string rate = std::to_string(c.sampleRate);
   const std::vector<std::string> argv = {
       "ffmpeg",
@@ -43,7 +43,7 @@ void encode(const CodecCase& c, const std::filesystem::path& path) {
       "lavfi",
       "-i",
       "aevalsrc=0.5*sin(2*PI*440*t)+0.2*random(0)|0.4*sin(2*PI*660*t)+0.2*random(1):s=" + rate +
-          ":d=2.5",
+          ":d=" + std::to_string(seconds),
       "-ac",
       std::to_string(c.channels),
       "-c:a",
@@ -167,6 +167,33 @@ TEST(CompressedSourceReading, AnyStretchIsWhatTheWholeDecodeHoldsThere) {
         wrong += std::lround(samples[i] * 32768.0f) !=
                  decoded[static_cast<std::size_t>(first * c.channels) + i];
       EXPECT_EQ(wrong, 0u) << at;
+    }
+  }
+}
+
+// A decoder that carries its state decodes on over a long way ahead, far
+// past the frames it keeps behind the reading position.
+TEST(CompressedSourceReading, ALongWayAheadIsWhatTheWholeDecodeHoldsThere) {
+  for (const CodecCase& c : {CodecCase{"adpcm_ima_qt", "ima4.aifc", 44100, 2},
+                             CodecCase{"libgsm_ms", "gsm.wav", 8000, 1}}) {
+    SCOPED_TRACE(c.file);
+    ScratchFolder folder;
+    const auto source = folder / c.file;
+    encode(c, source, 20);
+    const std::vector<std::int16_t> decoded = ffmpegDecode(source);
+    const std::shared_ptr<const platform::Movie> movie =
+        platform::EditableMovie::openEditable(source);
+    ASSERT_NE(movie, nullptr);
+    auto reader = platform::TrackSampleReader::open(movie, 1);
+    ASSERT_NE(reader, nullptr);
+    for (const double at : {0.1, 19.0}) {
+      const auto first = static_cast<std::int64_t>(at * c.sampleRate);
+      std::vector<float> samples;
+      ASSERT_TRUE(reader->read(first, 1000, samples)) << at;
+      for (std::size_t i = 0; i < samples.size(); ++i)
+        ASSERT_EQ(std::lround(samples[i] * 32768.0f),
+                  decoded[static_cast<std::size_t>(first * c.channels) + i])
+            << at << " " << i;
     }
   }
 }
