@@ -228,6 +228,23 @@ TEST(CompressedSourceReading, RewrittenFileIsNotReadWithTheDecoderOfItsOldSound)
     ASSERT_EQ(std::lround(after[i] * 32768.0f), decoded[44100 * 2 + i]) << i;
 }
 
+// Codecs that pack frames of varying size, written by FFmpeg under a WAV
+// header with a nominal block size: refused, and never handed to FFmpeg's
+// own reading, which would play them with a length of its own.
+TEST(CompressedSourceReading, CodecsOfVaryingPacketSizeAreRefused) {
+  ScratchFolder folder;
+  for (const char* codec : {"libmp3lame", "aac", "ac3", "mp2"}) {
+    SCOPED_TRACE(codec);
+    const auto source = folder / (std::string(codec) + ".wav");
+    ASSERT_EQ(
+        test_support::runProgram({"ffmpeg", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                                  "sine=d=5.03", "-c:a", codec, "-f", "wav", source.string()}),
+        0);
+    EXPECT_EQ(platform::EditableMovie::openEditable(source), nullptr);
+    EXPECT_EQ(platform::Movie::open(source), nullptr);
+  }
+}
+
 // A WAV whose format tag names no codec FFmpeg has is refused, as before.
 TEST(CompressedSourceReading, CodecWithoutDecoderIsRefused) {
   ScratchFolder folder;
