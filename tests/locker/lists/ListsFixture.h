@@ -2,8 +2,8 @@
 
 #include "locker/app/App.h"
 #include "locker/core/LockerSettings.h"
-#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/tabs/ProtectTab.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"

@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 
-#include "locker/lists/ProtectTab.h"
+#include "locker/tabs/ProtectTab.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 
