@@ -35,9 +35,12 @@ constexpr std::int64_t kMostBlockFrames = 64 * 1024;
 struct BlockCodec {
   AVCodecID codec;
   bool standAlone;
+  // A-law has no code for 0: its quietest value, 8 as 16 bits, is what a
+  // digital silence becomes.
+  float digitalSilence = 0.0f;
 };
 constexpr BlockCodec kBlockCodecs[] = {
-    {AV_CODEC_ID_PCM_MULAW, true},     {AV_CODEC_ID_PCM_ALAW, true},
+    {AV_CODEC_ID_PCM_MULAW, true},     {AV_CODEC_ID_PCM_ALAW, true, 8 / 32768.0f},
     {AV_CODEC_ID_ADPCM_IMA_WAV, true}, {AV_CODEC_ID_ADPCM_MS, true},
     {AV_CODEC_ID_ADPCM_IMA_QT, false}, {AV_CODEC_ID_GSM_MS, false},
     {AV_CODEC_ID_GSM, false}};
@@ -160,6 +163,7 @@ std::unique_ptr<DecodedSoundReader> DecodedSoundReader::open(const std::filesyst
   reader->dataOffset_ = probe.chunk.offset;
   reader->packetBlocks_ = std::max<std::int64_t>(1, kPacketBytes / reader->blockBytes_);
   reader->standAlone_ = codec->standAlone;
+  reader->digitalSilence_ = codec->digitalSilence;
   reader->format_ = {parameters.sample_rate, channels, 0, SampleKind::Decoded};
   reader->identity_ = FileIdentity::of(st);
   reader->fd_ = std::move(fd);

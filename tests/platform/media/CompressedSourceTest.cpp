@@ -2,6 +2,7 @@
 // and split into parts that join into one whole decode of the source.
 #include "platform/media/EditableMovie.h"
 #include "platform/media/Movie.h"
+#include "platform/media/SoundLevels.h"
 #include "platform/media/TrackSampleReader.h"
 
 #include "SplitRoad.h"
@@ -30,25 +31,29 @@ struct CodecCase {
   int channels;
 };
 
-// Two tones under noise (2.5 s unless told): every sample differs from its
-// neighbours, so a part shifted by a frame cannot match.
-void encode(const CodecCase& c, const std::filesystem::path& path, double seconds = 2.5) {
-  const std::string rate = std::to_string(c.sampleRate);
-  const std::vector<std::string> argv = {
-      "ffmpeg",
-      "-nostdin",
-      "-loglevel",
-      "error",
-      "-f",
-      "lavfi",
-      "-i",
-      "aevalsrc=0.5*sin(2*PI*440*t)+0.2*random(0)|0.4*sin(2*PI*660*t)+0.2*random(1):s=" + rate +
-          ":d=" + std::to_string(seconds),
-      "-ac",
-      std::to_string(c.channels),
-      "-c:a",
-      c.codec,
-      path.string()};
+// Two tones under noise: every sample differs from its neighbours, so a part
+// shifted by a frame cannot match.
+constexpr const char* kTonesUnderNoise =
+    "0.5*sin(2*PI*440*t)+0.2*random(0)|0.4*sin(2*PI*660*t)+0.2*random(1)";
+
+// The sound (aevalsrc expressions), 2.5 s unless told, in the case's codec.
+void encode(const CodecCase& c, const std::filesystem::path& path, double seconds = 2.5,
+            const std::string& sound = kTonesUnderNoise) {
+  const std::vector<std::string> argv = {"ffmpeg",
+                                         "-nostdin",
+                                         "-loglevel",
+                                         "error",
+                                         "-f",
+                                         "lavfi",
+                                         "-i",
+                                         "aevalsrc=exprs='" + sound +
+                                             "':s=" + std::to_string(c.sampleRate) +
+                                             ":d=" + std::to_string(seconds),
+                                         "-ac",
+                                         std::to_string(c.channels),
+                                         "-c:a",
+                                         c.codec,
+                                         path.string()};
   ASSERT_EQ(test_support::runProgram(argv), 0) << c.codec;
 }
 
@@ -168,6 +173,43 @@ TEST(CompressedSourceReading, AnyStretchIsWhatTheWholeDecodeHoldsThere) {
                  decoded[static_cast<std::size_t>(first * c.channels) + i];
       EXPECT_EQ(wrong, 0u) << at;
     }
+  }
+}
+
+// The meter reads the decoded sound: a level is 0 exactly where every
+// metered channel decodes to digital silence, which for A-law, with no code
+// for 0, is its quietest value (8 as 16 bits). Each source has a digital gap.
+TEST(CompressedSourceReading, TheMeterReadsSilenceExactlyWhereTheDecodeIsSilent) {
+  const std::string gap = "*not(between(t,0.5,1))";
+  const std::string sound =
+      "(0.5*sin(2*PI*440*t)+0.2*random(0))" + gap + "|(0.4*sin(2*PI*660*t)+0.2*random(1))" + gap;
+  for (const CodecCase& c :
+       {CodecCase{"pcm_mulaw", "mulaw.wav", 8000, 1}, CodecCase{"pcm_alaw", "alaw.wav", 8000, 2},
+        CodecCase{"pcm_alaw", "alaw.aifc", 44100, 1},
+        CodecCase{"adpcm_ima_wav", "ima.wav", 44100, 2},
+        CodecCase{"adpcm_ms", "msadpcm.wav", 8000, 1},
+        CodecCase{"adpcm_ima_qt", "ima4.aifc", 44100, 2}}) {
+    SCOPED_TRACE(c.file);
+    ScratchFolder folder;
+    const auto source = folder / c.file;
+    encode(c, source, 1.5, sound);
+    const std::vector<std::int16_t> decoded = ffmpegDecode(source);
+    const int silence = std::string(c.codec) == "pcm_alaw" ? 8 : 0;
+    auto levels = platform::SoundLevels::open(platform::EditableMovie::openEditable(source), 1);
+    ASSERT_NE(levels, nullptr);
+    std::vector<std::uint8_t> frameLevels;
+    ASSERT_TRUE(levels->frameLevels(0, levels->frameCount(), frameLevels));
+    ASSERT_EQ(frameLevels.size() * c.channels, decoded.size());
+    std::size_t silentFrames = 0;
+    for (std::size_t frame = 0; frame < frameLevels.size(); ++frame) {
+      bool silent = true;
+      for (int channel = 0; channel < c.channels; ++channel)
+        silent = silent && std::abs(decoded[frame * c.channels + channel]) <= silence;
+      ASSERT_EQ(frameLevels[frame] == 0, silent) << frame;
+      silentFrames += silent;
+    }
+    // Most of the half-second gap; coders take a moment to settle into it.
+    EXPECT_GT(silentFrames, static_cast<std::size_t>(c.sampleRate) * 4 / 10);
   }
 }
 
