@@ -60,6 +60,9 @@ void LaunchListener::decide(const platform::ProcessInfo& process, bool asAtItsSt
     if (verdict.offer) OfferApplication(name);
     return;
   }
+  // Heard late, it may be held already under the block up: it is the block's,
+  // never turned away.
+  if (HeldApplications::shared().holds(process)) return;
   // While the block screen is up nothing else may start, whatever the lists say.
   if (verdict.turnAway && turnAway(process, name, launcher)) return;
   if (verdict.block) block(process, launcher);
