@@ -307,8 +307,7 @@ void AppEventsListener::settle(Known& known) {
   known.partOfParent = sameApplication(process.naming(), process.LaunchProcess());
   const bool settled = process.naming().settled || !young(process.startTime());
   if (settled && process.IsApplication() && !known.partOfParent) {
-    // What ran before Listen is no launch, however late its name settled.
-    report(known, /*launched=*/!known.runningBefore);
+    report(known, /*launched=*/!baseline_);
   } else if (!settled) {
     unsettled_.emplace_back(process.pid(), process.startTime());
   }

@@ -34,6 +34,18 @@ bool gone(pid_t pid) {
   return !stat || stat->state == 'Z';
 }
 
+// "pid state" of the process and what it started, for a failure's message.
+std::string states(pid_t root) {
+  std::vector<pid_t> pids = treeOf(root);
+  pids.insert(pids.begin(), root);
+  std::string text;
+  for (pid_t pid : pids) {
+    const std::optional<platform::procfs::Stat> stat = platform::procfs::readStat(pid);
+    text += std::to_string(pid) + " " + (stat ? stat->comm + " " + stat->state : "-") + "; ";
+  }
+  return text;
+}
+
 // Stopped, or ended and not yet reaped by its stopped parent.
 bool stopped(pid_t pid) {
   const std::optional<platform::procfs::Stat> stat = platform::procfs::readStat(pid);
@@ -112,7 +124,8 @@ TEST_F(HeldTreeTest, AHeldTerminalHoldsItsShellToo) {
           if (!stopped(pid)) return false;
         }
         return true;
-      })) << "stopped again at once";
+      })) << "stopped again at once: "
+          << states(held->pid());
       std::ofstream(go()).put('\n');
       pumpEvents(300);
       EXPECT_FALSE(std::filesystem::exists(ran())) << "nothing ran before the password";
