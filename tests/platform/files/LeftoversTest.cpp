@@ -1,6 +1,7 @@
 #include "Scratch.h"
 
 #include "platform/files/Leftovers.h"
+#include "platform/files/RunFolderHold.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -58,6 +59,26 @@ TEST_F(LeftoversTest, OnlyFoldersOfEndedRunsInOurPatternGo) {
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(scratch.entries(), kept);
   EXPECT_EQ(readBytes(path("QuillmarkAudio-1-a1B2c3") + "/Temp part_1"), "scratch");
+}
+
+TEST_F(LeftoversTest, ARunFoldersLockTellsWhetherItsRunIsAliveWhateverItsPid) {
+  // Pid 1 runs, as a pid used again by another program would.
+  makeFolder("QuillmarkAudio-1-a1B2c3");
+  writeBytes(path("QuillmarkAudio-1-a1B2c3") + "/" + RunFolderHold::kLockName, "");
+  makeFolder("QuillmarkAudio-1-held12");
+  const RunFolderHold hold(path("QuillmarkAudio-1-held12"));
+  ASSERT_TRUE(hold.held());
+  const std::string ended = std::to_string(endedPid());
+  makeFolder("QuillmarkAudio-" + ended + "-held12");
+  const RunFolderHold endedHold(path("QuillmarkAudio-" + ended + "-held12"));
+  ASSERT_TRUE(endedHold.held());
+
+  removeFoldersOfEndedRuns(folder, "QuillmarkAudio");
+
+  std::vector<std::string> kept = {"QuillmarkAudio-" + ended + "-held12",
+                                   "QuillmarkAudio-1-held12"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(scratch.entries(), kept);
 }
 
 TEST_F(LeftoversTest, SettingsLeftoversOfEndedRunsAndStaleOldCopiesGo) {
