@@ -240,6 +240,65 @@ TEST(CompressedSourceReading, ALongWayAheadIsWhatTheWholeDecodeHoldsThere) {
   }
 }
 
+// Whether the track plays exactly `expected`, interleaved 16-bit frames.
+void expectPlays(const std::filesystem::path& source, const std::vector<std::int16_t>& expected,
+                 int channels) {
+  const std::shared_ptr<const platform::Movie> movie =
+      platform::EditableMovie::openEditable(source);
+  ASSERT_NE(movie, nullptr);
+  const auto frames = static_cast<std::int64_t>(expected.size()) / channels;
+  ASSERT_EQ(movie->Track(1)->Frames(), frames);
+  auto reader = platform::TrackSampleReader::open(movie, 1);
+  std::vector<float> samples;
+  ASSERT_TRUE(reader->read(0, frames, samples));
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    wrong += std::lround(samples[i] * 32768.0f) != expected[i];
+  EXPECT_EQ(wrong, 0u);
+}
+
+// SoX pads the last block and counts the frames it wrote in the fact chunk:
+// that count is the length, and the last part ends there.
+TEST(CompressedSourceReading, TheFactChunkCountsAPaddedLastBlockOut) {
+  ScratchFolder folder;
+  const auto pcm = folder / "source.wav";
+  encode({"pcm_s16le", "source.wav", 8000, 1}, pcm, 15.37);
+  const std::int64_t written = 122960;
+  for (const char* coding : {"gsm-full-rate", "ima-adpcm", "ms-adpcm"}) {
+    SCOPED_TRACE(coding);
+    const auto source = folder / (std::string(coding) + ".wav");
+    ASSERT_EQ(test_support::runProgram({"sox", pcm.string(), "-e", coding, source.string()}), 0);
+    std::vector<std::int16_t> decoded = ffmpegDecode(source);
+    ASSERT_GT(static_cast<std::int64_t>(decoded.size()), written);
+    decoded.resize(written);
+    expectPlays(source, decoded, 1);
+    const auto out = folder / coding;
+    std::filesystem::create_directories(out);
+    const auto parts =
+        media_test::timeSplit(source, 5.0, PartType::Wav, out, folder.path(), PartShape{8000, 1});
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(framesOf(parts[3]), written - 3 * 40000);
+  }
+}
+
+// A file cut off within its last block plays the frames that block still
+// holds, as FFmpeg decodes them.
+TEST(CompressedSourceReading, ALastBlockCutShortPlaysWhatItHolds) {
+  for (const CodecCase& c : {CodecCase{"adpcm_ima_wav", "ima.wav", 44100, 2},
+                             CodecCase{"adpcm_ms", "msadpcm.wav", 8000, 1}}) {
+    SCOPED_TRACE(c.file);
+    ScratchFolder folder;
+    const auto whole = folder / c.file;
+    encode(c, whole);
+    const std::string bytes = test_support::readBytes(whole);
+    const auto source = folder / (std::string("cut ") + c.file);
+    test_support::writeBytes(source, bytes.substr(0, bytes.size() - 300));
+    const std::vector<std::int16_t> decoded = ffmpegDecode(source);
+    ASSERT_LT(decoded.size(), ffmpegDecode(whole).size());
+    expectPlays(source, decoded, c.channels);
+  }
+}
+
 // A decoder kept from an earlier reader of the file serves only the same,
 // unchanged file: rewritten in place with other sound of the same size, the
 // file reads as what it now holds.
