@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
 
-#include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/AboutTab.h"
 #include "locker/tabs/LogTab.h"
 #include "locker/tabs/ProtectTab.h"
 #include "locker/tabs/SettingsTab.h"

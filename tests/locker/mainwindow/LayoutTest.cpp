@@ -1,6 +1,6 @@
 #include "Fixture.h"
 
-#include "locker/mainwindow/AboutTab.h"
+#include "locker/tabs/AboutTab.h"
 #include "locker/tabs/LogTab.h"
 #include "locker/tabs/ProtectTab.h"
 #include "locker/tabs/SettingsTab.h"

@@ -1,8 +1,8 @@
 #include "Fixture.h"
 
 #include "locker/core/LockerSettings.h"
-#include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/AboutTab.h"
 #include "locker/tabs/LogTab.h"
 #include "locker/tabs/ProtectTab.h"
 #include "locker/tabs/SettingsTab.h"

@@ -2,7 +2,7 @@
 
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
-#include "locker/mainwindow/AboutTab.h"
+#include "locker/tabs/AboutTab.h"
 #include "locker/tabs/LogTab.h"
 #include "locker/tabs/ProtectTab.h"
 #include "locker/tabs/SettingsTab.h"
