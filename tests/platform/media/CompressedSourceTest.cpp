@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <complex>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -296,6 +299,50 @@ TEST(CompressedSourceReading, ALastBlockCutShortPlaysWhatItHolds) {
     const std::vector<std::int16_t> decoded = ffmpegDecode(source);
     ASSERT_LT(decoded.size(), ffmpegDecode(whole).size());
     expectPlays(source, decoded, c.channels);
+  }
+}
+
+// A 5.1 source, each channel a tone of its own at -3 dBFS, mixed down to the
+// cutter's stereo parts by the standard downmix (centre and surrounds at
+// -3 dB, LFE left out), scaled so that no sum of channels can clip.
+TEST(CompressedSourceReading, SixChannelsMixDownToStereoWithoutClipping) {
+  constexpr std::array<double, 6> kTones = {200, 300, 500, 70, 700, 1100};  // FL FR FC LFE BL BR
+  constexpr double kLevel = 0.70710678;
+  std::string sound;
+  for (const double tone : kTones)
+    sound += (sound.empty() ? "" : "|") + std::to_string(kLevel) + "*sin(2*PI*" +
+             std::to_string(tone) + "*t)";
+  const double scale = 1 / (1 + 2 * std::numbers::sqrt2 / 2);
+  const double side = scale * std::numbers::sqrt2 / 2;
+  // Each tone's share in the left and the right part channel.
+  constexpr std::array<std::array<int, 2>, 6> kPlace = {
+      {{1, 0}, {0, 1}, {2, 2}, {0, 0}, {2, 0}, {0, 2}}};
+  const std::array<double, 3> kShare = {0, scale, side};
+  for (const CodecCase& c : {CodecCase{"pcm_mulaw", "surround.wav", 44100, 6},
+                             CodecCase{"pcm_alaw", "surround.aifc", 48000, 6}}) {
+    SCOPED_TRACE(c.file);
+    ScratchFolder folder;
+    const auto source = folder / c.file;
+    encode(c, source, 1.0, sound);
+    const auto movie = platform::EditableMovie::openEditable(source);
+    ASSERT_NE(movie, nullptr);
+    ASSERT_EQ(media_test::cutPart(*movie, folder / "part.qel", 0, 1.0, folder / "part.wav",
+                                  PartType::Wav),
+              0);
+    const auto part = test_support::readSound(folder / "part.wav");
+    ASSERT_EQ(part.frames(), 44100);
+    for (const std::int16_t sample : part.samples) ASSERT_LT(std::abs(sample), 32767);
+    for (std::size_t tone = 0; tone < kTones.size(); ++tone) {
+      for (int channel = 0; channel < 2; ++channel) {
+        // The tone's amplitude in the channel: one bin of the transform.
+        std::complex<double> sum;
+        for (std::int64_t frame = 0; frame < 44100; ++frame)
+          sum += part.samples[static_cast<std::size_t>(frame * 2 + channel)] / 32768.0 *
+                 std::polar(1.0, -2 * std::numbers::pi * kTones[tone] * frame / 44100.0);
+        EXPECT_NEAR(2 * std::abs(sum) / 44100, kLevel * kShare[kPlace[tone][channel]], 0.005)
+            << kTones[tone] << " Hz in channel " << channel;
+      }
+    }
   }
 }
 
