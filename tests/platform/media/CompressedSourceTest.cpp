@@ -87,6 +87,20 @@ std::int64_t framesOf(const std::filesystem::path& part) {
   return test_support::readSound(part).frames();
 }
 
+// The samples of track frames [first, first + count) that differ from
+// FFmpeg's decode; -1 when they cannot be read.
+std::int64_t samplesOffDecode(platform::TrackSampleReader& reader, std::int64_t first,
+                              std::int64_t count, const std::vector<std::int16_t>& decoded,
+                              int channels) {
+  std::vector<float> samples;
+  if (!reader.read(first, count, samples)) return -1;
+  std::int64_t wrong = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    wrong += std::lround(samples[i] * 32768.0f) !=
+             decoded[static_cast<std::size_t>(first * channels) + i];
+  return wrong;
+}
+
 class CompressedSource : public testing::TestWithParam<CodecCase> {};
 
 TEST_P(CompressedSource, SplitsIntoPartsThatJoinIntoOneWholeDecode) {
@@ -167,14 +181,7 @@ TEST(CompressedSourceReading, AnyStretchIsWhatTheWholeDecodeHoldsThere) {
     ASSERT_NE(reader, nullptr);
     for (const double at : {1.3, 0.2, 2.1, 0.0}) {
       const auto first = static_cast<std::int64_t>(at * c.sampleRate);
-      const std::int64_t count = c.sampleRate / 4;
-      std::vector<float> samples;
-      ASSERT_TRUE(reader->read(first, count, samples)) << at;
-      std::size_t wrong = 0;
-      for (std::size_t i = 0; i < samples.size(); ++i)
-        wrong += std::lround(samples[i] * 32768.0f) !=
-                 decoded[static_cast<std::size_t>(first * c.channels) + i];
-      EXPECT_EQ(wrong, 0u) << at;
+      EXPECT_EQ(samplesOffDecode(*reader, first, c.sampleRate / 4, decoded, c.channels), 0) << at;
     }
   }
 }
@@ -233,12 +240,7 @@ TEST(CompressedSourceReading, ALongWayAheadIsWhatTheWholeDecodeHoldsThere) {
     ASSERT_NE(reader, nullptr);
     for (const double at : {0.1, 19.0}) {
       const auto first = static_cast<std::int64_t>(at * c.sampleRate);
-      std::vector<float> samples;
-      ASSERT_TRUE(reader->read(first, 1000, samples)) << at;
-      for (std::size_t i = 0; i < samples.size(); ++i)
-        ASSERT_EQ(std::lround(samples[i] * 32768.0f),
-                  decoded[static_cast<std::size_t>(first * c.channels) + i])
-            << at << " " << i;
+      EXPECT_EQ(samplesOffDecode(*reader, first, 1000, decoded, c.channels), 0) << at;
     }
   }
 }
@@ -252,12 +254,7 @@ void expectPlays(const std::filesystem::path& source, const std::vector<std::int
   const auto frames = static_cast<std::int64_t>(expected.size()) / channels;
   ASSERT_EQ(movie->Track(1)->Frames(), frames);
   auto reader = platform::TrackSampleReader::open(movie, 1);
-  std::vector<float> samples;
-  ASSERT_TRUE(reader->read(0, frames, samples));
-  std::size_t wrong = 0;
-  for (std::size_t i = 0; i < samples.size(); ++i)
-    wrong += std::lround(samples[i] * 32768.0f) != expected[i];
-  EXPECT_EQ(wrong, 0u);
+  EXPECT_EQ(samplesOffDecode(*reader, 0, frames, expected, channels), 0);
 }
 
 // SoX pads the last block and counts the frames it wrote in the fact chunk:
