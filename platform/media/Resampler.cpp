@@ -35,8 +35,8 @@ std::unique_ptr<Resampler> Resampler::create(int inRate, int inChannels, int out
     if (swr_set_matrix(context, everyChannel.data(), 1) < 0) return nullptr;
   }
   // More channels than wanted: the standard downmix (centre and surrounds at
-  // -3 dB, LFE left out). libswresample scales its matrix so that no sum of
-  // full-scale channels clips only for integer output unless told.
+  // -3 dB, LFE left out). libswresample scales that matrix down so that no
+  // sum can clip only for integer output; float output must ask for it.
   if (inChannels > outChannels && av_opt_set_double(context, "rematrix_maxval", 1.0, 0) < 0)
     return nullptr;
   if (swr_init(context) < 0) return nullptr;
