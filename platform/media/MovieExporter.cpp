@@ -88,8 +88,9 @@ MediaError MovieExporter::convert(const MovieTrack& track,
                                   const std::filesystem::path& destination) {
   return writeNewFile(destination, [&](int fd) {
     PcmWriter writer(fd, *sound_, sampleRate_, channels_);
-    SoundRenderer renderer(track, writer, sampleRate_,
-                           [this](double share) { return advance(share); });
+    SoundRenderer renderer(
+        track, writer, sampleRate_, [this](double share) { return advance(share); },
+        soundCarry_.get());
     if (const MediaError error = writer.begin(renderer.dataPlaceInPage());
         error != MediaError::None)
       return error;

@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -221,7 +223,52 @@ TEST_P(ConvertedSplit, JoinedPartsEqualTheWholeSourceConvertedOnce) {
     const int difference = std::abs(joined[i] - whole.samples[i]);
     if (difference > worst) worst = difference, at = i;
   }
-  EXPECT_LE(worst, 1) << "at frame " << at / 2;
+  EXPECT_EQ(worst, 0) << "at frame " << at / 2;
+}
+
+// Parts cut in any order, with gaps between them, hold the whole conversion's
+// frames where they lie: exactly where a part goes on a little after the one
+// before it, within one step where its filter starts afresh.
+TEST_P(ConvertedSplit, PartsInAnyOrderHoldTheWholeConversionWhereTheyLie) {
+  const ConvertedSource& source = GetParam();
+  ScratchFolder folder;
+  const auto path = folder / source.name;
+  test_support::writeSound(path, source.spec);
+  auto movie = platform::EditableMovie::openEditable(path);
+  ASSERT_TRUE(movie);
+  ASSERT_EQ(media_test::cutPart(*movie, folder / "whole.qel", 0, movie->Duration(),
+                                folder / "whole.wav", PartType::Wav),
+            0);
+  const auto whole = test_support::readSound(folder / "whole.wav");
+
+  struct Cut {
+    double start;
+    double length;
+    int worst;  // the largest difference allowed from the whole conversion
+  };
+  // Each list is cut in its order, the parts of a list sharing one carry.
+  const std::vector<std::vector<Cut>> lists = {
+      {{0, 2.5, 0}, {2.6, 3, 0}, {5.6, 0.1, 0}, {5.7, 2, 0}, {10, 2.5, 1}},
+      {{10, 2.5, 1}, {5, 5, 1}, {0, 5, 0}},
+  };
+  int n = 0;
+  for (const auto& cuts : lists) {
+    const auto carry = std::make_shared<platform::SoundSourceCarry>();
+    for (const Cut& cut : cuts) {
+      const auto part = folder / ("part" + std::to_string(++n) + ".wav");
+      ASSERT_EQ(media_test::cutPart(*movie, folder / "part.qel", cut.start, cut.length, part,
+                                    PartType::Wav, {}, carry),
+                0);
+      const auto samples = test_support::readSound(part).samples;
+      const auto from = static_cast<std::size_t>(std::lround(cut.start * 44100)) * 2;
+      ASSERT_EQ(samples.size(), static_cast<std::size_t>(std::lround(cut.length * 44100)) * 2);
+      ASSERT_LE(from + samples.size(), whole.samples.size());
+      int worst = 0;
+      for (std::size_t i = 0; i < samples.size(); ++i)
+        worst = std::max(worst, std::abs(samples[i] - whole.samples[from + i]));
+      EXPECT_LE(worst, cut.worst) << "part from " << cut.start << " s";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
