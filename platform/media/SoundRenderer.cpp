@@ -106,7 +106,7 @@ MediaError SoundRenderer::run() {
     MediaError error;
     if (const auto raw = byteCopy(*reader)) {
       error = copyRaw(*raw, segment);
-    } else if (sameShape && exact && format.readsAsShortExactly()) {
+    } else if (sameShape && exact && reader->readsShortExactly()) {
       error = copyShort(*reader, segment);
     } else {
       error = resample(*source, segment);
