@@ -10,7 +10,9 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SoundFiles.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -330,6 +332,9 @@ bool convert(platform::MovieExporter& exporter, const platform::Movie& movie,
   return exporter.ConvertMovieToFile(movie, destination, 0);
 }
 
+// A kind of sound file added without a writer.
+constexpr auto kUnwrittenKind = static_cast<platform::SoundFileKind>(2);
+
 const ExporterRefusal kRefusals[] = {
     {"unknown movie exporter", MediaError::ExporterNotFound,
      [](auto& exporter, const auto&, const auto&) {
@@ -338,6 +343,11 @@ const ExporterRefusal kRefusals[] = {
     {"wave by another maker", MediaError::ExporterNotFound,
      [](auto& exporter, const auto&, const auto&) {
        return exporter.OpenExporter("WAVE", "appl");
+     }},
+    {"a kind of file no writer writes", MediaError::ExporterNotFound,
+     [](auto& exporter, const auto& movie, const auto& destination) {
+       exporter.OpenSoundExporter(kUnwrittenKind);
+       return convert(exporter, movie, destination);
      }},
     {"convert before open", MediaError::ExporterNotOpen,
      [](auto& exporter, const auto& movie, const auto& destination) {
@@ -398,6 +408,17 @@ TEST_P(ExporterRefuses, WithItsCodeAndNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, ExporterRefuses, testing::ValuesIn(kRefusals),
                          [](const auto& info) { return media_test::testNameOf(info.param.what); });
+
+TEST(PcmWriter, AKindItDoesNotWriteFailsBeforeWritingAnything) {
+  ScratchFolder folder;
+  const auto path = folder / "part";
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  platform::PcmWriter writer(fd, kUnwrittenKind, 44100, 2);
+  EXPECT_EQ(writer.begin(0), MediaError::ExporterNotFound);
+  ::close(fd);
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
 
 TEST(MovieExporter, HighResolutionAudioAllowsRatesAbove48k) {
   ScratchFolder folder;
