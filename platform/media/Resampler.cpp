@@ -87,8 +87,10 @@ bool Resampler::run(const float* in, int frames, std::vector<std::int16_t>& out)
   if (got < 0) return false;
   // Rounded and clipped here, the same for every sample whatever stretch of
   // the stream it came in: what the filter overshoots stays at full scale.
-  out.resize(static_cast<std::size_t>(got) * width);
-  toShorts(filtered_.data(), out.data(), out.size());
+  const std::size_t at = out.size();
+  const std::size_t count = static_cast<std::size_t>(got) * width;
+  out.resize(at + count);
+  toShorts(filtered_.data(), out.data() + at, count);
   return true;
 }
 

@@ -223,7 +223,6 @@ MediaError SoundRenderer::resample(RenderedSource& source, const TrackSegment& s
   };
 
   std::vector<float> input(static_cast<std::size_t>(kConvertFrames * reader.format().channels));
-  std::vector<std::int16_t> output;
   if (const MediaError error = emit(); error != MediaError::None) return error;
   while (stream.pendingAt < last) {
     const std::int64_t got = reader.readFloat(input.data(), kConvertFrames);
@@ -232,21 +231,18 @@ MediaError SoundRenderer::resample(RenderedSource& source, const TrackSegment& s
       if (exact && stream.readTo < segment.end()) return MediaError::SourceEnded;
       // The source's end: what the filter holds, then silence up to the
       // frame count the segment's ends give. Nothing goes on from here.
-      if (!stream.resampler->flush(output)) return MediaError::Io;
-      stream.pending.insert(stream.pending.end(), output.begin(), output.end());
+      if (!stream.resampler->flush(stream.pending)) return MediaError::Io;
       if (const MediaError error = emit(); error != MediaError::None) return error;
-      output.assign(static_cast<std::size_t>(kBufferFrames) * outChannels, 0);
       while (exact && stream.pendingAt < last) {
-        stream.pending = output;
+        stream.pending.assign(static_cast<std::size_t>(kBufferFrames) * outChannels, 0);
         if (const MediaError error = emit(); error != MediaError::None) return error;
       }
       source.conversion.reset();
       break;
     }
     stream.readTo += got;
-    if (!stream.resampler->convert(input.data(), static_cast<int>(got), output))
+    if (!stream.resampler->convert(input.data(), static_cast<int>(got), stream.pending))
       return MediaError::Io;
-    stream.pending.insert(stream.pending.end(), output.begin(), output.end());
     if (const MediaError error = emit(); error != MediaError::None) return error;
     const std::int64_t done =
         std::clamp<std::int64_t>(stream.readTo - segment.start, 0, segment.frames);

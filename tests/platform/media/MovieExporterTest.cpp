@@ -166,6 +166,15 @@ struct ConvertedSource {
 
 class ConvertedSplit : public testing::TestWithParam<ConvertedSource> {};
 
+// The whole movie converted at once into 44.1 kHz stereo, as one part.
+test_support::SoundData convertedWhole(platform::EditableMovie& movie,
+                                       const ScratchFolder& folder) {
+  EXPECT_EQ(media_test::cutPart(movie, folder / "whole.qel", 0, movie.Duration(),
+                                folder / "whole.wav", PartType::Wav),
+            0);
+  return test_support::readSound(folder / "whole.wav");
+}
+
 // Sources of another rate or channel count come out at 44.1 kHz stereo with
 // exactly the frames their part boundaries round to; mono reaches both sides.
 TEST_P(ConvertedSplit, PartsAreStereo441WithExactFrameCounts) {
@@ -209,10 +218,8 @@ TEST_P(ConvertedSplit, JoinedPartsEqualTheWholeSourceConvertedOnce) {
   const auto parts = media_test::timeSplit(path, 5.0, PartType::Wav, folder / "out", folder.path());
   auto movie = platform::EditableMovie::openEditable(path);
   ASSERT_TRUE(movie);
-  ASSERT_EQ(media_test::cutPart(*movie, folder / "whole.qel", 0, movie->Duration(),
-                                folder / "whole.wav", PartType::Wav),
-            0);
-  const auto whole = test_support::readSound(folder / "whole.wav");
+  const auto whole = convertedWhole(*movie, folder);
+  ASSERT_FALSE(whole.samples.empty());
   std::vector<std::int16_t> joined;
   for (const auto& part : parts) {
     const auto data = test_support::readSound(part);
@@ -238,10 +245,8 @@ TEST_P(ConvertedSplit, PartsInAnyOrderHoldTheWholeConversionWhereTheyLie) {
   test_support::writeSound(path, source.spec);
   auto movie = platform::EditableMovie::openEditable(path);
   ASSERT_TRUE(movie);
-  ASSERT_EQ(media_test::cutPart(*movie, folder / "whole.qel", 0, movie->Duration(),
-                                folder / "whole.wav", PartType::Wav),
-            0);
-  const auto whole = test_support::readSound(folder / "whole.wav");
+  const auto whole = convertedWhole(*movie, folder);
+  ASSERT_FALSE(whole.samples.empty());
 
   struct Cut {
     double start;

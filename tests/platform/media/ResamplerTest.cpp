@@ -39,9 +39,7 @@ TEST(Resampler, SamplesBecomeSixteenBitsRoundedToEvenAndClipped) {
     ASSERT_TRUE(resampler);
     std::vector<std::int16_t> out;
     ASSERT_TRUE(resampler->convert(in.data(), static_cast<int>(in.size()), out));
-    std::vector<std::int16_t> tail;
-    ASSERT_TRUE(resampler->flush(tail));
-    out.insert(out.end(), tail.begin(), tail.end());
+    ASSERT_TRUE(resampler->flush(out));
     ASSERT_EQ(out.size(), in.size());
     for (std::size_t i = 0; i < std::size(cases); ++i)
       EXPECT_EQ(out[static_cast<std::size_t>(shift) + i], cases[i].out)
