@@ -41,6 +41,7 @@ class DecodedSoundReader final : public SoundReader {
   // Codecs that decode to 16-bit or smaller integers read as 16 bits exactly.
   bool readsShortExactly() const override { return sixteenBit_; }
   std::int64_t readShort(std::int16_t* samples, std::int64_t frames) override;
+  float digitalSilence() const override { return digitalSilence_; }
 
   // A decoder and what it decoded last.
   struct Decoding;
@@ -71,6 +72,7 @@ class DecodedSoundReader final : public SoundReader {
   std::int64_t packetBlocks_ = 1;
   bool standAlone_ = false;  // every block decodes alone
   bool sixteenBit_ = false;  // the decoder gives integers of at most 16 bits
+  float digitalSilence_ = 0.0f;
   std::int64_t position_ = 0;
   std::unique_ptr<Decoding> decoding_;
   bool failed_ = false;

@@ -185,7 +185,9 @@ TEST_F(ProcessNamingTest, CopyOfAWatchedProgramIsNamedAsIt) {
     platform::nameAsCopy(c.pid, name, watched, *platform::DesktopEntries::shared().snapshot());
     EXPECT_EQ(name.isApplication, c.copy) << c.what;
     EXPECT_EQ(name.rule, c.copy ? Rule::Copy : Rule::None) << c.what;
-    if (c.copy) EXPECT_EQ(name.name, "Copied App") << c.what;
+    if (c.copy) {
+      EXPECT_EQ(name.name, "Copied App") << c.what;
+    }
   }
 }
 
