@@ -28,6 +28,10 @@ namespace {
 // finishes; after the last try every process is read again.
 constexpr auto kExecSpin = std::chrono::milliseconds(2);
 constexpr int kExecRetries = 7;
+// A loader's round of scans ends after this many scans in a row found nothing.
+constexpr int kQuietScansToEnd = 1;
+// Every process is read again after a loader's round at most this often.
+constexpr auto kFullReadingInterval = std::chrono::seconds(1);
 // How far back from the newest pid a new process is looked for.
 constexpr pid_t kExecSearchDepth = 4096;
 
@@ -87,6 +91,8 @@ void AppEventsListener::listen() {
 bool AppEventsListener::watchExecutables(const std::vector<std::string>& paths) {
   watched_.clear();
   loaders_.clear();
+  // What a program is named as may be a copy of a newly watched one.
+  starts_.forget();
   for (const std::string& path : paths) {
     std::string real = resolvedPath(path);
     if (!real.empty()) watched_.push_back(std::move(real));
@@ -102,16 +108,35 @@ bool AppEventsListener::watchExecutables(const std::vector<std::string>& paths) 
 // program: the first scan comes once the event loop turns again.
 void AppEventsListener::onProgramStarting() {
   startingScans_ = 0;
+  quietScans_ = 0;
   if (!startingScan_.isActive()) startingScan_.start(0);
 }
 
-// Again after 2, 4 ... ms, then every process is read again for an exec in
-// a process seen long ago. Starts heard meanwhile begin the round anew.
+// Every program start anywhere on the machine sets off a round: each look is
+// cheap (ProgramStarts), and only a program not examined yet costs a scan,
+// which names its process. Again after 2, 4 ... ms while looks find new
+// processes or execs: a program's start shows within moments of its loader
+// being opened. Then, at most once a while, every process is read again for
+// an exec in a process seen long ago. Starts heard meanwhile begin the round
+// anew.
 void AppEventsListener::scanForStartingProgram() {
-  scan();
-  if (++startingScans_ < kExecRetries) {
+  const ProgramStarts::Look look = starts_.look(scanner_.newestPid());
+  bool found = look.changed;
+  if (look.unexamined) {
+    found = scan() || found;
+    // Named for good, or gone: its program needs no scan again.
+    starts_.examine([this](pid_t pid) {
+      auto known = known_.find(pid);
+      if (known == known_.end()) return !procfs::readStat(pid).has_value();
+      return known->second.process.naming().settled;
+    });
+  }
+  quietScans_ = found ? 0 : quietScans_ + 1;
+  if (++startingScans_ < kExecRetries && quietScans_ < kQuietScansToEnd) {
     startingScan_.start(1 << startingScans_);
-  } else {
+  } else if (const auto now = std::chrono::steady_clock::now(); now >= nextFullReading_) {
+    nextFullReading_ = now + kFullReadingInterval;
+    scan();
     nameEveryProcessAgain();
   }
   deliver();
@@ -184,7 +209,7 @@ bool AppEventsListener::takeExecution(const std::string& file) {
   if (!stat || !uids) return false;
   auto found = known_.find(pid);
   if (found != known_.end() && found->second.process.startTime() == stat->startTime) {
-    nameAgain(pid, stat->startTime);
+    if (!namedAfterExec(pid, stat->startTime)) return false;
   } else {
     ProcScanner::Record record;
     record.pid = pid;
@@ -202,25 +227,35 @@ bool AppEventsListener::takeExecution(const std::string& file) {
 
 // Newest first among the pids no listing has seen, then the young processes
 // of ours: a launch is nearly always a fresh process, and its exec replaced
-// the executable that /proc shows.
+// the executable that /proc shows. A process that the program forked before
+// it was looked for (a terminal's child, not yet its shell) stands for the
+// launch's first process, the one that exec'd: that one is answered.
 pid_t AppEventsListener::execedProcess(const std::string& file) const {
   struct stat target {};
   if (file.empty() || ::stat(file.c_str(), &target) != 0) return 0;
   auto fresh = [&](pid_t pid) {
-    if (!runs(pid, target) || procfs::readThreadGroup(pid) != pid) return false;
+    if (!runs(pid, target) || procfs::readThreadGroup(pid) != pid) return pid_t{0};
+    for (std::optional<procfs::Stat> stat = procfs::readStat(pid);
+         stat && stat->ppid > 1 && runs(stat->ppid, target); stat = procfs::readStat(pid)) {
+      pid = stat->ppid;
+    }
     auto found = known_.find(pid);
-    return found == known_.end() || !found->second.reported;
+    // One told of already counts when it ran another program then (a script
+    // that exec'd this one).
+    const bool untold = found == known_.end() || !found->second.reported ||
+                        found->second.process.Executable() != file;
+    return untold ? pid : pid_t{0};
   };
   pid_t newest = scanner_.newestPid();
   pid_t listed = scanner_.newestListedPid();
   if (newest > 0 && listed > 0 && newest >= listed) {
     for (pid_t pid = newest; pid > listed && pid > newest - kExecSearchDepth; --pid) {
-      if (fresh(pid)) return pid;
+      if (pid_t launch = fresh(pid)) return launch;
     }
   }
   const std::vector<pid_t>& young = scanner_.youngPids();
   for (auto pid = young.rbegin(); pid != young.rend(); ++pid) {
-    if (fresh(*pid)) return *pid;
+    if (pid_t launch = fresh(*pid)) return launch;
   }
   return 0;
 }
@@ -250,14 +285,22 @@ void AppEventsListener::onEnded(pid_t pid, std::uint64_t startTime) {
   deliver();
 }
 
-void AppEventsListener::scan() {
+bool AppEventsListener::scan() {
   ProcScanner::Changes changes = scanner_.scan();
+  const bool found = !changes.started.empty() || !changes.execed.empty() || !unsettled_.empty() ||
+                     !unsettledExecs_.empty();
   for (const ProcScanner::Record& record : changes.ended) ended(record.pid, record.startTime);
   for (auto [pid, startTime] : std::exchange(unsettled_, {})) nameAgain(pid, startTime);
-  learn(changes.started);
-  for (const ProcScanner::Record& record : changes.execed) {
-    nameAgain(record.pid, record.startTime);
+  for (auto [pid, startTime] : std::exchange(unsettledExecs_, {})) {
+    if (!namedAfterExec(pid, startTime)) unsettledExecs_.emplace_back(pid, startTime);
   }
+  // Before the new ones: a child takes its parent's name as it is after the exec.
+  for (const ProcScanner::Record& record : changes.execed) {
+    if (!namedAfterExec(record.pid, record.startTime))
+      unsettledExecs_.emplace_back(record.pid, record.startTime);
+  }
+  learn(changes.started);
+  return found;
 }
 
 void AppEventsListener::learn(const std::vector<ProcScanner::Record>& started) {
@@ -270,7 +313,12 @@ void AppEventsListener::learn(const std::vector<ProcScanner::Record>& started) {
     // Taken in already from its exec.
     auto seen = known_.find(record.pid);
     if (seen != known_.end() && seen->second.process.startTime() == record.startTime) continue;
-    ProcessName name = this->name(record.pid, *entries);
+    // A fork that has not exec'd yet runs its parent's program: it is named
+    // as its parent until its exec, which the scans see. A build or a script
+    // starts most of its processes so, and they are gone before their exec's
+    // name would matter.
+    const ProcessInfo* parent = forkedFrom(record);
+    ProcessName name = parent ? parent->naming() : this->name(record.pid, *entries);
     known_[record.pid] = Known{ProcessInfo(record.pid, record.startTime, std::move(name), {}),
                                false, false, baseline_};
     mine.push_back(&record);
@@ -292,7 +340,7 @@ void AppEventsListener::settle(Known& known) {
   known.partOfParent = sameApplication(process.naming(), process.LaunchProcess());
   const bool settled = process.naming().settled || !young(process.startTime());
   if (settled && process.IsApplication() && !known.partOfParent) {
-    report(known);
+    report(known, /*launched=*/!baseline_);
   } else if (!settled) {
     unsettled_.emplace_back(process.pid(), process.startTime());
   }
@@ -317,6 +365,26 @@ void AppEventsListener::nameAgain(pid_t pid, std::uint64_t startTime) {
   settle(known);
 }
 
+bool AppEventsListener::namedAfterExec(pid_t pid, std::uint64_t startTime) {
+  auto found = known_.find(pid);
+  if (found == known_.end() || found->second.process.startTime() != startTime) return true;
+  Known& known = found->second;
+  if (!known.reported) {
+    nameAgain(pid, startTime);
+    return true;
+  }
+  ProcessName name = this->name(pid, *DesktopEntries::shared().snapshot());
+  if (!name.settled) return !young(startTime);
+  const ProcessInfo launcher = known.process.LaunchProcess();
+  if (!name.isApplication || name.executable == known.process.Executable() ||
+      sameApplication(name, known.process) || sameApplication(name, launcher)) {
+    return true;
+  }
+  known.process = ProcessInfo(pid, startTime, std::move(name), launcher);
+  report(known, /*launched=*/true);
+  return true;
+}
+
 void AppEventsListener::nameEveryProcessAgain() {
   for (const ProcScanner::Record& record : scanner_.rereadAll()) {
     nameAgain(record.pid, record.startTime);
@@ -327,6 +395,13 @@ ProcessName AppEventsListener::name(pid_t pid, const DesktopEntries::Snapshot& e
   ProcessName named = nameProcess(pid, entries, &X11Windows::shared());
   if (!watched_.empty()) nameAsCopy(pid, named, watched_, entries);
   return named;
+}
+
+const ProcessInfo* AppEventsListener::forkedFrom(const ProcScanner::Record& record) const {
+  auto parent = known_.find(record.ppid);
+  if (parent == known_.end() || !parent->second.process.naming().settled) return nullptr;
+  const std::optional<std::string> parentComm = scanner_.commOf(record.ppid);
+  return parentComm && *parentComm == record.comm ? &parent->second.process : nullptr;
 }
 
 ProcessInfo AppEventsListener::launcherOf(const ProcScanner::Record& record) const {
@@ -347,7 +422,7 @@ bool AppEventsListener::sameApplication(const ProcessName& child, const ProcessI
   return !child.executable.empty() && child.executable == mother.executable;
 }
 
-void AppEventsListener::report(Known& known) {
+void AppEventsListener::report(Known& known, bool launched) {
   known.reported = true;
   // An application of another of the user's sessions is none of this one's
   // launches, and nothing done here may reach it.
@@ -356,7 +431,7 @@ void AppEventsListener::report(Known& known) {
   const ProcessInfo& seen = known.process;
   std::optional<Pidfd> opened = Pidfd::open(seen.pid(), seen.startTime());
   if (!opened || opened->exited()) {
-    if (!baseline_) {
+    if (launched) {
       queue(Kind::Launched, seen);
       queue(Kind::Terminated, seen);
     }
@@ -366,7 +441,7 @@ void AppEventsListener::report(Known& known) {
   known.process =
       ProcessInfo(seen.pid(), seen.startTime(), seen.naming(), seen.LaunchProcess(), pidfd);
   const ProcessInfo& process = known.process;
-  if (!baseline_) queue(Kind::Launched, process);
+  if (launched) queue(Kind::Launched, process);
   Running running{process, nullptr};
   running.ended.reset(new QSocketNotifier(pidfd->fd(), QSocketNotifier::Read));
   pid_t pid = process.pid();
