@@ -18,6 +18,12 @@ constexpr std::int64_t kLookaheadPixels = std::int64_t{32'000'000};
 constexpr int kPresetLookahead = 10;
 // B-pictures up to this size (5120x2880 and a little more).
 constexpr std::int64_t kMostPixelsWithBPictures = std::int64_t{16'000'000};
+// Each frame thread of x264 holds pictures of its own (about 100 MB more a
+// thread at 3840x2160): its threads' pictures hold no more than this many
+// pixels together (three threads at 3840x2160). Below two, x264 shares each
+// picture among its threads instead (sliced threads), half as fast but with
+// one picture in flight.
+constexpr std::int64_t kFrameThreadPixels = std::int64_t{28'000'000};
 
 std::int64_t pixelsOf(int width, int height) {
   return static_cast<std::int64_t>(std::max(width, 0)) * std::max(height, 0);
@@ -38,7 +44,10 @@ std::string encoderOptions(int width, int height) {
   if (pixels <= kHdPixels) return {};
   const std::int64_t lookahead =
       std::min<std::int64_t>(kLookaheadPixels / pixels, kPresetLookahead);
-  std::string options = "sliced-threads=1:rc-lookahead=" + std::to_string(lookahead);
+  const std::int64_t frameThreads = kFrameThreadPixels / pixels;
+  std::string options = frameThreads >= 2 ? "threads=" + std::to_string(frameThreads)
+                                          : std::string("sliced-threads=1");
+  options += ":rc-lookahead=" + std::to_string(lookahead);
   if (pixels > kMostPixelsWithBPictures) options += ":bframes=0";
   return options;
 }

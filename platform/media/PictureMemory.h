@@ -8,8 +8,9 @@ namespace platform {
 // How many pictures the decoders and the picture encoder keep in flight,
 // by the pictures' size. Up to HD every core gets pictures of its own; past
 // it memory grows with the pictures, so fewer of them are in flight: the
-// decoder runs fewer frame threads, and x264 splits each picture among its
-// threads (sliced threads) and looks fewer pictures ahead.
+// decoder runs fewer frame threads, and x264 runs fewer frame threads (at
+// the largest sizes it splits each picture among its threads instead) and
+// looks fewer pictures ahead.
 namespace PictureMemory {
 
 // Pictures up to this many pixels take FFmpeg's and x264's own counts.
