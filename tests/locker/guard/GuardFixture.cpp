@@ -6,6 +6,7 @@
 #include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
+#include "tests/locker/support/PromptInput.h"
 
 #include <filesystem>
 
@@ -59,29 +60,7 @@ std::string GuardTest::noDesktopReason() {
                                               : std::string("no desktop session");
 }
 
-std::vector<Record> GuardTest::records() const {
-  std::vector<Record> found;
-  const std::string& log = app.eventLog().text();
-  std::size_t at = log.find('\r');
-  EXPECT_EQ(at == std::string::npos ? log.size() : at, 0u) << "text before the first record";
-  while (at != std::string::npos) {
-    const std::size_t next = log.find('\r', at + 1);
-    const std::string line = log.substr(at + 1, next == std::string::npos ? next : next - at - 1);
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-      const std::size_t tab = line.find('\t', start);
-      fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
-    EXPECT_EQ(fields.size(), 4u) << "record: " << line;
-    fields.resize(4);
-    found.push_back({fields[0], fields[1], fields[2], fields[3]});
-    at = next;
-  }
-  return found;
-}
+std::vector<Record> GuardTest::records() const { return lockertest::loggedRecords(app.eventLog()); }
 
 std::vector<std::string> GuardTest::actions() const {
   std::vector<std::string> words;
@@ -120,6 +99,7 @@ void GuardTest::answer(const std::string& password) {
   // OK comes on with the first typed character, at the block screen's next tick.
   ASSERT_TRUE(platform::testing::pumpUntil([&] { return screen->okButton->Enabled(); }));
   platform::testing::clickLikeUser(*screen->okButton);
+  lockertest::awaitPasswordCheck();
 }
 
 void GuardTest::cancel() {
