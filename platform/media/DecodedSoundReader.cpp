@@ -320,7 +320,9 @@ std::int64_t DecodedSoundReader::readFloat(float* samples, std::int64_t frames) 
     }
     const Decoding& d = *decoding_;
     const std::int64_t offset = position_ - d.windowStart;
-    const std::int64_t take = std::min(frames - done, windowFrames() - offset);
+    // The window may hold frames past the length a fact chunk gives.
+    const std::int64_t take =
+        std::min({frames - done, windowFrames() - offset, frames_ - position_});
     std::memcpy(samples + static_cast<std::size_t>(done) * channels,
                 d.window.data() + static_cast<std::size_t>(offset) * channels,
                 static_cast<std::size_t>(take) * channels * sizeof(float));
