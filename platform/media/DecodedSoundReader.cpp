@@ -51,22 +51,24 @@ const BlockCodec* blockCodec(AVCodecID codec) {
   return nullptr;
 }
 
-// One decoded sample as a float; integers scaled so that 16-bit values come
-// back exactly when written as 16 bits again.
-float sampleAt(AVSampleFormat packed, const std::uint8_t* data, int index) {
-  switch (packed) {
-    case AV_SAMPLE_FMT_U8:
-      return (data[index] - 128) / 128.0f;
-    case AV_SAMPLE_FMT_S16:
-      return reinterpret_cast<const std::int16_t*>(data)[index] / 32768.0f;
-    case AV_SAMPLE_FMT_S32:
-      return static_cast<float>(reinterpret_cast<const std::int32_t*>(data)[index] / 2147483648.0);
-    case AV_SAMPLE_FMT_FLT:
-      return reinterpret_cast<const float*>(data)[index];
-    case AV_SAMPLE_FMT_DBL:
-      return static_cast<float>(reinterpret_cast<const double*>(data)[index]);
-    default:
-      return 0.0f;
+// Decoded samples as floats; integers scaled so that 16-bit values come back
+// exactly when written as 16 bits again.
+float asFloat(std::uint8_t sample) { return (sample - 128) / 128.0f; }
+float asFloat(std::int16_t sample) { return sample / 32768.0f; }
+float asFloat(std::int32_t sample) { return static_cast<float>(sample / 2147483648.0); }
+float asFloat(float sample) { return sample; }
+float asFloat(double sample) { return static_cast<float>(sample); }
+
+// Appends a frame's samples of type Sample to out, interleaved.
+template <typename Sample>
+void appendAs(const AVFrame& frame, bool planar, int channels, float* out) {
+  for (int c = 0; c < channels; ++c) {
+    const auto* data = reinterpret_cast<const Sample*>(frame.extended_data[planar ? c : 0]);
+    const int stride = planar ? 1 : channels;
+    const int first = planar ? 0 : c;
+    float* into = out + c;
+    for (int i = 0; i < frame.nb_samples; ++i)
+      into[static_cast<std::size_t>(i) * channels] = asFloat(data[i * stride + first]);
   }
 }
 
@@ -87,14 +89,30 @@ bool appendSamples(const AVFrame& frame, const SoundFormat& shape, std::vector<f
   const bool planar = av_sample_fmt_is_planar(format) != 0;
   const std::size_t base = out.size();
   out.resize(base + static_cast<std::size_t>(frame.nb_samples) * channels);
-  for (int c = 0; c < channels; ++c) {
-    const std::uint8_t* data = frame.extended_data[planar ? c : 0];
-    float* into = out.data() + base + c;
-    for (int i = 0; i < frame.nb_samples; ++i)
-      into[static_cast<std::size_t>(i) * channels] =
-          sampleAt(packed, data, planar ? i : i * channels + c);
+  float* into = out.data() + base;
+  switch (packed) {
+    case AV_SAMPLE_FMT_U8:
+      appendAs<std::uint8_t>(frame, planar, channels, into);
+      break;
+    case AV_SAMPLE_FMT_S16:
+      appendAs<std::int16_t>(frame, planar, channels, into);
+      break;
+    case AV_SAMPLE_FMT_S32:
+      appendAs<std::int32_t>(frame, planar, channels, into);
+      break;
+    case AV_SAMPLE_FMT_FLT:
+      appendAs<float>(frame, planar, channels, into);
+      break;
+    default:
+      appendAs<double>(frame, planar, channels, into);
+      break;
   }
   return true;
+}
+
+// The decoded floats of 16-bit or smaller integers, as those integers again.
+void toShorts(const float* samples, std::size_t count, std::int16_t* out) {
+  for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::int16_t>(samples[i] * 32768.0f);
 }
 
 }  // namespace
@@ -185,6 +203,10 @@ std::unique_ptr<DecodedSoundReader> DecodedSoundReader::open(const std::filesyst
     if (keptDecoding && keptDecoding->identity == reader->identity_)
       reader->decoding_ = std::move(keptDecoding);
   }
+  // The decoder names its sample format once it is open.
+  if (!reader->decoding_ && !reader->restartAt(0)) return nullptr;
+  const AVSampleFormat decoded = av_get_packed_sample_fmt(reader->decoding_->codec->sample_fmt);
+  reader->sixteenBit_ = decoded == AV_SAMPLE_FMT_U8 || decoded == AV_SAMPLE_FMT_S16;
   return reader;
 }
 
@@ -309,7 +331,8 @@ bool DecodedSoundReader::reach(std::int64_t frame) {
   return true;
 }
 
-std::int64_t DecodedSoundReader::readFloat(float* samples, std::int64_t frames) {
+template <typename Deliver>
+std::int64_t DecodedSoundReader::read(std::int64_t frames, Deliver deliver) {
   if (failed_) return -1;
   const auto channels = static_cast<std::size_t>(format_.channels);
   std::int64_t done = 0;
@@ -323,13 +346,25 @@ std::int64_t DecodedSoundReader::readFloat(float* samples, std::int64_t frames) 
     // The window may hold frames past the length a fact chunk gives.
     const std::int64_t take =
         std::min({frames - done, windowFrames() - offset, frames_ - position_});
-    std::memcpy(samples + static_cast<std::size_t>(done) * channels,
-                d.window.data() + static_cast<std::size_t>(offset) * channels,
-                static_cast<std::size_t>(take) * channels * sizeof(float));
+    deliver(d.window.data() + static_cast<std::size_t>(offset) * channels,
+            static_cast<std::size_t>(take) * channels, static_cast<std::size_t>(done) * channels);
     done += take;
     position_ += take;
   }
   return failed_ && done == 0 ? -1 : done;
+}
+
+std::int64_t DecodedSoundReader::readFloat(float* samples, std::int64_t frames) {
+  return read(frames, [&](const float* window, std::size_t count, std::size_t at) {
+    std::memcpy(samples + at, window, count * sizeof(float));
+  });
+}
+
+std::int64_t DecodedSoundReader::readShort(std::int16_t* samples, std::int64_t frames) {
+  if (!sixteenBit_) return -1;
+  return read(frames, [&](const float* window, std::size_t count, std::size_t at) {
+    toShorts(window, count, samples + at);
+  });
 }
 
 }  // namespace platform

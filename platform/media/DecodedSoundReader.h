@@ -38,7 +38,9 @@ class DecodedSoundReader final : public SoundReader {
   bool frameAccurate() const override { return true; }
   bool seek(std::int64_t frame) override;
   std::int64_t readFloat(float* samples, std::int64_t frames) override;
-  std::int64_t readShort(std::int16_t*, std::int64_t) override { return -1; }
+  // Codecs that decode to 16-bit or smaller integers read as 16 bits exactly.
+  bool readsShortExactly() const override { return sixteenBit_; }
+  std::int64_t readShort(std::int16_t* samples, std::int64_t frames) override;
   float digitalSilence() const override { return digitalSilence_; }
 
   // A decoder and what it decoded last.
@@ -58,6 +60,10 @@ class DecodedSoundReader final : public SoundReader {
   bool decodeNext();
   // Brings the frame into the decoded window; false past the end or on a failure.
   bool reach(std::int64_t frame);
+  // Hands out frames from the window through deliver(window samples, frames,
+  // frames delivered before); the frames delivered, or -1.
+  template <typename Deliver>
+  std::int64_t read(std::int64_t frames, Deliver deliver);
   std::int64_t windowFrames() const;
 
   UniqueFd fd_;
@@ -74,6 +80,7 @@ class DecodedSoundReader final : public SoundReader {
   std::int64_t tailFrames_ = 0;  // that block's frames; 0 for none
   std::int64_t packetBlocks_ = 1;
   bool standAlone_ = false;  // every block decodes alone
+  bool sixteenBit_ = false;  // the decoder gives integers of at most 16 bits
   float digitalSilence_ = 0.0f;
   std::int64_t position_ = 0;
   std::unique_ptr<Decoding> decoding_;

@@ -20,9 +20,9 @@ class Resampler {
   Resampler(const Resampler&) = delete;
   Resampler& operator=(const Resampler&) = delete;
 
-  // Converts frames and replaces out with what came out; false on an error.
+  // Converts frames and appends what came out to out; false on an error.
   bool convert(const float* in, int frames, std::vector<std::int16_t>& out);
-  // Drains the samples the filter still holds.
+  // Appends the samples the filter still holds.
   bool flush(std::vector<std::int16_t>& out);
 
  private:
