@@ -62,7 +62,7 @@ void PrefsWin::createControls() {
   caption(*LengthField);
   LengthField->SetHelpTag("Custom length of each file before next split.");
   LengthField->SetReadOnly(true);
-  LengthField->SetLimitText(5);
+  LengthField->SetLimitText(kLengthCharacters);
   LengthField->SetAlignment(platform::TextAlign::Center);
 
   OutputFileGroup =

@@ -32,12 +32,18 @@ class PrefsWin : public platform::Window, public platform::SingleWindow<PrefsWin
   // show its caption and summary again.
   static inline platform::Event<void()> SettingsClosed;
 
+  // The part length's field takes five characters.
+  static constexpr int kLengthCharacters = 5;
+
   // ---- Pending choices ----
   std::string pendingPrefix;
   std::string pendingFolder;
   int32_t pendingFileMode = 0;
   int32_t pendingFolderMode = 0;
-  int32_t pendingPartLength = 0;
+  double pendingPartLength = 0;  // seconds
+  // What LengthField shows of the stored length; while it shows that, the
+  // stored length stays, fraction and all.
+  QString storedLengthShown;
   int32_t pendingSplitMode = 0;
 
   // ---- Controls (owned by the window) ----

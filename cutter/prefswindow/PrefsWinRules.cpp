@@ -92,8 +92,11 @@ void PrefsWin::PartLengthMenu_Change() {
 }
 
 void PrefsWin::LengthField_Open() {
+  // The field shows what its five characters hold of the stored length.
   const QString text =
-      QString::fromStdString(platform::Str(ProgramState::current().settings().value().partLength));
+      QString::fromStdString(platform::Str(ProgramState::current().settings().value().partLength))
+          .left(kLengthCharacters);
+  storedLengthShown = text;
   if (LengthField->Text() == text) {
     LengthField_TextChange();  // the design text already reads so: no event
   } else {
@@ -108,7 +111,9 @@ void PrefsWin::LengthField_TextChange() {
     return;
   }
   PBApply->SetEnabled(true);
-  pendingPartLength = platform::ToInt32(platform::Val(text.toStdString()));
+  pendingPartLength = text == storedLengthShown
+                          ? ProgramState::current().settings().value().partLength
+                          : platform::ToInt32(platform::Val(text.toStdString()));
 }
 
 bool PrefsWin::LengthField_KeyDown(int key, const QString& text) {

@@ -2,8 +2,6 @@
 
 #include "platform/core/Strings.h"
 
-#include <cmath>
-
 namespace cutter {
 namespace {
 
@@ -25,7 +23,7 @@ PrefsLines PrefsLines::read(platform::TextInputStream& in) {
   lines.storedPath = in.ReadLine();
   settings.filePrefix = in.ReadLine();
   settings.folderName = in.ReadLine();
-  settings.partLength = SplitSettings::validPartLength(std::trunc(platform::Val(in.ReadLine())));
+  settings.partLength = SplitSettings::validPartLength(platform::Val(in.ReadLine()));
   settings.fileNaming = SplitSettings::fileNamingOf(wholeNumber(in.ReadLine()));
   settings.folderChoice = SplitSettings::folderChoiceOf(wholeNumber(in.ReadLine()));
   // The date box knows 0 and 1; any other number ticks it, as the window shows it.

@@ -15,7 +15,8 @@ namespace cutter {
 // name, part length, file mode, folder mode, date mode, split mode, version
 // checking). Missing lines read as empty; every number is brought into the
 // range the settings window can set, as a value typed there would be, so
-// what is read is ready for the split (a part length of 0 is 60 seconds).
+// what is read is ready for the split (a part length of 0 is 60 seconds);
+// the part length keeps its fraction as written (2.5 is 2.5 seconds).
 struct PrefsLines {
   // Twelve short lines; anything larger is not this file.
   static constexpr std::size_t kMaxFileBytes = 64 * 1024;

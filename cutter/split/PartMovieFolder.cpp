@@ -1,6 +1,7 @@
 #include "cutter/split/PartMovieFolder.h"
 
 #include "cutter/split/FolderAccess.h"
+#include "platform/files/Leftovers.h"
 #include "platform/files/SpecialFolders.h"
 
 #include <cerrno>
@@ -11,6 +12,8 @@
 namespace cutter {
 PartMovieFolder::PartMovieFolder(const platform::FolderItem& temporary,
                                  const platform::FolderItem& output) {
+  // What runs killed meanwhile left in this output folder goes first.
+  if (output) platform::removeFoldersOfEndedRuns(output.NativePath(), hiddenPrefix());
   if (temporary && temporary.Directory() && takesFiles(temporary)) {
     folder_ = temporary;
     return;
@@ -25,13 +28,19 @@ PartMovieFolder::PartMovieFolder(const platform::FolderItem& temporary,
   }
   folder_ = platform::FolderItem(made);
   made_ = true;
+  // Held for the run's life, so a later split tells it from one left behind
+  // whatever process has its pid by then.
+  hold_.emplace(made);
 }
+
+std::string PartMovieFolder::hiddenPrefix() { return "." + platform::RunFolderPrefix(); }
 
 void PartMovieFolder::remove() {
   if (!made_) return;
   made_ = false;
   std::error_code ignored;
   std::filesystem::remove_all(folder_.NativePath(), ignored);
+  hold_.reset();
 }
 
 }  // namespace cutter

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "platform/files/FolderItem.h"
+#include "platform/files/RunFolderHold.h"
+
+#include <optional>
+#include <string>
 
 namespace cutter {
 
@@ -8,7 +12,8 @@ namespace cutter {
 // it takes files, else a private hidden folder made for the split inside the
 // output folder, so that a temporary folder that cannot be written does not
 // fail every part. A folder made here goes, with anything left in it, on
-// remove() or at the latest with this object.
+// remove() or at the latest with this object; one left behind by a run that
+// was killed goes when the next split uses that output folder.
 class PartMovieFolder {
  public:
   PartMovieFolder(const platform::FolderItem& temporary, const platform::FolderItem& output);
@@ -23,9 +28,13 @@ class PartMovieFolder {
 
   void remove();
 
+  // The name the hidden folders of this program's runs start with.
+  static std::string hiddenPrefix();
+
  private:
   platform::FolderItem folder_;
   bool made_ = false;
+  std::optional<platform::RunFolderHold> hold_;
   int error_ = 0;
 };
 

@@ -5,10 +5,11 @@
 #include "locker/launch/HeldApplications.h"
 #include "locker/launch/IdleTimeout.h"
 #include "locker/launch/LogEntry.h"
-#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/tabs/AboutTab.h"
 #include "locker/tabs/ClosingMail.h"
 #include "locker/tabs/LogTab.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/tabs/SettingsTab.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SingleInstance.h"
@@ -18,6 +19,7 @@
 #include "platform/system/Frontmost.h"
 #include "platform/system/InputState.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/TabPanel.h"
 
 #include <new>
 #include <string_view>
@@ -46,6 +48,7 @@ App::App(int& argc, char** argv, platform::VersionInfo version)
       sessionEndMailLimit(kSessionEndMailLimit) {
   FileTypes::Initialize();
   MainWin::Built = [](MainWin& win) {
+    win.addTab(MainWin::kAboutTab, std::make_unique<AboutTab>(win.tabs->Page(MainWin::kAboutTab)));
     win.addTab(MainWin::kProtectTab, std::make_unique<ProtectTab>(win));
     win.addTab(MainWin::kLogTab, std::make_unique<LogTab>(win));
     win.addTab(MainWin::kSettingsTab, std::make_unique<SettingsTab>(win));

@@ -194,7 +194,7 @@ std::vector<std::string> BlockScreenWindow::refuseOnce(LockerProgram& app,
         platform::X11Windows::shared().windowsOf(process.pid());
     const int result = killProcess(process);
     if (result == 0 || result == ESRCH) {
-      HeldApplications::shared().forget(process);
+      HeldApplications::shared().endedElsewhere(process);
       gone.processes.push_back(process);
       for (const platform::X11Windows::ClientWindow& window : windows)
         gone.windows.push_back(window.id);

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-// What the block screen says and how long it waits, in one place.
+// What the block screen says and how long it and its covers wait, in one place.
 namespace locker {
 
 // ---- Texts ----
@@ -25,11 +25,16 @@ inline constexpr const char* kBlockCancelTip = "Cancel locking and return";
 
 // How many scans a refusal makes while kills keep failing.
 inline constexpr int kCancelAttempts = 3;
-// How long a refusal waits for the killed applications to go.
+// After Cancel has ended the blocked applications: how long the block stays up
+// while they and their windows go. The wait blocks the window's thread (nothing
+// is drawn or handled meanwhile), so it stays short.
 inline constexpr std::chrono::seconds kCancelEndWait{1};
 // How often the block screen puts itself back in front, holding the keyboard
 // with the focus in the password field.
 inline constexpr std::chrono::milliseconds kKeepInFrontPeriod{10};
+// How often, and how many times, a cover raises itself again after it opens.
+inline constexpr std::chrono::milliseconds kCoverReshowPeriod{500};
+inline constexpr int kCoverShowings = 4;
 // How often, while the wrong-password message is up, the block screen steps
 // below it.
 inline constexpr std::chrono::milliseconds kDialogWatchPeriod{10};

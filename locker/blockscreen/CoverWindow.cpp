@@ -1,5 +1,6 @@
 #include "locker/blockscreen/CoverWindow.h"
 
+#include "locker/blockscreen/BlockScreenTexts.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/LockWindowDesign.h"
 #include "locker/blockscreen/PointerMover.h"
@@ -18,7 +19,6 @@ namespace {
 using platform::Rect;
 
 constexpr int kSystemSize = 12;
-constexpr int kShowings = 4;
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void CoverWindow::createControls() {
   icon = new platform::Canvas(*panel, QStringLiteral("icon"), Rect{118, 118, 64, 64});
   icon->SetBackdrop(lockerIcon());
 
-  reshowTimer.SetPeriod(500);
+  reshowTimer.SetPeriod(static_cast<int>(kCoverReshowPeriod.count()));
   reshowTimer.SetMode(platform::Timer::kModeMultiple);
   reshowTimer.Action = [this] { reshowTimer_Action(); };
 }
@@ -80,7 +80,7 @@ void CoverWindow::Open_Event() { platform::Frontmost::bringToFront(); }
 
 void CoverWindow::reshowTimer_Action() {
   showAgain();
-  if (showings == kShowings) reshowTimer.SetMode(platform::Timer::kModeOff);
+  if (showings == kCoverShowings) reshowTimer.SetMode(platform::Timer::kModeOff);
 }
 
 void CoverWindow::closeCover() {

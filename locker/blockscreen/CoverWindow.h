@@ -29,7 +29,7 @@ class CoverWindow : public platform::Window {
 
   platform::GroupBox* panel = nullptr;
   platform::Canvas* icon = nullptr;
-  platform::Timer reshowTimer;  // 500 ms, four times: shows the cover again
+  platform::Timer reshowTimer;  // shows the cover again, kCoverShowings times
 
   int showings = 0;  // how often showAgain ran
 

@@ -5,8 +5,8 @@
 #include "locker/blockscreen/LockedLaunchScreens.h"
 #include "locker/launch/IdleTimeout.h"
 #include "locker/launch/LaunchListener.h"
-#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/windowbase/LockerProgram.h"
 
 #include <QCoreApplication>

@@ -13,14 +13,34 @@
 #include "platform/ui/Screens.h"
 #include "platform/ui/StaticText.h"
 
+#include <cstdio>
+#include <exception>
+#include <utility>
+
 namespace locker {
+namespace {
+
+// How soon a block screen that failed to come up is tried again.
+constexpr int kRetryMs = 500;
+
+}  // namespace
 
 LockedLaunchScreens& LockedLaunchScreens::shared() {
   static LockedLaunchScreens screens;
   return screens;
 }
 
-LockedLaunchScreens::LockedLaunchScreens() {
+LockedLaunchScreens::LockedLaunchScreens()
+    : openBlockScreen([]() -> BlockScreenWindow& { return BlockScreenWindow::instance(); }) {
+  retry_.setSingleShot(true);
+  retry_.setInterval(kRetryMs);
+  QObject::connect(&retry_, &QTimer::timeout, [this] {
+    platform::guarded([this] {
+      // Nothing held is left to cover: it ended, or another block took it.
+      if (HeldApplications::shared().held().empty() || BlockState::shared().coversUp()) return;
+      raise(std::exchange(retried_, {}));
+    });
+  });
   BlockState::shared().Changed = [this](BlockState::Phase phase) {
     if (phase != BlockState::Phase::Idle) return;
     closeCovers();
@@ -29,7 +49,7 @@ LockedLaunchScreens::LockedLaunchScreens() {
   };
 }
 
-void LockedLaunchScreens::raise(const platform::ProcessInfo& launch) {
+bool LockedLaunchScreens::raise(const platform::ProcessInfo& launch) {
   LockerProgram& app = LockerProgram::current();
   BlockState& state = BlockState::shared();
   // The launch that a block raised ahead waits for is the same block: its
@@ -41,7 +61,7 @@ void LockedLaunchScreens::raise(const platform::ProcessInfo& launch) {
   for (int screen = 1; !awaitedLaunch && screen < platform::ScreenCount(); ++screen)
     CoverWindow::cover(platform::ScreenRect(screen));
   try {
-    BlockScreenWindow& window = BlockScreenWindow::instance();
+    BlockScreenWindow& window = openBlockScreen();
     state.block();
     // The idle time-out's block over an open one keeps the launch it is for,
     // and stays when the launch one was raised ahead for is not blocked.
@@ -54,21 +74,33 @@ void LockedLaunchScreens::raise(const platform::ProcessInfo& launch) {
     showBlockMessage(*window.message, QString::fromStdString(state.blockedName));
     window.passwordField->SetFocus();
     window.Refresh();
+  } catch (const std::exception& error) {
+    if (BlockScreenWindow::exists()) throw;
+    failed(launch, error.what());
+    return false;
   } catch (...) {
-    // Never a block claimed that did not come up, nor covers without one,
-    // which would only hide the other screens.
-    if (!BlockScreenWindow::exists()) {
-      // Nothing held may run on without the block over it.
-      HeldApplications::shared().end();
-      state.end();
-      if (app.statusMenu().icon) app.statusMenu().icon->setEnabled(true);
-    }
-    throw;
+    if (BlockScreenWindow::exists()) throw;
+    failed(launch, "unknown error");
+    return false;
   }
+  return true;
+}
+
+// Never a block claimed that did not come up, nor covers without one, which
+// would only hide the other screens; and nothing held is ended for it.
+void LockedLaunchScreens::failed(const platform::ProcessInfo& launch, const char* why) {
+  LockerProgram& app = LockerProgram::current();
+  std::fprintf(stderr, "%s: the block screen for %s did not come up (%s); trying again\n",
+               app.ShortVersion().c_str(), BlockState::shared().blockedName.c_str(), why);
+  std::fflush(stderr);
+  BlockState::shared().end();
+  if (app.statusMenu().icon) app.statusMenu().icon->setEnabled(true);
+  retried_ = launch;
+  retry_.start();
 }
 
 void LockedLaunchScreens::raiseAhead() {
-  raise();
+  if (!raise()) return;
   BlockScreenWindow& window = BlockScreenWindow::instance();
   window.launched = {};
   window.launchAwaited = true;

@@ -1,5 +1,7 @@
 #include "locker/launch/BlockState.h"
 
+#include "platform/system/ProcessInfoFiles.h"
+
 namespace locker {
 
 BlockState& BlockState::shared() {
@@ -17,6 +19,7 @@ void BlockState::end() { enter(Phase::Idle); }
 
 void BlockState::enter(Phase phase) {
   if (phase == phase_) return;
+  if (phase_ == Phase::Idle) coveredSince_ = platform::procfs::ticksSinceBoot();
   phase_ = phase;
   Changed(phase);
 }

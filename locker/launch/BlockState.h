@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class BlockState {
   // The block screen has closed, answered or failed to come up: the covers go.
   void end();
 
+  // When the covers went up, in the clock ticks of a process's start time: a
+  // launch heard later may have started before.
+  std::uint64_t coveredSince() const { return coveredSince_; }
+
   // The application blocked last: the block screen names it, the password and
   // Cancel act on it, the idle time-out blocks it again. Kept after the block.
   std::string blockedName;
@@ -43,6 +48,7 @@ class BlockState {
   void enter(Phase phase);
 
   Phase phase_ = Phase::Idle;
+  std::uint64_t coveredSince_ = 0;
 };
 
 }  // namespace locker

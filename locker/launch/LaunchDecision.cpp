@@ -62,6 +62,18 @@ void LaunchListener::decide(const platform::ProcessInfo& launched, bool asAtItsS
     if (verdict.offer) OfferApplication(name);
     return;
   }
+  // Heard late, it may be held already under the block up: it is the block's.
+  if (HeldApplications::shared().holds(process)) return;
+  // Nor is one that started before the covers went up a launch under them:
+  // never turned away, it is held with the block when it is locked.
+  if (facts.coversUp && process.startTime() < state.coveredSince()) {
+    facts.blockScreenUp = facts.coversUp = false;
+    const LaunchVerdict before = decideLaunch(facts, lockSettings());
+    if (before.block && HeldApplications::shared().hold(process))
+      Logged({platform::Date(), name, launcher, "Blocked"});
+    if (before.offer) OfferApplication(name);
+    return;
+  }
   // While the block screen is up nothing else may start, whatever the lists say.
   if (verdict.turnAway && turnAway(process, name, launcher)) return;
   if (verdict.block) block(process, launcher);

@@ -14,8 +14,15 @@ namespace locker {
 // feed, TAB or other control character in them is written as a space: a name
 // can never forge a record of its own.
 struct LogEntry {
-  // The fields in the order a record holds them, by the headings the Log tab shows.
-  static constexpr std::array<std::string_view, 4> kColumns = {"When", "What", "By", "Action"};
+  // A column of the Log tab's list: its heading and its width as the list
+  // takes it (pixels, or "*" for the rest).
+  struct Column {
+    std::string_view heading;
+    std::string_view width;
+  };
+  // The fields in the order a record holds them; When holds the date and the time.
+  static constexpr std::array<Column, 4> kColumns = {
+      {{"When", "135"}, {"What", "80"}, {"By", "65"}, {"Action", "*"}}};
 
   platform::Date when;
   std::string what;    // the application or setting concerned

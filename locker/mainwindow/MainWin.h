@@ -38,7 +38,7 @@ class MainWin : public platform::Window, public platform::SingleWindow<MainWin> 
   ~MainWin() override;
 
   // Raised as each main window is built, before it opens: the program adds
-  // the Protect, Log and Settings tabs with addTab.
+  // the About, Protect, Log and Settings tabs with addTab.
   static inline platform::Event<void(MainWin&)> Built;
 
   // Puts the tab in the place of the tab panel's page `index`.

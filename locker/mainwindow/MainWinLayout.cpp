@@ -1,6 +1,5 @@
 // The main window's layout: the window and the frame around its tabs; each tab
 // places its own controls.
-#include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PageControls.h"
 #include "locker/mainwindow/WindowActivity.h"
@@ -60,7 +59,6 @@ void MainWin::createFrameControls() {
                   QStringLiteral("Settings")});
   setTimer(stateTimer, platform::Timer::kModeMultiple, 100);
   quitButton = button(*this, "quitButton", Rect{309, 381, 69, 20}, "Quit", "Click to quit Vorsel");
-  addTab(kAboutTab, std::make_unique<AboutTab>(tabs->Page(kAboutTab)));
   setTimer(quitStateTimer, platform::Timer::kModeMultiple, 10);
   setTimer(aboutReturnTimer, platform::Timer::kModeOff, 120000);
   timeoutProgress =

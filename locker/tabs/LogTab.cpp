@@ -26,6 +26,9 @@ namespace {
 using platform::Rect;
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -38,12 +41,14 @@ void LogTab::createControls() {
   platform::Container& log = win_.tabs->Page(MainWin::kLogTab);
   logListBox = placeSystemControl<platform::ListBox>(log, "logListBox", Rect{30, 50, 360, 80},
                                                      static_cast<int>(LogEntry::kColumns.size()));
-  // When holds the date and the time.
-  logListBox->SetColumnWidths("135,80,65,*");
-  logListBox->SetHasHeading(true);
   QStringList headings;
-  for (std::string_view heading : LogEntry::kColumns)
-    headings << QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+  QStringList widths;
+  for (const LogEntry::Column& column : LogEntry::kColumns) {
+    headings << fromView(column.heading);
+    widths << fromView(column.width);
+  }
+  logListBox->SetColumnWidths(widths.join(QLatin1Char(',')));
+  logListBox->SetHasHeading(true);
   logListBox->SetHeadings(headings);
   setControlFont(*logListBox, 10);
   clearLogButton =

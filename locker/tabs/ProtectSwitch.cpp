@@ -5,9 +5,9 @@
 // with a signal from anywhere else (another console, a remote shell, a
 // launcher's command line), and nothing stops SIGKILL.
 #include "locker/launch/LogEntry.h"
-#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/tabs/SettingsTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"

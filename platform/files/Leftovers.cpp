@@ -1,10 +1,12 @@
 #include "platform/files/Leftovers.h"
 
+#include "platform/files/RunFolderHold.h"
 #include "platform/files/UnnamedFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +73,26 @@ void forOwnEntries(
   ::closedir(dir);
 }
 
+// Whether the run folder `name` in dirFd is still held by its run: by the
+// lock inside it where it has one (so a pid used again does not count),
+// else by the pid in its name. `released` takes the lock while the folder
+// goes, so a run cannot take it up meanwhile.
+bool runFolderHeld(int dirFd, const std::string& name, pid_t pid, int* released) {
+  const int folderFd =
+      ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folderFd < 0) return true;
+  const int lockFd =
+      ::openat(folderFd, RunFolderHold::kLockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  ::close(folderFd);
+  if (lockFd < 0) return processRuns(pid);
+  if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(lockFd);
+    return true;
+  }
+  *released = lockFd;
+  return false;
+}
+
 std::string folderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -80,11 +102,13 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 void removeFoldersOfEndedRuns(const std::string& folder, const std::string& prefix) {
-  forOwnEntries(folder, [&](int, const std::string& name, const struct stat& info) {
+  forOwnEntries(folder, [&](int dirFd, const std::string& name, const struct stat& info) {
     const pid_t pid = runFolderPid(name, prefix);
-    if (pid <= 0 || !S_ISDIR(info.st_mode) || processRuns(pid)) return;
+    int lock = -1;
+    if (pid <= 0 || !S_ISDIR(info.st_mode) || runFolderHeld(dirFd, name, pid, &lock)) return;
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(folder) / name, ignored);
+    if (lock >= 0) ::close(lock);
   });
 }
 

@@ -27,18 +27,28 @@ constexpr std::int64_t kHistoryFrames = 64 * 1024;
 constexpr std::int64_t kMostFramesPerByte = 16;
 constexpr std::int64_t kMostBlockFrames = 64 * 1024;
 
-// Codecs whose every block carries all its decoder needs, so decoding from
-// any block gives what decoding the whole stream gives there.
-bool blocksStandAlone(AVCodecID codec) {
-  switch (codec) {
-    case AV_CODEC_ID_PCM_MULAW:
-    case AV_CODEC_ID_PCM_ALAW:
-    case AV_CODEC_ID_ADPCM_IMA_WAV:
-    case AV_CODEC_ID_ADPCM_MS:
-      return true;
-    default:
-      return false;
-  }
+// The codecs whose every block of the header's size decodes to the same
+// number of frames, so the blocks a file holds give its exact length. Others
+// (MP3, AAC, AC-3, ...) pack frames of varying size under a nominal block
+// size and are refused. Where a block carries all its decoder needs, decoding
+// from any block gives what decoding the whole stream gives there.
+struct BlockCodec {
+  AVCodecID codec;
+  bool standAlone;
+  // A-law has no code for 0: its quietest value, 8 as 16 bits, is what a
+  // digital silence becomes.
+  float digitalSilence = 0.0f;
+};
+constexpr BlockCodec kBlockCodecs[] = {
+    {AV_CODEC_ID_PCM_MULAW, true},     {AV_CODEC_ID_PCM_ALAW, true, 8 / 32768.0f},
+    {AV_CODEC_ID_ADPCM_IMA_WAV, true}, {AV_CODEC_ID_ADPCM_MS, true},
+    {AV_CODEC_ID_ADPCM_IMA_QT, false}, {AV_CODEC_ID_GSM_MS, false},
+    {AV_CODEC_ID_GSM, false}};
+
+const BlockCodec* blockCodec(AVCodecID codec) {
+  for (const BlockCodec& known : kBlockCodecs)
+    if (known.codec == codec) return &known;
+  return nullptr;
 }
 
 // One decoded sample as a float; integers scaled so that 16-bit values come
@@ -130,7 +140,9 @@ std::unique_ptr<DecodedSoundReader> DecodedSoundReader::open(const std::filesyst
   if ((demuxer != "wav" && demuxer != "aiff") || context.nb_streams != 1) return nullptr;
   const AVCodecParameters& parameters = *context.streams[0]->codecpar;
   const int channels = parameters.ch_layout.nb_channels;
-  if (parameters.codec_type != AVMEDIA_TYPE_AUDIO || !avcodec_find_decoder(parameters.codec_id) ||
+  const BlockCodec* codec = blockCodec(parameters.codec_id);
+  if (parameters.codec_type != AVMEDIA_TYPE_AUDIO || !codec ||
+      !avcodec_find_decoder(parameters.codec_id) ||
       !MediaBounds::soundShapeIsReal(parameters.sample_rate, channels) ||
       channels != probe.chunk.channels || parameters.block_align <= 0)
     return nullptr;
@@ -150,7 +162,8 @@ std::unique_ptr<DecodedSoundReader> DecodedSoundReader::open(const std::filesyst
   if (reader->frames_ <= 0) return nullptr;
   reader->dataOffset_ = probe.chunk.offset;
   reader->packetBlocks_ = std::max<std::int64_t>(1, kPacketBytes / reader->blockBytes_);
-  reader->standAlone_ = blocksStandAlone(parameters.codec_id);
+  reader->standAlone_ = codec->standAlone;
+  reader->digitalSilence_ = codec->digitalSilence;
   reader->format_ = {parameters.sample_rate, channels, 0, SampleKind::Decoded};
   reader->identity_ = FileIdentity::of(st);
   reader->fd_ = std::move(fd);
@@ -240,8 +253,9 @@ bool DecodedSoundReader::reach(std::int64_t frame) {
   Decoding& d = *decoding_;
   while (frame >= d.windowStart + windowFrames()) {
     if (!decodeNext()) return false;
-    // Drop what lies far behind, now and then: erasing moves the rest.
-    const std::int64_t drop = frame - kHistoryFrames - d.windowStart;
+    // Drop what lies far behind, now and then: erasing moves the rest. On a
+    // long way ahead the whole window may lie behind.
+    const std::int64_t drop = std::min(frame - kHistoryFrames - d.windowStart, windowFrames());
     if (drop >= kHistoryFrames) {
       d.window.erase(d.window.begin(),
                      d.window.begin() + static_cast<std::ptrdiff_t>(drop * format_.channels));

@@ -39,6 +39,7 @@ class DecodedSoundReader final : public SoundReader {
   bool seek(std::int64_t frame) override;
   std::int64_t readFloat(float* samples, std::int64_t frames) override;
   std::int64_t readShort(std::int16_t*, std::int64_t) override { return -1; }
+  float digitalSilence() const override { return digitalSilence_; }
 
   // A decoder and what it decoded last.
   struct Decoding;
@@ -64,6 +65,7 @@ class DecodedSoundReader final : public SoundReader {
   std::int64_t blocks_ = 0;
   std::int64_t packetBlocks_ = 1;
   bool standAlone_ = false;  // every block decodes alone
+  float digitalSilence_ = 0.0f;
   std::int64_t position_ = 0;
   std::unique_ptr<Decoding> decoding_;
   bool failed_ = false;

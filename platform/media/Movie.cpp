@@ -35,13 +35,11 @@ std::vector<std::unique_ptr<MovieTrack>> ffmpegTracks(const std::filesystem::pat
   if (!MediaBounds::durationFitsFile(fileSeconds, input->fileSize())) return tracks;
   bool media = false;
   for (unsigned i = 0; i < context->nb_streams; ++i) {
-    const AVStream* stream = context->streams[i];
+    AVStream* stream = context->streams[i];
     const AVCodecParameters* parameters = stream->codecpar;
     // Cover art rides along as a one-picture video stream; it is no track.
     if (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) continue;
-    const double seconds = stream->duration != AV_NOPTS_VALUE
-                               ? stream->duration * av_q2d(stream->time_base)
-                               : fileSeconds;
+    const double seconds = streamPlayingSeconds(*stream, fileSeconds);
     // A stream whose header lies makes the whole file suspect.
     if (!MediaBounds::durationFitsFile(seconds, input->fileSize())) return {};
     if (parameters->codec_type == AVMEDIA_TYPE_VIDEO && !MediaBounds::pictureIsReal(*stream))

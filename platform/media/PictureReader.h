@@ -41,6 +41,11 @@ class PictureReader {
   double currentTime() const { return currentTime_; }
   bool hasAhead() const { return hasAhead_; }
   double aheadTime() const { return aheadTime_; }
+  // The ahead picture's timestamp in the stream's time base, AV_NOPTS_VALUE
+  // when it has none.
+  std::int64_t aheadStamp() const { return ahead_->best_effort_timestamp; }
+  // Where movie time 0 lies on the stream's clock, in AV_TIME_BASE units.
+  std::int64_t fileStart() const { return decoder_->fileStart(); }
 
   // Counts the pictures that became current, so a caller can tell a new one
   // from the same one shown again.

@@ -1,5 +1,6 @@
 #include "platform/media/PictureTrackEncoder.h"
 
+#include "platform/media/CutStamp.h"
 #include "platform/media/PictureEncoderCarry.h"
 #include "platform/media/TimedTracks.h"
 #include "platform/media/VideoCodecs.h"
@@ -23,6 +24,9 @@ constexpr double kGridTieSeconds = 1e-6;
 // Likewise a part's first picture exactly half a frame after its start is
 // where its pictures start, not a stream that starts late.
 constexpr double kLateTieSeconds = 1e-6;
+// The tie tolerance is reduced to fractions this small, which keeps the
+// exact cuts within 128 bits.
+constexpr int kMostToleranceDenominator = 1 << 20;
 
 AVRational pixelShape(const AVStream& stream) {
   const AVRational shape =
@@ -294,17 +298,34 @@ MediaError PictureTrackEncoder::startOnSourceTimes() {
     if (segment_ == 0) {
       rate_ = frameRateOf(reader_.stream());
       timeBase_ = reader_.stream().time_base;
-      halfFrame_ = 0.5 / av_q2d(rate_);
+      const AVRational grid = pictureGridRateOf(reader_.stream());
+      av_reduce(&tieTolerance_.num, &tieTolerance_.den, grid.den, std::int64_t{2} * grid.num,
+                kMostToleranceDenominator);
+      halfFrame_ = av_q2d(tieTolerance_);
     }
     started_ = true;
   }
+  startCut_ = cutAt(segment.start);
+  endCut_ = cutAt(segment.end());
   // The pictures of earlier parts; the movie's first part takes everything
   // before it too.
   if (segment.start > 0)
-    while (reader_.hasAhead() && reader_.aheadTime() + halfFrame_ <= partStart_)
+    while (reader_.hasAhead() && aheadBefore(startCut_))
       if (const MediaError error = reader_.advance(); error != MediaError::None) return error;
   firstOfSegment_ = true;
   return MediaError::None;
+}
+
+PictureTrackEncoder::Cut PictureTrackEncoder::cutAt(std::int64_t units) const {
+  return {static_cast<double>(units) / timeScale_,
+          lastStampBeforeCut(units, timeScale_, reader_.fileStart(), tieTolerance_,
+                             reader_.stream().time_base)};
+}
+
+bool PictureTrackEncoder::aheadBefore(const Cut& cut) const {
+  const std::int64_t stamp = reader_.aheadStamp();
+  if (cut.lastStamp && stamp != AV_NOPTS_VALUE) return stamp <= *cut.lastStamp;
+  return reader_.aheadTime() + halfFrame_ <= cut.seconds;
 }
 
 std::int64_t PictureTrackEncoder::outputTime(double seconds) const {
@@ -314,7 +335,7 @@ std::int64_t PictureTrackEncoder::outputTime(double seconds) const {
 MediaError PictureTrackEncoder::stepOnSourceTimes() {
   if (!started_)
     if (const MediaError error = startOnSourceTimes(); error != MediaError::None) return error;
-  const bool inPart = reader_.hasAhead() && reader_.aheadTime() + halfFrame_ <= partEnd_;
+  const bool inPart = reader_.hasAhead() && aheadBefore(endCut_);
   if (!inPart) {
     if (firstOfSegment_) {
       // Shorter than a frame: the picture showing at its start.
@@ -350,12 +371,13 @@ MediaError PictureTrackEncoder::stepOnSourceTimes() {
   const std::int64_t frame = std::llround(1 / av_q2d(rate_) / av_q2d(timeBase_));
   std::int64_t until = time + frame;
   if (!reader_.hasAhead()) {
-    // The last picture of the source: the part runs to its end.
+    // The last picture of the source: it and the part run to the part's end.
+    until = std::max(time + 1, outputTime(partEnd_));
     spanEnd_ = partEnd_;
   } else {
     const std::int64_t next = outputTime(reader_.aheadTime());
     until = next;
-    if (reader_.aheadTime() + halfFrame_ > partEnd_) {
+    if (!aheadBefore(endCut_)) {
       until = std::min(until, std::max(time + frame, outputTime(partEnd_)));
       spanEnd_ = until == next ? reader_.aheadTime()
                                : base_ + static_cast<double>(until - offset_) * av_q2d(timeBase_);

@@ -82,6 +82,16 @@ class PictureTrackEncoder {
   MediaError setUp(const MovieTrack& track, VideoContainer container);
   MediaError openEncoder(VideoContainer container, const MovieTrack& track);
 
+  // A cut of the segment being read: its movie time and the last timestamp
+  // of a picture before it.
+  struct Cut {
+    double seconds = 0;
+    std::optional<std::int64_t> lastStamp;
+  };
+  Cut cutAt(std::int64_t units) const;
+  // Whether the picture after the current one lies before the cut.
+  bool aheadBefore(const Cut& cut) const;
+
   // Source times: one picture of the segment per step.
   MediaError startOnSourceTimes();
   MediaError stepOnSourceTimes();
@@ -118,7 +128,10 @@ class PictureTrackEncoder {
   bool onGrid_ = false;
   AVRational rate_{25, 1};      // the output's frame rate
   AVRational timeBase_{1, 25};  // the output's time unit
-  double halfFrame_ = 0.02;     // seconds
+  // A picture belongs after a cut once its time plus this passes the cut:
+  // half a frame of the finest rate its pictures lie on.
+  AVRational tieTolerance_{1, 50};
+  double halfFrame_ = 0.02;  // seconds, the same
 
   std::vector<TrackSegment> segments_;
   int timeScale_ = 1;
@@ -130,6 +143,8 @@ class PictureTrackEncoder {
   // Source times: where the segment's pictures go in the output.
   double partStart_ = 0;  // seconds
   double partEnd_ = 0;
+  Cut startCut_;
+  Cut endCut_;
   double base_ = 0;                  // the movie time output time offset_ stands for
   std::optional<double> spanStart_;  // of the segment being read, in movie seconds
   std::optional<double> spanEnd_;

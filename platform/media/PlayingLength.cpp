@@ -68,6 +68,30 @@ std::int64_t streamsEnd(FfmpegInput& input, std::int64_t fileStart, std::int64_t
   return std::max(latest, fileStart);
 }
 
+// Where the latest packet the stream's index lists starts, in its time base;
+// AV_NOPTS_VALUE where nothing is indexed. Packets an edit list leaves out do
+// not count.
+std::int64_t latestIndexedStart(AVStream& stream) {
+  for (int entry = avformat_index_get_entries_count(&stream) - 1; entry >= 0; --entry) {
+    const AVIndexEntry* indexed = avformat_index_get_entry(&stream, entry);
+    if (indexed != nullptr && !(indexed->flags & AVINDEX_DISCARD_FRAME)) return indexed->timestamp;
+  }
+  return AV_NOPTS_VALUE;
+}
+
+// The same over the file's sound and picture streams, in AV_TIME_BASE units;
+// lowest() where nothing is indexed.
+std::int64_t latestIndexedStart(const AVFormatContext& context) {
+  std::int64_t latest = std::numeric_limits<std::int64_t>::lowest();
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    AVStream& stream = *context.streams[i];
+    const std::int64_t indexed = latestIndexedStart(stream);
+    if (playsMedia(stream) && indexed != AV_NOPTS_VALUE)
+      latest = std::max(latest, av_rescale_q(indexed, stream.time_base, AV_TIME_BASE_Q));
+  }
+  return latest;
+}
+
 }  // namespace
 
 double playingSeconds(FfmpegInput& input) {
@@ -91,16 +115,31 @@ double playingSeconds(FfmpegInput& input) {
     longest = std::max(longest, start - fileStart + stream.duration * av_q2d(stream.time_base));
   }
   const bool claims = context.duration != AV_NOPTS_VALUE && context.duration > 0;
+  const std::int64_t start = context.start_time != AV_NOPTS_VALUE ? context.start_time : 0;
+  if (media && (start < -kFarthestEnd || start > kFarthestEnd)) return 0;
   if (media && !everyLengthKnown) {
-    const std::int64_t start = context.start_time != AV_NOPTS_VALUE ? context.start_time : 0;
-    if (start < -kFarthestEnd || start > kFarthestEnd) return 0;
     const std::int64_t claimedEnd =
         start + std::min(claims ? context.duration : kFarthestEnd, kFarthestEnd);
     return static_cast<double>(streamsEnd(input, start, claimedEnd) - start) / AV_TIME_BASE;
   }
+  // Streams whose headers understate their lengths (an MP4 whose durations
+  // say a hundredth of the truth): the index lists packets past the longest
+  // claim, and the packets read from the last ones tell where they end.
+  const std::int64_t indexed = latestIndexedStart(context);
+  if (media && indexed > start && indexed <= start + kFarthestEnd &&
+      static_cast<double>(indexed - start) / AV_TIME_BASE > longest)
+    return static_cast<double>(streamsEnd(input, start, indexed) - start) / AV_TIME_BASE;
   if (!claims) return longest;
   const double claimed = static_cast<double>(context.duration) / AV_TIME_BASE;
   return media ? std::min(claimed, longest) : claimed;
+}
+
+double streamPlayingSeconds(AVStream& stream, double fileSeconds) {
+  if (stream.duration == AV_NOPTS_VALUE || stream.duration < 0) return fileSeconds;
+  const std::int64_t start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
+  const std::int64_t indexed = latestIndexedStart(stream);
+  if (indexed != AV_NOPTS_VALUE && __int128{indexed} - start > stream.duration) return fileSeconds;
+  return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
 }
 
 }  // namespace platform

@@ -1,5 +1,9 @@
 #pragma once
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 namespace platform {
 
 class FfmpegInput;
@@ -9,7 +13,13 @@ class FfmpegInput;
 // far as the streams reach, when each of them tells its length: a header can
 // promise far more than the streams hold. Where a stream does not tell its
 // length (Matroska, WebM), the file's last packets do: the input is read near
-// its end and left back at its start. 0 when nothing tells a length.
+// its end and left back at its start; so do they where the index lists packets
+// past what the headers claim (an MP4 understating its durations). 0 when
+// nothing tells a length.
 double playingSeconds(FfmpegInput& input);
+
+// Seconds one stream of such a file plays: its own length where it tells one
+// that its index does not overrun, else the file's.
+double streamPlayingSeconds(AVStream& stream, double fileSeconds);
 
 }  // namespace platform

@@ -8,9 +8,10 @@
 namespace platform {
 namespace {
 
-// A peak of full scale or more is 255; any sound at all is at least 1.
-int levelOf(double peak) {
-  if (!(peak > 0)) return 0;
+// A peak of full scale or more is 255; any sound above the source's digital
+// silence is at least 1.
+int levelOf(double peak, double silence) {
+  if (!(peak > silence)) return 0;
   return static_cast<int>(std::min(255.0, std::ceil(peak * 255.0)));
 }
 
@@ -94,7 +95,9 @@ std::optional<SoundLevels::Meter> SoundLevels::meterAt(double seconds) {
       peaks[channel] = std::max(peaks[channel], sample);
     }
   }
-  return Meter{channels, levelOf(peaks[0]), channels >= 2 ? levelOf(peaks[1]) : 0};
+  const double silence = reader_->digitalSilence();
+  return Meter{channels, levelOf(peaks[0], silence),
+               channels >= 2 ? levelOf(peaks[1], silence) : 0};
 }
 
 std::optional<std::vector<std::uint8_t>> SoundLevels::bandLevelsAt(double seconds, int count) {
@@ -148,7 +151,8 @@ bool SoundLevels::frameLevels(std::int64_t first, std::int64_t count,
       double peak = 0;
       for (int channel = 0; channel < metered; ++channel)
         peak = std::max(peak, static_cast<double>(std::fabs(samples[frame * channels + channel])));
-      levels[static_cast<std::size_t>(done + frame)] = static_cast<std::uint8_t>(levelOf(peak));
+      levels[static_cast<std::size_t>(done + frame)] =
+          static_cast<std::uint8_t>(levelOf(peak, reader_->digitalSilence()));
     }
     done += take;
   }

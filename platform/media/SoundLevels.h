@@ -38,7 +38,8 @@ class SoundLevels {
   static std::unique_ptr<SoundLevels> open(std::shared_ptr<const Movie> movie, int trackIndex);
 
   // The channel levels at a position in seconds; nullopt when the samples
-  // cannot be read. A level is 0 only where every sample is 0.
+  // cannot be read. A level is 0 only where every sample is 0, or the
+  // source's digital silence where its coding cannot store 0 (A-law).
   std::optional<Meter> meterAt(double seconds);
   // The first `count` (1..8) band levels at a position: the energy of the
   // octave around each band's frequency, 0 for -60 dB or less to 255 for a

@@ -24,6 +24,9 @@ class SoundReader {
   virtual std::int64_t readShort(std::int16_t* samples, std::int64_t frames) = 0;
   // Where the PCM bytes lie when they can be copied directly.
   virtual std::optional<RawPcmLayout> rawLayout() const { return std::nullopt; }
+  // The largest sample magnitude that is the source's digital silence: 0,
+  // or the quietest value of a coding that cannot store 0.
+  virtual float digitalSilence() const { return 0.0f; }
 };
 
 }  // namespace platform

@@ -37,9 +37,8 @@ bool StreamDecoder::setUp(const std::filesystem::path& path, int stream, AVMedia
   if (!decoder_) return false;
   stream_ = stream;
   const AVFormatContext* context = input_->context();
-  fileStart_ = context->start_time != AV_NOPTS_VALUE
-                   ? static_cast<double>(context->start_time) / AV_TIME_BASE
-                   : 0.0;
+  fileStartStamp_ = context->start_time != AV_NOPTS_VALUE ? context->start_time : 0;
+  fileStart_ = static_cast<double>(fileStartStamp_) / AV_TIME_BASE;
   fresh_ = true;
   failed_ = outOfMemory_ = false;
   lastEnd_ = 0;

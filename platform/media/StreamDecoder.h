@@ -3,6 +3,7 @@
 #include "platform/media/FfmpegInput.h"
 #include "platform/media/FrameDecoder.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -50,6 +51,8 @@ class StreamDecoder {
   // again, before anything not yet handed out. Frames handed back come out
   // in the reverse order. Takes the frame's data and leaves it empty.
   void handBack(AVFrame* frame, double seconds);
+  // Where movie time 0 lies on the stream's clock, in AV_TIME_BASE units.
+  std::int64_t fileStart() const { return fileStartStamp_; }
   const std::filesystem::path& path() const { return path_; }
   int streamIndex() const { return stream_; }
   AVMediaType type() const { return type_; }
@@ -77,8 +80,9 @@ class StreamDecoder {
   int stream_ = -1;
   std::vector<Held> held_;  // handed back or decoded while positioning; the last goes out first
   double fileStart_ = 0;    // the stream clock's time of movie time 0
-  double lastEnd_ = 0;      // where the last frame ended, for frames without a time
-  bool fresh_ = true;       // nothing read since the file was opened
+  std::int64_t fileStartStamp_ = 0;  // the same in AV_TIME_BASE units
+  double lastEnd_ = 0;               // where the last frame ended, for frames without a time
+  bool fresh_ = true;                // nothing read since the file was opened
   bool failed_ = false;
   bool outOfMemory_ = false;
 };

@@ -45,6 +45,7 @@ TrackSampleReader::Source* TrackSampleReader::sourceFor(const TrackSegment& segm
   // A source that changed shape since the movie was made is not its sound;
   // it is remembered as unreadable so it is not opened again on every read.
   if (reader && !reader->format().sameShape(track_.format())) reader.reset();
+  if (reader) digitalSilence_ = std::max(digitalSilence_, reader->digitalSilence());
   Source& source = sources_[std::move(key)];
   source.reader = std::move(reader);
   return source.reader ? &source : nullptr;

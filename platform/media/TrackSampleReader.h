@@ -31,6 +31,9 @@ class TrackSampleReader {
   // the start or after the end are silence; so is what a source fails to
   // deliver, and then the result is false.
   bool read(std::int64_t first, std::int64_t count, std::vector<float>& out);
+  // The largest sample magnitude that is digital silence in the sources read
+  // so far (SoundReader::digitalSilence).
+  float digitalSilence() const { return digitalSilence_; }
 
  private:
   struct Source {
@@ -47,6 +50,7 @@ class TrackSampleReader {
   const MovieTrack& track_;
   std::vector<std::int64_t> offsets_;  // the track frame each segment starts at
   std::map<SourceKey, Source> sources_;
+  float digitalSilence_ = 0.0f;
 };
 
 }  // namespace platform

@@ -7,6 +7,8 @@ namespace {
 
 constexpr double kSlowestRate = 1;
 constexpr double kFastestRate = 240;
+// A variable rate's pictures lie on a grid no finer than a millisecond's.
+constexpr double kFastestGridRate = 1000;
 // Stored rates drift from their nominal value (millisecond time bases,
 // uneven timestamps); within this share a rate counts as a multiple.
 constexpr double kMultipleTolerance = 0.005;
@@ -49,6 +51,13 @@ AVRational frameRateOf(const AVStream& stream) {
   for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
     if (usable(rate)) return rate;
   return {25, 1};
+}
+
+AVRational pictureGridRateOf(const AVStream& stream) {
+  const AVRational average = frameRateOf(stream);
+  const AVRational base = stream.r_frame_rate;
+  const bool baseIsReal = base.num > 0 && base.den > 0 && av_q2d(base) <= kFastestGridRate;
+  return baseIsReal && av_cmp_q(base, average) > 0 ? base : average;
 }
 
 }  // namespace platform

@@ -33,4 +33,8 @@ DvFrame dvFrameFor(AVRational sourceRate);
 // second.
 AVRational frameRateOf(const AVStream& stream);
 
+// The rate of the finest grid a stream's pictures lie on: its base rate
+// where that is finer than its average (a variable rate), else frameRateOf.
+AVRational pictureGridRateOf(const AVStream& stream);
+
 }  // namespace platform

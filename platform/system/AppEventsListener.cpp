@@ -184,7 +184,7 @@ bool AppEventsListener::takeExecution(const std::string& file) {
   if (!stat || !uids) return false;
   auto found = known_.find(pid);
   if (found != known_.end() && found->second.process.startTime() == stat->startTime) {
-    nameAgain(pid, stat->startTime);
+    if (!namedAfterExec(pid, stat->startTime)) return false;
   } else {
     ProcScanner::Record record;
     record.pid = pid;
@@ -202,25 +202,35 @@ bool AppEventsListener::takeExecution(const std::string& file) {
 
 // Newest first among the pids no listing has seen, then the young processes
 // of ours: a launch is nearly always a fresh process, and its exec replaced
-// the executable that /proc shows.
+// the executable that /proc shows. A process that the program forked before
+// it was looked for (a terminal's child, not yet its shell) stands for the
+// launch's first process, the one that exec'd: that one is answered.
 pid_t AppEventsListener::execedProcess(const std::string& file) const {
   struct stat target {};
   if (file.empty() || ::stat(file.c_str(), &target) != 0) return 0;
   auto fresh = [&](pid_t pid) {
-    if (!runs(pid, target) || procfs::readThreadGroup(pid) != pid) return false;
+    if (!runs(pid, target) || procfs::readThreadGroup(pid) != pid) return pid_t{0};
+    for (std::optional<procfs::Stat> stat = procfs::readStat(pid);
+         stat && stat->ppid > 1 && runs(stat->ppid, target); stat = procfs::readStat(pid)) {
+      pid = stat->ppid;
+    }
     auto found = known_.find(pid);
-    return found == known_.end() || !found->second.reported;
+    // One told of already counts when it ran another program then (a script
+    // that exec'd this one).
+    const bool untold = found == known_.end() || !found->second.reported ||
+                        found->second.process.Executable() != file;
+    return untold ? pid : pid_t{0};
   };
   pid_t newest = scanner_.newestPid();
   pid_t listed = scanner_.newestListedPid();
   if (newest > 0 && listed > 0 && newest >= listed) {
     for (pid_t pid = newest; pid > listed && pid > newest - kExecSearchDepth; --pid) {
-      if (fresh(pid)) return pid;
+      if (pid_t launch = fresh(pid)) return launch;
     }
   }
   const std::vector<pid_t>& young = scanner_.youngPids();
   for (auto pid = young.rbegin(); pid != young.rend(); ++pid) {
-    if (fresh(*pid)) return *pid;
+    if (pid_t launch = fresh(*pid)) return launch;
   }
   return 0;
 }
@@ -254,10 +264,15 @@ void AppEventsListener::scan() {
   ProcScanner::Changes changes = scanner_.scan();
   for (const ProcScanner::Record& record : changes.ended) ended(record.pid, record.startTime);
   for (auto [pid, startTime] : std::exchange(unsettled_, {})) nameAgain(pid, startTime);
-  learn(changes.started);
-  for (const ProcScanner::Record& record : changes.execed) {
-    nameAgain(record.pid, record.startTime);
+  for (auto [pid, startTime] : std::exchange(unsettledExecs_, {})) {
+    if (!namedAfterExec(pid, startTime)) unsettledExecs_.emplace_back(pid, startTime);
   }
+  // Before the new ones: a child takes its parent's name as it is after the exec.
+  for (const ProcScanner::Record& record : changes.execed) {
+    if (!namedAfterExec(record.pid, record.startTime))
+      unsettledExecs_.emplace_back(record.pid, record.startTime);
+  }
+  learn(changes.started);
 }
 
 void AppEventsListener::learn(const std::vector<ProcScanner::Record>& started) {
@@ -292,7 +307,7 @@ void AppEventsListener::settle(Known& known) {
   known.partOfParent = sameApplication(process.naming(), process.LaunchProcess());
   const bool settled = process.naming().settled || !young(process.startTime());
   if (settled && process.IsApplication() && !known.partOfParent) {
-    report(known);
+    report(known, /*launched=*/!baseline_);
   } else if (!settled) {
     unsettled_.emplace_back(process.pid(), process.startTime());
   }
@@ -315,6 +330,26 @@ void AppEventsListener::nameAgain(pid_t pid, std::uint64_t startTime) {
   ProcessName name = this->name(pid, *DesktopEntries::shared().snapshot());
   known.process = ProcessInfo(pid, startTime, std::move(name), launcher);
   settle(known);
+}
+
+bool AppEventsListener::namedAfterExec(pid_t pid, std::uint64_t startTime) {
+  auto found = known_.find(pid);
+  if (found == known_.end() || found->second.process.startTime() != startTime) return true;
+  Known& known = found->second;
+  if (!known.reported) {
+    nameAgain(pid, startTime);
+    return true;
+  }
+  ProcessName name = this->name(pid, *DesktopEntries::shared().snapshot());
+  if (!name.settled) return !young(startTime);
+  const ProcessInfo launcher = known.process.LaunchProcess();
+  if (!name.isApplication || name.executable == known.process.Executable() ||
+      sameApplication(name, known.process) || sameApplication(name, launcher)) {
+    return true;
+  }
+  known.process = ProcessInfo(pid, startTime, std::move(name), launcher);
+  report(known, /*launched=*/true);
+  return true;
 }
 
 void AppEventsListener::nameEveryProcessAgain() {
@@ -347,7 +382,7 @@ bool AppEventsListener::sameApplication(const ProcessName& child, const ProcessI
   return !child.executable.empty() && child.executable == mother.executable;
 }
 
-void AppEventsListener::report(Known& known) {
+void AppEventsListener::report(Known& known, bool launched) {
   known.reported = true;
   // An application of another of the user's sessions is none of this one's
   // launches, and nothing done here may reach it.
@@ -356,7 +391,7 @@ void AppEventsListener::report(Known& known) {
   const ProcessInfo& seen = known.process;
   std::optional<Pidfd> opened = Pidfd::open(seen.pid(), seen.startTime());
   if (!opened || opened->exited()) {
-    if (!baseline_) {
+    if (launched) {
       queue(Kind::Launched, seen);
       queue(Kind::Terminated, seen);
     }
@@ -366,7 +401,7 @@ void AppEventsListener::report(Known& known) {
   known.process =
       ProcessInfo(seen.pid(), seen.startTime(), seen.naming(), seen.LaunchProcess(), pidfd);
   const ProcessInfo& process = known.process;
-  if (!baseline_) queue(Kind::Launched, process);
+  if (launched) queue(Kind::Launched, process);
   Running running{process, nullptr};
   running.ended.reset(new QSocketNotifier(pidfd->fd(), QSocketNotifier::Read));
   pid_t pid = process.pid();

@@ -108,10 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"Line12Empty", kHead + "60\n1\n1\n1\n0\n\n", "Take", 60, 1, 1, 1, 0, false},
         Reading{"Line12Two", kHead + "60\n1\n1\n1\n0\n2\n", "Take", 60, 1, 1, 1, 0, false},
         Reading{"Line12Word", kHead + "60\n1\n1\n1\n0\nyes\n", "Take", 60, 1, 1, 1, 0, false},
-        // Brought into what the window can set: whole seconds from 1 (none
-        // or less is the first-run 60), its three naming buttons (else the
-        // first), and 0 or 1 for the date box and the split buttons.
-        Reading{"FractionsDropped", kHead + "2.5\n2.9\n1\n1\n0\n0\n", "Take", 2, 2, 1, 1, 0, false},
+        // Brought into what the window can set: a length from 1 second (none
+        // or less is the first-run 60) kept as written, its three naming
+        // buttons (else the first), and 0 or 1 for the date box and the
+        // split buttons.
+        Reading{"LengthKeepsItsFraction", kHead + "2.5\n2.9\n1\n1\n0\n0\n", "Take", 2.5, 2, 1, 1, 0,
+                false},
+        Reading{"LengthOfAThousandth", kHead + "1.001\n1\n1\n1\n0\n0\n", "Take", 1.001, 1, 1, 1, 0,
+                false},
         Reading{"ElevenLines", kHead + "60\n1\n1\n1\n1\n", "Take", 60, 1, 1, 1, 1, false},
         Reading{"FiveLines", "\n\n\n/p\nTake\n", "Take", 60, 1, 1, 0, 0, false},
         Reading{"CarriageReturns", "\r\r\r/p\rTake\r\r60\r2\r3\r0\r1\r1\r", "Take", 60, 2, 3, 0, 1,
@@ -125,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         Reading{"TinyLength", kHead + "0.00001\n1\n1\n1\n0\n0\n", "Take", 60, 1, 1, 1, 0, false},
         Reading{"ZeroLength", kHead + "0\n1\n1\n1\n0\n0\n", "Take", 60, 1, 1, 1, 0, false},
-        Reading{"OneSecond", kHead + "1.9\n1\n1\n1\n0\n0\n", "Take", 1, 1, 1, 1, 0, false},
+        Reading{"OneSecond", kHead + "1\n1\n1\n1\n0\n0\n", "Take", 1, 1, 1, 1, 0, false},
         Reading{"NegativeLength", kHead + "-30\n1\n1\n1\n0\n0\n", "Take", 60, 1, 1, 1, 0, false},
         Reading{"NaNLength", kHead + "NaN\n1\n1\n1\n0\n0\n", "Take", 60, 1, 1, 1, 0, false},
         Reading{"InfiniteLength", kHead + "1e999\n1\n1\n1\n0\n0\n", "Take", 99999, 1, 1, 1, 0,

@@ -41,6 +41,28 @@ TEST_F(PrefsWinTest, ApplyRightAfterChoosingCustomSecondsKeepsTheLength) {
   EXPECT_EQ(storedSettings(), "\n\n120\n1\n1\n1\n0\n0\n");
 }
 
+TEST_F(PrefsWinTest, AStoredLengthStaysAsWrittenUntilTheFieldIsChanged) {
+  const struct {
+    const char* stored;
+    const char* typed;  // nullptr: the field is left alone
+    const char* shown;
+    const char* line7;
+  } cases[] = {
+      {"2.5", nullptr, "2.5", "2.5"},
+      {"1.0001", nullptr, "1.000", "1.0001"},  // as far as five characters go
+      {"2.5", "3", "2.5", "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " " + (c.typed ? c.typed : "-"));
+    PrefsWin& win = openWith(Stored{"", "", c.stored});
+    EXPECT_EQ(win.LengthField->Text(), c.shown);
+    if (c.typed != nullptr) win.LengthField->SetText(c.typed);
+    win.NoPrefixButton->SetValue(true);
+    clickLikeUser(*win.PBApply);
+    EXPECT_EQ(storedSettings(), std::string("\n\n") + c.line7 + "\n3\n1\n1\n0\n0\n");
+  }
+}
+
 TEST_F(PrefsWinTest, NumbersOnlyStillStoresThePrefix) {
   PrefsWin& win = openWith(Stored{});
   win.CustomPrefixButton->SetValue(true);

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "platform/testing/UserClick.h"
 #include "tests/cutter/support/ChangeSettings.h"
+#include "tests/support/RunProgram.h"
 
 namespace cutter_test {
 
@@ -40,7 +41,18 @@ TEST_F(IntakeTest, FailedOpenLeavesNoSourceBehind) {
              std::string("RIFF\x27\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0"
                          "\x10\xb1\x02\0\x04\0\x10\0data\x03\0\0\0\x11\x11\x11",
                          47));
-  for (const char* name : {"broken.aif", "three bytes.wav"}) {
+  // Codecs whose packets vary in size, under a WAV header that names a
+  // nominal block size: no count of blocks gives their length.
+  for (const auto& [codec, name] :
+       {std::pair{"libmp3lame", "mp3 inside.wav"}, std::pair{"aac", "aac inside.wav"},
+        std::pair{"ac3", "ac3 inside.wav"}})
+    ASSERT_EQ(test_support::runProgram({"ffmpeg", "-nostdin", "-loglevel", "error", "-f", "lavfi",
+                                        "-i", "sine=d=5.03", "-c:a", codec, "-f", "wav",
+                                        (scratch / name).string()}),
+              0);
+  const std::vector<const char*> refused = {"broken.aif", "three bytes.wav", "mp3 inside.wav",
+                                            "aac inside.wav", "ac3 inside.wav"};
+  for (const char* name : refused) {
     SCOPED_TRACE(name);
     openViaDialog(scratch / "Lecture.wav");
     ASSERT_TRUE(win().PBView->Enabled());
@@ -54,7 +66,7 @@ TEST_F(IntakeTest, FailedOpenLeavesNoSourceBehind) {
     EXPECT_FALSE(win().PBView->Enabled());
     EXPECT_FALSE(win().PBMake->Enabled());
   }
-  EXPECT_EQ(messages(), (QStringList{"Error opening file", "Error opening file"}));
+  EXPECT_EQ(messages(), QStringList(static_cast<qsizetype>(refused.size()), "Error opening file"));
 }
 
 TEST_F(IntakeTest, ALaterStartWithAFileThatDoesNotOpenLeavesTheWindowAsItWas) {
@@ -71,7 +83,9 @@ TEST_F(IntakeTest, ALaterStartWithAFileThatDoesNotOpenLeavesTheWindowAsItWas) {
     EXPECT_EQ(messages().mid(shown), QStringList{"Error opening file"});
     EXPECT_EQ(shownState(), before);
     ASSERT_EQ(static_cast<bool>(win().sourceFile), loaded);
-    if (loaded) EXPECT_EQ(win().sourceFile.NativePath(), (scratch / "Tone.wav").string());
+    if (loaded) {
+      EXPECT_EQ(win().sourceFile.NativePath(), (scratch / "Tone.wav").string());
+    }
     EXPECT_EQ(win().sourceMovie != nullptr, loaded);
     EXPECT_EQ(win().PBOpen->Enabled(), !loaded);
     clickLikeUser(*win().PBClear);

@@ -1,10 +1,10 @@
 #include "CoreFixture.h"
 
-#include "locker/lists/ProtectTab.h"
-#include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/MainWin.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/AboutTab.h"
 #include "locker/tabs/LogTab.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/tabs/SettingsTab.h"
 #include "platform/testing/EventPump.h"
 #include "platform/testing/UserClick.h"

@@ -1,5 +1,6 @@
 #include "GuardFixture.h"
 
+#include "locker/blockscreen/BlockScreenTexts.h"
 #include "locker/core/PasswordCheck.h"
 #include "platform/system/X11Windows.h"
 #include "platform/testing/EventPump.h"
@@ -264,7 +265,7 @@ TEST_F(BlockScreenTest, CoversShowingAgainLeaveTheKeyboardWithThePasswordField) 
   }));
   locker::CoverWindow* cover = covers().front();
   const QWindow* coverWindow = cover->windowHandle();
-  for (int tick = 0; tick < 4; ++tick) cover->reshowTimer_Action();
+  for (int tick = 0; tick < locker::kCoverShowings; ++tick) cover->reshowTimer_Action();
   EXPECT_FALSE(pumpUntil([&] { return QGuiApplication::focusWindow() == coverWindow; }, 500));
   EXPECT_EQ(QGuiApplication::focusWindow(), screen->windowHandle());
 }

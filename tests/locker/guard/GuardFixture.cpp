@@ -60,29 +60,7 @@ std::string GuardTest::noDesktopReason() {
                                               : std::string("no desktop session");
 }
 
-std::vector<Record> GuardTest::records() const {
-  std::vector<Record> found;
-  const std::string& log = app.eventLog().text();
-  std::size_t at = log.find('\r');
-  EXPECT_EQ(at == std::string::npos ? log.size() : at, 0u) << "text before the first record";
-  while (at != std::string::npos) {
-    const std::size_t next = log.find('\r', at + 1);
-    const std::string line = log.substr(at + 1, next == std::string::npos ? next : next - at - 1);
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-      const std::size_t tab = line.find('\t', start);
-      fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
-    EXPECT_EQ(fields.size(), 4u) << "record: " << line;
-    fields.resize(4);
-    found.push_back({fields[0], fields[1], fields[2], fields[3]});
-    at = next;
-  }
-  return found;
-}
+std::vector<Record> GuardTest::records() const { return lockertest::loggedRecords(app.eventLog()); }
 
 std::vector<std::string> GuardTest::actions() const {
   std::vector<std::string> words;

@@ -12,6 +12,7 @@
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
 #include "platform/testing/DialogResponderScope.h"
+#include "tests/locker/support/LoggedRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ namespace guardtest {
 
 inline const std::string kPassword = "Sesame";
 
-// One record of the event log, split into its four fields.
-struct Record {
-  std::string when, what, by, action;
-};
+using Record = lockertest::LoggedRecord;
 
 // The application object as at start-up with a password set, the status item
 // made and the idle time-out (off, 60 s) in place; no block screen, no covers.

@@ -3,11 +3,13 @@
 #include "locker/blockscreen/LaunchGuard.h"
 #include "locker/launch/LaunchListener.h"
 #include "locker/mail/LogSMTPSocket.h"
+#include "platform/system/ProcessInfoFiles.h"
 #include "platform/testing/EventPump.h"
 #include "tests/smtp/LoopbackSmtpServer.h"
 
 #include <unistd.h>
 
+#include <optional>
 #include <ostream>
 
 namespace guardtest {
@@ -43,6 +45,10 @@ class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterfac
   ChildProcess child{{apps::otherToolPath(), "600"}};
 
   ProcessInfo launched(const std::string& name, const std::string& role, bool application) {
+    return launched(child, name, role, application);
+  }
+  ProcessInfo launched(const ChildProcess& process, const std::string& name,
+                       const std::string& role, bool application) {
     ProcessName naming;
     naming.isApplication = application;
     naming.name = name;
@@ -50,8 +56,8 @@ class LaunchDecisionTest : public GuardTest, public ::testing::WithParamInterfac
     naming.type = application ? "APPL" : "";
     ProcessName launcherName;
     launcherName.name = "Dock";
-    const ProcessInfo real(child.pid());
-    return ProcessInfo(child.pid(), real.startTime(), naming,
+    const ProcessInfo real(process.pid());
+    return ProcessInfo(process.pid(), real.startTime(), naming,
                        ProcessInfo(1, 0, launcherName, ProcessInfo()));
   }
 
@@ -72,11 +78,17 @@ TEST_P(LaunchDecisionTest, BlocksLogsAndOffers) {
     s.lockAll = c.lockAll;
     s.locksDisabled = c.locksDisabled;
   });
-  if (c.coversUp) state().cover();
+  // A launch under the covers started after they went up.
+  std::optional<ChildProcess> underCovers;
+  if (c.coversUp) {
+    state().cover();
+    underCovers.emplace(std::vector<std::string>{apps::otherToolPath(), "600"});
+  }
   app.settings().edit([&](locker::LockerSettings& s) { s.addingByLaunch = c.addingByLaunch; });
   state().blockedName = "Earlier";
 
-  listener.ApplicationLaunched(launched(c.name, c.role, c.application));
+  listener.ApplicationLaunched(
+      launched(underCovers ? *underCovers : child, c.name, c.role, c.application));
 
   EXPECT_EQ(listener.lastLaunched(), c.name);
   EXPECT_EQ(state().blockScreenUp(), c.blocked);
@@ -191,8 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
              .offered = true}));
 
 // While the block screen is up every application that starts is asked to
-// quit, whatever the lists and switches say; what is no application is left.
+// quit, whatever the lists and switches say; what is no application is left,
+// and so is an application heard late that started before the block came up
+// (at start-up, under load): a running program never ends unseen.
 TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
+  // A clock tick (a start time's unit) after the child started.
+  const std::uint64_t childStart = ProcessInfo(child.pid()).startTime();
+  ASSERT_TRUE(platform::testing::pumpUntil(
+      [&] { return platform::procfs::ticksSinceBoot() > childStart; }));
   state().blockedName = "Locked Tool";
   locker::LockedLaunchScreens::shared().raise();
   ASSERT_TRUE(state().blockScreenUp());
@@ -200,15 +218,19 @@ TEST_F(LaunchDecisionTest, LaunchesWhileBlockedAreTurnedAway) {
     s.ignoreList = "Other Tool\t\t";
     s.locksDisabled = true;
   });
+  ChildProcess underBlock({apps::otherToolPath(), "600"});
 
-  listener.ApplicationLaunched(launched("Background", "", false));
-  EXPECT_TRUE(child.running());
-  listener.ApplicationLaunched(ProcessInfo(child.pid()));  // named by its desktop entry
+  listener.ApplicationLaunched(launched(underBlock, "Background", "", false));
+  EXPECT_TRUE(underBlock.running());
+  listener.ApplicationLaunched(ProcessInfo(child.pid()));       // started before the block
+  listener.ApplicationLaunched(ProcessInfo(underBlock.pid()));  // named by its desktop entry
 
-  EXPECT_TRUE(child.waitForExit()) << "asked to quit, it ends (no window: SIGTERM)";
-  ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Quit"}));
-  EXPECT_EQ(records()[2].what, "Other Tool");
-  EXPECT_EQ(records()[2].by, launcherName());
+  EXPECT_TRUE(underBlock.waitForExit()) << "asked to quit, it ends (no window: SIGTERM)";
+  ASSERT_EQ(actions(), (std::vector<std::string>{"Launched", "Launched", "Launched", "Quit"}));
+  EXPECT_EQ(records()[3].what, "Other Tool");
+  EXPECT_EQ(records()[3].by, launcherName());
+  EXPECT_TRUE(child.running()) << "what ran before the block is left alone";
+  EXPECT_FALSE(child.stopped());
   EXPECT_EQ(state().blockedName, "Locked Tool");
   EXPECT_TRUE(state().blockScreenUp());
 }

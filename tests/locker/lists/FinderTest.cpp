@@ -3,7 +3,7 @@
 #include "tests/desktop/InstalledEntry.h"
 #include "tests/support/CellTip.h"
 
-#include "locker/lists/ApplicationFinder.h"
+#include "locker/appfinder/ApplicationFinder.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ProgressBar.h"

@@ -2,12 +2,13 @@
 
 #include "locker/app/App.h"
 #include "locker/core/LockerSettings.h"
-#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/tabs/ProtectTab.h"
 #include "platform/testing/EventPump.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 #include "tests/locker/support/LockerTest.h"
+#include "tests/locker/support/LoggedRecords.h"
 #include "tests/locker/support/PrefsRecord.h"
 #include "tests/locker/support/TestPassword.h"
 #include "tests/locker/support/UserSteps.h"
@@ -76,14 +77,8 @@ class ListsTest : public lockertest::LockerTest {
   // The event log's records in order, each without its time.
   std::vector<Record> records() const {
     std::vector<Record> out;
-    for (std::string_view record : app.eventLog().records()) {
-      const QStringList fields =
-          QString::fromUtf8(record.data(), static_cast<qsizetype>(record.size()))
-              .split(QLatin1Char('\t'));
-      EXPECT_EQ(fields.size(), 4) << record;
-      if (fields.size() != 4) continue;
-      out.push_back({fields[1].toStdString(), fields[2].toStdString(), fields[3].toStdString()});
-    }
+    for (const lockertest::LoggedRecord& record : lockertest::loggedRecords(app.eventLog()))
+      out.push_back({record.what, record.by, record.action});
     return out;
   }
 

@@ -1,8 +1,8 @@
 #include "Fixture.h"
 
-#include "locker/lists/ProtectTab.h"
-#include "locker/mainwindow/AboutTab.h"
+#include "locker/tabs/AboutTab.h"
 #include "locker/tabs/LogTab.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/tabs/SettingsTab.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"

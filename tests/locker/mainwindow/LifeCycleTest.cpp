@@ -1,10 +1,10 @@
 #include "Fixture.h"
 
 #include "locker/core/LockerSettings.h"
-#include "locker/lists/ProtectTab.h"
-#include "locker/mainwindow/AboutTab.h"
 #include "locker/mainwindow/PasswordPrompt.h"
+#include "locker/tabs/AboutTab.h"
 #include "locker/tabs/LogTab.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/tabs/SettingsTab.h"
 #include "platform/testing/UserClick.h"
 #include "platform/ui/CheckBox.h"

@@ -2,9 +2,9 @@
 
 #include "locker/launch/BlockState.h"
 #include "locker/launch/IdleTimeout.h"
-#include "locker/lists/ProtectTab.h"
-#include "locker/mainwindow/AboutTab.h"
+#include "locker/tabs/AboutTab.h"
 #include "locker/tabs/LogTab.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/tabs/SettingsTab.h"
 #include "locker/windowbase/Pictures.h"
 #include "platform/system/InputState.h"

@@ -1,8 +1,9 @@
 #include "SettingsFixture.h"
 
-#include "locker/lists/ProtectTab.h"
+#include "locker/tabs/ProtectTab.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
+#include "tests/locker/support/LoggedRecords.h"
 
 namespace {
 
@@ -14,12 +15,11 @@ QStringList rowsOf(const platform::ListBox& list) {
   return rows;
 }
 
-// The record lines of the log after its leading carriage return, without
-// their time.
-QStringList loggedWithoutTime(const std::string& log) {
+// The log's records without their time.
+QStringList loggedWithoutTime(const locker::EventLog& log) {
   QStringList lines;
-  const QStringList records = QString::fromStdString(log).split('\r', Qt::SkipEmptyParts);
-  for (const QString& record : records) lines << record.section('\t', 1);
+  for (const lockertest::LoggedRecord& record : lockertest::loggedRecords(log))
+    lines << QString::fromStdString(record.withoutTime());
   return lines;
 }
 
@@ -76,13 +76,13 @@ TEST_F(ProtectSwitchTest, EachChangeLogsThreeRecordsOfOneMomentWhileLogging) {
   app.settings().edit([&](locker::LockerSettings& s) { s.logOn = true; });
   settingsTab.protectBox->SetValue(true);
   settingsTab.protectBox->SetValue(false);
-  EXPECT_EQ(loggedWithoutTime(app.eventLog().text()),
+  EXPECT_EQ(loggedWithoutTime(app.eventLog()),
             (QStringList{"Vorsel\tSettings\tProtect on", "Activity Monitor\tSettings\tLocked",
                          "Terminal\tSettings\tLocked", "Vorsel\tSettings\tProtect off",
                          "Activity Monitor\tSettings\tUnlocked", "Terminal\tSettings\tUnlocked"}));
-  const QStringList records =
-      QString::fromStdString(app.eventLog().text()).split('\r', Qt::SkipEmptyParts);
-  EXPECT_EQ(records[0].section('\t', 0, 0), records[2].section('\t', 0, 0));
+  const std::vector<lockertest::LoggedRecord> records = lockertest::loggedRecords(app.eventLog());
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_EQ(records[0].when, records[2].when);
 }
 
 TEST_F(ProtectSwitchTest, FillingOrReadingTheSettingsChangesNoList) {

@@ -1,5 +1,6 @@
 #include "SettingsFixture.h"
 #include "platform/testing/UserClick.h"
+#include "tests/locker/support/LoggedRecords.h"
 #include "tests/locker/support/Steps.h"
 #include "tests/locker/support/UserSteps.h"
 
@@ -91,10 +92,10 @@ TEST_F(SettingsSwitchesTest, DisableLocksLogsEachChangeOnlyWhileLogging) {
   EXPECT_FALSE(app.settings().value().locksDisabled);
   settingsTab.disableLocksBox->SetValue(true);
   EXPECT_TRUE(app.settings().value().locksDisabled);
-  const QStringList records = QString::fromStdString(app.eventLog().text()).split('\r');
-  ASSERT_EQ(records.size(), 3) << app.eventLog().text();
-  EXPECT_TRUE(records[1].endsWith("\tVorsel\tNone\tLocks enabled")) << records[1].toStdString();
-  EXPECT_TRUE(records[2].endsWith("\tVorsel\tNone\tLocks disabled")) << records[2].toStdString();
+  const std::vector<lockertest::LoggedRecord> records = lockertest::loggedRecords(app.eventLog());
+  ASSERT_EQ(records.size(), 2u) << app.eventLog().text();
+  EXPECT_EQ(records[0].withoutTime(), "Vorsel\tNone\tLocks enabled");
+  EXPECT_EQ(records[1].withoutTime(), "Vorsel\tNone\tLocks disabled");
   EXPECT_FALSE(app.settings().unsaved()) << "lasts for this run only";
 }
 

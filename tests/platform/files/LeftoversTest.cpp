@@ -1,6 +1,7 @@
 #include "Scratch.h"
 
 #include "platform/files/Leftovers.h"
+#include "platform/files/RunFolderHold.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,13 +61,33 @@ TEST_F(LeftoversTest, OnlyFoldersOfEndedRunsInOurPatternGo) {
   EXPECT_EQ(readBytes(path("QuillmarkAudio-1-a1B2c3") + "/Temp part_1"), "scratch");
 }
 
+TEST_F(LeftoversTest, ARunFoldersLockTellsWhetherItsRunIsAliveWhateverItsPid) {
+  // Pid 1 runs, as a pid used again by another program would.
+  makeFolder("QuillmarkAudio-1-a1B2c3");
+  writeBytes(path("QuillmarkAudio-1-a1B2c3") + "/" + RunFolderHold::kLockName, "");
+  makeFolder("QuillmarkAudio-1-held12");
+  const RunFolderHold hold(path("QuillmarkAudio-1-held12"));
+  ASSERT_TRUE(hold.held());
+  const std::string ended = std::to_string(endedPid());
+  makeFolder("QuillmarkAudio-" + ended + "-held12");
+  const RunFolderHold endedHold(path("QuillmarkAudio-" + ended + "-held12"));
+  ASSERT_TRUE(endedHold.held());
+
+  removeFoldersOfEndedRuns(folder, "QuillmarkAudio");
+
+  std::vector<std::string> kept = {"QuillmarkAudio-" + ended + "-held12",
+                                   "QuillmarkAudio-1-held12"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(scratch.entries(), kept);
+}
+
 TEST_F(LeftoversTest, SettingsLeftoversOfEndedRunsAndStaleOldCopiesGo) {
   char endedName[32];
   std::snprintf(endedName, sizeof endedName, ".partial-%07d-Xy12Ab", static_cast<int>(endedPid()));
   char runningName[32];
   std::snprintf(runningName, sizeof runningName, ".partial-%07d-Xy12Ab",
                 static_cast<int>(::getpid()));
-  for (const std::string name :
+  for (const std::string& name :
        {std::string("QuillmarkAudio Prefs"), std::string(endedName), std::string(runningName),
         std::string(".QuillmarkAudio Prefs.k3J9aa"), std::string(".QuillmarkAudio Prefs.fresh1"),
         std::string(".Other Prefs.k3J9aa")})

@@ -70,13 +70,22 @@ class CarriedEncoder : public testing::Test {
     return file;
   }
 
+  // Whether a picture at `time` lies after a cut: its time plus half a frame
+  // passes the cut. Counted exactly, a picture exactly half a frame before a
+  // cut (a 25 fps picture at 2.28 s before a cut at 2.3 s) stays before it.
+  static bool after(double time, double fps, double cut) {
+    constexpr double kRounding = 1e-9;
+    return time + 0.5 / fps > cut + kRounding;
+  }
+
   // The pictures of the source whose time plus half a frame lies in (start, end].
   static std::vector<int> picturesIn(const media_test::NumberedPictures& whole, double fps,
                                      Stretch part) {
     std::vector<int> numbers;
     for (std::size_t i = 0; i < whole.times.size(); ++i) {
-      const double at = whole.times[i] + 0.5 / fps;
-      if (at > part.start && at <= part.start + part.length) numbers.push_back(whole.numbers[i]);
+      const double time = whole.times[i];
+      if (after(time, fps, part.start) && !after(time, fps, part.start + part.length))
+        numbers.push_back(whole.numbers[i]);
     }
     return numbers;
   }
@@ -87,7 +96,7 @@ class CarriedEncoder : public testing::Test {
                             double sourceSeconds) {
     const auto firstAfter = [&](double at) {
       for (const double time : whole.times)
-        if (time + 0.5 / fps > at) return time;
+        if (after(time, fps, at)) return time;
       return sourceSeconds;
     };
     return firstAfter(part.start + part.length) - firstAfter(part.start);

@@ -2,6 +2,7 @@
 // and split into parts that join into one whole decode of the source.
 #include "platform/media/EditableMovie.h"
 #include "platform/media/Movie.h"
+#include "platform/media/SoundLevels.h"
 #include "platform/media/TrackSampleReader.h"
 
 #include "SplitRoad.h"
@@ -30,25 +31,29 @@ struct CodecCase {
   int channels;
 };
 
-// 2.5 seconds of two tones under noise: every sample differs from its
-// neighbours, so a part shifted by a frame cannot match.
-void encode(const CodecCase& c, const std::filesystem::path& path) {
-  const std::string rate = std::to_string(c.sampleRate);
-  const std::vector<std::string> argv = {
-      "ffmpeg",
-      "-nostdin",
-      "-loglevel",
-      "error",
-      "-f",
-      "lavfi",
-      "-i",
-      "aevalsrc=0.5*sin(2*PI*440*t)+0.2*random(0)|0.4*sin(2*PI*660*t)+0.2*random(1):s=" + rate +
-          ":d=2.5",
-      "-ac",
-      std::to_string(c.channels),
-      "-c:a",
-      c.codec,
-      path.string()};
+// Two tones under noise: every sample differs from its neighbours, so a part
+// shifted by a frame cannot match.
+constexpr const char* kTonesUnderNoise =
+    "0.5*sin(2*PI*440*t)+0.2*random(0)|0.4*sin(2*PI*660*t)+0.2*random(1)";
+
+// The sound (aevalsrc expressions), 2.5 s unless told, in the case's codec.
+void encode(const CodecCase& c, const std::filesystem::path& path, double seconds = 2.5,
+            const std::string& sound = kTonesUnderNoise) {
+  const std::vector<std::string> argv = {"ffmpeg",
+                                         "-nostdin",
+                                         "-loglevel",
+                                         "error",
+                                         "-f",
+                                         "lavfi",
+                                         "-i",
+                                         "aevalsrc=exprs='" + sound +
+                                             "':s=" + std::to_string(c.sampleRate) +
+                                             ":d=" + std::to_string(seconds),
+                                         "-ac",
+                                         std::to_string(c.channels),
+                                         "-c:a",
+                                         c.codec,
+                                         path.string()};
   ASSERT_EQ(test_support::runProgram(argv), 0) << c.codec;
 }
 
@@ -171,6 +176,70 @@ TEST(CompressedSourceReading, AnyStretchIsWhatTheWholeDecodeHoldsThere) {
   }
 }
 
+// The meter reads the decoded sound: a level is 0 exactly where every
+// metered channel decodes to digital silence, which for A-law, with no code
+// for 0, is its quietest value (8 as 16 bits). Each source has a digital gap.
+TEST(CompressedSourceReading, TheMeterReadsSilenceExactlyWhereTheDecodeIsSilent) {
+  const std::string gap = "*not(between(t,0.5,1))";
+  const std::string sound =
+      "(0.5*sin(2*PI*440*t)+0.2*random(0))" + gap + "|(0.4*sin(2*PI*660*t)+0.2*random(1))" + gap;
+  for (const CodecCase& c :
+       {CodecCase{"pcm_mulaw", "mulaw.wav", 8000, 1}, CodecCase{"pcm_alaw", "alaw.wav", 8000, 2},
+        CodecCase{"pcm_alaw", "alaw.aifc", 44100, 1},
+        CodecCase{"adpcm_ima_wav", "ima.wav", 44100, 2},
+        CodecCase{"adpcm_ms", "msadpcm.wav", 8000, 1},
+        CodecCase{"adpcm_ima_qt", "ima4.aifc", 44100, 2}}) {
+    SCOPED_TRACE(c.file);
+    ScratchFolder folder;
+    const auto source = folder / c.file;
+    encode(c, source, 1.5, sound);
+    const std::vector<std::int16_t> decoded = ffmpegDecode(source);
+    const int silence = std::string(c.codec) == "pcm_alaw" ? 8 : 0;
+    auto levels = platform::SoundLevels::open(platform::EditableMovie::openEditable(source), 1);
+    ASSERT_NE(levels, nullptr);
+    std::vector<std::uint8_t> frameLevels;
+    ASSERT_TRUE(levels->frameLevels(0, levels->frameCount(), frameLevels));
+    ASSERT_EQ(frameLevels.size() * c.channels, decoded.size());
+    std::size_t silentFrames = 0;
+    for (std::size_t frame = 0; frame < frameLevels.size(); ++frame) {
+      bool silent = true;
+      for (int channel = 0; channel < c.channels; ++channel)
+        silent = silent && std::abs(decoded[frame * c.channels + channel]) <= silence;
+      ASSERT_EQ(frameLevels[frame] == 0, silent) << frame;
+      silentFrames += silent;
+    }
+    // Most of the half-second gap; coders take a moment to settle into it.
+    EXPECT_GT(silentFrames, static_cast<std::size_t>(c.sampleRate) * 4 / 10);
+  }
+}
+
+// A decoder that carries its state decodes on over a long way ahead, far
+// past the frames it keeps behind the reading position.
+TEST(CompressedSourceReading, ALongWayAheadIsWhatTheWholeDecodeHoldsThere) {
+  for (const CodecCase& c : {CodecCase{"adpcm_ima_qt", "ima4.aifc", 44100, 2},
+                             CodecCase{"libgsm_ms", "gsm.wav", 8000, 1}}) {
+    SCOPED_TRACE(c.file);
+    ScratchFolder folder;
+    const auto source = folder / c.file;
+    encode(c, source, 20);
+    const std::vector<std::int16_t> decoded = ffmpegDecode(source);
+    const std::shared_ptr<const platform::Movie> movie =
+        platform::EditableMovie::openEditable(source);
+    ASSERT_NE(movie, nullptr);
+    auto reader = platform::TrackSampleReader::open(movie, 1);
+    ASSERT_NE(reader, nullptr);
+    for (const double at : {0.1, 19.0}) {
+      const auto first = static_cast<std::int64_t>(at * c.sampleRate);
+      std::vector<float> samples;
+      ASSERT_TRUE(reader->read(first, 1000, samples)) << at;
+      for (std::size_t i = 0; i < samples.size(); ++i)
+        ASSERT_EQ(std::lround(samples[i] * 32768.0f),
+                  decoded[static_cast<std::size_t>(first * c.channels) + i])
+            << at << " " << i;
+    }
+  }
+}
+
 // A decoder kept from an earlier reader of the file serves only the same,
 // unchanged file: rewritten in place with other sound of the same size, the
 // file reads as what it now holds.
@@ -199,6 +268,23 @@ TEST(CompressedSourceReading, RewrittenFileIsNotReadWithTheDecoderOfItsOldSound)
   ASSERT_EQ(after.size(), 2000u);
   for (std::size_t i = 0; i < after.size(); ++i)
     ASSERT_EQ(std::lround(after[i] * 32768.0f), decoded[44100 * 2 + i]) << i;
+}
+
+// Codecs that pack frames of varying size, written by FFmpeg under a WAV
+// header with a nominal block size: refused, and never handed to FFmpeg's
+// own reading, which would play them with a length of its own.
+TEST(CompressedSourceReading, CodecsOfVaryingPacketSizeAreRefused) {
+  ScratchFolder folder;
+  for (const char* codec : {"libmp3lame", "aac", "ac3", "mp2"}) {
+    SCOPED_TRACE(codec);
+    const auto source = folder / (std::string(codec) + ".wav");
+    ASSERT_EQ(
+        test_support::runProgram({"ffmpeg", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                                  "sine=d=5.03", "-c:a", codec, "-f", "wav", source.string()}),
+        0);
+    EXPECT_EQ(platform::EditableMovie::openEditable(source), nullptr);
+    EXPECT_EQ(platform::Movie::open(source), nullptr);
+  }
 }
 
 // A WAV whose format tag names no codec FFmpeg has is refused, as before.

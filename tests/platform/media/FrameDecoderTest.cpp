@@ -59,7 +59,9 @@ TEST(FrameDecoder, EachStreamDecodesWholeAndAgainAfterASeekToTheStart) {
     ASSERT_NE(decoder, nullptr);
     for (int pass = 0; pass < 2; ++pass) {
       SCOPED_TRACE(pass);
-      if (pass == 1) ASSERT_TRUE(decoder->seek(0));
+      if (pass == 1) {
+        ASSERT_TRUE(decoder->seek(0));
+      }
       const Decoded decoded = decodeToEnd(*decoder, c.type);
       // Frame threads hold the last pictures until the decoder is drained.
       if (c.type == AVMEDIA_TYPE_VIDEO) {

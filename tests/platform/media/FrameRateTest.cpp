@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -45,12 +46,12 @@ std::vector<int> upTo(std::size_t count) {
 }
 
 // The time split's parts of a source: equal lengths, the last to the end.
-std::vector<std::pair<double, double>> timeParts(double duration) {
+std::vector<std::pair<double, double>> timeParts(double duration, double partSeconds) {
   std::vector<std::pair<double, double>> parts;
-  const int count = static_cast<int>(std::ceil(duration / kPartSeconds));
+  const int count = static_cast<int>(std::ceil(duration / partSeconds));
   for (int j = 0; j < count; ++j) {
-    const double start = kPartSeconds * j;
-    parts.push_back({start, j == count - 1 ? duration - start : kPartSeconds});
+    const double start = partSeconds * j;
+    parts.push_back({start, j == count - 1 ? duration - start : partSeconds});
   }
   return parts;
 }
@@ -76,6 +77,47 @@ class FrameRates : public testing::Test {
     return media_test::readNumberedPictures(file);
   }
 
+  // Splits the clip by time into MPEG-4 parts as a split does, each part's
+  // sound as long as its pictures (within a frame of the source's rate) and
+  // running from its first picture to the next part's first; the pictures of
+  // the parts in order, with their times in the source.
+  media_test::NumberedPictures splitByTime(const std::filesystem::path& clip, double partSeconds,
+                                           double fps, std::vector<double>* partStarts = nullptr) {
+    const auto source = platform::EditableMovie::openEditableVideo(clip);
+    EXPECT_NE(source, nullptr);
+    if (!source) return {};
+    const media_test::NumberedPictures whole = media_test::readNumberedPictures(clip);
+    media_test::NumberedPictures parts;
+    const auto shelf = std::make_shared<platform::DecoderShelf>();
+    for (const auto& [start, length] : timeParts(source->Duration(), partSeconds)) {
+      SCOPED_TRACE(start);
+      const media_test::NumberedPictures part = cut(*source, start, length, "mpg4", ".mp4", shelf);
+      EXPECT_FALSE(part.numbers.empty());
+      if (part.numbers.empty()) return {};
+      EXPECT_NEAR(part.pictureSeconds, part.soundSeconds, 1 / fps);
+      // Where the part's first picture and the picture after its last stand in the source.
+      const auto indexOf = [&whole](int number) {
+        return static_cast<std::size_t>(
+            std::find(whole.numbers.begin(), whole.numbers.end(), number) - whole.numbers.begin());
+      };
+      const std::size_t first = indexOf(part.numbers.front());
+      const std::size_t after = indexOf(part.numbers.back()) + 1;
+      EXPECT_LE(after, whole.times.size());
+      if (after > whole.times.size()) return {};
+      const double firstAt = whole.times[first];
+      const double endAt = after < whole.times.size() ? whole.times[after] : source->Duration();
+      EXPECT_NEAR(part.soundSeconds, endAt - firstAt, 0.001);
+      if (partStarts != nullptr) partStarts->push_back(firstAt);
+      parts.rateNum = part.rateNum;
+      parts.rateDen = part.rateDen;
+      for (std::size_t i = 0; i < part.numbers.size(); ++i) {
+        parts.numbers.push_back(part.numbers[i]);
+        parts.times.push_back(firstAt + part.times[i]);
+      }
+    }
+    return parts;
+  }
+
   ScratchFolder folder;
 
  private:
@@ -90,35 +132,48 @@ TEST_F(FrameRates, MovieFilesKeepEveryPictureOnceAtTheSourcesTiming) {
     ASSERT_TRUE(media_test::makeNumberedClip(clip, rate.name, kClipSeconds, rate.variable));
     const media_test::NumberedPictures whole = media_test::readNumberedPictures(clip);
     ASSERT_EQ(whole.numbers, upTo(whole.numbers.size()));
-    const auto source = platform::EditableMovie::openEditableVideo(clip);
-    ASSERT_NE(source, nullptr);
 
-    std::vector<int> numbers;
-    std::vector<double> times;  // in the source, from the parts' starts
-    const auto shelf = std::make_shared<platform::DecoderShelf>();
-    for (const auto& [start, length] : timeParts(source->Duration())) {
-      SCOPED_TRACE(start);
-      const media_test::NumberedPictures part = cut(*source, start, length, "mpg4", ".mp4", shelf);
-      ASSERT_FALSE(part.numbers.empty());
-      EXPECT_NEAR(part.pictureSeconds, part.soundSeconds, 1 / rate.fps);
-      if (!rate.variable) {
-        // The source's own rate, exactly.
-        EXPECT_EQ(part.rateNum * whole.rateDen, whole.rateNum * part.rateDen);
-      }
-      const double firstAt = whole.times[static_cast<std::size_t>(part.numbers.front())];
-      // The sound runs from the first picture to the next part's first.
-      const auto after = static_cast<std::size_t>(part.numbers.back()) + 1;
-      const double endAt = after < whole.times.size() ? whole.times[after] : source->Duration();
-      EXPECT_NEAR(part.soundSeconds, endAt - firstAt, 0.001);
-      for (std::size_t i = 0; i < part.numbers.size(); ++i) {
-        numbers.push_back(part.numbers[i]);
-        times.push_back(firstAt + part.times[i]);
-      }
+    const media_test::NumberedPictures parts = splitByTime(clip, kPartSeconds, rate.fps);
+    if (!rate.variable) {
+      // The source's own rate, exactly.
+      EXPECT_EQ(parts.rateNum * whole.rateDen, whole.rateNum * parts.rateDen);
     }
-    EXPECT_EQ(numbers, whole.numbers);
+    EXPECT_EQ(parts.numbers, whole.numbers);
     // The pictures keep their spacing, gaps of a variable rate included.
-    ASSERT_EQ(times.size(), whole.times.size());
-    for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], whole.times[i], 0.001);
+    ASSERT_EQ(parts.times.size(), whole.times.size());
+    for (std::size_t i = 0; i < parts.times.size(); ++i)
+      EXPECT_NEAR(parts.times[i], whole.times[i], 0.001);
+  }
+}
+
+TEST_F(FrameRates, VariableRatePicturesOnACutBeginItsPartWhateverTheTimeScale) {
+  // Pictures 1/60 s before and exactly at every half second, long gaps
+  // between: the average rate's half frame would reach over the cut.
+  constexpr double kCutSeconds = 0.5;
+  const struct {
+    const char* name;
+    std::vector<std::string> muxing;
+  } timeScales[] = {
+      {"clip.mp4", {}},
+      {"clip.mp4", {"-video_track_timescale", "90000"}},
+      {"clip.mp4", {"-video_track_timescale", "1000"}},
+      {"clip.mov", {}},
+  };
+  for (const auto& [name, muxing] : timeScales) {
+    SCOPED_TRACE(testing::Message() << name << " " << (muxing.empty() ? "" : muxing.back()));
+    const auto clip = folder / name;
+    std::filesystem::remove(clip);
+    ASSERT_TRUE(media_test::makeGappedClip(clip, 3.0, muxing));
+    const media_test::NumberedPictures whole = media_test::readNumberedPictures(clip);
+    ASSERT_EQ(whole.numbers.size(), 36u);
+
+    std::vector<double> partStarts;
+    const media_test::NumberedPictures parts = splitByTime(clip, kCutSeconds, 60, &partStarts);
+    // Every picture once, the last one included.
+    EXPECT_EQ(parts.numbers, whole.numbers);
+    ASSERT_EQ(partStarts.size(), 6u);
+    for (std::size_t j = 0; j < partStarts.size(); ++j)
+      EXPECT_NEAR(partStarts[j], kCutSeconds * static_cast<double>(j), 0.001) << "part " << j + 1;
   }
 }
 
@@ -177,7 +232,7 @@ TEST_F(FrameRates, DvChangesRateOnlyAsTheStandardAsks) {
 
     std::vector<int> numbers;
     const auto shelf = std::make_shared<platform::DecoderShelf>();
-    for (const auto& [start, length] : timeParts(source->Duration())) {
+    for (const auto& [start, length] : timeParts(source->Duration(), kPartSeconds)) {
       SCOPED_TRACE(start);
       const media_test::NumberedPictures part = cut(*source, start, length, "dvc!", ".dv", shelf);
       const double dvFrame = 1 / (static_cast<double>(part.rateNum) / part.rateDen);

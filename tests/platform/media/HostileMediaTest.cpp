@@ -2,6 +2,7 @@
 #include "platform/media/EditableMovie.h"
 #include "platform/media/MediaBounds.h"
 #include "platform/media/Movie.h"
+#include "platform/media/MovieExporter.h"
 
 #include "TestNames.h"
 #include "VideoClips.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -241,6 +243,83 @@ TEST(HostileMediaBounds, MovieHeaderClaimingMoreThanItsStreamsHoldPlaysTheStream
     const auto movie = platform::Movie::open(path);
     ASSERT_NE(movie, nullptr);
     EXPECT_NEAR(movie->Duration(), 3.0, 0.05);
+  }
+}
+
+// Divides the durations of an MP4 or MOV's movie, track and media headers
+// (mvhd, tkhd, mdhd; versions 0 and 1) by `divisor`, as a writer that
+// understates them would; the edit lists stay.
+void understateDurations(const std::filesystem::path& path, std::uint64_t divisor) {
+  std::string file = test_support::readBytes(path);
+  const auto number = [&file](std::size_t at, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(file[at + i]);
+    return value;
+  };
+  int patched = 0;
+  std::function<void(std::size_t, std::size_t)> walk = [&](std::size_t at, std::size_t end) {
+    while (at + 8 <= end) {
+      std::uint64_t size = number(at, 4);
+      const std::string type = file.substr(at + 4, 4);
+      std::size_t body = at + 8;
+      if (size == 1) {
+        size = number(at + 8, 8);
+        body += 8;
+      }
+      if (size == 0) size = end - at;
+      if (size < body - at || at + size > end) return;
+      if (type == "moov" || type == "trak" || type == "mdia") walk(body, at + size);
+      if (type == "mvhd" || type == "tkhd" || type == "mdhd") {
+        const bool wide = file[body] == 1;  // version 1: 64-bit times
+        // After version and flags, two times, then the time scale (or, in
+        // tkhd, the track's number and a reserved word).
+        const std::size_t field = body + 4 + (wide ? 16 : 8) + (type == "tkhd" ? 8 : 4);
+        const int bytes = wide ? 8 : 4;
+        std::uint64_t value = number(field, bytes) / divisor;
+        for (int i = bytes - 1; i >= 0; --i, value >>= 8)
+          file[field + static_cast<std::size_t>(i)] = static_cast<char>(value & 0xff);
+        ++patched;
+      }
+      at += size;
+    }
+  };
+  walk(0, file.size());
+  ASSERT_GE(patched, 5);  // the movie's, and two of each track
+  test_support::writeBytes(path, file);
+}
+
+// Headers saying a hundredth of the truth: the index lists the packets past
+// it, and they tell where the streams end, so the whole clip is cut.
+TEST(HostileMediaBounds, MovieHeadersUnderstatingTheirStreamsPlayEveryPacket) {
+  ScratchFolder folder;
+  constexpr double kSeconds = 4;
+  for (const char* name : {"understated.mp4", "understated.mov"}) {
+    SCOPED_TRACE(name);
+    const auto path = folder / name;
+    ASSERT_TRUE(media_test::makeClip(path, kSeconds));
+    understateDurations(path, 100);
+    const auto movie = platform::Movie::open(path);
+    ASSERT_NE(movie, nullptr);
+    EXPECT_NEAR(movie->Duration(), kSeconds, 0.05);
+    const auto editable = platform::EditableMovie::openEditableVideo(path);
+    ASSERT_NE(editable, nullptr);
+    EXPECT_NEAR(editable->Duration(), kSeconds, 0.05);
+    for (int i = 1; i <= editable->TrackCount(); ++i)
+      EXPECT_NEAR(editable->Track(i)->Duration(), kSeconds, 0.05)
+          << editable->Track(i)->MediaType();
+
+    // The last second, past the headers' claim, is there to cut.
+    const auto part = media_test::partMovie(*editable, folder / "Temp _1", kSeconds - 1, 1);
+    ASSERT_NE(part, nullptr);
+    const auto file = folder / (std::string("last") + path.extension().string());
+    std::filesystem::remove(file);
+    platform::MovieExporter exporter;
+    ASSERT_TRUE(exporter.OpenExporter("mpg4", "appl"));
+    ASSERT_TRUE(exporter.ConvertMovieToFile(*part, file, 0)) << exporter.Lasterror();
+    const media_test::ClipFacts facts = media_test::readClip(file);
+    EXPECT_EQ(facts.frames, 25);
+    EXPECT_EQ(facts.lastFrameNumber, (static_cast<int>(kSeconds) * 25 - 1) % 30);
+    EXPECT_NEAR(facts.soundSeconds, 1.0, 0.05);
   }
 }
 

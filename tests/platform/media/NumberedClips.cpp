@@ -30,15 +30,17 @@ int codeOf(double level) { return static_cast<int>(std::lround((level - 16) / 7)
 
 }  // namespace
 
-bool makeNumberedClip(const std::filesystem::path& path, const std::string& rate, double seconds,
-                      bool variable, const std::string& sound) {
-  const std::string length = std::to_string(seconds);
-  std::string pictures = "color=c=black:s=160x120:r=" + rate + ":d=" + length +
-                         ",geq=lum='if(lt(X,W/2),16+7*mod(N,30),16+7*mod(floor(N/30),30))'"
-                         ":cb=128:cr=128";
-  // Every fifth picture stands three picture times.
-  if (variable) pictures += ",setpts='(N+2*floor(N/5))/(FRAME_RATE*TB)'";
-  const std::string sine = "sine=frequency=440:sample_rate=44100:duration=" + length;
+namespace {
+
+constexpr const char* kNumbering =
+    ",geq=lum='if(lt(X,W/2),16+7*mod(N,30),16+7*mod(floor(N/30),30))':cb=128:cr=128";
+
+// Encodes the numbered pictures with sound as every clip here is encoded;
+// a sound given keeps its channels, the sine is made stereo.
+bool encodeNumbered(const std::filesystem::path& path, const std::string& pictures, double seconds,
+                    const std::string& sound, const std::vector<std::string>& outputOptions) {
+  const std::string sine =
+      "sine=frequency=440:sample_rate=44100:duration=" + std::to_string(seconds);
   std::vector<std::string> args = {"ffmpeg",
                                    "-nostdin",
                                    "-v",
@@ -60,11 +62,33 @@ bool makeNumberedClip(const std::filesystem::path& path, const std::string& rate
                                    "yuv420p",
                                    "-c:a",
                                    "aac"};
-  // The sine is made stereo; a sound given keeps its channels.
   if (sound.empty()) args.insert(args.end(), {"-ac", "2"});
-  if (variable) args.insert(args.end(), {"-fps_mode", "passthrough", "-shortest"});
+  args.insert(args.end(), outputOptions.begin(), outputOptions.end());
   args.push_back(path.string());
   return test_support::runProgram(args) == 0;
+}
+
+}  // namespace
+
+bool makeNumberedClip(const std::filesystem::path& path, const std::string& rate, double seconds,
+                      bool variable, const std::string& sound) {
+  std::string pictures =
+      "color=c=black:s=160x120:r=" + rate + ":d=" + std::to_string(seconds) + kNumbering;
+  // Every fifth picture stands three picture times.
+  if (variable) pictures += ",setpts='(N+2*floor(N/5))/(FRAME_RATE*TB)'";
+  return encodeNumbered(path, pictures, seconds, sound,
+                        variable ? std::vector<std::string>{"-fps_mode", "passthrough", "-shortest"}
+                                 : std::vector<std::string>{});
+}
+
+bool makeGappedClip(const std::filesystem::path& path, double seconds,
+                    const std::vector<std::string>& muxing) {
+  // Of every 30 pictures of the grid the last three and the first three stay.
+  const std::string pictures = "color=c=black:s=160x120:r=60:d=" + std::to_string(seconds) +
+                               kNumbering + ",select='lt(mod(n\\,30)\\,3)+gt(mod(n\\,30)\\,26)'";
+  std::vector<std::string> options = {"-fps_mode", "passthrough", "-shortest"};
+  options.insert(options.end(), muxing.begin(), muxing.end());
+  return encodeNumbered(path, pictures, seconds, {}, options);
 }
 
 NumberedPictures readNumberedPictures(const std::filesystem::path& path) {

@@ -17,6 +17,14 @@ namespace media_test {
 bool makeNumberedClip(const std::filesystem::path& path, const std::string& rate, double seconds,
                       bool variable = false, const std::string& sound = {});
 
+// A numbered clip of `seconds` on a 60 fps grid that keeps, of every half
+// second's 30 pictures, the three before the half second and the three from
+// it: pictures on and just beside every half-second cut, gaps of 16.7 and
+// 383 ms, the last picture 16.7 ms long. `muxing` adds output options (a
+// time scale, a container's).
+bool makeGappedClip(const std::filesystem::path& path, double seconds,
+                    const std::vector<std::string>& muxing = {});
+
 // What a movie file's pictures and sound hold.
 struct NumberedPictures {
   std::vector<int> numbers;   // of every picture, in showing order

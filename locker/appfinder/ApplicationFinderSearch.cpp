@@ -1,8 +1,8 @@
 // The finder's search: every installed application, listed one per step.
-#include "locker/lists/ApplicationFinder.h"
-#include "locker/lists/ProtectTab.h"
+#include "locker/appfinder/ApplicationFinder.h"
 #include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"

@@ -1,8 +1,8 @@
 // "Lock all applications": every launch is blocked but the locker's own and
 // the ignored ones.
-#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/windowbase/CautionDialog.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"

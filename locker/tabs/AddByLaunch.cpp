@@ -1,7 +1,7 @@
 // "Lock/Ignore by launch:": applications the user launches are offered in the
 // pop-up, and its two "Add" buttons put the selected offer on a list.
-#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"

@@ -1,7 +1,7 @@
 // The Protect tab's lists: the one write-back into the settings, and the
 // offers of launched applications.
-#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/system/Frontmost.h"
 #include "platform/ui/ListBox.h"

@@ -1,9 +1,9 @@
 // "Browse": puts an application chosen in the open dialog on the lock or the
 // ignore list without launching it.
+#include "locker/appfinder/ApplicationFileName.h"
 #include "locker/core/FileTypes.h"
-#include "locker/lists/ApplicationFileName.h"
-#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/system/DesktopEntries.h"
 #include "platform/ui/Dialogs.h"

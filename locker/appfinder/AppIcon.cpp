@@ -1,4 +1,4 @@
-#include "locker/lists/AppIcon.h"
+#include "locker/appfinder/AppIcon.h"
 
 #include <QFile>
 #include <QIcon>

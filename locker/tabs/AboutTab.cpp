@@ -1,5 +1,5 @@
 // The About tab: the alternating logo and the maker's address.
-#include "locker/mainwindow/AboutTab.h"
+#include "locker/tabs/AboutTab.h"
 #include "locker/mainwindow/PageControls.h"
 #include "locker/windowbase/ControlFont.h"
 #include "locker/windowbase/LockerProgram.h"

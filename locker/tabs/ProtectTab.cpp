@@ -1,6 +1,6 @@
 // The Protect tab's controls, in the order that sets the drawing order (a
 // group box lies behind the controls in its frame), their filling and refresh.
-#include "locker/lists/ProtectTab.h"
+#include "locker/tabs/ProtectTab.h"
 
 #include "locker/core/NameList.h"
 #include "locker/mainwindow/ListNames.h"

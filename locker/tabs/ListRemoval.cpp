@@ -1,6 +1,6 @@
 // The lock and ignore lists' own events and their "Remove" buttons.
-#include "locker/lists/ProtectTab.h"
 #include "locker/mainwindow/ListNames.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/windowbase/LockerProgram.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PushButton.h"

@@ -1,10 +1,10 @@
 // The application finder's window, its Select All button and the Protect
 // tab's "List" button that opens it.
-#include "locker/lists/ApplicationFinder.h"
+#include "locker/appfinder/ApplicationFinder.h"
 
-#include "locker/lists/AppIcon.h"
-#include "locker/lists/ProtectTab.h"
+#include "locker/appfinder/AppIcon.h"
 #include "locker/mainwindow/MainWin.h"
+#include "locker/tabs/ProtectTab.h"
 #include "locker/windowbase/ControlFont.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"

@@ -1,4 +1,4 @@
-#include "locker/lists/ApplicationFileName.h"
+#include "locker/appfinder/ApplicationFileName.h"
 
 #include <filesystem>
 #include <system_error>
