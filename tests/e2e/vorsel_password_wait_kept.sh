@@ -23,27 +23,14 @@ fail() {
 
 start_desktop
 start_tray
-
-prefs="$XDG_CONFIG_HOME/Vorsel Prefs"
 password='Pw7x'
-# A later start, hidden, with the password set and xterm locked.
-"$tool" --write-prefs "$prefs" "$password" >/dev/null
-"$tool" --decode-prefs "$prefs" |
-  awk -F'<del>' -v OFS='<del>' -v ORS='' '{ $4 = "1"; $5 = "XTerm\t"; print }' |
-  "$tool" --encode-prefs "$prefs"
+write_vorsel_settings "$tool" "$password"
 export XDG_STATE_HOME="$HOME/.local/state"
 tries="$XDG_STATE_HOME/Vorsel Password Tries"
 
-state_of() { sed -E 's/^.*\) (.).*$/\1/' "/proc/$1/stat" 2>/dev/null || true; }
-stopped() { [[ $(state_of "$term_pid") == T ]]; }
-running_on() { [[ $(state_of "$term_pid") =~ ^[RS]$ ]]; }
-block_screen() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$pid" --name . 2>/dev/null); do
-    [[ $(xwininfo -id "$w" | awk '/Width:/ {print $2}') == 1280 ]] && { echo "$w"; return 0; }
-  done
-  return 1
-}
+stopped() { [[ $(process_state "$term_pid") == T ]]; }
+running_on() { [[ $(process_state "$term_pid") =~ ^[RS]$ ]]; }
+block_screen() { block_screen_of "$pid"; }
 no_block_screen() { ! block_screen; }
 block_screen_focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$(block_screen)" ]]; }
 start_vorsel() {
