@@ -9,6 +9,7 @@
 #include "platform/media/EditableMovie.h"
 #include "platform/media/FourCC.h"
 #include "platform/media/MovieExporter.h"
+#include "platform/media/SoundSourceCarry.h"
 
 #include <stdlib.h>
 
@@ -40,6 +41,8 @@ int split(const std::filesystem::path& source, const std::filesystem::path& outp
   // at the output's rate and channels.
   const bool direct = track->frameAccurate() && track->SampleRate() == 44100 &&
                       track->Channels() == 2 && track->format().readsAsShortExactly();
+  // The parts share the source's reader and conversion, as the cutter's do.
+  const auto carry = std::make_shared<platform::SoundSourceCarry>();
   int failures = 0;
   for (int j = 0; j < count; ++j) {
     const int k = j + 1;
@@ -59,6 +62,7 @@ int split(const std::filesystem::path& source, const std::filesystem::path& outp
       partMovie = ok ? platform::EditableMovie::openAsMovie(tempMovie) : nullptr;
     }
     platform::MovieExporter exporter;
+    exporter.CarrySoundSources(carry);
     ok = partMovie && (aiff ? exporter.OpenAIFFExporter() : exporter.OpenExporter("WAVE", "soun"));
     ok = ok && exporter.SetSoundFormat(16, 0xAC440000, platform::fourCC("NONE"), 2);
     exporter.SetEnableHighResolutionAudio(true);

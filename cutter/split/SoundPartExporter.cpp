@@ -40,12 +40,14 @@ bool cutPart(platform::EditableMovie& part, const platform::MovieTrack& source,
 }
 
 PartResult exportPart(const platform::Movie& movie, const platform::FolderItem& partFile,
-                      std::string_view key, const SplitWorker& worker) {
+                      std::string_view key, const SplitWorker& worker,
+                      std::shared_ptr<platform::SoundSourceCarry> carry) {
   const SoundOutputRow* row = soundOutputFor(key);
   if (row == nullptr)
     return exporterNotOpened(platform::code(platform::MediaError::ExporterNotFound));
 
   SplitMovieExporter exporter(worker);
+  exporter.CarrySoundSources(std::move(carry));
   exporter.SetProgress(0);
   if (!exporter.OpenSoundExporter(row->kind)) return exporterNotOpened(exporter.Lasterror());
   exporter.SetSoundFormat(16, kRate44100, platform::fourCC("NONE"), 2);
@@ -64,6 +66,7 @@ PartResult exportPart(const platform::Movie& movie, const platform::FolderItem& 
 void SoundPartExporter::prepare(const SplitJob& job) {
   source_ = firstSoundTrack(*job.movie);
   direct_ = source_ != nullptr && copiesWithoutConverting(*source_);
+  carry_ = std::make_shared<platform::SoundSourceCarry>();
 }
 
 PartResult SoundPartExporter::makePart(const PartOrder& order, SplitWorker& worker) {
@@ -82,7 +85,7 @@ PartResult SoundPartExporter::makePart(const PartOrder& order, SplitWorker& work
       direct_ ? std::shared_ptr<const platform::Movie>(part)
               : platform::EditableMovie::openAsMovie(moviePath);
   if (!movie) throw platform::NilObjectException();
-  return exportPart(*movie, order.partFile, key_, worker);
+  return exportPart(*movie, order.partFile, key_, worker, carry_);
 }
 
 }  // namespace cutter

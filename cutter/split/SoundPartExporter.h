@@ -5,9 +5,11 @@
 #include "cutter/split/SplitWorker.h"
 #include "platform/files/FolderItem.h"
 #include "platform/media/EditableMovie.h"
+#include "platform/media/SoundSourceCarry.h"
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,9 +33,11 @@ bool cutPart(platform::EditableMovie& part, const platform::MovieTrack& source,
 // row, like an exporter that does not open, says "Error opening the correct
 // Exporter. (code)"; a part file that exists already is an error of that
 // part; a source that is gone or shorter than the part throws
-// NilObjectException, as it ends the whole split.
+// NilObjectException, as it ends the whole split. The parts of one split
+// share carry, so each goes on with the source where the one before stopped.
 PartResult exportPart(const platform::Movie& partMovie, const platform::FolderItem& partFile,
-                      std::string_view key, const SplitWorker& worker);
+                      std::string_view key, const SplitWorker& worker,
+                      std::shared_ptr<platform::SoundSourceCarry> carry = nullptr);
 
 // The audio cutter's parts: the stretch of the first sound track, exported
 // as the output type whose menu text is key. A part whose movie cannot be
@@ -49,6 +53,7 @@ class SoundPartExporter : public PartExporter {
   std::string key_;
   const platform::MovieTrack* source_ = nullptr;
   bool direct_ = false;  // parts are copied without converting
+  std::shared_ptr<platform::SoundSourceCarry> carry_;
 };
 
 }  // namespace cutter

@@ -51,22 +51,24 @@ const BlockCodec* blockCodec(AVCodecID codec) {
   return nullptr;
 }
 
-// One decoded sample as a float; integers scaled so that 16-bit values come
-// back exactly when written as 16 bits again.
-float sampleAt(AVSampleFormat packed, const std::uint8_t* data, int index) {
-  switch (packed) {
-    case AV_SAMPLE_FMT_U8:
-      return (data[index] - 128) / 128.0f;
-    case AV_SAMPLE_FMT_S16:
-      return reinterpret_cast<const std::int16_t*>(data)[index] / 32768.0f;
-    case AV_SAMPLE_FMT_S32:
-      return static_cast<float>(reinterpret_cast<const std::int32_t*>(data)[index] / 2147483648.0);
-    case AV_SAMPLE_FMT_FLT:
-      return reinterpret_cast<const float*>(data)[index];
-    case AV_SAMPLE_FMT_DBL:
-      return static_cast<float>(reinterpret_cast<const double*>(data)[index]);
-    default:
-      return 0.0f;
+// Decoded samples as floats; integers scaled so that 16-bit values come back
+// exactly when written as 16 bits again.
+float asFloat(std::uint8_t sample) { return (sample - 128) / 128.0f; }
+float asFloat(std::int16_t sample) { return sample / 32768.0f; }
+float asFloat(std::int32_t sample) { return static_cast<float>(sample / 2147483648.0); }
+float asFloat(float sample) { return sample; }
+float asFloat(double sample) { return static_cast<float>(sample); }
+
+// Appends a frame's samples of type Sample to out, interleaved.
+template <typename Sample>
+void appendAs(const AVFrame& frame, bool planar, int channels, float* out) {
+  for (int c = 0; c < channels; ++c) {
+    const auto* data = reinterpret_cast<const Sample*>(frame.extended_data[planar ? c : 0]);
+    const int stride = planar ? 1 : channels;
+    const int first = planar ? 0 : c;
+    float* into = out + c;
+    for (int i = 0; i < frame.nb_samples; ++i)
+      into[static_cast<std::size_t>(i) * channels] = asFloat(data[i * stride + first]);
   }
 }
 
@@ -87,14 +89,30 @@ bool appendSamples(const AVFrame& frame, const SoundFormat& shape, std::vector<f
   const bool planar = av_sample_fmt_is_planar(format) != 0;
   const std::size_t base = out.size();
   out.resize(base + static_cast<std::size_t>(frame.nb_samples) * channels);
-  for (int c = 0; c < channels; ++c) {
-    const std::uint8_t* data = frame.extended_data[planar ? c : 0];
-    float* into = out.data() + base + c;
-    for (int i = 0; i < frame.nb_samples; ++i)
-      into[static_cast<std::size_t>(i) * channels] =
-          sampleAt(packed, data, planar ? i : i * channels + c);
+  float* into = out.data() + base;
+  switch (packed) {
+    case AV_SAMPLE_FMT_U8:
+      appendAs<std::uint8_t>(frame, planar, channels, into);
+      break;
+    case AV_SAMPLE_FMT_S16:
+      appendAs<std::int16_t>(frame, planar, channels, into);
+      break;
+    case AV_SAMPLE_FMT_S32:
+      appendAs<std::int32_t>(frame, planar, channels, into);
+      break;
+    case AV_SAMPLE_FMT_FLT:
+      appendAs<float>(frame, planar, channels, into);
+      break;
+    default:
+      appendAs<double>(frame, planar, channels, into);
+      break;
   }
   return true;
+}
+
+// The decoded floats of 16-bit or smaller integers, as those integers again.
+void toShorts(const float* samples, std::size_t count, std::int16_t* out) {
+  for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::int16_t>(samples[i] * 32768.0f);
 }
 
 }  // namespace
@@ -158,8 +176,6 @@ std::unique_ptr<DecodedSoundReader> DecodedSoundReader::open(const std::filesyst
     return nullptr;
   reader->blocks_ = static_cast<std::int64_t>(probe.chunk.chunkBytes /
                                               static_cast<std::uint64_t>(reader->blockBytes_));
-  reader->frames_ = reader->blocks_ * reader->blockFrames_;
-  if (reader->frames_ <= 0) return nullptr;
   reader->dataOffset_ = probe.chunk.offset;
   reader->packetBlocks_ = std::max<std::int64_t>(1, kPacketBytes / reader->blockBytes_);
   reader->standAlone_ = codec->standAlone;
@@ -167,11 +183,30 @@ std::unique_ptr<DecodedSoundReader> DecodedSoundReader::open(const std::filesyst
   reader->format_ = {parameters.sample_rate, channels, 0, SampleKind::Decoded};
   reader->identity_ = FileIdentity::of(st);
   reader->fd_ = std::move(fd);
+  // A file cut off within its last block: the frames that block still holds.
+  const auto tailBytes = static_cast<std::int64_t>(probe.chunk.chunkBytes %
+                                                   static_cast<std::uint64_t>(reader->blockBytes_));
+  const std::int64_t tailFrames =
+      tailBytes > 0 ? reader->framesDecodedFrom(reader->blocks_, tailBytes) : 0;
+  if (tailFrames > 0) {
+    reader->tailBytes_ = tailBytes;
+    reader->tailFrames_ = tailFrames;
+    ++reader->blocks_;
+  }
+  reader->frames_ = reader->spanFrames(0, reader->blocks_);
+  // The last block is padded: the fact chunk counts the frames written.
+  const auto fact = static_cast<std::int64_t>(probe.chunk.factFrames);
+  if (fact > 0 && fact < reader->frames_) reader->frames_ = fact;
+  if (reader->frames_ <= 0) return nullptr;
   if (!reader->standAlone_) {
     std::lock_guard lock(keptLock);
     if (keptDecoding && keptDecoding->identity == reader->identity_)
       reader->decoding_ = std::move(keptDecoding);
   }
+  // The decoder names its sample format once it is open.
+  if (!reader->decoding_ && !reader->restartAt(0)) return nullptr;
+  const AVSampleFormat decoded = av_get_packed_sample_fmt(reader->decoding_->codec->sample_fmt);
+  reader->sixteenBit_ = decoded == AV_SAMPLE_FMT_U8 || decoded == AV_SAMPLE_FMT_S16;
   return reader;
 }
 
@@ -194,8 +229,7 @@ bool DecodedSoundReader::seek(std::int64_t frame) {
   return true;
 }
 
-bool DecodedSoundReader::restartAt(std::int64_t block) {
-  decoding_.reset();
+std::unique_ptr<DecodedSoundReader::Decoding> DecodedSoundReader::newDecoding() const {
   auto decoding = std::make_unique<Decoding>();
   const AVCodec* decoder = avcodec_find_decoder(parameters_->codec_id);
   decoding->codec = decoder ? avcodec_alloc_context3(decoder) : nullptr;
@@ -203,13 +237,44 @@ bool DecodedSoundReader::restartAt(std::int64_t block) {
   decoding->frame = av_frame_alloc();
   if (!decoding->codec || !decoding->packet || !decoding->frame ||
       avcodec_parameters_to_context(decoding->codec, parameters_) < 0)
-    return false;
+    return nullptr;
   decoding->codec->thread_count = 1;
-  if (avcodec_open2(decoding->codec, decoder, nullptr) < 0) return false;
+  if (avcodec_open2(decoding->codec, decoder, nullptr) < 0) return nullptr;
   decoding->identity = identity_;
-  decoding->windowStart = block * blockFrames_;
-  decoding->nextBlock = block;
-  decoding_ = std::move(decoding);
+  return decoding;
+}
+
+std::int64_t DecodedSoundReader::framesDecodedFrom(std::int64_t block, std::int64_t bytes) const {
+  const auto decoding = newDecoding();
+  if (!decoding || av_new_packet(decoding->packet, static_cast<int>(bytes)) < 0 ||
+      !readAt(fd_.get(), dataOffset_ + static_cast<std::uint64_t>(block * blockBytes_),
+              decoding->packet->data, static_cast<std::size_t>(bytes)) ||
+      avcodec_send_packet(decoding->codec, decoding->packet) < 0)
+    return 0;
+  std::int64_t frames = 0;
+  while (avcodec_receive_frame(decoding->codec, decoding->frame) == 0) {
+    frames += decoding->frame->nb_samples;
+    av_frame_unref(decoding->frame);
+  }
+  return std::clamp<std::int64_t>(frames, 0, blockFrames_ - 1);
+}
+
+std::int64_t DecodedSoundReader::spanBytes(std::int64_t first, std::int64_t count) const {
+  const bool tail = tailFrames_ > 0 && first + count == blocks_;
+  return count * blockBytes_ - (tail ? blockBytes_ - tailBytes_ : 0);
+}
+
+std::int64_t DecodedSoundReader::spanFrames(std::int64_t first, std::int64_t count) const {
+  const bool tail = tailFrames_ > 0 && first + count == blocks_;
+  return count * blockFrames_ - (tail ? blockFrames_ - tailFrames_ : 0);
+}
+
+bool DecodedSoundReader::restartAt(std::int64_t block) {
+  decoding_ = newDecoding();
+  if (!decoding_) return false;
+  Decoding& decoding = *decoding_;
+  decoding.windowStart = block * blockFrames_;
+  decoding.nextBlock = block;
   return true;
 }
 
@@ -217,7 +282,7 @@ bool DecodedSoundReader::decodeNext() {
   Decoding& d = *decoding_;
   if (d.nextBlock >= blocks_) return false;
   const std::int64_t count = std::min(packetBlocks_, blocks_ - d.nextBlock);
-  const auto bytes = static_cast<std::size_t>(count * blockBytes_);
+  const auto bytes = static_cast<std::size_t>(spanBytes(d.nextBlock, count));
   if (av_new_packet(d.packet, static_cast<int>(bytes)) < 0) return false;
   const bool read =
       readAt(fd_.get(), dataOffset_ + static_cast<std::uint64_t>(d.nextBlock * blockBytes_),
@@ -233,7 +298,8 @@ bool DecodedSoundReader::decodeNext() {
   }
   // Every block takes its own length whatever the decoder made of it (a
   // damaged block is silence), so each frame stays where the count puts it.
-  d.window.resize(before + static_cast<std::size_t>(count * blockFrames_ * format_.channels), 0.0f);
+  d.window.resize(
+      before + static_cast<std::size_t>(spanFrames(d.nextBlock, count) * format_.channels), 0.0f);
   d.nextBlock += count;
   return true;
 }
@@ -265,7 +331,8 @@ bool DecodedSoundReader::reach(std::int64_t frame) {
   return true;
 }
 
-std::int64_t DecodedSoundReader::readFloat(float* samples, std::int64_t frames) {
+template <typename Deliver>
+std::int64_t DecodedSoundReader::read(std::int64_t frames, Deliver deliver) {
   if (failed_) return -1;
   const auto channels = static_cast<std::size_t>(format_.channels);
   std::int64_t done = 0;
@@ -277,13 +344,25 @@ std::int64_t DecodedSoundReader::readFloat(float* samples, std::int64_t frames) 
     const Decoding& d = *decoding_;
     const std::int64_t offset = position_ - d.windowStart;
     const std::int64_t take = std::min(frames - done, windowFrames() - offset);
-    std::memcpy(samples + static_cast<std::size_t>(done) * channels,
-                d.window.data() + static_cast<std::size_t>(offset) * channels,
-                static_cast<std::size_t>(take) * channels * sizeof(float));
+    deliver(d.window.data() + static_cast<std::size_t>(offset) * channels,
+            static_cast<std::size_t>(take) * channels, static_cast<std::size_t>(done) * channels);
     done += take;
     position_ += take;
   }
   return failed_ && done == 0 ? -1 : done;
+}
+
+std::int64_t DecodedSoundReader::readFloat(float* samples, std::int64_t frames) {
+  return read(frames, [&](const float* window, std::size_t count, std::size_t at) {
+    std::memcpy(samples + at, window, count * sizeof(float));
+  });
+}
+
+std::int64_t DecodedSoundReader::readShort(std::int16_t* samples, std::int64_t frames) {
+  if (!sixteenBit_) return -1;
+  return read(frames, [&](const float* window, std::size_t count, std::size_t at) {
+    toShorts(window, count, samples + at);
+  });
 }
 
 }  // namespace platform

@@ -38,7 +38,9 @@ class DecodedSoundReader final : public SoundReader {
   bool frameAccurate() const override { return true; }
   bool seek(std::int64_t frame) override;
   std::int64_t readFloat(float* samples, std::int64_t frames) override;
-  std::int64_t readShort(std::int16_t*, std::int64_t) override { return -1; }
+  // Codecs that decode to 16-bit or smaller integers read as 16 bits exactly.
+  bool readsShortExactly() const override { return sixteenBit_; }
+  std::int64_t readShort(std::int16_t* samples, std::int64_t frames) override;
   float digitalSilence() const override { return digitalSilence_; }
 
   // A decoder and what it decoded last.
@@ -46,11 +48,22 @@ class DecodedSoundReader final : public SoundReader {
 
  private:
   DecodedSoundReader() = default;
+  std::unique_ptr<Decoding> newDecoding() const;
+  // The frames a fresh decoder makes of `bytes` from the start of a block.
+  std::int64_t framesDecodedFrom(std::int64_t block, std::int64_t bytes) const;
+  // The bytes and frames of `count` blocks from `first` (the last block of
+  // a file cut off within it holds fewer).
+  std::int64_t spanBytes(std::int64_t first, std::int64_t count) const;
+  std::int64_t spanFrames(std::int64_t first, std::int64_t count) const;
   bool restartAt(std::int64_t block);
   // Decodes the next packet of blocks onto the end of the window.
   bool decodeNext();
   // Brings the frame into the decoded window; false past the end or on a failure.
   bool reach(std::int64_t frame);
+  // Hands out frames from the window through deliver(window samples, frames,
+  // frames delivered before); the frames delivered, or -1.
+  template <typename Deliver>
+  std::int64_t read(std::int64_t frames, Deliver deliver);
   std::int64_t windowFrames() const;
 
   UniqueFd fd_;
@@ -62,9 +75,12 @@ class DecodedSoundReader final : public SoundReader {
   std::uint64_t dataOffset_ = 0;
   std::int64_t blockBytes_ = 0;
   std::int64_t blockFrames_ = 0;
-  std::int64_t blocks_ = 0;
+  std::int64_t blocks_ = 0;      // a last block cut short included
+  std::int64_t tailBytes_ = 0;   // of a last block cut short that holds frames
+  std::int64_t tailFrames_ = 0;  // that block's frames; 0 for none
   std::int64_t packetBlocks_ = 1;
   bool standAlone_ = false;  // every block decodes alone
+  bool sixteenBit_ = false;  // the decoder gives integers of at most 16 bits
   float digitalSilence_ = 0.0f;
   std::int64_t position_ = 0;
   std::unique_ptr<Decoding> decoding_;

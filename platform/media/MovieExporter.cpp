@@ -2,7 +2,6 @@
 
 #include "platform/media/FourCC.h"
 #include "platform/media/PartialFile.h"
-#include "platform/media/PcmWriter.h"
 #include "platform/media/SoundRenderer.h"
 #include "platform/media/VideoExport.h"
 #include "platform/media/VideoSupport.h"
@@ -87,14 +86,16 @@ bool MovieExporter::ConvertMovieToFile(const Movie& movie, const std::filesystem
 MediaError MovieExporter::convert(const MovieTrack& track,
                                   const std::filesystem::path& destination) {
   return writeNewFile(destination, [&](int fd) {
-    PcmWriter writer(fd, *sound_, sampleRate_, channels_);
-    SoundRenderer renderer(track, writer, sampleRate_,
-                           [this](double share) { return advance(share); });
-    if (const MediaError error = writer.begin(renderer.dataPlaceInPage());
+    const std::unique_ptr<SoundWriter> writer = soundWriterFor(*sound_, fd, sampleRate_, channels_);
+    if (!writer) return MediaError::ExporterNotFound;
+    SoundRenderer renderer(
+        track, *writer, sampleRate_, [this](double share) { return advance(share); },
+        soundCarry_.get());
+    if (const MediaError error = writer->begin(renderer.dataPlaceInPage());
         error != MediaError::None)
       return error;
     if (const MediaError error = renderer.run(); error != MediaError::None) return error;
-    return writer.finish();
+    return writer->finish();
   });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/media/MediaError.h"
 #include "platform/media/Movie.h"
 #include "platform/media/PictureEncoderCarry.h"
+#include "platform/media/SoundSourceCarry.h"
 #include "platform/media/SoundWriter.h"
 #include "platform/media/VideoContainer.h"
 
@@ -64,6 +65,13 @@ class MovieExporter {
     carry_ = std::move(carry);
   }
 
+  // Sound exporters of the parts of one split share a carry: a part goes on
+  // with the source's reader and conversion where the one before stopped
+  // (SoundSourceCarry.h).
+  void CarrySoundSources(std::shared_ptr<SoundSourceCarry> carry) {
+    soundCarry_ = std::move(carry);
+  }
+
   // 0..1, advanced while ConvertMovieToFile runs; readable from any thread.
   double Progress() const { return progress_.load(); }
   void SetProgress(double value) { progress_.store(value); }
@@ -105,6 +113,7 @@ class MovieExporter {
   std::function<void(double)> callback_;
   std::shared_ptr<DecoderShelf> shelf_;
   std::shared_ptr<PictureEncoderCarry> carry_;
+  std::shared_ptr<SoundSourceCarry> soundCarry_;
 };
 
 }  // namespace platform

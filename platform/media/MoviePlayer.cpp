@@ -168,6 +168,7 @@ void MoviePlayer::feedSound(double position) {
     const std::int64_t take = std::min({target - fedFrame_, room, kFeedFrames});
     if (take <= 0) return;
     samples_->read(fedFrame_, take, decoded_);
+    converted_.clear();
     if (!resampler_->convert(decoded_.data(), static_cast<int>(take), converted_)) {
       stopSound();
       return;

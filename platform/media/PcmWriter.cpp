@@ -55,7 +55,7 @@ std::vector<unsigned char> PcmWriter::header() const {
   const std::uint64_t dataBytes = frames_ * frameBytes();
   std::vector<unsigned char> out;
   out.reserve(dataOffset_);
-  if (kind_ == SoundFileKind::Wav) {
+  if (!aiff()) {
     putId(out, "RIFF");
     putLe(out, dataOffset_ - 8 + dataBytes, 4);
     putId(out, "WAVE");
@@ -95,11 +95,13 @@ std::vector<unsigned char> PcmWriter::header() const {
 }
 
 MediaError PcmWriter::begin(std::uint64_t placeInPage) {
+  if (kind_ != SoundFileKind::Aiff && kind_ != SoundFileKind::Wav)
+    return MediaError::ExporterNotFound;
   const std::uint64_t place = (placeInPage + placeInPage % 2) % kPageBytes;
   // The smallest offset at that place: a WAV "JUNK" chunk takes 8 bytes at least.
-  const std::uint64_t least = kind_ == SoundFileKind::Aiff ? kAiffPlainHeader
-                              : place == kWavPlainHeader   ? kWavPlainHeader
-                                                           : kWavPlainHeader + 8;
+  const std::uint64_t least = aiff()                     ? kAiffPlainHeader
+                              : place == kWavPlainHeader ? kWavPlainHeader
+                                                         : kWavPlainHeader + 8;
   dataOffset_ = least + (place + kPageBytes - least % kPageBytes) % kPageBytes;
   const auto bytes = header();
   return writeAll(bytes.data(), bytes.size());
@@ -133,7 +135,7 @@ MediaError PcmWriter::writeAll(const void* data, std::size_t size) {
 MediaError PcmWriter::writeSamples(const std::int16_t* samples, std::uint64_t frames) {
   if (const MediaError error = reserve(frames); error != MediaError::None) return error;
   const std::size_t count = frames * static_cast<std::size_t>(channels_);
-  const bool swap = hostIsBigEndian() != (kind_ == SoundFileKind::Aiff);
+  const bool swap = hostIsBigEndian() != aiff();
   if (!swap) return writeAll(samples, count * sizeof(std::int16_t));
   buffer_.resize(kBufferFrames * static_cast<std::size_t>(channels_));
   for (std::size_t done = 0; done < count;) {
@@ -152,8 +154,7 @@ MediaError PcmWriter::copyRaw(int sourceFd, std::uint64_t offset, std::uint64_t 
                               bool sourceBigEndian) {
   if (const MediaError error = reserve(frames); error != MediaError::None) return error;
   const std::uint64_t bytes = frames * frameBytes();
-  if (sourceBigEndian == (kind_ == SoundFileKind::Aiff))
-    return copyWithoutSwap(sourceFd, offset, bytes);
+  if (sourceBigEndian == aiff()) return copyWithoutSwap(sourceFd, offset, bytes);
   return copySwapped(sourceFd, offset, bytes);
 }
 

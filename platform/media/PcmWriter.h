@@ -10,7 +10,8 @@ namespace platform {
 
 // Writes 16-bit PCM as a plain AIFF (FORM/AIFF, COMM, SSND, big-endian) or WAV
 // (RIFF/WAVE, fmt tag 1, data, little-endian) file to an open descriptor.
-// The header goes first with empty sizes and is completed by finish().
+// The header goes first with empty sizes and is completed by finish(); any
+// other kind of file fails at begin() with ExporterNotFound.
 //
 // The sample data starts at a chosen place within a memory page, by the
 // formats' own means (the SSND chunk's offset field, a WAV "JUNK" chunk
@@ -42,6 +43,8 @@ class PcmWriter : public SoundWriter {
 
  private:
   std::uint64_t frameBytes() const { return 2ull * static_cast<std::uint64_t>(channels_); }
+  // AIFF, big-endian; else WAV, little-endian.
+  bool aiff() const { return kind_ == SoundFileKind::Aiff; }
   MediaError reserve(std::uint64_t frames);
   MediaError writeAll(const void* data, std::size_t size);
   MediaError copyWithoutSwap(int sourceFd, std::uint64_t offset, std::uint64_t bytes);

@@ -10,7 +10,8 @@ namespace platform {
 
 // Turns interleaved float samples of one rate and channel count into
 // interleaved 16-bit samples of another, through libswresample. Mono goes to
-// both channels at full level; more channels than wanted are mixed down.
+// both channels at full level; more channels than wanted are mixed down by
+// the standard downmix, scaled so that nothing clips.
 class Resampler {
  public:
   static std::unique_ptr<Resampler> create(int inRate, int inChannels, int outRate,
@@ -19,9 +20,9 @@ class Resampler {
   Resampler(const Resampler&) = delete;
   Resampler& operator=(const Resampler&) = delete;
 
-  // Converts frames and replaces out with what came out; false on an error.
+  // Converts frames and appends what came out to out; false on an error.
   bool convert(const float* in, int frames, std::vector<std::int16_t>& out);
-  // Drains the samples the filter still holds.
+  // Appends the samples the filter still holds.
   bool flush(std::vector<std::int16_t>& out);
 
  private:

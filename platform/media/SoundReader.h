@@ -20,7 +20,9 @@ class SoundReader {
   virtual bool frameAccurate() const = 0;
   virtual bool seek(std::int64_t frame) = 0;
   virtual std::int64_t readFloat(float* samples, std::int64_t frames) = 0;
-  // Only for sources whose format readsAsShortExactly().
+  // Whether readShort delivers every sample as it is, without loss.
+  virtual bool readsShortExactly() const { return format().readsAsShortExactly(); }
+  // Only for sources that readsShortExactly().
   virtual std::int64_t readShort(std::int16_t* samples, std::int64_t frames) = 0;
   // Where the PCM bytes lie when they can be copied directly.
   virtual std::optional<RawPcmLayout> rawLayout() const { return std::nullopt; }

@@ -16,6 +16,9 @@ namespace {
 constexpr std::int64_t kBufferFrames = 64 * 1024;
 // Frames handed to one kernel copy between progress reports.
 constexpr std::int64_t kRawChunkFrames = 2 * 1024 * 1024;
+// Input frames converted at a time: the filter's buffers for them stay in
+// the processor's cache instead of being allocated and touched anew.
+constexpr std::int64_t kConvertFrames = 4 * 1024;
 // Input frames a resampled segment is read from before its start (and at
 // most after its end), far more than the filter reaches.
 constexpr std::int64_t kLeadFrames = 8 * 1024;
@@ -23,8 +26,13 @@ constexpr std::int64_t kLeadFrames = 8 * 1024;
 }  // namespace
 
 SoundRenderer::SoundRenderer(const MovieTrack& track, SoundWriter& writer, int outRate,
-                             Progress progress)
-    : track_(track), writer_(writer), outRate_(outRate), progress_(std::move(progress)) {}
+                             Progress progress, SoundSourceCarry* carry)
+    : track_(track),
+      writer_(writer),
+      outRate_(outRate),
+      progress_(std::move(progress)),
+      carry_(carry),
+      sources_(carry ? carry->take() : RenderedSources{}) {}
 
 std::int64_t SoundRenderer::sourceOutputFrame(std::int64_t sourceFrame, std::int64_t inRate) const {
   return static_cast<std::int64_t>((static_cast<__int128>(sourceFrame) * outRate_ + inRate / 2) /
@@ -44,19 +52,18 @@ bool SoundRenderer::report(std::int64_t framesDone) {
   return !progress_ || progress_(std::min(1.0, static_cast<double>(framesDone) / total));
 }
 
-SoundReader* SoundRenderer::readerFor(const TrackSegment& segment) {
-  SourceKey key{segment.source.string(), segment.kind, segment.sourceStream};
-  auto found = readers_.find(key);
-  if (found != readers_.end()) return found->second.get();
-  std::unique_ptr<SoundReader> reader;
-  if (segment.kind == SourceKind::Sndfile) {
-    reader = openExactSoundReader(segment.source);
-  } else {
-    reader = FfmpegSoundReader::open(segment.source, segment.sourceStream);
+RenderedSource* SoundRenderer::sourceFor(const TrackSegment& segment) {
+  RenderedSource& source = sources_[soundSourceKey(segment)];
+  if (!source.reader) {
+    if (segment.kind == SourceKind::Sndfile) {
+      source.reader = openExactSoundReader(segment.source);
+    } else {
+      source.reader = FfmpegSoundReader::open(segment.source, segment.sourceStream);
+    }
   }
   // A source that changed shape since the movie was made is not the same sound.
-  if (!reader || !reader->format().sameShape(track_.format())) return nullptr;
-  return readers_.emplace(std::move(key), std::move(reader)).first->second.get();
+  if (!source.reader || !source.reader->format().sameShape(track_.format())) return nullptr;
+  return &source;
 }
 
 std::optional<RawPcmLayout> SoundRenderer::byteCopy(const SoundReader& reader) const {
@@ -71,8 +78,8 @@ std::optional<RawPcmLayout> SoundRenderer::byteCopy(const SoundReader& reader) c
 std::uint64_t SoundRenderer::dataPlaceInPage() {
   if (track_.segments().empty()) return 0;
   const TrackSegment& first = track_.segments().front();
-  SoundReader* reader = readerFor(first);
-  const auto raw = reader ? byteCopy(*reader) : std::nullopt;
+  RenderedSource* source = sourceFor(first);
+  const auto raw = source ? byteCopy(*source->reader) : std::nullopt;
   if (!raw) return 0;
   return (raw->dataOffset + static_cast<std::uint64_t>(first.start) * 2u *
                                 static_cast<std::uint64_t>(track_.Channels())) %
@@ -88,8 +95,9 @@ MediaError SoundRenderer::run() {
     return MediaError::TooLarge;
 
   for (const TrackSegment& segment : track_.segments()) {
-    SoundReader* reader = readerFor(segment);
-    if (!reader) return MediaError::InvalidMovie;
+    RenderedSource* source = sourceFor(segment);
+    if (!source) return MediaError::InvalidMovie;
+    SoundReader* reader = source->reader.get();
     if (exact && (!reader->frameAccurate() || segment.end() > reader->frames()))
       return MediaError::SourceEnded;
 
@@ -98,15 +106,16 @@ MediaError SoundRenderer::run() {
     MediaError error;
     if (const auto raw = byteCopy(*reader)) {
       error = copyRaw(*raw, segment);
-    } else if (sameShape && exact && format.readsAsShortExactly()) {
+    } else if (sameShape && exact && reader->readsShortExactly()) {
       error = copyShort(*reader, segment);
     } else {
-      error = resample(*reader, segment);
+      error = resample(*source, segment);
     }
     if (error != MediaError::None) return error;
     doneBefore_ += segment.frames;
     if (!report(doneBefore_)) return MediaError::Cancelled;
   }
+  if (carry_) carry_->keep(std::move(sources_));
   return MediaError::None;
 }
 
@@ -144,13 +153,23 @@ MediaError SoundRenderer::copyShort(SoundReader& reader, const TrackSegment& seg
   return MediaError::None;
 }
 
-MediaError SoundRenderer::resample(SoundReader& reader, const TrackSegment& segment) {
+MediaError SoundRenderer::startConversion(RenderedSource& source, const TrackSegment& segment,
+                                          std::int64_t first) {
+  auto& running = source.conversion;
   const bool exact = track_.frameAccurate();
+  // Going on costs less than starting again while the part begins at most a
+  // lead past where the conversion stands.
+  if (exact && running && running->outRate == outRate_ &&
+      running->outChannels == writer_.channels() && running->pendingAt <= first &&
+      first - running->pendingEnd() <= kLeadFrames * outRate_ / track_.SampleRate())
+    return MediaError::None;
+  running.reset();
+
+  SoundReader& reader = *source.reader;
   const std::int64_t inRate = reader.format().sampleRate;
   auto resampler = Resampler::create(static_cast<int>(inRate), reader.format().channels, outRate_,
                                      writer_.channels());
   if (!resampler) return MediaError::BadFormat;
-
   // The source is converted as one stream, and the segment is the stretch of
   // that stream its ends round to: parts cut at shared times join without a
   // seam, as if the whole source had been converted at once. The filter
@@ -161,51 +180,76 @@ MediaError SoundRenderer::resample(SoundReader& reader, const TrackSegment& segm
   const std::int64_t step = inRate / std::gcd(inRate, static_cast<std::int64_t>(outRate_));
   const std::int64_t from =
       exact ? std::max<std::int64_t>(segment.start - kLeadFrames, 0) / step * step : segment.start;
-  std::int64_t outAt = sourceOutputFrame(from, inRate);  // the stream's next output frame
+  if (!reader.seek(from)) return MediaError::Io;
+  running = RenderedSource::Conversion{std::move(resampler),
+                                       outRate_,
+                                       writer_.channels(),
+                                       from,
+                                       sourceOutputFrame(from, inRate),
+                                       {}};
+  return MediaError::None;
+}
+
+MediaError SoundRenderer::resample(RenderedSource& source, const TrackSegment& segment) {
+  const bool exact = track_.frameAccurate();
+  SoundReader& reader = *source.reader;
+  const std::int64_t inRate = reader.format().sampleRate;
   const std::int64_t first = sourceOutputFrame(segment.start, inRate);
   const std::int64_t last =
       exact ? sourceOutputFrame(segment.end(), inRate) : std::numeric_limits<std::int64_t>::max();
-  if (!reader.seek(from)) return MediaError::Io;
+  if (const MediaError error = startConversion(source, segment, first); error != MediaError::None)
+    return error;
+  RenderedSource::Conversion& stream = *source.conversion;
 
   const auto outChannels = static_cast<std::size_t>(writer_.channels());
-  std::vector<float> input(static_cast<std::size_t>(kBufferFrames * reader.format().channels));
-  std::vector<std::int16_t> output;
-  // Writes what of the output lies inside the segment.
+  // Writes what of the pending output lies inside the segment; what lies
+  // after it stays pending for the next part.
   auto emit = [&]() -> MediaError {
-    const auto frames = static_cast<std::int64_t>(output.size() / outChannels);
-    const std::int64_t begin = std::max(outAt, first);
-    const std::int64_t end = std::min(outAt + frames, last);
-    outAt += frames;
-    if (begin >= end) return MediaError::None;
-    return writer_.writeSamples(
-        output.data() + static_cast<std::size_t>(begin - (outAt - frames)) * outChannels,
-        static_cast<std::uint64_t>(end - begin));
+    const std::int64_t begin = std::clamp(first, stream.pendingAt, stream.pendingEnd());
+    const std::int64_t end = std::clamp(last, begin, stream.pendingEnd());
+    if (begin < end)
+      if (const MediaError error = writer_.writeSamples(
+              stream.pending.data() +
+                  static_cast<std::size_t>(begin - stream.pendingAt) * outChannels,
+              static_cast<std::uint64_t>(end - begin));
+          error != MediaError::None)
+        return error;
+    stream.pending.erase(
+        stream.pending.begin(),
+        stream.pending.begin() + static_cast<std::ptrdiff_t>(end - stream.pendingAt) *
+                                     static_cast<std::ptrdiff_t>(outChannels));
+    stream.pendingAt = end;
+    return MediaError::None;
   };
 
-  std::int64_t readTo = from;
-  while (outAt < last) {
-    // Past the segment's end only as much as the filter still needs.
-    const std::int64_t ahead =
-        exact ? (last - outAt) * inRate / outRate_ + kLeadFrames : kBufferFrames;
-    const std::int64_t got = reader.readFloat(input.data(), std::min(kBufferFrames, ahead));
+  std::vector<float> input(static_cast<std::size_t>(kConvertFrames * reader.format().channels));
+  if (const MediaError error = emit(); error != MediaError::None) return error;
+  while (stream.pendingAt < last) {
+    const std::int64_t got = reader.readFloat(input.data(), kConvertFrames);
     if (got < 0) return MediaError::Io;
     if (got == 0) {
-      if (exact && readTo < segment.end()) return MediaError::SourceEnded;
+      if (exact && stream.readTo < segment.end()) return MediaError::SourceEnded;
       // The source's end: what the filter holds, then silence up to the
-      // frame count the segment's ends give.
-      if (!resampler->flush(output)) return MediaError::Io;
+      // frame count the segment's ends give. Nothing goes on from here.
+      if (!stream.resampler->flush(stream.pending)) return MediaError::Io;
       if (const MediaError error = emit(); error != MediaError::None) return error;
-      output.assign(static_cast<std::size_t>(kBufferFrames) * outChannels, 0);
-      while (exact && outAt < last)
+      while (exact && stream.pendingAt < last) {
+        stream.pending.assign(static_cast<std::size_t>(kBufferFrames) * outChannels, 0);
         if (const MediaError error = emit(); error != MediaError::None) return error;
+      }
+      source.conversion.reset();
       break;
     }
-    readTo += got;
-    if (!resampler->convert(input.data(), static_cast<int>(got), output)) return MediaError::Io;
+    stream.readTo += got;
+    if (!stream.resampler->convert(input.data(), static_cast<int>(got), stream.pending))
+      return MediaError::Io;
     if (const MediaError error = emit(); error != MediaError::None) return error;
-    const std::int64_t done = std::clamp<std::int64_t>(readTo - segment.start, 0, segment.frames);
+    const std::int64_t done =
+        std::clamp<std::int64_t>(stream.readTo - segment.start, 0, segment.frames);
     if (!report(doneBefore_ + done)) return MediaError::Cancelled;
   }
+  // A source of inexact length is read afresh for every segment.
+  if (!exact) source.conversion.reset();
   return MediaError::None;
 }
 

@@ -2,36 +2,35 @@
 
 #include "platform/media/MediaError.h"
 #include "platform/media/MovieTrack.h"
-#include "platform/media/SoundReader.h"
+#include "platform/media/RenderedSource.h"
+#include "platform/media/SoundSourceCarry.h"
 #include "platform/media/SoundWriter.h"
 
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
-#include <tuple>
 
 namespace platform {
 
 // Plays a sound track's segments from their sources into a sound writer at the
 // writer's rate and channel count, streaming through fixed buffers. Per
 // segment it takes the cheapest exact road: a byte copy of 16-bit samples of
-// the right shape, a 16-bit read and write, or a resampler.
+// the right shape, a 16-bit read and write, or a resampler. Given a carry,
+// it starts with the sources the part before left there and leaves its own
+// there when it has rendered the whole track.
 class SoundRenderer {
  public:
   // Told the share done (0..1); returns false to stop.
   using Progress = std::function<bool(double)>;
 
-  SoundRenderer(const MovieTrack& track, SoundWriter& writer, int outRate, Progress progress);
+  SoundRenderer(const MovieTrack& track, SoundWriter& writer, int outRate, Progress progress,
+                SoundSourceCarry* carry = nullptr);
   // Where in a page the source's bytes of the first segment lie when they
   // are copied as they are (0 otherwise): the place for the writer's data.
   std::uint64_t dataPlaceInPage();
   MediaError run();
 
  private:
-  using SourceKey = std::tuple<std::string, SourceKind, int>;
-
-  SoundReader* readerFor(const TrackSegment& segment);
+  RenderedSource* sourceFor(const TrackSegment& segment);
   // The source's bytes when the segment's samples are copied as they are.
   std::optional<RawPcmLayout> byteCopy(const SoundReader& reader) const;
   std::int64_t outputFrameAt(std::int64_t inputFrame) const;
@@ -41,14 +40,19 @@ class SoundRenderer {
   bool report(std::int64_t framesDone);
   MediaError copyRaw(const RawPcmLayout& layout, const TrackSegment& segment);
   MediaError copyShort(SoundReader& reader, const TrackSegment& segment);
-  MediaError resample(SoundReader& reader, const TrackSegment& segment);
+  MediaError resample(RenderedSource& source, const TrackSegment& segment);
+  // The conversion that goes on at output frame first, or a new one that
+  // starts a lead before the segment.
+  MediaError startConversion(RenderedSource& source, const TrackSegment& segment,
+                             std::int64_t first);
 
   const MovieTrack& track_;
   SoundWriter& writer_;
   int outRate_;
   Progress progress_;
+  SoundSourceCarry* carry_;
   std::int64_t doneBefore_ = 0;  // input frames of the segments already rendered
-  std::map<SourceKey, std::unique_ptr<SoundReader>> readers_;
+  RenderedSources sources_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/media/MediaError.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace platform {
 
@@ -32,5 +33,10 @@ class SoundWriter {
   // The most bytes of 16-bit samples the file can hold.
   virtual std::uint64_t maxDataBytes() const = 0;
 };
+
+// The writer of a kind of file onto fd, chosen here and nowhere else;
+// nullptr for a kind no writer writes.
+std::unique_ptr<SoundWriter> soundWriterFor(SoundFileKind kind, int fd, int sampleRate,
+                                            int channels);
 
 }  // namespace platform

@@ -188,6 +188,14 @@ std::vector<DesktopEntry> loadShadowedEntries(const std::vector<DesktopEntry>& l
 
 }  // namespace
 
+std::optional<DesktopEntry> readDesktopEntry(const std::string& path) {
+  GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(path.c_str());
+  if (!info) return std::nullopt;
+  DesktopEntry entry = entryOf(info);
+  g_object_unref(info);
+  return entry;
+}
+
 bool isScriptInterpreter(std::string_view fileName) {
   static const std::unordered_set<std::string_view> kNames = {"sh",   "bash", "dash",
                                                               "perl", "node", "java"};

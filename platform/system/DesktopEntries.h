@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +28,10 @@ struct DesktopEntry {
   bool shown = true;      // listed in menus (not NoDisplay, shown in this desktop)
   bool usersOwn = false;  // read from the user's own data folder ($XDG_DATA_HOME)
 };
+
+// The entry in the desktop file at `path`, read as the installed ones are;
+// none when GIO refuses the file (not an application, hidden, TryExec missing).
+std::optional<DesktopEntry> readDesktopEntry(const std::string& path);
 
 // Interpreters whose own executable says nothing: the script they run names them.
 bool isScriptInterpreter(std::string_view fileName);

@@ -1,6 +1,12 @@
 #include "PartChecks.h"
 
+#include "platform/media/EditableMovie.h"
+#include "platform/media/FourCC.h"
+#include "platform/media/MovieExporter.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/SoundFiles.h"
+
+#include <algorithm>
 
 namespace cutter_test {
 
@@ -28,6 +34,32 @@ namespace cutter_test {
       }
     }
   }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult partsJoinIntoWholeConversion(
+    const std::filesystem::path& source, const std::vector<std::filesystem::path>& parts) {
+  const auto movie = platform::EditableMovie::openEditable(source);
+  if (!movie) return ::testing::AssertionFailure() << source << " does not open";
+  test_support::ScratchFolder folder;
+  platform::MovieExporter exporter;
+  exporter.OpenExporter("WAVE", "soun");
+  exporter.SetSoundFormat(16, 0xAC440000, platform::fourCC("NONE"), 2);
+  if (!exporter.ConvertMovieToFile(*movie, folder / "whole.wav", 0))
+    return ::testing::AssertionFailure() << "the whole conversion failed: " << exporter.Lasterror();
+  const std::vector<std::int16_t> whole = test_support::readSound(folder / "whole.wav").samples;
+  std::vector<std::int16_t> joined;
+  for (const auto& part : parts) {
+    const std::vector<std::int16_t> samples = test_support::readSound(part).samples;
+    joined.insert(joined.end(), samples.begin(), samples.end());
+  }
+  if (joined.size() != whole.size())
+    return ::testing::AssertionFailure()
+           << "the parts hold " << joined.size() << " samples, the whole " << whole.size();
+  const auto [wrong, _] = std::mismatch(joined.begin(), joined.end(), whole.begin());
+  if (wrong != joined.end())
+    return ::testing::AssertionFailure()
+           << "the parts differ from the whole at frame " << (wrong - joined.begin()) / 2;
   return ::testing::AssertionSuccess();
 }
 

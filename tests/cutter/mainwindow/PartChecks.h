@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace cutter_test {
 
@@ -12,5 +13,10 @@ namespace cutter_test {
 // frames from that frame on, sample for sample.
 ::testing::AssertionResult partHolds(const std::filesystem::path& part, std::int64_t frames,
                                      std::int64_t sameAsSourceFrom = -1);
+
+// The parts, joined, hold every sample of the whole source converted to
+// 44.1 kHz stereo 16-bit at once.
+::testing::AssertionResult partsJoinIntoWholeConversion(
+    const std::filesystem::path& source, const std::vector<std::filesystem::path>& parts);
 
 }  // namespace cutter_test

@@ -57,6 +57,11 @@ TEST_F(TimeSplitTest, CutsEveryFiveSecondsSampleForSample) {
     EXPECT_TRUE(partHolds(out / ("Lecture_01" + ext), 220500, from));
     EXPECT_TRUE(partHolds(out / ("Lecture_02" + ext), 220500, c.sampleExact ? 220500 : -1));
     EXPECT_TRUE(partHolds(out / ("Lecture_03" + ext), 110250, c.sampleExact ? 441000 : -1));
+    if (!c.sampleExact) {
+      EXPECT_TRUE(partsJoinIntoWholeConversion(
+          folder / c.file,
+          {out / ("Lecture_01" + ext), out / ("Lecture_02" + ext), out / ("Lecture_03" + ext)}));
+    }
     ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().back(), QString::fromStdString(ext + " file split complete."));
     EXPECT_EQ(win().FileCountField->Text(), "3 files created.");

@@ -10,12 +10,16 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SoundFiles.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -162,6 +166,15 @@ struct ConvertedSource {
 
 class ConvertedSplit : public testing::TestWithParam<ConvertedSource> {};
 
+// The whole movie converted at once into 44.1 kHz stereo, as one part.
+test_support::SoundData convertedWhole(platform::EditableMovie& movie,
+                                       const ScratchFolder& folder) {
+  EXPECT_EQ(media_test::cutPart(movie, folder / "whole.qel", 0, movie.Duration(),
+                                folder / "whole.wav", PartType::Wav),
+            0);
+  return test_support::readSound(folder / "whole.wav");
+}
+
 // Sources of another rate or channel count come out at 44.1 kHz stereo with
 // exactly the frames their part boundaries round to; mono reaches both sides.
 TEST_P(ConvertedSplit, PartsAreStereo441WithExactFrameCounts) {
@@ -205,10 +218,8 @@ TEST_P(ConvertedSplit, JoinedPartsEqualTheWholeSourceConvertedOnce) {
   const auto parts = media_test::timeSplit(path, 5.0, PartType::Wav, folder / "out", folder.path());
   auto movie = platform::EditableMovie::openEditable(path);
   ASSERT_TRUE(movie);
-  ASSERT_EQ(media_test::cutPart(*movie, folder / "whole.qel", 0, movie->Duration(),
-                                folder / "whole.wav", PartType::Wav),
-            0);
-  const auto whole = test_support::readSound(folder / "whole.wav");
+  const auto whole = convertedWhole(*movie, folder);
+  ASSERT_FALSE(whole.samples.empty());
   std::vector<std::int16_t> joined;
   for (const auto& part : parts) {
     const auto data = test_support::readSound(part);
@@ -221,7 +232,50 @@ TEST_P(ConvertedSplit, JoinedPartsEqualTheWholeSourceConvertedOnce) {
     const int difference = std::abs(joined[i] - whole.samples[i]);
     if (difference > worst) worst = difference, at = i;
   }
-  EXPECT_LE(worst, 1) << "at frame " << at / 2;
+  EXPECT_EQ(worst, 0) << "at frame " << at / 2;
+}
+
+// Parts cut in any order, with gaps between them, hold the whole conversion's
+// frames where they lie: exactly where a part goes on a little after the one
+// before it, within one step where its filter starts afresh.
+TEST_P(ConvertedSplit, PartsInAnyOrderHoldTheWholeConversionWhereTheyLie) {
+  const ConvertedSource& source = GetParam();
+  ScratchFolder folder;
+  const auto path = folder / source.name;
+  test_support::writeSound(path, source.spec);
+  auto movie = platform::EditableMovie::openEditable(path);
+  ASSERT_TRUE(movie);
+  const auto whole = convertedWhole(*movie, folder);
+  ASSERT_FALSE(whole.samples.empty());
+
+  struct Cut {
+    double start;
+    double length;
+    int worst;  // the largest difference allowed from the whole conversion
+  };
+  // Each list is cut in its order, the parts of a list sharing one carry.
+  const std::vector<std::vector<Cut>> lists = {
+      {{0, 2.5, 0}, {2.6, 3, 0}, {5.6, 0.1, 0}, {5.7, 2, 0}, {10, 2.5, 1}},
+      {{10, 2.5, 1}, {5, 5, 1}, {0, 5, 0}},
+  };
+  int n = 0;
+  for (const auto& cuts : lists) {
+    const auto carry = std::make_shared<platform::SoundSourceCarry>();
+    for (const Cut& cut : cuts) {
+      const auto part = folder / ("part" + std::to_string(++n) + ".wav");
+      ASSERT_EQ(media_test::cutPart(*movie, folder / "part.qel", cut.start, cut.length, part,
+                                    PartType::Wav, {}, carry),
+                0);
+      const auto samples = test_support::readSound(part).samples;
+      const auto from = static_cast<std::size_t>(std::lround(cut.start * 44100)) * 2;
+      ASSERT_EQ(samples.size(), static_cast<std::size_t>(std::lround(cut.length * 44100)) * 2);
+      ASSERT_LE(from + samples.size(), whole.samples.size());
+      int worst = 0;
+      for (std::size_t i = 0; i < samples.size(); ++i)
+        worst = std::max(worst, std::abs(samples[i] - whole.samples[from + i]));
+      EXPECT_LE(worst, cut.worst) << "part from " << cut.start << " s";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,6 +337,9 @@ bool convert(platform::MovieExporter& exporter, const platform::Movie& movie,
   return exporter.ConvertMovieToFile(movie, destination, 0);
 }
 
+// A kind of sound file added without a writer.
+constexpr auto kUnwrittenKind = static_cast<platform::SoundFileKind>(2);
+
 const ExporterRefusal kRefusals[] = {
     {"unknown movie exporter", MediaError::ExporterNotFound,
      [](auto& exporter, const auto&, const auto&) {
@@ -291,6 +348,11 @@ const ExporterRefusal kRefusals[] = {
     {"wave by another maker", MediaError::ExporterNotFound,
      [](auto& exporter, const auto&, const auto&) {
        return exporter.OpenExporter("WAVE", "appl");
+     }},
+    {"a kind of file no writer writes", MediaError::ExporterNotFound,
+     [](auto& exporter, const auto& movie, const auto& destination) {
+       exporter.OpenSoundExporter(kUnwrittenKind);
+       return convert(exporter, movie, destination);
      }},
     {"convert before open", MediaError::ExporterNotOpen,
      [](auto& exporter, const auto& movie, const auto& destination) {
@@ -351,6 +413,17 @@ TEST_P(ExporterRefuses, WithItsCodeAndNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, ExporterRefuses, testing::ValuesIn(kRefusals),
                          [](const auto& info) { return media_test::testNameOf(info.param.what); });
+
+TEST(PcmWriter, AKindItDoesNotWriteFailsBeforeWritingAnything) {
+  ScratchFolder folder;
+  const auto path = folder / "part";
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  platform::PcmWriter writer(fd, kUnwrittenKind, 44100, 2);
+  EXPECT_EQ(writer.begin(0), MediaError::ExporterNotFound);
+  ::close(fd);
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
 
 TEST(MovieExporter, HighResolutionAudioAllowsRatesAbove48k) {
   ScratchFolder folder;

@@ -9,7 +9,8 @@
 namespace media_test {
 
 int cutPart(platform::EditableMovie& source, const std::filesystem::path& tempMovie, double start,
-            double length, const std::filesystem::path& part, PartType type, PartShape shape) {
+            double length, const std::filesystem::path& part, PartType type, PartShape shape,
+            std::shared_ptr<platform::SoundSourceCarry> carry) {
   const auto exportFile = platform::EditableMovie::createMovie(tempMovie);
   if (!exportFile) return 1;
   platform::MovieTrack* track = exportFile->NewSoundTrack();
@@ -19,6 +20,7 @@ int cutPart(platform::EditableMovie& source, const std::filesystem::path& tempMo
   const auto movie = platform::EditableMovie::openAsMovie(tempMovie);
   if (!movie) return 1;
   platform::MovieExporter exporter;
+  exporter.CarrySoundSources(std::move(carry));
   exporter.SetProgress(0);
   const bool opened =
       type == PartType::Aiff ? exporter.OpenAIFFExporter() : exporter.OpenExporter("WAVE", "soun");
@@ -40,6 +42,7 @@ std::vector<std::filesystem::path> timeSplit(const std::filesystem::path& source
   if (!movie) return parts;
   const int count = static_cast<int>(std::ceil(movie->Duration() / partLength));
   const std::string extension = type == PartType::Aiff ? ".AIFF" : ".WAV";
+  const auto carry = std::make_shared<platform::SoundSourceCarry>();
   for (int j = 0; j < count; ++j) {
     const int k = j + 1;
     const double length =
@@ -47,7 +50,7 @@ std::vector<std::filesystem::path> timeSplit(const std::filesystem::path& source
     const auto part =
         outFolder / ("Lecture_" + std::string(k < 10 ? "0" : "") + std::to_string(k) + extension);
     const auto temp = tempFolder / ("Temp Lecture_" + std::to_string(k));
-    if (cutPart(*movie, temp, partLength * j, length, part, type, shape) != 0) return {};
+    if (cutPart(*movie, temp, partLength * j, length, part, type, shape, carry) != 0) return {};
     std::filesystem::remove(temp);
     parts.push_back(part);
   }

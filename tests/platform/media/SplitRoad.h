@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/media/EditableMovie.h"
+#include "platform/media/SoundSourceCarry.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace media_test {
@@ -19,11 +21,14 @@ struct PartShape {
 // Cuts one part the way the cutter's split does: a new temporary movie,
 // one sound track, one inserted segment, saved, opened again and exported.
 // Returns the exporter's Lasterror(), or 1 when a step before the export failed.
+// The parts of one split share a carry.
 int cutPart(platform::EditableMovie& source, const std::filesystem::path& tempMovie, double start,
-            double length, const std::filesystem::path& part, PartType type, PartShape shape = {});
+            double length, const std::filesystem::path& part, PartType type, PartShape shape = {},
+            std::shared_ptr<platform::SoundSourceCarry> carry = nullptr);
 
 // The time split: parts of partLength seconds, the last one to the end,
-// named prefix_01.<ext> and so on in outFolder. Returns the part files.
+// named prefix_01.<ext> and so on in outFolder, sharing one carry. Returns
+// the part files.
 std::vector<std::filesystem::path> timeSplit(const std::filesystem::path& source, double partLength,
                                              PartType type, const std::filesystem::path& outFolder,
                                              const std::filesystem::path& tempFolder,
