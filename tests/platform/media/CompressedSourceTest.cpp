@@ -1,6 +1,7 @@
 // WAV and AIFF-C sources whose samples are compressed open with exact frames
 // and split into parts that join into one whole decode of the source.
 #include "platform/media/EditableMovie.h"
+#include "platform/media/ExactSoundReader.h"
 #include "platform/media/Movie.h"
 #include "platform/media/SoundLevels.h"
 #include "platform/media/TrackSampleReader.h"
@@ -272,6 +273,11 @@ TEST(CompressedSourceReading, TheFactChunkCountsAPaddedLastBlockOut) {
     ASSERT_GT(static_cast<std::int64_t>(decoded.size()), written);
     decoded.resize(written);
     expectPlays(source, decoded, 1);
+    // A read past the end stops at the length, not at the padding's end.
+    const auto reader = platform::openExactSoundReader(source);
+    ASSERT_TRUE(reader && reader->seek(written - 10));
+    std::vector<float> rest(1000);
+    EXPECT_EQ(reader->readFloat(rest.data(), 1000), 10);
     const auto out = folder / coding;
     std::filesystem::create_directories(out);
     const auto parts =
