@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace platform {
@@ -28,8 +29,10 @@ namespace {
 // finishes; after the last try every process is read again.
 constexpr auto kExecSpin = std::chrono::milliseconds(2);
 constexpr int kExecRetries = 7;
-// A loader's round of scans ends after this many scans in a row found nothing.
-constexpr int kQuietScansToEnd = 1;
+// Looks in a round come after 1, 2, 4 ... ms, at most this far apart: a
+// program started amid a burst of starts is still found long before it can
+// map a window, and the burst costs a wake-up per look rather than per start.
+constexpr int kLongestLookGapMs = 8;
 // Every process is read again after a loader's round at most this often.
 constexpr auto kFullReadingInterval = std::chrono::seconds(1);
 // How far back from the newest pid a new process is looked for.
@@ -63,6 +66,7 @@ AppEventsListener::AppEventsListener(AppEvents& owner) : owner_(owner) {
   execRetry_.setTimerType(Qt::PreciseTimer);
   connect(&execRetry_, &QTimer::timeout, this, &AppEventsListener::catchExecutions);
   connect(&execWatcher_, &ExecWatcher::executed, this, &AppEventsListener::onExecuted);
+  connect(&loaderWatcher_, &ExecWatcher::executed, this, &AppEventsListener::onProgramStarting);
   startingScan_.setSingleShot(true);
   startingScan_.setTimerType(Qt::PreciseTimer);
   connect(&startingScan_, &QTimer::timeout, this, &AppEventsListener::scanForStartingProgram);
@@ -90,38 +94,45 @@ void AppEventsListener::listen() {
 // start sets off scans that find it long before it can map a window.
 bool AppEventsListener::watchExecutables(const std::vector<std::string>& paths) {
   watched_.clear();
-  loaders_.clear();
   // What a program is named as may be a copy of a newly watched one.
   starts_.forget();
+  std::set<std::string> loaders;
   for (const std::string& path : paths) {
     std::string real = resolvedPath(path);
     if (!real.empty()) watched_.push_back(std::move(real));
     std::string loader = programLoaderOf(path);
-    if (!loader.empty()) loaders_.insert(std::move(loader));
+    if (!loader.empty()) loaders.insert(std::move(loader));
   }
-  std::vector<std::string> files = paths;
-  files.insert(files.end(), loaders_.begin(), loaders_.end());
-  return execWatcher_.watch(files);
+  const bool executablesWatched = execWatcher_.watch(paths);
+  return loaderWatcher_.watch({loaders.begin(), loaders.end()}) && executablesWatched;
 }
 
 // The loader is opened inside the exec, before the process shows its new
-// program: the first scan comes once the event loop turns again.
+// program: the first look comes once the event loop turns again. Later
+// loader events wait in the kernel's queue, read at each look.
 void AppEventsListener::onProgramStarting() {
-  startingScans_ = 0;
-  quietScans_ = 0;
-  if (!startingScan_.isActive()) startingScan_.start(0);
+  if (!listening_) return;
+  startsHeard_ = true;
+  if (lookingForStarts_) return;
+  lookingForStarts_ = true;
+  loaderWatcher_.holdExecutions(true);
+  nextLookGapMs_ = 1;
+  looksSinceStart_ = 0;
+  startingScan_.start(0);
 }
 
 // Every program start anywhere on the machine sets off a round: each look is
 // cheap (ProgramStarts), and only a program not examined yet costs a scan,
-// which names its process. Again after 2, 4 ... ms while looks find new
-// processes or execs: a program's start shows within moments of its loader
-// being opened. Then, at most once a while, every process is read again for
-// an exec in a process seen long ago. Starts heard meanwhile begin the round
-// anew.
+// which names its process. Again after 1, 2, 4 ... ms while looks find new
+// processes or execs, or starts were heard meanwhile: a program's start shows
+// within moments of its loader being opened. Then, at most once a while,
+// every process is read again for an exec in a process seen long ago.
 void AppEventsListener::scanForStartingProgram() {
+  startsHeard_ = false;
+  loaderWatcher_.readExecutions();
+  if (startsHeard_) looksSinceStart_ = 0;
   const ProgramStarts::Look look = starts_.look(scanner_.newestPid());
-  bool found = look.changed;
+  bool found = look.changed || startsHeard_;
   if (look.unexamined) {
     found = scan() || found;
     // Named for good as no application by its own program, or gone: that
@@ -136,13 +147,17 @@ void AppEventsListener::scanForStartingProgram() {
              naming.executable == procfs::readExecutable(pid);
     });
   }
-  quietScans_ = found ? 0 : quietScans_ + 1;
-  if (++startingScans_ < kExecRetries && quietScans_ < kQuietScansToEnd) {
-    startingScan_.start(1 << startingScans_);
-  } else if (const auto now = std::chrono::steady_clock::now(); now >= nextFullReading_) {
-    nextFullReading_ = now + kFullReadingInterval;
-    scan();
-    nameEveryProcessAgain();
+  if (found && ++looksSinceStart_ < kExecRetries) {
+    startingScan_.start(nextLookGapMs_);
+    nextLookGapMs_ = std::min(2 * nextLookGapMs_, kLongestLookGapMs);
+  } else {
+    lookingForStarts_ = false;
+    loaderWatcher_.holdExecutions(false);
+    if (const auto now = std::chrono::steady_clock::now(); now >= nextFullReading_) {
+      nextFullReading_ = now + kFullReadingInterval;
+      scan();
+      nameEveryProcessAgain();
+    }
   }
   deliver();
 }
@@ -154,10 +169,6 @@ void AppEventsListener::onScanTimer() {
 
 void AppEventsListener::onExecuted(const std::string& file) {
   if (!listening_) return;
-  if (loaders_.contains(file)) {
-    onProgramStarting();
-    return;
-  }
   if (std::find(pendingExecutions_.begin(), pendingExecutions_.end(), file) ==
       pendingExecutions_.end()) {
     pendingExecutions_.push_back(file);

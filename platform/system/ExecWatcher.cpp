@@ -144,7 +144,12 @@ bool ExecWatcher::watch(const std::vector<std::string>& paths) {
   return all;
 }
 
+void ExecWatcher::holdExecutions(bool held) {
+  if (executions_) executions_->setEnabled(!held);
+}
+
 void ExecWatcher::readExecutions() {
+  if (!fanotify_.valid()) return;
   char buffer[8192];
   std::vector<std::string> heard;
   for (;;) {

@@ -30,6 +30,11 @@ class ExecWatcher : public QObject {
   bool watch(const std::vector<std::string>& paths);
   // True when the kernel lets this user watch executions.
   bool available();
+  // While held, executions wait in the kernel's queue (no wake-up for each
+  // one) until readExecutions() reads them, or until released.
+  void holdExecutions(bool held);
+  // Tells the executions heard so far.
+  void readExecutions();
 
  signals:
   // One of the watched files (as `watch` resolved it) was opened for
@@ -44,7 +49,6 @@ class ExecWatcher : public QObject {
   // The files by the key of their handle: the filesystem id, the handle's
   // type and its bytes, as a fid event carries them.
   static std::string handleKey(const std::string& path);
-  void readExecutions();
   void readFolderChanges();
 
   OwnedFd fanotify_;
