@@ -32,7 +32,7 @@ constexpr int kExecRetries = 7;
 // Looks in a round come after 1, 2, 4 ... ms, at most this far apart: a
 // program started amid a burst of starts is still found long before it can
 // map a window, and the burst costs a wake-up per look rather than per start.
-constexpr int kLongestLookGapMs = 8;
+constexpr int kLongestLookGapMs = 32;
 // Every process is read again after a loader's round at most this often.
 constexpr auto kFullReadingInterval = std::chrono::seconds(1);
 // How far back from the newest pid a new process is looked for.
