@@ -8,4 +8,8 @@ namespace cutter {
 // user the program runs as, and says EROFS for a read-only mount even to root.
 bool takesFiles(const platform::FolderItem& folder);
 
+// Whether the disk holding folder has no block, or no file, left for the
+// user the program runs as.
+bool onFullDisk(const platform::FolderItem& folder);
+
 }  // namespace cutter

@@ -14,7 +14,7 @@ PartMovieFolder::PartMovieFolder(const platform::FolderItem& temporary,
                                  const platform::FolderItem& output) {
   // What runs killed meanwhile left in this output folder goes first.
   if (output) platform::removeFoldersOfEndedRuns(output.NativePath(), hiddenPrefix());
-  if (temporary && temporary.Directory() && takesFiles(temporary)) {
+  if (temporary && temporary.Directory() && takesFiles(temporary) && !onFullDisk(temporary)) {
     folder_ = temporary;
     return;
   }

@@ -9,11 +9,11 @@
 namespace cutter {
 
 // Where one split keeps its temporary part movies: the temporary folder when
-// it takes files, else a private hidden folder made for the split inside the
-// output folder, so that a temporary folder that cannot be written does not
-// fail every part. A folder made here goes, with anything left in it, on
-// remove() or at the latest with this object; one left behind by a run that
-// was killed goes when the next split uses that output folder.
+// it takes files and its disk has room, else a private hidden folder made for
+// the split inside the output folder, so that a temporary folder that cannot
+// be written, or is full, does not fail every part. A folder made here goes, with anything left in
+// it, on remove() or at the latest with this object; one left behind by a run that was killed goes
+// when the next split uses that output folder.
 class PartMovieFolder {
  public:
   PartMovieFolder(const platform::FolderItem& temporary, const platform::FolderItem& output);

@@ -5,7 +5,6 @@
 #include "platform/media/MediaError.h"
 
 #include <fcntl.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace cutter {
@@ -16,12 +15,6 @@ bool readable(const platform::FolderItem& file) {
   if (fd < 0) return false;
   ::close(fd);
   return true;
-}
-
-// Not a block left for the user the program runs as.
-bool onFullDisk(const platform::FolderItem& folder) {
-  struct statvfs info {};
-  return ::statvfs(folder.NativePath().c_str(), &info) == 0 && info.f_bavail == 0;
 }
 
 }  // namespace

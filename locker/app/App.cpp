@@ -89,6 +89,9 @@ void App::listenForLaterStarts() {
 void App::Open() {
   // First, so a later start never waits for the first run's password windows.
   listenForLaterStarts();
+  // Before any password window: a restart waits as the last run would have.
+  passwordTries().keepIn(
+      platform::StateFolder().Child(ShortVersion() + " Password Tries").NativePath());
   statusMenu().create();
   settings().edit([](LockerSettings& s) { s.addingByLaunch = false; });
   BlockState::shared().end();

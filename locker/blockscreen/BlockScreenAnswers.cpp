@@ -72,14 +72,24 @@ void awaitGone(const std::vector<platform::ProcessInfo>& processes,
 }  // namespace
 
 void BlockScreenWindow::unlock() {
+  LockerProgram& app = LockerProgram::current();
+  if (app.passwordTries().waitLeft() > std::chrono::milliseconds::zero()) return;
+  // The window keeps drawing and Cancel keeps working while the hash is checked.
+  if (!app.checkPassword(passwordField->Text().toStdString(), this,
+                         [this](bool matches) { passwordChecked(matches); }))
+    return;
+  showTryState();
+}
+
+void BlockScreenWindow::passwordChecked(bool matches) {
+  // Cancelled meanwhile: the answer comes too late to let anything through.
+  if (IsClosed()) return;
   const platform::Date when;
   keepInFront.SetMode(platform::Timer::kModeOff);
   TimerRestart restart(*this);
   LockerProgram& app = LockerProgram::current();
   PasswordTries& tries = app.passwordTries();
-  if (tries.waitLeft() > std::chrono::milliseconds::zero()) return;
-  if (!app.passwordMatches(passwordField->Text().toStdString())) {
-    tries.recordWrong();
+  if (!matches) {
     showWrongPassword();
     passwordField->SetText(QString());
     showTryState();

@@ -155,9 +155,11 @@ void BlockScreenWindow::createControls() {
 }
 
 void BlockScreenWindow::showTryState() {
-  const std::chrono::milliseconds left = LockerProgram::current().passwordTries().waitLeft();
+  LockerProgram& app = LockerProgram::current();
+  const std::chrono::milliseconds left = app.passwordTries().waitLeft();
   waitText->SetText(passwordWaitText(left));
-  okButton->SetEnabled(!passwordField->Text().isEmpty() && left == left.zero());
+  okButton->SetEnabled(!passwordField->Text().isEmpty() && left == left.zero() &&
+                       !app.checkingPassword());
 }
 
 // Everything but mapping it: the controls, their fonts, the panel's layout,

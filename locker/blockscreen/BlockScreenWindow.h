@@ -62,9 +62,10 @@ class BlockScreenWindow : public platform::Window {
   // Sends what is queued for the X server.
   void flush();
 
-  // The typed password: when right, lets the blocked application run and
-  // brings it to the front; when wrong, says so and empties the field. Does
-  // nothing while a wait after wrong passwords runs.
+  // Checks the typed password, on a worker thread: when right, lets the
+  // blocked application run and brings it to the front; when wrong, says so
+  // and empties the field. Does nothing while a wait after wrong passwords
+  // runs or a check is under way.
   void unlock();
   // Refusal: ends the blocked application (with the idle time-out on, every
   // application let through too).
@@ -100,8 +101,11 @@ class BlockScreenWindow : public platform::Window {
   bool liftBlockingDialog();
   void stepBelowModalDialog();
   void backOnTop();
+  // The answer of unlock's check.
+  void passwordChecked(bool matches);
   void showWrongPassword();
-  // OK needs a typed password and no wait running; the wait left is shown.
+  // OK needs a typed password, no wait running and no check under way; the
+  // wait left is shown.
   void showTryState();
   // What a refusal ended: the processes and the windows they showed.
   struct Ended {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace locker {
 
@@ -9,7 +10,8 @@ namespace locker {
 // password prompt (one password, so one guesser's tries), and the wait they
 // earn: the first five cost nothing, then each further try waits twice as
 // long as the one before, from one second up to thirty. The right password
-// clears both.
+// clears both. Kept in a file (keepIn), they outlive the program: a new start
+// waits as the last run would have.
 class PasswordTries {
  public:
   using TimePoint = std::chrono::steady_clock::time_point;
@@ -30,10 +32,20 @@ class PasswordTries {
   void recordRight();
   int wrongInARow() const { return wrongInARow_; }
 
+  // From now on keeps the count and the time of the last wrong try in the
+  // file at `path`, and takes up what a previous run kept there. Whatever the
+  // file says, no wait is longer than the longest.
+  void keepIn(std::string path);
+
  private:
+  // The wait that `wrong` wrong tries in a row earn.
+  static std::chrono::seconds waitAfter(int wrong);
+  void keep() const;
+
   Clock clock_ = [] { return std::chrono::steady_clock::now(); };
   int wrongInARow_ = 0;
   TimePoint nextTry_{};
+  std::string keptIn_;
 };
 
 }  // namespace locker

@@ -4,6 +4,7 @@
 #include "locker/launch/LaunchListener.h"
 #include "locker/launch/LaunchRule.h"
 #include "locker/launch/LogEntry.h"
+#include "locker/launch/NameMatch.h"
 #include "locker/launch/RunningApps.h"
 
 #include <unistd.h>
@@ -42,7 +43,8 @@ void LaunchListener::ApplicationLaunched(const platform::ProcessInfo& process) {
   decide(process, /*asAtItsStart=*/false);
 }
 
-void LaunchListener::decide(const platform::ProcessInfo& process, bool asAtItsStart) {
+void LaunchListener::decide(const platform::ProcessInfo& launched, bool asAtItsStart) {
+  const platform::ProcessInfo process = asLockedProgram(launched);
   const std::string name = process.Name();
   const std::string launcher = process.LaunchProcess().Name();
   lastLaunched_ = name;
@@ -81,8 +83,9 @@ void LaunchListener::decide(const platform::ProcessInfo& process, bool asAtItsSt
 void LaunchListener::blockLockedAlreadyRunning() {
   const LockSettings settings = lockSettings();
   if (settings.lockAll) return;
-  for (const platform::ProcessInfo& process : runningApplications()) {
-    if (process.pid() == getpid()) continue;
+  for (const platform::ProcessInfo& running : runningApplications()) {
+    if (running.pid() == getpid()) continue;
+    const platform::ProcessInfo process = asLockedProgram(running);
     const std::string name = process.Name();
     const LaunchVerdict verdict = decideLaunch(factsOf(process, name, lockerName), settings);
     if (!verdict.block) continue;
@@ -127,6 +130,20 @@ void LaunchListener::ExecutableLookedInto(const std::string& file) {
   startedElsewhere_.insert(file);
   awaitedFile_.clear();
   endAwaiting(/*withdraw=*/true);
+}
+
+platform::ProcessInfo LaunchListener::asLockedProgram(const platform::ProcessInfo& process) const {
+  if (listHasApplication(lockSettings().lockList, process.Name(), process.Role())) return process;
+  auto locked = lockedByPath_.find(process.Executable());
+  const std::string& copyOf = process.naming().copyOf;
+  if (locked == lockedByPath_.end() && !copyOf.empty()) locked = lockedByPath_.find(copyOf);
+  if (locked == lockedByPath_.end()) return process;
+  platform::ProcessName name = process.naming();
+  name.name = locked->second.name;
+  name.role = locked->second.role;
+  name.isApplication = true;
+  name.type = kApplicationType;
+  return process.renamed(std::move(name));
 }
 
 bool LaunchListener::awaiting() {

@@ -107,6 +107,10 @@ class LaunchListener : public platform::AppEvents {
   // True when the launch was quit or killed.
   bool turnAway(const platform::ProcessInfo& process, const std::string& name,
                 const std::string& launcher);
+  // The process as the locked application whose program it runs (or is a
+  // copy of), when its own name, which the user's own desktop entry may have
+  // given it, is not on the lock list.
+  platform::ProcessInfo asLockedProgram(const platform::ProcessInfo& process) const;
   void armLockedExecutables();
   void settingsChanged();
   LockSettings lockSettings() const;

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <utility>
+
 namespace locker {
 
 using platform::Rect;
@@ -122,40 +124,51 @@ void PasswordPrompt::enterStateTimer_Action() {
 
 void PasswordPrompt::passwordField_TextChange() {
   typedAt_ = LockerProgram::current().passwordTries().now();
+  ++textVersion_;
   judged_ = false;
   matches_ = false;
+  enterWhenMatched_ = false;
   showEnterState();
 }
 
 // Return judges the text at once, without waiting for typing to pause, and
-// goes on as Enter when it matches.
+// goes on as Enter when it matches, once the check has answered.
 bool PasswordPrompt::passwordField_KeyDown(int key) {
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-  if (!judged_ && !judgeTypedText()) return true;
-  if (matches_) enterButton->Push();
+  if (judged_) {
+    if (matches_) enterButton->Push();
+    return true;
+  }
+  enterWhenMatched_ = true;
+  judgeTypedText();
   return true;
 }
 
 // The empty text costs no try: with a password stored it cannot match, and
-// with none it is the password.
-bool PasswordPrompt::judgeTypedText() {
+// with none it is the password. Any other text is checked on a worker thread,
+// so the prompt goes on answering (Cancel included) meanwhile.
+void PasswordPrompt::judgeTypedText() {
   LockerProgram& app = LockerProgram::current();
-  PasswordTries& tries = app.passwordTries();
   const std::string typed = passwordField->Text().toStdString();
   if (typed.empty()) {
-    matches_ = app.settings().value().password.empty();
-  } else {
-    if (tries.waitLeft() > std::chrono::milliseconds::zero()) return false;
-    matches_ = app.passwordMatches(typed);
-    if (matches_)
-      tries.recordRight();
-    else
-      tries.recordWrong();
+    textJudged(app.settings().value().password.empty());
+    return;
   }
+  if (app.passwordTries().waitLeft() > std::chrono::milliseconds::zero()) return;
+  app.checkPassword(typed, this, [this, text = textVersion_](bool matches) {
+    // The text changed meanwhile: the answer was for another.
+    if (text != textVersion_) return;
+    if (matches) LockerProgram::current().passwordTries().recordRight();
+    textJudged(matches);
+  });
+}
+
+void PasswordPrompt::textJudged(bool matches) {
   judged_ = true;
+  matches_ = matches;
   showEnterState();
-  waitText->SetText(passwordWaitText(tries.waitLeft()));
-  return true;
+  waitText->SetText(passwordWaitText(LockerProgram::current().passwordTries().waitLeft()));
+  if (std::exchange(enterWhenMatched_, false) && matches_) enterButton->Push();
 }
 
 void PasswordPrompt::showEnterState() {

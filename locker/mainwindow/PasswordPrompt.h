@@ -21,8 +21,9 @@ namespace locker {
 // Callers show it with ShowModalWithin(MainWin::instance()); it is built anew
 // for every showing, so the typed text never outlives it. Enter is usable only
 // while the typed text is the password. The text is judged once typing pauses
-// (a hash check takes too long for every key) or Return is pressed, and each
-// judgement of a text is a try that counts against guessing.
+// (a hash check takes too long for every key) or Return is pressed, on a
+// worker thread, and each judgement of a text is a try that counts against
+// guessing.
 class PasswordPrompt : public platform::Window, public platform::SingleWindow<PasswordPrompt> {
  public:
   PasswordPrompt();
@@ -63,8 +64,10 @@ class PasswordPrompt : public platform::Window, public platform::SingleWindow<Pa
   void focusField();
   void passwordField_TextChange();
   bool passwordField_KeyDown(int key);
-  // Judges the typed text unless a wait runs; true when it was judged.
-  bool judgeTypedText();
+  // Judges the typed text unless a wait runs or a check is under way; the
+  // answer comes through textJudged.
+  void judgeTypedText();
+  void textJudged(bool matches);
   void showEnterState();
   void showSendingLog();
   void Layout();
@@ -75,6 +78,8 @@ class PasswordPrompt : public platform::Window, public platform::SingleWindow<Pa
   std::chrono::steady_clock::time_point typedAt_;  // the text's last change
   bool judged_ = false;                            // the text as it stands has been judged
   bool matches_ = false;                           // ... and is the password
+  int textVersion_ = 0;                            // counts the text's changes
+  bool enterWhenMatched_ = false;                  // Return pressed before the answer came
 };
 
 }  // namespace locker

@@ -2,7 +2,10 @@
 
 #include "locker/mail/LogSMTPSocket.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Guarded.h"
 #include "platform/ui/WidgetApplication.h"
+
+#include <QPointer>
 
 namespace locker {
 namespace {
@@ -27,6 +30,16 @@ LockerProgram& LockerProgram::current() {
 
 bool LockerProgram::passwordMatches(const std::string& typed) {
   return passwordCheck_.matches(settings_.value().password, typed);
+}
+
+bool LockerProgram::checkPassword(const std::string& typed, QObject* receiver,
+                                  std::function<void(bool matches)> answer) {
+  return passwordCheck_.matchesLater(
+      settings_.value().password, typed,
+      [this, receiver = QPointer<QObject>(receiver), answer = std::move(answer)](bool matches) {
+        if (!matches) passwordTries_.recordWrong();
+        if (receiver) platform::guarded([&] { answer(matches); });
+      });
 }
 
 void LockerProgram::setPassword(const std::string& newPassword) {

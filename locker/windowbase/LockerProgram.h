@@ -10,7 +10,10 @@
 #include "platform/core/Application.h"
 #include "platform/core/Event.h"
 
+#include <functional>
 #include <string>
+
+class QObject;
 
 namespace platform {
 class FolderItem;
@@ -59,6 +62,15 @@ class LockerProgram : public platform::Application {
   // password stored only the empty text matches. Cheap to call on every timer
   // tick: an unchanged candidate is not hashed again.
   bool passwordMatches(const std::string& typed);
+  // As passwordMatches, checked on a worker thread so that no window stops
+  // answering: `answer` runs on the main thread once the check is done,
+  // unless `receiver` has gone meanwhile. A wrong password counts as a try
+  // at once, whatever became of the window that asked; the window that takes
+  // a right one clears the tries. False, with nothing started, while a
+  // check runs.
+  bool checkPassword(const std::string& typed, QObject* receiver,
+                     std::function<void(bool matches)> answer);
+  bool checkingPassword() const { return passwordCheck_.checking(); }
   // Stores the hash of a new password (the caller marks it unsaved and saves).
   // Throws FieldTextError when the text could not be stored in the record.
   void setPassword(const std::string& newPassword);

@@ -87,6 +87,13 @@ FolderItem PreferencesFolder() {
   return FolderItem(path);
 }
 
+FolderItem StateFolder() {
+  std::string path = absoluteFromEnvironment("XDG_STATE_HOME");
+  if (path.empty()) path = homeDirectory() + "/.local/state";
+  makeFolders(path);
+  return FolderItem(path);
+}
+
 std::string TemporaryBase() {
   std::string base = absoluteFromEnvironment("TMPDIR");
   struct stat info {};

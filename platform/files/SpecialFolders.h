@@ -13,6 +13,9 @@ std::string homeDirectory();
 // $XDG_CONFIG_HOME (when absolute), else ~/.config; created (0700) when missing.
 FolderItem PreferencesFolder();
 
+// $XDG_STATE_HOME (when absolute), else ~/.local/state: what a program keeps
+// between runs that is no setting; created (0700) when missing.
+FolderItem StateFolder();
 // A private folder of this run (0700, named "<RunFolderPrefix>-<pid>-XXXXXX"
 // by mkdtemp under TemporaryBase) created on first use, and again when it
 // has gone, and removed with its content when the program ends normally.

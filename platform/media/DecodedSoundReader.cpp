@@ -176,8 +176,6 @@ std::unique_ptr<DecodedSoundReader> DecodedSoundReader::open(const std::filesyst
     return nullptr;
   reader->blocks_ = static_cast<std::int64_t>(probe.chunk.chunkBytes /
                                               static_cast<std::uint64_t>(reader->blockBytes_));
-  reader->frames_ = reader->blocks_ * reader->blockFrames_;
-  if (reader->frames_ <= 0) return nullptr;
   reader->dataOffset_ = probe.chunk.offset;
   reader->packetBlocks_ = std::max<std::int64_t>(1, kPacketBytes / reader->blockBytes_);
   reader->standAlone_ = codec->standAlone;
@@ -185,6 +183,21 @@ std::unique_ptr<DecodedSoundReader> DecodedSoundReader::open(const std::filesyst
   reader->format_ = {parameters.sample_rate, channels, 0, SampleKind::Decoded};
   reader->identity_ = FileIdentity::of(st);
   reader->fd_ = std::move(fd);
+  // A file cut off within its last block: the frames that block still holds.
+  const auto tailBytes = static_cast<std::int64_t>(probe.chunk.chunkBytes %
+                                                   static_cast<std::uint64_t>(reader->blockBytes_));
+  const std::int64_t tailFrames =
+      tailBytes > 0 ? reader->framesDecodedFrom(reader->blocks_, tailBytes) : 0;
+  if (tailFrames > 0) {
+    reader->tailBytes_ = tailBytes;
+    reader->tailFrames_ = tailFrames;
+    ++reader->blocks_;
+  }
+  reader->frames_ = reader->spanFrames(0, reader->blocks_);
+  // The last block is padded: the fact chunk counts the frames written.
+  const auto fact = static_cast<std::int64_t>(probe.chunk.factFrames);
+  if (fact > 0 && fact < reader->frames_) reader->frames_ = fact;
+  if (reader->frames_ <= 0) return nullptr;
   if (!reader->standAlone_) {
     std::lock_guard lock(keptLock);
     if (keptDecoding && keptDecoding->identity == reader->identity_)
@@ -216,8 +229,7 @@ bool DecodedSoundReader::seek(std::int64_t frame) {
   return true;
 }
 
-bool DecodedSoundReader::restartAt(std::int64_t block) {
-  decoding_.reset();
+std::unique_ptr<DecodedSoundReader::Decoding> DecodedSoundReader::newDecoding() const {
   auto decoding = std::make_unique<Decoding>();
   const AVCodec* decoder = avcodec_find_decoder(parameters_->codec_id);
   decoding->codec = decoder ? avcodec_alloc_context3(decoder) : nullptr;
@@ -225,13 +237,44 @@ bool DecodedSoundReader::restartAt(std::int64_t block) {
   decoding->frame = av_frame_alloc();
   if (!decoding->codec || !decoding->packet || !decoding->frame ||
       avcodec_parameters_to_context(decoding->codec, parameters_) < 0)
-    return false;
+    return nullptr;
   decoding->codec->thread_count = 1;
-  if (avcodec_open2(decoding->codec, decoder, nullptr) < 0) return false;
+  if (avcodec_open2(decoding->codec, decoder, nullptr) < 0) return nullptr;
   decoding->identity = identity_;
-  decoding->windowStart = block * blockFrames_;
-  decoding->nextBlock = block;
-  decoding_ = std::move(decoding);
+  return decoding;
+}
+
+std::int64_t DecodedSoundReader::framesDecodedFrom(std::int64_t block, std::int64_t bytes) const {
+  const auto decoding = newDecoding();
+  if (!decoding || av_new_packet(decoding->packet, static_cast<int>(bytes)) < 0 ||
+      !readAt(fd_.get(), dataOffset_ + static_cast<std::uint64_t>(block * blockBytes_),
+              decoding->packet->data, static_cast<std::size_t>(bytes)) ||
+      avcodec_send_packet(decoding->codec, decoding->packet) < 0)
+    return 0;
+  std::int64_t frames = 0;
+  while (avcodec_receive_frame(decoding->codec, decoding->frame) == 0) {
+    frames += decoding->frame->nb_samples;
+    av_frame_unref(decoding->frame);
+  }
+  return std::clamp<std::int64_t>(frames, 0, blockFrames_ - 1);
+}
+
+std::int64_t DecodedSoundReader::spanBytes(std::int64_t first, std::int64_t count) const {
+  const bool tail = tailFrames_ > 0 && first + count == blocks_;
+  return count * blockBytes_ - (tail ? blockBytes_ - tailBytes_ : 0);
+}
+
+std::int64_t DecodedSoundReader::spanFrames(std::int64_t first, std::int64_t count) const {
+  const bool tail = tailFrames_ > 0 && first + count == blocks_;
+  return count * blockFrames_ - (tail ? blockFrames_ - tailFrames_ : 0);
+}
+
+bool DecodedSoundReader::restartAt(std::int64_t block) {
+  decoding_ = newDecoding();
+  if (!decoding_) return false;
+  Decoding& decoding = *decoding_;
+  decoding.windowStart = block * blockFrames_;
+  decoding.nextBlock = block;
   return true;
 }
 
@@ -239,7 +282,7 @@ bool DecodedSoundReader::decodeNext() {
   Decoding& d = *decoding_;
   if (d.nextBlock >= blocks_) return false;
   const std::int64_t count = std::min(packetBlocks_, blocks_ - d.nextBlock);
-  const auto bytes = static_cast<std::size_t>(count * blockBytes_);
+  const auto bytes = static_cast<std::size_t>(spanBytes(d.nextBlock, count));
   if (av_new_packet(d.packet, static_cast<int>(bytes)) < 0) return false;
   const bool read =
       readAt(fd_.get(), dataOffset_ + static_cast<std::uint64_t>(d.nextBlock * blockBytes_),
@@ -255,7 +298,8 @@ bool DecodedSoundReader::decodeNext() {
   }
   // Every block takes its own length whatever the decoder made of it (a
   // damaged block is silence), so each frame stays where the count puts it.
-  d.window.resize(before + static_cast<std::size_t>(count * blockFrames_ * format_.channels), 0.0f);
+  d.window.resize(
+      before + static_cast<std::size_t>(spanFrames(d.nextBlock, count) * format_.channels), 0.0f);
   d.nextBlock += count;
   return true;
 }

@@ -48,6 +48,13 @@ class DecodedSoundReader final : public SoundReader {
 
  private:
   DecodedSoundReader() = default;
+  std::unique_ptr<Decoding> newDecoding() const;
+  // The frames a fresh decoder makes of `bytes` from the start of a block.
+  std::int64_t framesDecodedFrom(std::int64_t block, std::int64_t bytes) const;
+  // The bytes and frames of `count` blocks from `first` (the last block of
+  // a file cut off within it holds fewer).
+  std::int64_t spanBytes(std::int64_t first, std::int64_t count) const;
+  std::int64_t spanFrames(std::int64_t first, std::int64_t count) const;
   bool restartAt(std::int64_t block);
   // Decodes the next packet of blocks onto the end of the window.
   bool decodeNext();
@@ -68,7 +75,9 @@ class DecodedSoundReader final : public SoundReader {
   std::uint64_t dataOffset_ = 0;
   std::int64_t blockBytes_ = 0;
   std::int64_t blockFrames_ = 0;
-  std::int64_t blocks_ = 0;
+  std::int64_t blocks_ = 0;      // a last block cut short included
+  std::int64_t tailBytes_ = 0;   // of a last block cut short that holds frames
+  std::int64_t tailFrames_ = 0;  // that block's frames; 0 for none
   std::int64_t packetBlocks_ = 1;
   bool standAlone_ = false;  // every block decodes alone
   bool sixteenBit_ = false;  // the decoder gives integers of at most 16 bits

@@ -56,6 +56,10 @@ PcmProbe probeWav(int fd, std::uint64_t fileSize, std::uint64_t riffSize) {
       chunk.integerPcm = tag == kPcmTag ||
                          (tag == kExtensibleTag && size >= 26 && le16(fmt.data() + 24) == kPcmTag);
       haveFormat = true;
+    } else if (is(header, "fact") && size >= 4) {
+      unsigned char frames[4];
+      if (!readAt(fd, pos + 8, frames, sizeof frames)) return {};
+      chunk.factFrames = le32(frames);
     } else if (is(header, "data")) {
       if (!haveFormat) return {};
       chunk.offset = pos + 8;

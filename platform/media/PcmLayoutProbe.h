@@ -20,6 +20,9 @@ struct PcmDataChunk {
   // Bytes the sample chunk holds in the file, for compressed samples whose
   // count the header gives in the codec's own units.
   std::uint64_t chunkBytes = 0;
+  // A WAV's fact chunk: the frames of compressed samples, which a padded
+  // last block holds fewer of than its size promises. 0 when there is none.
+  std::uint64_t factFrames = 0;
   // Where the header's fields lie that a reader needs corrected when the
   // samples run to the file's end (0 for none): the container's size, the
   // sample chunk's size, and AIFF's frame count.

@@ -8,6 +8,7 @@
 
 extern "C" {
 #include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
 
@@ -70,6 +71,11 @@ std::unique_ptr<Resampler> Resampler::create(int inRate, int inChannels, int out
     const std::vector<double> everyChannel(static_cast<std::size_t>(outChannels), 1.0);
     if (swr_set_matrix(context, everyChannel.data(), 1) < 0) return nullptr;
   }
+  // More channels than wanted: the standard downmix (centre and surrounds at
+  // -3 dB, LFE left out). libswresample scales that matrix down so that no
+  // sum can clip only for integer output; float output must ask for it.
+  if (inChannels > outChannels && av_opt_set_double(context, "rematrix_maxval", 1.0, 0) < 0)
+    return nullptr;
   if (swr_init(context) < 0) return nullptr;
   return resampler;
 }

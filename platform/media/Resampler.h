@@ -10,7 +10,8 @@ namespace platform {
 
 // Turns interleaved float samples of one rate and channel count into
 // interleaved 16-bit samples of another, through libswresample. Mono goes to
-// both channels at full level; more channels than wanted are mixed down.
+// both channels at full level; more channels than wanted are mixed down by
+// the standard downmix, scaled so that nothing clips.
 class Resampler {
  public:
   static std::unique_ptr<Resampler> create(int inRate, int inChannels, int outRate,

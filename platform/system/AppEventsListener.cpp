@@ -28,6 +28,10 @@ namespace {
 // finishes; after the last try every process is read again.
 constexpr auto kExecSpin = std::chrono::milliseconds(2);
 constexpr int kExecRetries = 7;
+// A loader's round of scans ends after this many scans in a row found nothing.
+constexpr int kQuietScansToEnd = 1;
+// Every process is read again after a loader's round at most this often.
+constexpr auto kFullReadingInterval = std::chrono::seconds(1);
 // How far back from the newest pid a new process is looked for.
 constexpr pid_t kExecSearchDepth = 4096;
 
@@ -87,6 +91,8 @@ void AppEventsListener::listen() {
 bool AppEventsListener::watchExecutables(const std::vector<std::string>& paths) {
   watched_.clear();
   loaders_.clear();
+  // What a program is named as may be a copy of a newly watched one.
+  starts_.forget();
   for (const std::string& path : paths) {
     std::string real = resolvedPath(path);
     if (!real.empty()) watched_.push_back(std::move(real));
@@ -102,16 +108,35 @@ bool AppEventsListener::watchExecutables(const std::vector<std::string>& paths) 
 // program: the first scan comes once the event loop turns again.
 void AppEventsListener::onProgramStarting() {
   startingScans_ = 0;
+  quietScans_ = 0;
   if (!startingScan_.isActive()) startingScan_.start(0);
 }
 
-// Again after 2, 4 ... ms, then every process is read again for an exec in
-// a process seen long ago. Starts heard meanwhile begin the round anew.
+// Every program start anywhere on the machine sets off a round: each look is
+// cheap (ProgramStarts), and only a program not examined yet costs a scan,
+// which names its process. Again after 2, 4 ... ms while looks find new
+// processes or execs: a program's start shows within moments of its loader
+// being opened. Then, at most once a while, every process is read again for
+// an exec in a process seen long ago. Starts heard meanwhile begin the round
+// anew.
 void AppEventsListener::scanForStartingProgram() {
-  scan();
-  if (++startingScans_ < kExecRetries) {
+  const ProgramStarts::Look look = starts_.look(scanner_.newestPid());
+  bool found = look.changed;
+  if (look.unexamined) {
+    found = scan() || found;
+    // Named for good, or gone: its program needs no scan again.
+    starts_.examine([this](pid_t pid) {
+      auto known = known_.find(pid);
+      if (known == known_.end()) return !procfs::readStat(pid).has_value();
+      return known->second.process.naming().settled;
+    });
+  }
+  quietScans_ = found ? 0 : quietScans_ + 1;
+  if (++startingScans_ < kExecRetries && quietScans_ < kQuietScansToEnd) {
     startingScan_.start(1 << startingScans_);
-  } else {
+  } else if (const auto now = std::chrono::steady_clock::now(); now >= nextFullReading_) {
+    nextFullReading_ = now + kFullReadingInterval;
+    scan();
     nameEveryProcessAgain();
   }
   deliver();
@@ -260,8 +285,10 @@ void AppEventsListener::onEnded(pid_t pid, std::uint64_t startTime) {
   deliver();
 }
 
-void AppEventsListener::scan() {
+bool AppEventsListener::scan() {
   ProcScanner::Changes changes = scanner_.scan();
+  const bool found = !changes.started.empty() || !changes.execed.empty() || !unsettled_.empty() ||
+                     !unsettledExecs_.empty();
   for (const ProcScanner::Record& record : changes.ended) ended(record.pid, record.startTime);
   for (auto [pid, startTime] : std::exchange(unsettled_, {})) nameAgain(pid, startTime);
   for (auto [pid, startTime] : std::exchange(unsettledExecs_, {})) {
@@ -273,6 +300,7 @@ void AppEventsListener::scan() {
       unsettledExecs_.emplace_back(record.pid, record.startTime);
   }
   learn(changes.started);
+  return found;
 }
 
 void AppEventsListener::learn(const std::vector<ProcScanner::Record>& started) {
@@ -285,7 +313,12 @@ void AppEventsListener::learn(const std::vector<ProcScanner::Record>& started) {
     // Taken in already from its exec.
     auto seen = known_.find(record.pid);
     if (seen != known_.end() && seen->second.process.startTime() == record.startTime) continue;
-    ProcessName name = this->name(record.pid, *entries);
+    // A fork that has not exec'd yet runs its parent's program: it is named
+    // as its parent until its exec, which the scans see. A build or a script
+    // starts most of its processes so, and they are gone before their exec's
+    // name would matter.
+    const ProcessInfo* parent = forkedFrom(record);
+    ProcessName name = parent ? parent->naming() : this->name(record.pid, *entries);
     known_[record.pid] = Known{ProcessInfo(record.pid, record.startTime, std::move(name), {}),
                                false, false, baseline_};
     mine.push_back(&record);
@@ -362,6 +395,13 @@ ProcessName AppEventsListener::name(pid_t pid, const DesktopEntries::Snapshot& e
   ProcessName named = nameProcess(pid, entries, &X11Windows::shared());
   if (!watched_.empty()) nameAsCopy(pid, named, watched_, entries);
   return named;
+}
+
+const ProcessInfo* AppEventsListener::forkedFrom(const ProcScanner::Record& record) const {
+  auto parent = known_.find(record.ppid);
+  if (parent == known_.end() || !parent->second.process.naming().settled) return nullptr;
+  const std::optional<std::string> parentComm = scanner_.commOf(record.ppid);
+  return parentComm && *parentComm == record.comm ? &parent->second.process : nullptr;
 }
 
 ProcessInfo AppEventsListener::launcherOf(const ProcScanner::Record& record) const {

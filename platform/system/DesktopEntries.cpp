@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <unordered_set>
 
 namespace platform {
@@ -101,6 +102,11 @@ std::string stringKey(GDesktopAppInfo* info, const char* key) {
   return out;
 }
 
+// The user's own applications folder, with a closing slash.
+std::string usersApplicationsFolder() {
+  return std::string(g_get_user_data_dir()) + "/applications/";
+}
+
 DesktopEntry entryOf(GDesktopAppInfo* info) {
   GAppInfo* app = G_APP_INFO(info);
   DesktopEntry entry;
@@ -111,6 +117,8 @@ DesktopEntry entryOf(GDesktopAppInfo* info) {
   entry.id = id ? id : "";
   entry.name = name ? name : "";
   entry.filename = filename ? realPath(filename) : "";
+  // Where it was found, not where a link leads: the user may link anywhere.
+  entry.usersOwn = filename && std::string_view(filename).starts_with(usersApplicationsFolder());
   entry.startupWMClass = wmClass ? wmClass : "";
   entry.categories = splitCategories(g_desktop_app_info_get_categories(info));
   entry.role = roleOf(entry.categories);
@@ -150,7 +158,43 @@ std::vector<DesktopEntry> loadEntries() {
   return entries;
 }
 
+// The entries of the system's data folders that GIO does not list because
+// an entry of the same id comes before them. An entry it leaves out for
+// another cause (its program missing, Hidden) does not load here either.
+std::vector<DesktopEntry> loadShadowedEntries(const std::vector<DesktopEntry>& listed) {
+  std::unordered_set<std::string> seen;
+  for (const DesktopEntry& entry : listed) seen.insert(entry.filename);
+  std::vector<DesktopEntry> shadowed;
+  for (const gchar* const* dataFolder = g_get_system_data_dirs(); *dataFolder; ++dataFolder) {
+    const std::filesystem::path folder = std::filesystem::path(*dataFolder) / "applications";
+    std::error_code error;
+    for (auto file = std::filesystem::recursive_directory_iterator(
+             folder, std::filesystem::directory_options::skip_permission_denied, error);
+         !error && file != std::filesystem::recursive_directory_iterator(); file.increment(error)) {
+      if (file->path().extension() != ".desktop" || !file->is_regular_file(error)) continue;
+      if (!seen.insert(realPath(file->path().string())).second) continue;
+      GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(file->path().c_str());
+      if (info == nullptr) continue;
+      DesktopEntry entry = entryOf(info);
+      g_object_unref(info);
+      // Its desktop id: the path under the folder, with '-' for '/'.
+      entry.id = std::filesystem::relative(file->path(), folder, error).string();
+      std::replace(entry.id.begin(), entry.id.end(), '/', '-');
+      shadowed.push_back(std::move(entry));
+    }
+  }
+  return shadowed;
+}
+
 }  // namespace
+
+std::optional<DesktopEntry> readDesktopEntry(const std::string& path) {
+  GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(path.c_str());
+  if (!info) return std::nullopt;
+  DesktopEntry entry = entryOf(info);
+  g_object_unref(info);
+  return entry;
+}
 
 bool isScriptInterpreter(std::string_view fileName) {
   static const std::unordered_set<std::string_view> kNames = {"sh",   "bash", "dash",
@@ -175,8 +219,9 @@ std::string scriptArgument(const std::vector<std::string>& argv) {
   return {};
 }
 
-DesktopEntries::Snapshot::Snapshot(std::vector<DesktopEntry> entries)
-    : entries_(std::move(entries)) {
+DesktopEntries::Snapshot::Snapshot(std::vector<DesktopEntry> entries,
+                                   std::vector<DesktopEntry> shadowed)
+    : entries_(std::move(entries)), shadowed_(std::move(shadowed)) {
   for (std::size_t at = 0; at < entries_.size(); ++at) {
     const DesktopEntry& entry = entries_[at];
     byId_.emplace(entry.id, at);
@@ -270,7 +315,9 @@ DesktopEntries::DesktopEntries() : monitor_(std::make_unique<Monitor>()) {
 DesktopEntries::~DesktopEntries() = default;
 
 void DesktopEntries::refresh() {
-  snapshot_ = std::make_shared<const Snapshot>(loadEntries());
+  std::vector<DesktopEntry> entries = loadEntries();
+  std::vector<DesktopEntry> shadowed = loadShadowedEntries(entries);
+  snapshot_ = std::make_shared<const Snapshot>(std::move(entries), std::move(shadowed));
   emit changed();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,9 +24,14 @@ struct DesktopEntry {
   std::string commandName;     // what comm shows for it: the program's (or script's) file name
   std::string startupWMClass;  // StartupWMClass, when set
   std::vector<std::string> categories;
-  std::string role;   // "Terminal", "Activity Monitor", "Finder" or empty, by category
-  bool shown = true;  // listed in menus (not NoDisplay, shown in this desktop)
+  std::string role;       // "Terminal", "Activity Monitor", "Finder" or empty, by category
+  bool shown = true;      // listed in menus (not NoDisplay, shown in this desktop)
+  bool usersOwn = false;  // read from the user's own data folder ($XDG_DATA_HOME)
 };
+
+// The entry in the desktop file at `path`, read as the installed ones are;
+// none when GIO refuses the file (not an application, hidden, TryExec missing).
+std::optional<DesktopEntry> readDesktopEntry(const std::string& path);
 
 // Interpreters whose own executable says nothing: the script they run names them.
 bool isScriptInterpreter(std::string_view fileName);
@@ -42,9 +48,14 @@ class DesktopEntries : public QObject {
   // The entries of one moment, with the lookups the naming function needs.
   class Snapshot {
    public:
-    explicit Snapshot(std::vector<DesktopEntry> entries);
+    explicit Snapshot(std::vector<DesktopEntry> entries, std::vector<DesktopEntry> shadowed = {});
 
     const std::vector<DesktopEntry>& entries() const { return entries_; }
+    // The installed entries that the desktop does not list because an entry
+    // of the same id comes first (the user's own, most often): they name no
+    // process, yet the programs they point to are still installed under
+    // their names.
+    const std::vector<DesktopEntry>& shadowed() const { return shadowed_; }
     const DesktopEntry* byId(std::string_view id) const;
     const DesktopEntry* byFilename(std::string_view path) const;
     // An entry whose TryExec, Exec program or (for interpreters) script is this
@@ -61,6 +72,7 @@ class DesktopEntries : public QObject {
     const DesktopEntry* find(const Index& index, std::string_view key) const;
 
     std::vector<DesktopEntry> entries_;
+    std::vector<DesktopEntry> shadowed_;
     Index byId_, byFilename_, byExecutable_, byCommandName_, byWindowClass_;
     std::unordered_set<std::string> sharedExecutables_, sharedCommandNames_;
   };

@@ -108,11 +108,12 @@ bool ProcScanner::listPids(std::vector<pid_t>& pids) {
   return true;
 }
 
-bool ProcScanner::execedSince(Record& record) const {
+ProcScanner::Exec ProcScanner::execedSince(Record& record) const {
   std::optional<procfs::Stat> stat = procfs::readStat(record.pid);
-  if (!stat || stat->startTime != record.startTime || stat->comm == record.comm) return false;
+  if (!stat || stat->startTime != record.startTime) return Exec::Gone;
+  if (stat->comm == record.comm) return Exec::None;
   record.comm = std::move(stat->comm);
-  return true;
+  return Exec::Again;
 }
 
 ProcScanner::Changes ProcScanner::scan() {
@@ -214,19 +215,36 @@ void ProcScanner::probe(Changes& changes, pid_t after, pid_t upTo, std::uint64_t
   listed_ = std::move(merged);
 }
 
+// One that has gone is young no more: its end is told at the next listing,
+// and a burst of short processes leaves nothing to read again.
 void ProcScanner::recheckYoung(Changes& changes, std::uint64_t youngSince) {
   std::erase_if(young_, [&](pid_t pid) {
     auto found = records_.find(pid);
     if (found == records_.end() || found->second.startTime < youngSince) return true;
-    if (execedSince(found->second)) changes.execed.push_back(found->second);
+    switch (execedSince(found->second)) {
+      case Exec::Gone:
+        return true;
+      case Exec::Again:
+        changes.execed.push_back(found->second);
+        return false;
+      case Exec::None:
+        return false;
+    }
     return false;
   });
+}
+
+std::optional<std::string> ProcScanner::commOf(pid_t pid) const {
+  auto found = records_.find(pid);
+  if (found == records_.end()) return std::nullopt;
+  return found->second.comm;
 }
 
 std::vector<ProcScanner::Record> ProcScanner::rereadAll() {
   std::vector<Record> execed;
   for (auto& [pid, record] : records_) {
-    if (record.uid == me_ && !record.kernelThread && execedSince(record)) execed.push_back(record);
+    if (record.uid == me_ && !record.kernelThread && execedSince(record) == Exec::Again)
+      execed.push_back(record);
   }
   return execed;
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -53,6 +54,8 @@ class ProcScanner {
   pid_t newestListedPid() const { return lastPid_; }
   // The current user's processes seen lately, as they were first seen.
   const std::vector<pid_t>& youngPids() const { return young_; }
+  // The current user's process's comm as last read; empty for one not read.
+  std::optional<std::string> commOf(pid_t pid) const;
 
  private:
   bool listPids(std::vector<pid_t>& pids);
@@ -62,7 +65,8 @@ class ProcScanner {
              std::vector<pid_t>& newlyYoung);
   // Processes of ours seen in earlier scans are read again while young.
   void recheckYoung(Changes& changes, std::uint64_t youngSince);
-  bool execedSince(Record& record) const;
+  enum class Exec { None, Again, Gone };
+  Exec execedSince(Record& record) const;
 
   OwnedFd proc_;
   OwnedFd loadavg_;

@@ -77,6 +77,13 @@ ProcessInfo::ProcessInfo(pid_t pid, std::uint64_t startTime, ProcessName name, P
   data_ = std::move(data);
 }
 
+ProcessInfo ProcessInfo::renamed(ProcessName name) const {
+  if (!data_) return {};
+  auto data = std::make_shared<Data>(*data_);
+  data->name = std::move(name);
+  return ProcessInfo(std::shared_ptr<const Data>(std::move(data)));
+}
+
 pid_t ProcessInfo::pid() const { return data_ ? data_->pid : 0; }
 std::uint64_t ProcessInfo::startTime() const { return data_ ? data_->startTime : 0; }
 const std::string& ProcessInfo::Name() const { return data_ ? data_->name.name : kEmpty; }

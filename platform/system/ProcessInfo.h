@@ -30,6 +30,9 @@ class ProcessInfo {
   ProcessInfo(pid_t pid, std::uint64_t startTime, ProcessName name, ProcessInfo launcher,
               std::shared_ptr<const Pidfd> pidfd = nullptr);
 
+  // The same process (its pidfd and launcher kept) under another name.
+  ProcessInfo renamed(ProcessName name) const;
+
   pid_t pid() const;
   std::uint64_t startTime() const;  // clock ticks since boot
   bool isNull() const { return data_ == nullptr; }

@@ -1,5 +1,6 @@
 #include "platform/system/ProcessNaming.h"
 
+#include "platform/system/ElfBuildId.h"
 #include "platform/system/Pidfd.h"
 #include "platform/system/ProcessInfoFiles.h"
 #include "platform/system/X11Windows.h"
@@ -136,6 +137,27 @@ bool sameBytes(int a, int b, std::uint64_t size) {
   return true;
 }
 
+// An open program file as a copy is told by.
+struct ProgramFile {
+  int fd;
+  struct stat status;
+  std::string buildId;  // read on demand when empty
+};
+
+// One program under two names: the same file, the same build (what a byte
+// added or patched outside the code leaves alone), or, without build ids,
+// the same bytes.
+bool sameProgram(const ProgramFile& running, ProgramFile original) {
+  if (running.status.st_dev == original.status.st_dev &&
+      running.status.st_ino == original.status.st_ino)
+    return true;
+  if (original.buildId.empty()) original.buildId = elfBuildId(original.fd);
+  if (!running.buildId.empty() && !original.buildId.empty())
+    return running.buildId == original.buildId;
+  return running.status.st_size == original.status.st_size &&
+         sameBytes(running.fd, original.fd, static_cast<std::uint64_t>(running.status.st_size));
+}
+
 // The system's own program folders: a program there is what it is, even
 // when a watched program is a copy of it.
 bool installedLocation(std::string_view path) {
@@ -244,21 +266,20 @@ void nameAsCopy(pid_t pid, ProcessName& name, const std::vector<std::string>& pr
   OwnedFd exe(::open(path, O_RDONLY | O_CLOEXEC));
   struct stat seen {};
   if (!exe.valid() || ::fstat(exe.get(), &seen) != 0 || !S_ISREG(seen.st_mode)) return;
+  const std::string seenBuild = elfBuildId(exe.get());
   const DesktopEntry* found = nullptr;
+  std::string copied;
   for (const std::string& program : programs) {
     OwnedFd original(::open(program.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat kept {};
-    if (!original.valid() || ::fstat(original.get(), &kept) != 0 || kept.st_size != seen.st_size)
-      continue;
+    if (!original.valid() || ::fstat(original.get(), &kept) != 0) continue;
     const DesktopEntry* entry = entries.byExecutable(program);
     if (entry == nullptr || (found != nullptr && found->name == entry->name)) continue;
-    const bool sameFile = kept.st_dev == seen.st_dev && kept.st_ino == seen.st_ino;
-    if (!sameFile &&
-        !sameBytes(exe.get(), original.get(), static_cast<std::uint64_t>(seen.st_size)))
-      continue;
+    if (!sameProgram({exe.get(), seen, seenBuild}, {original.get(), kept, {}})) continue;
     // Bytes that programs of different applications share name none of them.
     if (found != nullptr) return;
     found = entry;
+    copied = program;
   }
   if (found == nullptr) return;
   name.name = found->name;
@@ -267,6 +288,7 @@ void nameAsCopy(pid_t pid, ProcessName& name, const std::vector<std::string>& pr
   name.isApplication = true;
   name.type = "APPL";
   name.rule = ProcessName::Rule::Copy;
+  name.copyOf = copied;
 }
 
 }  // namespace platform

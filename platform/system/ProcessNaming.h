@@ -41,6 +41,8 @@ struct ProcessName {
   // was in place: it is to be named again.
   bool settled = true;
   Rule rule = Rule::None;
+  // For Rule::Copy: the watched program it is a copy of.
+  std::string copyOf;
 };
 
 // The one naming function, first hit wins: the desktop file GIO recorded at
@@ -52,11 +54,13 @@ ProcessName nameProcess(pid_t pid);
 ProcessName nameProcess(pid_t pid, const DesktopEntries::Snapshot& entries, X11Windows* windows);
 
 // A process no rule named whose executable is a copy of one of `programs`
-// (resolved paths): renamed, elsewhere, or run from memory, with the same
-// bytes. It is named as that program's entry names it. A program in the
-// system's own folders is never taken for a copy, and bytes that programs of
-// different applications share name none of them. Only the few programs
-// given are compared: a copy of any other program stays a copy.
+// (resolved paths): renamed,
+// elsewhere, or run from memory, of the same build (ELF build id) or, for a
+// program without one, with the same bytes. It is named as that program's
+// entry names it. A program in the system's own folders is never taken for a
+// copy, and programs of different applications that are one build name none
+// of them. Only the few programs given are compared: a copy of any other
+// program stays a copy.
 void nameAsCopy(pid_t pid, ProcessName& name, const std::vector<std::string>& programs,
                 const DesktopEntries::Snapshot& entries);
 

@@ -13,8 +13,8 @@ inline const QColor kLayoutFieldColor{Qt::white};
 inline const QColor kLayoutTextColor{Qt::black};
 inline const QColor kLayoutDisabledTextColor{0x80, 0x80, 0x80};
 
-// `colors` with `ground` and `text` set to a layout ground and black text,
-// greyed while disabled.
+// `colors` with `ground` and `text` set to a layout ground and black text;
+// while disabled, grey text on the window's ground.
 QPalette layoutColors(QPalette colors, QPalette::ColorRole ground, QPalette::ColorRole text,
                       const QColor& groundColor = kLayoutWindowColor);
 

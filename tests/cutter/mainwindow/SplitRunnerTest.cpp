@@ -360,6 +360,13 @@ TEST_F(SplitRunnerTest, ASourceThatIsNoLongerTheFileOpenedStopsTheSplitOnce) {
 
 TEST_F(SplitRunnerTest, PartMoviesGoIntoTheOutputFolderWhenTheTemporaryFolderTakesNoFiles) {
   test_support::TmpfsMount readOnly(scratch / "ReadOnly", 1 << 20);
+  test_support::TmpfsMount full(scratch / "Full", 64 << 10);
+  if (full.mounted()) {
+    std::ofstream filler(scratch / "Full" / "Filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
   test_support::writeBytes(scratch / "A file", "not a folder");
   struct Case {
     const char* what;
@@ -369,11 +376,14 @@ TEST_F(SplitRunnerTest, PartMoviesGoIntoTheOutputFolderWhenTheTemporaryFolderTak
       {"gone", platform::FolderItem((scratch / "Gone").string())},
       {"a file", platform::FolderItem((scratch / "A file").string())},
       {"read-only", platform::FolderItem((scratch / "ReadOnly").string())},
+      {"full", platform::FolderItem((scratch / "Full").string())},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.temporary == platform::FolderItem((scratch / "ReadOnly").string()) &&
         !readOnly.makeReadOnly())
+      continue;
+    if (c.temporary == platform::FolderItem((scratch / "Full").string()) && !full.mounted())
       continue;
     std::filesystem::create_directory(scratch / "Out");
     asked.clear();

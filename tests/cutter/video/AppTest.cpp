@@ -65,8 +65,7 @@ TEST_F(AppStart, FirstRunWritesTheDefaultsAndLaterRunsKeepTheFilePrivate) {
   testApp().Open();
   EXPECT_EQ(modeOf(prefs()), 0600u);
   EXPECT_EQ(testApp().settings().value().filePrefix, "Clips");
-  EXPECT_EQ(testApp().settings().value().partLength,
-            12);  // whole seconds, as the window takes them
+  EXPECT_EQ(testApp().settings().value().partLength, 12.5);  // as written
   EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().fileNaming), 2);
   EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().folderChoice), 1);
   EXPECT_EQ(static_cast<int32_t>(testApp().settings().value().splitMode), 1);

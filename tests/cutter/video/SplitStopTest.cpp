@@ -137,7 +137,7 @@ TEST_F(SplitStopTest, ATemporaryFolderThatGoesMidSplitIsToldOnceAndMadeAgainForT
   EXPECT_EQ(entriesOf(chosen()).size(), 3u);
 }
 
-TEST_F(SplitStopTest, ATemporaryFolderOnAFullDiskIsToldOnce) {
+TEST_F(SplitStopTest, ATemporaryFolderOnAFullDiskSendsThePartMoviesBesideTheParts) {
   makeClip(scratch / "Holiday.mov", 4.0);
   openViaDialog(scratch / "Holiday.mov");
   const std::filesystem::path temporary = platform::TemporaryFolder().NativePath();
@@ -150,10 +150,10 @@ TEST_F(SplitStopTest, ATemporaryFolderOnAFullDiskIsToldOnce) {
     }
   }
   makeAndWait();
-  EXPECT_EQ(messages(), QStringList{inQuotes("The disk that holds the temporary folder \"%1\" is "
-                                             "full. The split has stopped.",
-                                             temporary)});
-  EXPECT_EQ(entriesOf(chosen()), std::vector<std::string>{});
+  // As with a temporary folder that takes no files; their folder went with the split.
+  EXPECT_EQ(messages(), QStringList{".mov file split complete."});
+  EXPECT_EQ(entriesOf(chosen()), (std::vector<std::string>{"Holiday_01.mov", "Holiday_02.mov"}));
+  EXPECT_EQ(readPart(chosen() / "Holiday_02.mov").frames, 50);
   expectIdle();
 }
 

@@ -1,6 +1,7 @@
 #include "GuardFixture.h"
 
 #include "locker/blockscreen/BlockScreenTexts.h"
+#include "locker/core/PasswordCheck.h"
 #include "platform/system/X11Windows.h"
 #include "platform/testing/EventPump.h"
 #include "platform/testing/UserClick.h"
@@ -11,11 +12,14 @@
 #include "platform/ui/Screens.h"
 #include "platform/ui/StaticText.h"
 #include "tests/locker/support/ManualClock.h"
+#include "tests/locker/support/PromptInput.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -209,6 +213,46 @@ TEST_F(BlockScreenTest, WrongPasswordsAfterTheFifthWaitWhileCancelStillWorks) {
   EXPECT_EQ(app.passwordTries().wrongInARow(), 0);
 }
 
+// The password is checked on a worker thread: the block screen goes on
+// answering meanwhile, neither OK (off) nor Return starts a second check, and
+// Cancel ends the block at once. The answer that comes afterwards lets
+// nothing through and shows nothing; a wrong one still counts as a try.
+TEST_F(BlockScreenTest, PasswordCheckFreezesNothingAndCancelWorksDuringIt) {
+  const std::string password = "Fresh1";  // the field takes ten characters
+  // Not checked before in this run, so each check really hashes.
+  app.settings().edit(
+      [&](locker::LockerSettings& s) { s.password = locker::PasswordCheck::hashFor(password); });
+  for (const bool right : {false, true}) {
+    SCOPED_TRACE(right ? "the right password" : "a wrong one");
+    app.passwordTries() = locker::PasswordTries{};
+    locker::LockedLaunchScreens::shared().raise();
+    locker::BlockScreenWindow* screen = blockScreen();
+    ASSERT_NE(screen, nullptr);
+    int turnsDuringCheck = 0;
+    QTimer turn;
+    turn.setInterval(1);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+      if (app.checkingPassword()) ++turnsDuringCheck;
+    });
+    turn.start();
+    screen->passwordField->SetText(QString::fromStdString(right ? password : "fresh2"));
+    ASSERT_TRUE(pumpUntil([&] { return screen->okButton->Enabled(); }));
+    platform::testing::clickLikeUser(*screen->okButton);
+    ASSERT_TRUE(app.checkingPassword());
+    EXPECT_FALSE(screen->okButton->Enabled()) << "OK is off during the check";
+    QTest::keyClick(screen->passwordField->findChild<QLineEdit*>(), Qt::Key_Return);
+    EXPECT_TRUE(pumpUntil([&] { return turnsDuringCheck >= 3 || !app.checkingPassword(); }));
+    EXPECT_GE(turnsDuringCheck, 3) << "the event loop turns during the check";
+    ASSERT_TRUE(app.checkingPassword());
+    cancel();
+    EXPECT_FALSE(state().blockScreenUp()) << "Cancel works during the check";
+    lockertest::awaitPasswordCheck();
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+    EXPECT_EQ(app.passwordTries().wrongInARow(), right ? 0 : 1) << "one check, counted";
+    EXPECT_TRUE(actions().empty()) << "nothing passed";
+  }
+}
+
 // The covers show themselves again in their first seconds: above the other
 // windows, never with the keyboard, which stays with the password field (keys
 // typed meanwhile would go to a cover).
@@ -370,6 +414,7 @@ TEST_F(BlockScreenTest, WrongPasswordMessageOpensAboveWithTheKeyboard) {
   screen->passwordField->SetText("wrong");
   ASSERT_TRUE(pumpUntil([&] { return screen->okButton->Enabled(); }));
   platform::testing::clickLikeUser(*screen->okButton);
+  lockertest::awaitPasswordCheck();
   platform::setDialogResponder(std::move(responder));
   EXPECT_TRUE(above) << "the message shows above the block screen";
   EXPECT_TRUE(focused) << "with the keyboard";

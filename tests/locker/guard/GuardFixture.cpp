@@ -6,6 +6,7 @@
 #include "platform/testing/UserClick.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/PushButton.h"
+#include "tests/locker/support/PromptInput.h"
 
 #include <filesystem>
 
@@ -98,6 +99,7 @@ void GuardTest::answer(const std::string& password) {
   // OK comes on with the first typed character, at the block screen's next tick.
   ASSERT_TRUE(platform::testing::pumpUntil([&] { return screen->okButton->Enabled(); }));
   platform::testing::clickLikeUser(*screen->okButton);
+  lockertest::awaitPasswordCheck();
 }
 
 void GuardTest::cancel() {

@@ -6,6 +6,7 @@
 #include "platform/ui/StaticText.h"
 #include "platform/ui/StatusItem.h"
 #include "tests/locker/support/ManualClock.h"
+#include "tests/locker/support/PromptInput.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -61,6 +62,7 @@ TEST_F(PasswordWindowsTest, EnterComesOnOnlyForThePasswordOnceTypingPauses) {
       EXPECT_FALSE(prompt.enterButton->Enabled()) << "not judged while typing goes on";
       clock.advance(std::chrono::milliseconds(1));
       prompt.enterStateTimer_Action();
+      lockertest::awaitPasswordCheck();
       EXPECT_EQ(prompt.enterButton->Enabled(), c.matches);
       EXPECT_EQ(prompt.enterButton->Default(), c.matches);
     }
@@ -69,6 +71,7 @@ TEST_F(PasswordWindowsTest, EnterComesOnOnlyForThePasswordOnceTypingPauses) {
     prompt.passwordField->SetText("Secret1");
     clock.advance(PasswordPrompt::kTypingPause);
     prompt.enterStateTimer_Action();
+    lockertest::awaitPasswordCheck();
     ASSERT_TRUE(prompt.enterButton->Enabled());
     // Return presses the default button, Enter, once the text has been judged.
     QTest::keyClick(prompt.passwordField->findChild<QLineEdit*>(), Qt::Key_Return);
@@ -93,6 +96,7 @@ TEST_F(PasswordWindowsTest, WrongPasswordsAfterTheFifthWaitWhileCancelStillWorks
     prompt.passwordField->SetText(typed);
     clock.advance(PasswordPrompt::kTypingPause);
     prompt.enterStateTimer_Action();
+    lockertest::awaitPasswordCheck();
   };
   PasswordPrompt::purpose.protectedTab = true;
   Script guessing;
@@ -122,6 +126,7 @@ TEST_F(PasswordWindowsTest, WrongPasswordsAfterTheFifthWaitWhileCancelStillWorks
     EXPECT_EQ(prompt.waitText->Text(), "Too many wrong passwords: try again in 1 second.");
     clock.advance(std::chrono::seconds(1));
     prompt.enterStateTimer_Action();
+    lockertest::awaitPasswordCheck();
     EXPECT_TRUE(prompt.enterButton->Enabled());
     EXPECT_TRUE(prompt.waitText->Text().isEmpty());
     platform::testing::clickLikeUser(*prompt.enterButton);
@@ -129,6 +134,27 @@ TEST_F(PasswordWindowsTest, WrongPasswordsAfterTheFifthWaitWhileCancelStillWorks
   ASSERT_TRUE(again.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
       << again.stuckAt();
   EXPECT_EQ(app.passwordTries().wrongInARow(), 0) << "the right password clears the count";
+}
+
+// The prompt checks on a worker thread: Cancel closes it during a check,
+// the answer that comes afterwards acts on nothing, and a wrong text still
+// counts as a try.
+TEST_F(PasswordWindowsTest, CancelWorksWhileThePasswordIsChecked) {
+  mainWin();
+  PasswordPrompt::purpose.protectedTab = true;
+  Script script;
+  script.then("the prompt", promptShown, [&] {
+    PasswordPrompt& prompt = PasswordPrompt::instance();
+    prompt.passwordField->SetText("not it");
+    QTest::keyClick(prompt.passwordField->findChild<QLineEdit*>(), Qt::Key_Return);
+    ASSERT_TRUE(app.checkingPassword());
+    platform::testing::clickLikeUser(*prompt.cancelButton);
+  });
+  ASSERT_TRUE(script.run([] { PasswordPrompt::instance().ShowModalWithin(MainWin::instance()); }))
+      << script.stuckAt();
+  EXPECT_FALSE(promptShown()) << "closed during the check";
+  lockertest::awaitPasswordCheck();
+  EXPECT_EQ(app.passwordTries().wrongInARow(), 1);
 }
 
 TEST_F(PasswordWindowsTest, WithNoPasswordTheEmptyTextIsTheOneThatMatches) {

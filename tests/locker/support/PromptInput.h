@@ -8,4 +8,8 @@ namespace lockertest {
 // the prompt judges the text at once and goes on as Enter when it matches.
 void enterInPrompt(const QString& typed);
 
+// Runs the event loop until the password check under way, if any, has
+// answered (a window asked for it on a worker thread).
+void awaitPasswordCheck();
+
 }  // namespace lockertest

@@ -5,8 +5,10 @@
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
+#include "platform/ui/LayoutColors.h"
 #include "platform/ui/PushButton.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -121,6 +123,40 @@ TEST_F(MailSettingsTest, AuthenticationEnablesTheLoginFieldsAndSaves) {
   EXPECT_EQ(logTab.smtpUserField->Text(), "me") << "the text stays";
   EXPECT_EQ(app.settings().value().smtpUser, "me");
   EXPECT_FALSE(lockertest::storedSettings().smtpLogin);
+}
+
+// The ground a field shows inside its frame, as drawn ("#rrggbb").
+std::string groundOf(QWidget& field) {
+  const QImage drawn = field.grab().toImage();
+  return drawn.pixelColor(drawn.width() - 6, drawn.height() / 2).name().toStdString();
+}
+
+// With the box off the login fields take no typing and look it, with the
+// window's ground of every disabled field; ticked, they are white and take it.
+TEST_F(MailSettingsTest, LoginFieldsLookAsUsableAsTheyAre) {
+  locker::MainWin& win = mainWin();
+  locker::LogTab& logTab = win.tab<locker::LogTab>();
+  lockertest::openTabAsUser(win, locker::MainWin::kLogTab);
+  ASSERT_FALSE(logTab.authenticateBox->Value());
+  for (platform::EditField* field : {logTab.smtpUserField, logTab.smtpPasswordField}) {
+    auto* line = field->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClicks(line, "typed");
+    EXPECT_TRUE(field->Text().isEmpty()) << field->objectName().toStdString();
+    EXPECT_EQ(groundOf(*line), platform::kLayoutWindowColor.name().toStdString())
+        << field->objectName().toStdString();
+  }
+  platform::testing::clickLikeUser(*logTab.authenticateBox);
+  ASSERT_TRUE(logTab.authenticateBox->Value());
+  for (platform::EditField* field : {logTab.smtpUserField, logTab.smtpPasswordField}) {
+    auto* line = field->findChild<QLineEdit*>();
+    EXPECT_EQ(groundOf(*line), platform::kLayoutFieldColor.name().toStdString())
+        << field->objectName().toStdString();
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClicks(line, "typed");
+    EXPECT_EQ(field->Text(), "typed") << field->objectName().toStdString();
+  }
 }
 
 // A window filled while the settings are read shows a ticked box with its

@@ -137,10 +137,19 @@ TEST_F(ProcessNamingTest, ProgramSharedByEntriesOfDifferentApplicationsNamesNone
   EXPECT_FALSE(platform::nameProcess(child.pid()).isApplication);
 }
 
-// A copy of a watched program is named as it, whatever the copy is called
-// and wherever it lies: renamed in another folder, or run from memory. A
-// program of the same size with other bytes, or one in the system's own
-// folders, is no copy.
+// The offset of the GNU build-id note's owner name in a program's bytes.
+std::size_t buildIdOwnerAt(const std::string& bytes) {
+  // namesz 4, descsz 20 (SHA-1), type NT_GNU_BUILD_ID, then "GNU".
+  static const std::string kNoteStart("\x04\0\0\0\x14\0\0\0\x03\0\0\0GNU\0", 16);
+  const std::size_t at = bytes.find(kNoteStart);
+  return at == std::string::npos ? at : at + 12;
+}
+
+// A copy of a watched program is named as it, whatever the copy is called,
+// wherever it lies and whatever bytes were added to it: renamed in another
+// folder, lengthened, or run from memory. Another program, one of the same
+// size with other bytes and no build id, or one in the system's own folders
+// is no copy.
 TEST_F(ProcessNamingTest, CopyOfAWatchedProgramIsNamedAsIt) {
   const std::string app = sleeper("vorsel-copied-app");
   InstalledEntry entry("vorsel-copied.desktop", {"Name=Copied App", "Exec=" + app});
@@ -149,6 +158,10 @@ TEST_F(ProcessNamingTest, CopyOfAWatchedProgramIsNamedAsIt) {
 
   ChildProcess renamed({sleeper("vorsel-renamed-copy"), "300"});
   ASSERT_TRUE(runs(renamed, "vorsel-renamed-copy"));
+  const std::string lengthened = sleeper("vorsel-lengthened");
+  std::ofstream(lengthened, std::ios::app | std::ios::binary).put('\n');
+  ChildProcess longer({lengthened, "300"});
+  ASSERT_TRUE(runs(longer, "vorsel-lengthened"));
   ChildProcess fromMemory({"/usr/bin/python3", "-c",
                            "import os, sys\n"
                            "fd = os.memfd_create('copy')\n"
@@ -159,15 +172,25 @@ TEST_F(ProcessNamingTest, CopyOfAWatchedProgramIsNamedAsIt) {
     return platform::procfs::readExecutable(fromMemory.pid()).starts_with("/memfd:") &&
            !platform::procfs::readCommandLine(fromMemory.pid()).empty();
   }));
+  // The build id's owner renamed: the note is no build id any more, and the
+  // bytes differ.
   std::string lookalike = bin("vorsel-lookalike");
   copyFile(app, lookalike);
   {
-    std::fstream bytes(lookalike, std::ios::in | std::ios::out | std::ios::binary);
-    bytes.seekp(-1, std::ios::end);
-    bytes.put('\x7f');
+    std::ifstream in(lookalike, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t owner = buildIdOwnerAt(bytes);
+    ASSERT_NE(owner, std::string::npos);
+    std::fstream out(lookalike, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(owner));
+    out.put('X');
   }
   ChildProcess other({lookalike, "300"});
   ASSERT_TRUE(runs(other, "vorsel-lookalike"));
+  const std::string tail = bin("vorsel-other-program");
+  copyFile("/usr/bin/tail", tail);
+  ChildProcess another({tail, "-f", "/dev/null"});
+  ASSERT_TRUE(runs(another, "vorsel-other-pr"));
   ChildProcess system({"/bin/sleep", "300"});
   ASSERT_TRUE(runs(system, "sleep"));
 
@@ -176,8 +199,10 @@ TEST_F(ProcessNamingTest, CopyOfAWatchedProgramIsNamedAsIt) {
     pid_t pid;
     bool copy;
   } cases[] = {{"renamed", renamed.pid(), true},
+               {"lengthened", longer.pid(), true},
                {"run from memory", fromMemory.pid(), true},
-               {"other bytes", other.pid(), false},
+               {"other bytes, no build id", other.pid(), false},
+               {"another program", another.pid(), false},
                {"in the system's folders", system.pid(), false}};
   for (const auto& c : cases) {
     ProcessName name = platform::nameProcess(c.pid);
@@ -188,6 +213,7 @@ TEST_F(ProcessNamingTest, CopyOfAWatchedProgramIsNamedAsIt) {
     if (c.copy) {
       EXPECT_EQ(name.name, "Copied App") << c.what;
     }
+    EXPECT_EQ(name.copyOf, c.copy ? watched.front() : "") << c.what;
   }
 }
 

@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <complex>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,20 @@ std::vector<std::int16_t> joined(const std::vector<std::filesystem::path>& parts
 
 std::int64_t framesOf(const std::filesystem::path& part) {
   return test_support::readSound(part).frames();
+}
+
+// The samples of track frames [first, first + count) that differ from
+// FFmpeg's decode; -1 when they cannot be read.
+std::int64_t samplesOffDecode(platform::TrackSampleReader& reader, std::int64_t first,
+                              std::int64_t count, const std::vector<std::int16_t>& decoded,
+                              int channels) {
+  std::vector<float> samples;
+  if (!reader.read(first, count, samples)) return -1;
+  std::int64_t wrong = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    wrong += std::lround(samples[i] * 32768.0f) !=
+             decoded[static_cast<std::size_t>(first * channels) + i];
+  return wrong;
 }
 
 class CompressedSource : public testing::TestWithParam<CodecCase> {};
@@ -164,14 +181,7 @@ TEST(CompressedSourceReading, AnyStretchIsWhatTheWholeDecodeHoldsThere) {
     ASSERT_NE(reader, nullptr);
     for (const double at : {1.3, 0.2, 2.1, 0.0}) {
       const auto first = static_cast<std::int64_t>(at * c.sampleRate);
-      const std::int64_t count = c.sampleRate / 4;
-      std::vector<float> samples;
-      ASSERT_TRUE(reader->read(first, count, samples)) << at;
-      std::size_t wrong = 0;
-      for (std::size_t i = 0; i < samples.size(); ++i)
-        wrong += std::lround(samples[i] * 32768.0f) !=
-                 decoded[static_cast<std::size_t>(first * c.channels) + i];
-      EXPECT_EQ(wrong, 0u) << at;
+      EXPECT_EQ(samplesOffDecode(*reader, first, c.sampleRate / 4, decoded, c.channels), 0) << at;
     }
   }
 }
@@ -230,12 +240,105 @@ TEST(CompressedSourceReading, ALongWayAheadIsWhatTheWholeDecodeHoldsThere) {
     ASSERT_NE(reader, nullptr);
     for (const double at : {0.1, 19.0}) {
       const auto first = static_cast<std::int64_t>(at * c.sampleRate);
-      std::vector<float> samples;
-      ASSERT_TRUE(reader->read(first, 1000, samples)) << at;
-      for (std::size_t i = 0; i < samples.size(); ++i)
-        ASSERT_EQ(std::lround(samples[i] * 32768.0f),
-                  decoded[static_cast<std::size_t>(first * c.channels) + i])
-            << at << " " << i;
+      EXPECT_EQ(samplesOffDecode(*reader, first, 1000, decoded, c.channels), 0) << at;
+    }
+  }
+}
+
+// Whether the track plays exactly `expected`, interleaved 16-bit frames.
+void expectPlays(const std::filesystem::path& source, const std::vector<std::int16_t>& expected,
+                 int channels) {
+  const std::shared_ptr<const platform::Movie> movie =
+      platform::EditableMovie::openEditable(source);
+  ASSERT_NE(movie, nullptr);
+  const auto frames = static_cast<std::int64_t>(expected.size()) / channels;
+  ASSERT_EQ(movie->Track(1)->Frames(), frames);
+  auto reader = platform::TrackSampleReader::open(movie, 1);
+  EXPECT_EQ(samplesOffDecode(*reader, 0, frames, expected, channels), 0);
+}
+
+// SoX pads the last block and counts the frames it wrote in the fact chunk:
+// that count is the length, and the last part ends there.
+TEST(CompressedSourceReading, TheFactChunkCountsAPaddedLastBlockOut) {
+  ScratchFolder folder;
+  const auto pcm = folder / "source.wav";
+  encode({"pcm_s16le", "source.wav", 8000, 1}, pcm, 15.37);
+  const std::int64_t written = 122960;
+  for (const char* coding : {"gsm-full-rate", "ima-adpcm", "ms-adpcm"}) {
+    SCOPED_TRACE(coding);
+    const auto source = folder / (std::string(coding) + ".wav");
+    ASSERT_EQ(test_support::runProgram({"sox", pcm.string(), "-e", coding, source.string()}), 0);
+    std::vector<std::int16_t> decoded = ffmpegDecode(source);
+    ASSERT_GT(static_cast<std::int64_t>(decoded.size()), written);
+    decoded.resize(written);
+    expectPlays(source, decoded, 1);
+    const auto out = folder / coding;
+    std::filesystem::create_directories(out);
+    const auto parts =
+        media_test::timeSplit(source, 5.0, PartType::Wav, out, folder.path(), PartShape{8000, 1});
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(framesOf(parts[3]), written - 3 * 40000);
+  }
+}
+
+// A file cut off within its last block plays the frames that block still
+// holds, as FFmpeg decodes them.
+TEST(CompressedSourceReading, ALastBlockCutShortPlaysWhatItHolds) {
+  for (const CodecCase& c : {CodecCase{"adpcm_ima_wav", "ima.wav", 44100, 2},
+                             CodecCase{"adpcm_ms", "msadpcm.wav", 8000, 1}}) {
+    SCOPED_TRACE(c.file);
+    ScratchFolder folder;
+    const auto whole = folder / c.file;
+    encode(c, whole);
+    const std::string bytes = test_support::readBytes(whole);
+    const auto source = folder / (std::string("cut ") + c.file);
+    test_support::writeBytes(source, bytes.substr(0, bytes.size() - 300));
+    const std::vector<std::int16_t> decoded = ffmpegDecode(source);
+    ASSERT_LT(decoded.size(), ffmpegDecode(whole).size());
+    expectPlays(source, decoded, c.channels);
+  }
+}
+
+// A 5.1 source, each channel a tone of its own at -3 dBFS, mixed down to the
+// cutter's stereo parts by the standard downmix (centre and surrounds at
+// -3 dB, LFE left out), scaled so that no sum of channels can clip.
+TEST(CompressedSourceReading, SixChannelsMixDownToStereoWithoutClipping) {
+  constexpr std::array<double, 6> kTones = {200, 300, 500, 70, 700, 1100};  // FL FR FC LFE BL BR
+  constexpr double kLevel = 0.70710678;
+  std::string sound;
+  for (const double tone : kTones)
+    sound += (sound.empty() ? "" : "|") + std::to_string(kLevel) + "*sin(2*PI*" +
+             std::to_string(tone) + "*t)";
+  const double scale = 1 / (1 + 2 * std::numbers::sqrt2 / 2);
+  const double side = scale * std::numbers::sqrt2 / 2;
+  // Each tone's share in the left and the right part channel.
+  constexpr std::array<std::array<int, 2>, 6> kPlace = {
+      {{1, 0}, {0, 1}, {2, 2}, {0, 0}, {2, 0}, {0, 2}}};
+  const std::array<double, 3> kShare = {0, scale, side};
+  for (const CodecCase& c : {CodecCase{"pcm_mulaw", "surround.wav", 44100, 6},
+                             CodecCase{"pcm_alaw", "surround.aifc", 48000, 6}}) {
+    SCOPED_TRACE(c.file);
+    ScratchFolder folder;
+    const auto source = folder / c.file;
+    encode(c, source, 1.0, sound);
+    const auto movie = platform::EditableMovie::openEditable(source);
+    ASSERT_NE(movie, nullptr);
+    ASSERT_EQ(media_test::cutPart(*movie, folder / "part.qel", 0, 1.0, folder / "part.wav",
+                                  PartType::Wav),
+              0);
+    const auto part = test_support::readSound(folder / "part.wav");
+    ASSERT_EQ(part.frames(), 44100);
+    for (const std::int16_t sample : part.samples) ASSERT_LT(std::abs(sample), 32767);
+    for (std::size_t tone = 0; tone < kTones.size(); ++tone) {
+      for (int channel = 0; channel < 2; ++channel) {
+        // The tone's amplitude in the channel: one bin of the transform.
+        std::complex<double> sum;
+        for (std::int64_t frame = 0; frame < 44100; ++frame)
+          sum += part.samples[static_cast<std::size_t>(frame * 2 + channel)] / 32768.0 *
+                 std::polar(1.0, -2 * std::numbers::pi * kTones[tone] * frame / 44100.0);
+        EXPECT_NEAR(2 * std::abs(sum) / 44100, kLevel * kShare[kPlace[tone][channel]], 0.005)
+            << kTones[tone] << " Hz in channel " << channel;
+      }
     }
   }
 }
