@@ -1,6 +1,7 @@
 // WAV and AIFF-C sources whose samples are compressed open with exact frames
 // and split into parts that join into one whole decode of the source.
 #include "platform/media/EditableMovie.h"
+#include "platform/media/ExactSoundReader.h"
 #include "platform/media/Movie.h"
 #include "platform/media/SoundLevels.h"
 #include "platform/media/TrackSampleReader.h"
@@ -272,6 +273,12 @@ TEST(CompressedSourceReading, TheFactChunkCountsAPaddedLastBlockOut) {
     ASSERT_GT(static_cast<std::int64_t>(decoded.size()), written);
     decoded.resize(written);
     expectPlays(source, decoded, 1);
+    // Reading stops at that count, within the padded block.
+    const auto reader = platform::openExactSoundReader(source);
+    ASSERT_TRUE(reader);
+    std::vector<float> samples(4096);
+    ASSERT_TRUE(reader->seek(written - 10));
+    EXPECT_EQ(reader->readFloat(samples.data(), 4096), 10);
     const auto out = folder / coding;
     std::filesystem::create_directories(out);
     const auto parts =
