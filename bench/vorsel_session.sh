@@ -65,7 +65,7 @@ start_vorsel() {
 
 # vorsel's CPU time so far, in nanoseconds: every thread's time on a CPU.
 vorsel_cpu_ns() {
-  cat /proc/"$vorsel_pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'
+  cat /proc/"$vorsel_pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'
 }
 
 load_average() { cut -d' ' -f1-3 /proc/loadavg; }

@@ -29,6 +29,8 @@ inline constexpr int kCancelAttempts = 3;
 // while they and their windows go. The wait blocks the window's thread (nothing
 // is drawn or handled meanwhile), so it stays short.
 inline constexpr std::chrono::seconds kCancelEndWait{1};
+// How soon a block screen that failed to come up is tried again.
+inline constexpr std::chrono::milliseconds kBlockRetryDelay{500};
 // How often the block screen puts itself back in front, holding the keyboard
 // with the focus in the password field.
 inline constexpr std::chrono::milliseconds kKeepInFrontPeriod{10};

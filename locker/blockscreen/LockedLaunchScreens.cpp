@@ -1,6 +1,7 @@
 #include "locker/blockscreen/LockedLaunchScreens.h"
 
 #include "locker/blockscreen/BlockMessage.h"
+#include "locker/blockscreen/BlockScreenTexts.h"
 #include "locker/blockscreen/BlockScreenWindow.h"
 #include "locker/blockscreen/CoverWindow.h"
 #include "locker/blockscreen/LaunchGuard.h"
@@ -18,12 +19,6 @@
 #include <utility>
 
 namespace locker {
-namespace {
-
-// How soon a block screen that failed to come up is tried again.
-constexpr int kRetryMs = 500;
-
-}  // namespace
 
 LockedLaunchScreens& LockedLaunchScreens::shared() {
   static LockedLaunchScreens screens;
@@ -33,7 +28,7 @@ LockedLaunchScreens& LockedLaunchScreens::shared() {
 LockedLaunchScreens::LockedLaunchScreens()
     : openBlockScreen([]() -> BlockScreenWindow& { return BlockScreenWindow::instance(); }) {
   retry_.setSingleShot(true);
-  retry_.setInterval(kRetryMs);
+  retry_.setInterval(kBlockRetryDelay);
   QObject::connect(&retry_, &QTimer::timeout, [this] {
     platform::guarded([this] {
       // Nothing held is left to cover: it ended, or another block took it.

@@ -343,7 +343,7 @@ std::int64_t DecodedSoundReader::read(std::int64_t frames, Deliver deliver) {
     }
     const Decoding& d = *decoding_;
     const std::int64_t offset = position_ - d.windowStart;
-    // The window holds whole blocks; a fact chunk may end the sound within the last.
+    // The window may hold frames past the length a fact chunk gives.
     const std::int64_t take =
         std::min({frames - done, windowFrames() - offset, frames_ - position_});
     deliver(d.window.data() + static_cast<std::size_t>(offset) * channels,

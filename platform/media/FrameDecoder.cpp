@@ -1,5 +1,7 @@
 #include "platform/media/FrameDecoder.h"
 
+#include "platform/media/PictureMemory.h"
+
 namespace platform {
 namespace {
 
@@ -25,7 +27,8 @@ std::unique_ptr<FrameDecoder> FrameDecoder::open(FfmpegInput& input, int stream,
     return nullptr;
   decoder->codec_->pkt_timebase = avStream->time_base;
   if (threads == Threads::All) {
-    decoder->codec_->thread_count = 0;  // one per core
+    decoder->codec_->thread_count =
+        PictureMemory::decoderThreads(parameters->width, parameters->height);
     decoder->codec_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
   }
   if (avcodec_open2(decoder->codec_, codec, nullptr) < 0) return nullptr;

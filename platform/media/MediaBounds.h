@@ -25,7 +25,8 @@ constexpr double kLeastBytesPerSecond = 16;
 // Pictures: sides up to this, and a declared rate in this range.
 constexpr int kLargestSide = 16384;
 // The largest picture H.264 encodes (level 6.2: 139264 macroblocks, 8192x4352);
-// decoding, scaling and encoding such pictures takes about 0.8 GB on 8 cores.
+// decoding, scaling and encoding such pictures peaks at about 0.93 GB on 8
+// cores (PictureMemory.h).
 constexpr std::int64_t kMostPixels = std::int64_t{8192} * 4352;
 constexpr double kSlowestPictureRate = 1.0 / 60;
 constexpr double kFastestPictureRate = 1000;

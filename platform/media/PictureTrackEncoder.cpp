@@ -2,6 +2,7 @@
 
 #include "platform/media/CutStamp.h"
 #include "platform/media/PictureEncoderCarry.h"
+#include "platform/media/PictureMemory.h"
 #include "platform/media/TimedTracks.h"
 #include "platform/media/VideoCodecs.h"
 
@@ -158,6 +159,9 @@ MediaError PictureTrackEncoder::openEncoder(VideoContainer container, const Movi
     encoder_->time_base = timeBase_;
     av_dict_set(&options, "preset", "veryfast", 0);
     av_dict_set(&options, "crf", "20", 0);
+    if (const std::string load = PictureMemory::encoderOptions(encoder_->width, encoder_->height);
+        !load.empty())
+      av_dict_set(&options, "x264-params", load.c_str(), 0);
     // A part carried on from the one before starts with a forced keyframe,
     // which must be one that a player can start from.
     av_dict_set(&options, "forced-idr", "1", 0);

@@ -27,8 +27,10 @@ class PictureEncoderCarry;
 
 // Turns a picture track of a part movie into one picture stream of a movie
 // file. A source picture belongs to the part whose times (start, end] hold
-// its time plus half a frame, so parts cut at shared times tile the source
-// and a part starts with the picture nearest its start.
+// its time plus half a frame (of the finest rate its pictures lie on,
+// counted exactly in the stream's time base), so parts cut at shared times
+// tile the source, a part starts with the picture nearest its start, and a
+// picture exactly at a cut begins the part after it.
 //
 // QuickTime, MPEG-4 and M4V keep the source's own times: every picture of
 // the part once, at its time (from the part's first picture on), lasting

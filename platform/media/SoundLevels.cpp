@@ -90,13 +90,15 @@ std::optional<SoundLevels::Meter> SoundLevels::meterAt(double seconds) {
   if (samples == nullptr) return std::nullopt;
   double peaks[2] = {0, 0};
   for (std::int64_t frame = 0; frame < count; ++frame) {
-    for (int channel = 0; channel < std::min(channels, 2); ++channel) {
+    for (int channel = 0; channel < channels; ++channel) {
       const double sample = std::fabs(samples[frame * channels + channel]);
-      peaks[channel] = std::max(peaks[channel], sample);
+      double& peak = peaks[channels > 2 ? 0 : channel];
+      peak = std::max(peak, sample);
     }
   }
+  if (channels > 2) peaks[1] = peaks[0];
   const double silence = reader_->digitalSilence();
-  return Meter{channels, levelOf(peaks[0], silence),
+  return Meter{this->channels(), levelOf(peaks[0], silence),
                channels >= 2 ? levelOf(peaks[1], silence) : 0};
 }
 
@@ -140,7 +142,6 @@ bool SoundLevels::frameLevels(std::int64_t first, std::int64_t count,
                               std::vector<std::uint8_t>& levels) {
   levels.resize(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
   const int channels = reader_->channels();
-  const int metered = std::min(channels, 2);
   // In cache-sized stretches, so a long jump needs no large buffer.
   const std::int64_t stretch = std::max(reader_->sampleRate() / 2, 1);
   for (std::int64_t done = 0; done < count;) {
@@ -149,7 +150,7 @@ bool SoundLevels::frameLevels(std::int64_t first, std::int64_t count,
     if (samples == nullptr) return false;
     for (std::int64_t frame = 0; frame < take; ++frame) {
       double peak = 0;
-      for (int channel = 0; channel < metered; ++channel)
+      for (int channel = 0; channel < channels; ++channel)
         peak = std::max(peak, static_cast<double>(std::fabs(samples[frame * channels + channel])));
       levels[static_cast<std::size_t>(done + frame)] =
           static_cast<std::uint8_t>(levelOf(peak, reader_->digitalSilence()));

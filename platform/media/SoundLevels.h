@@ -3,6 +3,7 @@
 #include "platform/media/Movie.h"
 #include "platform/media/TrackSampleReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -28,8 +29,11 @@ class SoundLevels {
   // The samples each band level is measured over, ending at the position.
   static constexpr int kBandFrames = 2048;
 
+  // A source of more than two channels plays as the parts' stereo: it meters
+  // as two channels, each reading the loudest of all, so a silence is where
+  // every channel is silent.
   struct Meter {
-    int channels = 0;  // the track's channel count
+    int channels = 0;  // the channels metered: the track's, at most two
     int left = 0;      // 0..255: the peak of the first channel
     int right = 0;     // 0..255: the peak of the second channel, 0 for mono
   };
@@ -48,11 +52,12 @@ class SoundLevels {
   std::optional<std::vector<std::uint8_t>> bandLevelsAt(double seconds, int count);
 
   // The level of every frame from `first` on (0..255, as a channel level, of
-  // the louder of the first two channels), for following the sound sample
-  // by sample; false when the samples cannot be read.
+  // the loudest channel), for following the sound sample by sample; false
+  // when the samples cannot be read.
   bool frameLevels(std::int64_t first, std::int64_t count, std::vector<std::uint8_t>& levels);
   int sampleRate() const { return reader_->sampleRate(); }
-  int channels() const { return reader_->channels(); }
+  // The channels a meter reading holds.
+  int channels() const { return std::min(reader_->channels(), 2); }
   std::int64_t frameCount() const { return reader_->frames(); }
   std::int64_t frameAt(double seconds) const;
 

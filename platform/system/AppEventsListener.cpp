@@ -124,11 +124,16 @@ void AppEventsListener::scanForStartingProgram() {
   bool found = look.changed;
   if (look.unexamined) {
     found = scan() || found;
-    // Named for good, or gone: its program needs no scan again.
+    // Named for good as no application by its own program, or gone: that
+    // program needs no scan again. An application's program (a copy of a
+    // locked one among them), and what an interpreter or a loader runs, are
+    // looked into at each start.
     starts_.examine([this](pid_t pid) {
       auto known = known_.find(pid);
       if (known == known_.end()) return !procfs::readStat(pid).has_value();
-      return known->second.process.naming().settled;
+      const ProcessName& naming = known->second.process.naming();
+      return naming.settled && !naming.isApplication &&
+             naming.executable == procfs::readExecutable(pid);
     });
   }
   quietScans_ = found ? 0 : quietScans_ + 1;

@@ -173,14 +173,12 @@ std::vector<DesktopEntry> loadShadowedEntries(const std::vector<DesktopEntry>& l
          !error && file != std::filesystem::recursive_directory_iterator(); file.increment(error)) {
       if (file->path().extension() != ".desktop" || !file->is_regular_file(error)) continue;
       if (!seen.insert(realPath(file->path().string())).second) continue;
-      GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(file->path().c_str());
-      if (info == nullptr) continue;
-      DesktopEntry entry = entryOf(info);
-      g_object_unref(info);
+      std::optional<DesktopEntry> entry = readDesktopEntry(file->path());
+      if (!entry) continue;
       // Its desktop id: the path under the folder, with '-' for '/'.
-      entry.id = std::filesystem::relative(file->path(), folder, error).string();
-      std::replace(entry.id.begin(), entry.id.end(), '/', '-');
-      shadowed.push_back(std::move(entry));
+      entry->id = std::filesystem::relative(file->path(), folder, error).string();
+      std::replace(entry->id.begin(), entry->id.end(), '/', '-');
+      shadowed.push_back(std::move(*entry));
     }
   }
   return shadowed;

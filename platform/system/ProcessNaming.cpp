@@ -3,6 +3,7 @@
 #include "platform/system/ElfBuildId.h"
 #include "platform/system/Pidfd.h"
 #include "platform/system/ProcessInfoFiles.h"
+#include "platform/system/ProgramLoader.h"
 #include "platform/system/X11Windows.h"
 
 #include <fcntl.h>
@@ -205,7 +206,8 @@ ProcessName nameProcess(pid_t pid, const DesktopEntries::Snapshot& entries, X11W
       stat->kernelThread ? std::vector<std::string>() : procfs::readCommandLine(pid);
   // Inside exec the new program's arguments are not in place yet; a zombie has none.
   result.settled = stat->kernelThread || stat->state == 'Z' || !commandLine.empty();
-  bool interpreted = !exe.empty() && isScriptInterpreter(fileNameOf(exe));
+  // A program loader run as a program runs the program it is given, as an interpreter its script.
+  bool interpreted = !exe.empty() && (isScriptInterpreter(fileNameOf(exe)) || isProgramLoader(exe));
   std::string script = interpreted ? scriptOf(pid, commandLine) : std::string();
   result.executable = script.empty() ? exe : script;
   result.name = result.executable.empty() ? stat->comm : fileNameOf(result.executable);

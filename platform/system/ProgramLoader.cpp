@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -49,6 +50,11 @@ std::string programLoaderOf(const std::string& path) {
   if (ident[EI_CLASS] == ELFCLASS64) loader = interpreterOf<Elf64_Ehdr, Elf64_Phdr>(file.get());
   if (ident[EI_CLASS] == ELFCLASS32) loader = interpreterOf<Elf32_Ehdr, Elf32_Phdr>(file.get());
   return loader.empty() ? loader : resolvedPath(loader);
+}
+
+bool isProgramLoader(const std::string& path) {
+  const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+  return name.starts_with("ld-") && name.find(".so") != std::string_view::npos;
 }
 
 }  // namespace platform

@@ -11,4 +11,9 @@ namespace platform {
 // called or wherever it lies (a renamed copy, one run from memory).
 std::string programLoaderOf(const std::string& path);
 
+// Whether the executable at `path` is such a loader (ld-linux-x86-64.so.2,
+// ld-linux-aarch64.so.1, ld-musl-x86_64.so.1 ...), which can also be run as a
+// program with the program it is to start as its argument.
+bool isProgramLoader(const std::string& path);
+
 }  // namespace platform

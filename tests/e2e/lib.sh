@@ -265,3 +265,27 @@ dismiss_message() {
   xdotool windowactivate --sync "$(message_box)" key --clearmodifiers Return
   wait_for 100 message_box_gone || { echo "the message box stayed" >&2; exit 1; }
 }
+
+# The state letter of process $1 from /proc (R, S, T, Z, ...), empty once reaped.
+process_state() { sed -E 's/^.*\) (.).*$/\1/' "/proc/$1/stat" 2>/dev/null || true; }
+
+# Vorsel's block screen: the shown window of process $1 as wide as the screen.
+block_screen_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null); do
+    [[ $(xwininfo -id "$w" | awk '/Width:/ {print $2}') == 1280 ]] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# Writes Vorsel's settings for a later start, hidden, with the password $2 set
+# and xterm locked, or ($3 = 1) every application locked instead. $1 is the
+# locker's core test program, which writes and reads the enciphered record.
+write_vorsel_settings() {
+  local tool=$1 password=$2 lock_all=${3:-0} prefs="$XDG_CONFIG_HOME/Vorsel Prefs"
+  "$tool" --write-prefs "$prefs" "$password" >/dev/null
+  "$tool" --decode-prefs "$prefs" |
+    awk -F'<del>' -v OFS='<del>' -v ORS='' -v all="$lock_all" \
+      '{ $4 = "1"; $5 = (all == "1" ? "" : "XTerm\t"); $10 = all; print }' |
+    "$tool" --encode-prefs "$prefs"
+}

@@ -40,31 +40,15 @@ start_tray
 
 # A later start, hidden: the password set and xterm locked ($1 = 1 locks all
 # applications instead).
-prefs="$XDG_CONFIG_HOME/Vorsel Prefs"
 password='Pw7x'
-write_settings() {
-  local lock_all=${1:-0}
-  "$tool" --write-prefs "$prefs" "$password" >/dev/null
-  "$tool" --decode-prefs "$prefs" |
-    awk -F'<del>' -v OFS='<del>' -v ORS='' -v all="$lock_all" \
-      '{ $4 = "1"; $5 = (all == "1" ? "" : "XTerm\t"); $10 = all; print }' |
-    "$tool" --encode-prefs "$prefs"
-}
+write_settings() { write_vorsel_settings "$tool" "$password" "${1:-0}"; }
 
-# The process state letter from /proc (R, S, T, Z, ...), empty once reaped.
-state_of() { sed -E 's/^.*\) (.).*$/\1/' "/proc/$1/stat" 2>/dev/null || true; }
+state_of() { process_state "$1"; }
 stopped() { [[ $(state_of "$term_pid") == T ]]; }
 gone() { [[ $(state_of "$term_pid") =~ ^(Z|)$ ]]; }
 running_on() { [[ $(state_of "$term_pid") =~ ^[RS]$ ]]; }
 
-# The block screen: Vorsel's shown window as wide as the screen.
-block_screen() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$vorsel_pid" --name . 2>/dev/null); do
-    [[ $(xwininfo -id "$w" | awk '/Width:/ {print $2}') == 1280 ]] && { echo "$w"; return 0; }
-  done
-  return 1
-}
+block_screen() { block_screen_of "$vorsel_pid"; }
 no_block_screen() { ! block_screen; }
 block_screen_focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$(block_screen)" ]]; }
 term_window_shown() { xdotool search --onlyvisible --pid "$term_pid" >/dev/null 2>&1; }

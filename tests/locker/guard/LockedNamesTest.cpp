@@ -87,6 +87,9 @@ TEST_F(LockedNamesTest, RenamedOrCopiedProgramIsBlockedUnderItsLockedName) {
     app.eventLog().clear();
     auto launched = launch(route.command);
     ASSERT_TRUE(waitForBlock(apps::kTerminal)) << route.what;
+    // Raised ahead of its process on a loaded machine, the block acts on the
+    // launch once it is attached.
+    ASSERT_TRUE(pumpUntil([] { return !blockScreen()->launchAwaited; })) << route.what;
     cancel();
     EXPECT_TRUE(launched->waitForExit()) << route.what;
     EXPECT_EQ(actions(), (std::vector<std::string>{"Launched", "Blocked", "Cancelled"}))

@@ -273,12 +273,11 @@ TEST(CompressedSourceReading, TheFactChunkCountsAPaddedLastBlockOut) {
     ASSERT_GT(static_cast<std::int64_t>(decoded.size()), written);
     decoded.resize(written);
     expectPlays(source, decoded, 1);
-    // Reading stops at that count, within the padded block.
+    // A read past the end stops at the length, not at the padding's end.
     const auto reader = platform::openExactSoundReader(source);
-    ASSERT_TRUE(reader);
-    std::vector<float> samples(4096);
-    ASSERT_TRUE(reader->seek(written - 10));
-    EXPECT_EQ(reader->readFloat(samples.data(), 4096), 10);
+    ASSERT_TRUE(reader && reader->seek(written - 10));
+    std::vector<float> rest(1000);
+    EXPECT_EQ(reader->readFloat(rest.data(), 1000), 10);
     const auto out = folder / coding;
     std::filesystem::create_directories(out);
     const auto parts =

@@ -50,6 +50,29 @@ TEST(SoundLevels, MetersEachChannelOverTheSoundJustPlayed) {
   }
 }
 
+// Six channels play as stereo: both sides read the loudest channel, so sound
+// in the centre alone is no silence.
+TEST(SoundLevels, MoreThanTwoChannelsMeterAsTwoReadingTheLoudest) {
+  ScratchFolder folder;
+  constexpr unsigned kCentre = 1u << 2;
+  test_support::writeTones(folder / "six.wav", 48000, 6,
+                           {ToneStretch{1.0, 0.5, 440, kCentre}, ToneStretch{1.0, 0}});
+  auto levels = platform::SoundLevels::open(openMovie(folder / "six.wav"), 1);
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(levels->channels(), 2);
+  for (const auto& [at, level] : {std::pair{0.5, 128}, std::pair{1.5, 0}}) {
+    SCOPED_TRACE(at);
+    const auto meter = levels->meterAt(at);
+    ASSERT_TRUE(meter.has_value());
+    EXPECT_EQ(meter->channels, 2);
+    EXPECT_NEAR(meter->left, level, 1);
+    EXPECT_NEAR(meter->right, level, 1);
+    std::vector<std::uint8_t> frameLevels;
+    ASSERT_TRUE(levels->frameLevels(levels->frameAt(at), 480, frameLevels));
+    EXPECT_NEAR(*std::max_element(frameLevels.begin(), frameLevels.end()), level, 1);
+  }
+}
+
 TEST(SoundLevels, OnlyExactSilenceReadsZero) {
   ScratchFolder folder;
   // A tone of one step of 16 bits: the quietest sound there is.

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,23 @@ TEST(ProgramLoader, NoneForWhatIsNoDynamicExecutable) {
   for (const std::string& path : {script, shortFile, folder + "/vorsel-no-such-file"}) {
     EXPECT_EQ(platform::programLoaderOf(path), "") << path;
   }
+}
+
+// A loader run as a program is told by its file name, wherever it lies.
+TEST(ProgramLoader, LoadersAreToldByTheirFileName) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"/usr/lib/x86_64-linux-gnu/ld-linux-x86-64.so.2", true},
+      {"/lib/ld-linux-aarch64.so.1", true},
+      {"/lib/ld-musl-x86_64.so.1", true},
+      {"/tmp/copy/ld-linux-x86-64.so.2", true},
+      {"/usr/bin/ld", false},
+      {"/usr/bin/ld.gold", false},
+      {"/usr/lib/x86_64-linux-gnu/libc.so.6", false},
+      {"/usr/bin/xterm", false},
+  };
+  for (const auto& [path, loader] : cases)
+    EXPECT_EQ(platform::isProgramLoader(path), loader) << path;
+  EXPECT_TRUE(platform::isProgramLoader(mappedLoader()));
 }
 
 }  // namespace
