@@ -293,6 +293,38 @@ INSTANTIATE_TEST_SUITE_P(
       return name.substr(0, name.find('.'));
     });
 
+// A source rewritten between two parts of one split is read afresh: the
+// second part is the new sound converted, nothing the first part left behind.
+TEST(ConvertedSplitCarry, ASourceRewrittenBetweenPartsIsReadAgain) {
+  ScratchFolder folder;
+  const auto path = folder / "talk.wav";
+  test_support::writeSound(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 3.0});
+  auto movie = platform::EditableMovie::openEditable(path);
+  ASSERT_TRUE(movie);
+  const auto carry = std::make_shared<platform::SoundSourceCarry>();
+  ASSERT_EQ(media_test::cutPart(*movie, folder / "part.qel", 0, 1, folder / "part1.wav",
+                                PartType::Wav, {}, carry),
+            0);
+
+  ASSERT_EQ(test_support::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi",
+                                      "-i", "sine=frequency=1000:sample_rate=22050:d=3", "-c:a",
+                                      "pcm_s16le", path.string()}),
+            0);
+  ASSERT_EQ(media_test::cutPart(*movie, folder / "part.qel", 1, 1, folder / "part2.wav",
+                                PartType::Wav, {}, carry),
+            0);
+  auto rewritten = platform::EditableMovie::openEditable(path);
+  ASSERT_TRUE(rewritten);
+  const auto whole = convertedWhole(*rewritten, folder);
+  const auto part = test_support::readSound(folder / "part2.wav").samples;
+  ASSERT_EQ(part.size(), 88200u);
+  ASSERT_GE(whole.samples.size(), 2 * part.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < part.size(); ++i)
+    worst = std::max(worst, std::abs(part[i] - whole.samples[part.size() + i]));
+  EXPECT_LE(worst, 1);
+}
+
 // Markers cut anywhere, overlap, leave gaps, or have no length at all.
 TEST(MarkerSplit, EachPartHoldsItsMarkersFrames) {
   ScratchFolder folder;
