@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/media/Resampler.h"
+#include "platform/media/ConversionAhead.h"
 #include "platform/media/SoundReader.h"
 #include "platform/media/TrackSegment.h"
 
@@ -19,10 +19,10 @@ namespace platform {
 struct RenderedSource {
   // A converted stream of the source, at one output rate and channel count.
   struct Conversion {
-    std::unique_ptr<Resampler> resampler;
+    std::unique_ptr<ConversionAhead> ahead;
     int outRate = 0;
     int outChannels = 0;
-    std::int64_t readTo = 0;     // the input frame the reader delivers next
+    std::int64_t readTo = 0;     // the input frame taken from ahead so far
     std::int64_t pendingAt = 0;  // the output frame pending starts at, from the source's start
     std::vector<std::int16_t> pending;  // converted, not written yet
 

@@ -16,9 +16,6 @@ namespace {
 constexpr std::int64_t kBufferFrames = 64 * 1024;
 // Frames handed to one kernel copy between progress reports.
 constexpr std::int64_t kRawChunkFrames = 2 * 1024 * 1024;
-// Input frames converted at a time: the filter's buffers for them stay in
-// the processor's cache instead of being allocated and touched anew.
-constexpr std::int64_t kConvertFrames = 4 * 1024;
 // Input frames a resampled segment is read from before its start (and at
 // most after its end), far more than the filter reaches.
 constexpr std::int64_t kLeadFrames = 8 * 1024;
@@ -181,19 +178,19 @@ MediaError SoundRenderer::startConversion(RenderedSource& source, const TrackSeg
   const std::int64_t from =
       exact ? std::max<std::int64_t>(segment.start - kLeadFrames, 0) / step * step : segment.start;
   if (!reader.seek(from)) return MediaError::Io;
-  running = RenderedSource::Conversion{std::move(resampler),
-                                       outRate_,
-                                       writer_.channels(),
-                                       from,
-                                       sourceOutputFrame(from, inRate),
-                                       {}};
+  running = RenderedSource::Conversion{
+      std::make_unique<ConversionAhead>(reader, std::move(resampler), from),
+      outRate_,
+      writer_.channels(),
+      from,
+      sourceOutputFrame(from, inRate),
+      {}};
   return MediaError::None;
 }
 
 MediaError SoundRenderer::resample(RenderedSource& source, const TrackSegment& segment) {
   const bool exact = track_.frameAccurate();
-  SoundReader& reader = *source.reader;
-  const std::int64_t inRate = reader.format().sampleRate;
+  const std::int64_t inRate = source.reader->format().sampleRate;
   const std::int64_t first = sourceOutputFrame(segment.start, inRate);
   const std::int64_t last =
       exact ? sourceOutputFrame(segment.end(), inRate) : std::numeric_limits<std::int64_t>::max();
@@ -222,17 +219,23 @@ MediaError SoundRenderer::resample(RenderedSource& source, const TrackSegment& s
     return MediaError::None;
   };
 
-  std::vector<float> input(static_cast<std::size_t>(kConvertFrames * reader.format().channels));
   if (const MediaError error = emit(); error != MediaError::None) return error;
   while (stream.pendingAt < last) {
-    const std::int64_t got = reader.readFloat(input.data(), kConvertFrames);
-    if (got < 0) return MediaError::Io;
-    if (got == 0) {
-      if (exact && stream.readTo < segment.end()) return MediaError::SourceEnded;
-      // The source's end: what the filter holds, then silence up to the
-      // frame count the segment's ends give. Nothing goes on from here.
-      if (!stream.resampler->flush(stream.pending)) return MediaError::Io;
-      if (const MediaError error = emit(); error != MediaError::None) return error;
+    ConversionAhead::Block block = stream.ahead->next();
+    if (block.kind == ConversionAhead::Block::Kind::Failed) return MediaError::Io;
+    const bool ended = block.kind == ConversionAhead::Block::Kind::End;
+    if (ended && exact && block.readTo < segment.end()) return MediaError::SourceEnded;
+    stream.readTo = block.readTo;
+    if (stream.pending.empty()) {
+      std::swap(stream.pending, block.samples);
+    } else {
+      stream.pending.insert(stream.pending.end(), block.samples.begin(), block.samples.end());
+    }
+    stream.ahead->giveBack(std::move(block.samples));
+    if (const MediaError error = emit(); error != MediaError::None) return error;
+    if (ended) {
+      // The source's end, with what the filter held: silence up to the frame
+      // count the segment's ends give. Nothing goes on from here.
       while (exact && stream.pendingAt < last) {
         stream.pending.assign(static_cast<std::size_t>(kBufferFrames) * outChannels, 0);
         if (const MediaError error = emit(); error != MediaError::None) return error;
@@ -240,10 +243,6 @@ MediaError SoundRenderer::resample(RenderedSource& source, const TrackSegment& s
       source.conversion.reset();
       break;
     }
-    stream.readTo += got;
-    if (!stream.resampler->convert(input.data(), static_cast<int>(got), stream.pending))
-      return MediaError::Io;
-    if (const MediaError error = emit(); error != MediaError::None) return error;
     const std::int64_t done =
         std::clamp<std::int64_t>(stream.readTo - segment.start, 0, segment.frames);
     if (!report(doneBefore_ + done)) return MediaError::Cancelled;
