@@ -29,10 +29,6 @@ namespace {
 // finishes; after the last try every process is read again.
 constexpr auto kExecSpin = std::chrono::milliseconds(2);
 constexpr int kExecRetries = 7;
-// Looks in a round come after 1, 2, 4 ... ms, at most this far apart: a
-// program started amid a burst of starts is still found long before it can
-// map a window, and the burst costs a wake-up per look rather than per start.
-constexpr int kLongestLookGapMs = 32;
 // Every process is read again after a loader's round at most this often.
 constexpr auto kFullReadingInterval = std::chrono::seconds(1);
 // How far back from the newest pid a new process is looked for.
@@ -66,10 +62,6 @@ AppEventsListener::AppEventsListener(AppEvents& owner) : owner_(owner) {
   execRetry_.setTimerType(Qt::PreciseTimer);
   connect(&execRetry_, &QTimer::timeout, this, &AppEventsListener::catchExecutions);
   connect(&execWatcher_, &ExecWatcher::executed, this, &AppEventsListener::onExecuted);
-  connect(&loaderWatcher_, &ExecWatcher::executed, this, &AppEventsListener::onProgramStarting);
-  startingScan_.setSingleShot(true);
-  startingScan_.setTimerType(Qt::PreciseTimer);
-  connect(&startingScan_, &QTimer::timeout, this, &AppEventsListener::scanForStartingProgram);
 }
 
 AppEventsListener::~AppEventsListener() = default;
@@ -87,6 +79,7 @@ void AppEventsListener::listen() {
   baseline_ = false;
   frontPid_ = windows.ownerOf(windows.activeWindow());
   scanTimer_.start();
+  startLooking();
 }
 
 // A renamed copy of a watched executable, or one run from memory, opens no
@@ -95,7 +88,7 @@ void AppEventsListener::listen() {
 bool AppEventsListener::watchExecutables(const std::vector<std::string>& paths) {
   watched_.clear();
   // What a program is named as may be a copy of a newly watched one.
-  starts_.forget();
+  if (looker_) looker_->forget();
   std::set<std::string> loaders;
   for (const std::string& path : paths) {
     std::string real = resolvedPath(path);
@@ -104,60 +97,63 @@ bool AppEventsListener::watchExecutables(const std::vector<std::string>& paths) 
     if (!loader.empty()) loaders.insert(std::move(loader));
   }
   const bool executablesWatched = execWatcher_.watch(paths);
-  return loaderWatcher_.watch({loaders.begin(), loaders.end()}) && executablesWatched;
+  const bool loadersWatched = loaderWatcher_.watch({loaders.begin(), loaders.end()});
+  startLooking();
+  return loadersWatched && executablesWatched;
 }
 
-// The loader is opened inside the exec, before the process shows its new
-// program: the first look comes once the event loop turns again. Later
-// loader events wait in the kernel's queue, read at each look.
-void AppEventsListener::onProgramStarting() {
-  if (!listening_) return;
-  startsHeard_ = true;
-  if (lookingForStarts_) return;
-  lookingForStarts_ = true;
-  loaderWatcher_.holdExecutions(true);
-  nextLookGapMs_ = 1;
-  looksSinceStart_ = 0;
-  startingScan_.start(0);
+void AppEventsListener::startLooking() {
+  if (!listening_ || looker_) return;
+  const int loaderStarts = loaderWatcher_.handOverExecutions();
+  if (loaderStarts < 0) return;
+  auto post = [this](void (AppEventsListener::*handler)()) {
+    return [this, handler] { QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection); };
+  };
+  looker_ = std::make_unique<StartLooker>(
+      loaderStarts, [this] { return scanner_.newestPid(); },
+      StartLooker::Calls{post(&AppEventsListener::onRoundBegan),
+                         post(&AppEventsListener::onUnexaminedProgram),
+                         post(&AppEventsListener::onRoundEnded)});
 }
 
-// Every program start anywhere on the machine sets off a round: each look is
-// cheap (ProgramStarts), and only a program not examined yet costs a scan,
-// which names its process. Again after 1, 2, 4 ... ms while looks find new
-// processes or execs, or starts were heard meanwhile: a program's start shows
-// within moments of its loader being opened. Then, at most once a while,
-// every process is read again for an exec in a process seen long ago.
-void AppEventsListener::scanForStartingProgram() {
-  startsHeard_ = false;
-  loaderWatcher_.readExecutions();
-  if (startsHeard_) looksSinceStart_ = 0;
-  const ProgramStarts::Look look = starts_.look(scanner_.newestPid());
-  bool found = look.changed || startsHeard_;
-  if (look.unexamined) {
-    found = scan() || found;
-    // Named for good as no application by its own program, or gone: that
-    // program needs no scan again. An application's program (a copy of a
-    // locked one among them), and what an interpreter or a loader runs, are
-    // looked into at each start.
-    starts_.examine([this](pid_t pid) {
-      auto known = known_.find(pid);
-      if (known == known_.end()) return !procfs::readStat(pid).has_value();
-      const ProcessName& naming = known->second.process.naming();
-      return naming.settled && !naming.isApplication &&
-             naming.executable == procfs::readExecutable(pid);
-    });
+// The looks see every new pid and every recent exec, and ask for a scan when
+// one needs it: the timed scan would only read the same processes again.
+void AppEventsListener::onRoundBegan() { scanTimer_.stop(); }
+
+// A program not examined yet has started: the scan names its process. What
+// is named for good as no application by its own program, or is gone, needs
+// no scan again. An application's program (a copy of a locked one among
+// them), and what an interpreter or a loader runs, are looked into at each
+// start.
+void AppEventsListener::onUnexaminedProgram() {
+  // A watched executable's start that waits to be read is told first, as it
+  // would have been had the look come a moment later.
+  std::weak_ptr<bool> alive = alive_;
+  execWatcher_.readExecutions();
+  if (alive.expired()) return;
+  const bool found = scan();
+  if (looker_) {
+    looker_->scanned(
+        [this](pid_t pid) {
+          auto known = known_.find(pid);
+          if (known == known_.end()) return !procfs::readStat(pid).has_value();
+          const ProcessName& naming = known->second.process.naming();
+          return naming.settled && !naming.isApplication &&
+                 naming.executable == procfs::readExecutable(pid);
+        },
+        found);
   }
-  if (found && ++looksSinceStart_ < kExecRetries) {
-    startingScan_.start(nextLookGapMs_);
-    nextLookGapMs_ = std::min(2 * nextLookGapMs_, kLongestLookGapMs);
-  } else {
-    lookingForStarts_ = false;
-    loaderWatcher_.holdExecutions(false);
-    if (const auto now = std::chrono::steady_clock::now(); now >= nextFullReading_) {
-      nextFullReading_ = now + kFullReadingInterval;
-      scan();
-      nameEveryProcessAgain();
-    }
+  deliver();
+}
+
+// At most once a while after a round, every process is read again for an
+// exec in a process seen long ago.
+void AppEventsListener::onRoundEnded() {
+  scanTimer_.start();
+  if (const auto now = std::chrono::steady_clock::now(); now >= nextFullReading_) {
+    nextFullReading_ = now + kFullReadingInterval;
+    scan();
+    nameEveryProcessAgain();
   }
   deliver();
 }

@@ -144,8 +144,10 @@ bool ExecWatcher::watch(const std::vector<std::string>& paths) {
   return all;
 }
 
-void ExecWatcher::holdExecutions(bool held) {
-  if (executions_) executions_->setEnabled(!held);
+int ExecWatcher::handOverExecutions() {
+  if (!open()) return -1;
+  executions_.reset();
+  return fanotify_.get();
 }
 
 void ExecWatcher::readExecutions() {

@@ -30,9 +30,10 @@ class ExecWatcher : public QObject {
   bool watch(const std::vector<std::string>& paths);
   // True when the kernel lets this user watch executions.
   bool available();
-  // While held, executions wait in the kernel's queue (no wake-up for each
-  // one) until readExecutions() reads them, or until released.
-  void holdExecutions(bool held);
+  // The kernel's queue of executions, for a reader of its own (non-blocking);
+  // from now on this watcher neither reads nor tells them. -1 where
+  // fanotify is refused.
+  int handOverExecutions();
   // Tells the executions heard so far.
   void readExecutions();
 

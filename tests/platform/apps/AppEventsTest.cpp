@@ -143,30 +143,6 @@ TEST(ExecWatcher, HearsExecutionsAndFollowsAReplacedFile) {
   EXPECT_EQ(heard.back(), program) << "the new file is known by its own handle";
 }
 
-// Held, executions wait in the kernel's queue until read: no wake-up for each.
-TEST(ExecWatcher, HeldExecutionsAreToldWhenRead) {
-  platform::ExecWatcher watcher;
-  if (!watcher.available()) GTEST_SKIP() << "fanotify refused here";
-  TempFolder folder;
-  std::string program = std::filesystem::canonical(folder.path()).string() + "/vorsel-held";
-  copyFile("/bin/sleep", program);
-  std::vector<std::string> heard;
-  QObject::connect(&watcher, &platform::ExecWatcher::executed,
-                   [&](const std::string& file) { heard.push_back(file); });
-  ASSERT_TRUE(watcher.watch({program}));
-  watcher.holdExecutions(true);
-  ChildProcess run({program, "0"});
-  ASSERT_TRUE(run.waitForExit());
-  EXPECT_FALSE(pumpUntil([&] { return !heard.empty(); }, std::chrono::milliseconds(200)));
-  watcher.readExecutions();
-  EXPECT_EQ(heard, std::vector<std::string>{program});
-
-  heard.clear();
-  watcher.holdExecutions(false);
-  ChildProcess again({program, "0"});
-  ASSERT_TRUE(pumpUntil([&] { return !heard.empty(); })) << "told as it comes once released";
-}
-
 TEST_F(AppEventsTest, WatchedExecutableLaunchIsTold) {
   InstalledEntry entry("vorsel-events-app.desktop", {"Name=Events App", "Exec=" + app_});
   ASSERT_TRUE(entry.seen());

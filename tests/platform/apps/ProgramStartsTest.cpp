@@ -11,14 +11,6 @@
 namespace apps_test {
 namespace {
 
-pid_t lastPid() {
-  std::ifstream loadavg("/proc/loadavg");
-  std::string field;
-  while (loadavg >> field) {
-  }
-  return static_cast<pid_t>(std::stol(field));
-}
-
 // Whether looks come to need no closer look once every other process's
 // program is examined: other programs may start on the machine meanwhile.
 bool quietExcept(platform::ProgramStarts& starts, pid_t under) {

@@ -145,4 +145,12 @@ std::string ownFileName() {
   return std::filesystem::read_symlink("/proc/self/exe").filename().string();
 }
 
+pid_t lastPid() {
+  std::ifstream loadavg("/proc/loadavg");
+  std::string field;
+  while (loadavg >> field) {
+  }
+  return static_cast<pid_t>(std::stol(field));
+}
+
 }  // namespace apps_test

@@ -67,4 +67,7 @@ pid_t childNamed(pid_t parent, const std::string& comm);
 // The file name of this test program.
 std::string ownFileName();
 
+// The pid handed out last on the machine.
+pid_t lastPid();
+
 }  // namespace apps_test
