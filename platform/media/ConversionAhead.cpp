@@ -1,5 +1,7 @@
 #include "platform/media/ConversionAhead.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -64,17 +66,31 @@ bool ConversionAhead::put(Block block) {
 
 void ConversionAhead::convert(SoundReader& reader, std::unique_ptr<Resampler> resampler,
                               std::int64_t readTo) {
-  std::vector<float> input(static_cast<std::size_t>(kConvertFrames * reader.format().channels));
+  const auto channels = static_cast<std::size_t>(reader.format().channels);
+  std::vector<float> input(resampler ? kConvertFrames * channels : 0);
+  // Appends what the reader gives to samples, converted where a resampler is
+  // given; the frames read, 0 at the end or -1.
+  auto readInto = [&](std::vector<std::int16_t>& samples) -> std::int64_t {
+    if (resampler) {
+      const std::int64_t got = reader.readFloat(input.data(), kConvertFrames);
+      if (got > 0 && !resampler->convert(input.data(), static_cast<int>(got), samples)) return -1;
+      return got;
+    }
+    const std::size_t at = samples.size();
+    samples.resize(at + kConvertFrames * channels);
+    const std::int64_t got = reader.readShort(samples.data() + at, kConvertFrames);
+    samples.resize(at + static_cast<std::size_t>(std::max<std::int64_t>(got, 0)) * channels);
+    return got;
+  };
   for (;;) {
     Block block{Block::Kind::Samples, spareSamples(), 0};
     for (int i = 0; i < kConversionsPerBlock && block.kind == Block::Kind::Samples; ++i) {
-      const std::int64_t got = reader.readFloat(input.data(), kConvertFrames);
+      const std::int64_t got = readInto(block.samples);
       if (got > 0) {
         readTo += got;
-        if (!resampler->convert(input.data(), static_cast<int>(got), block.samples))
-          block.kind = Block::Kind::Failed;
       } else if (got == 0) {
-        block.kind = resampler->flush(block.samples) ? Block::Kind::End : Block::Kind::Failed;
+        const bool flushed = !resampler || resampler->flush(block.samples);
+        block.kind = flushed ? Block::Kind::End : Block::Kind::Failed;
       } else {
         block.kind = Block::Kind::Failed;
       }

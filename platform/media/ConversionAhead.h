@@ -13,10 +13,11 @@
 
 namespace platform {
 
-// Reads a source and converts it on a thread of its own, a bounded stretch
-// ahead of whoever takes the output: a split writes one part while the sound
-// of the next is being converted. The blocks are the same stream that
-// reading and converting in turn would give.
+// Reads a source and converts it (or takes its 16-bit samples as they are)
+// on a thread of its own, a bounded stretch ahead of whoever takes the
+// output: a split writes one part while the sound of the next is being
+// decoded and converted. The blocks are the same stream that reading and
+// converting in turn would give.
 class ConversionAhead {
  public:
   struct Block {
@@ -28,7 +29,8 @@ class ConversionAhead {
   };
 
   // Starts at readFrom, where reader stands; from here on only this reads
-  // reader, which must outlive it.
+  // reader, which must outlive it. Without a resampler the samples are read
+  // as 16-bit ones, which the reader must deliver exactly.
   ConversionAhead(SoundReader& reader, std::unique_ptr<Resampler> resampler, std::int64_t readFrom);
   ~ConversionAhead();
   ConversionAhead(const ConversionAhead&) = delete;

@@ -17,8 +17,9 @@
 namespace platform {
 namespace {
 
-// Packets about the size FFmpeg's own WAV and AIFF readers hand out.
-constexpr std::int64_t kPacketBytes = 4096;
+// Bytes read and decoded at a time: few reads and decoder calls for a long
+// stretch, little to decode again for a seek.
+constexpr std::int64_t kPacketBytes = 64 * 1024;
 // Frames kept decoded behind the reading position: a part resampled from a
 // lead before its start finds them there after the part before it.
 constexpr std::int64_t kHistoryFrames = 64 * 1024;

@@ -98,16 +98,8 @@ MediaError SoundRenderer::run() {
     if (exact && (!reader->frameAccurate() || segment.end() > reader->frames()))
       return MediaError::SourceEnded;
 
-    const SoundFormat& format = reader->format();
-    const bool sameShape = format.sampleRate == outRate_ && format.channels == writer_.channels();
-    MediaError error;
-    if (const auto raw = byteCopy(*reader)) {
-      error = copyRaw(*raw, segment);
-    } else if (sameShape && exact && reader->readsShortExactly()) {
-      error = copyShort(*reader, segment);
-    } else {
-      error = resample(*source, segment);
-    }
+    const auto raw = byteCopy(*reader);
+    const MediaError error = raw ? copyRaw(*raw, segment) : convert(*source, segment);
     if (error != MediaError::None) return error;
     doneBefore_ += segment.frames;
     if (!report(doneBefore_)) return MediaError::Cancelled;
@@ -132,24 +124,6 @@ MediaError SoundRenderer::copyRaw(const RawPcmLayout& layout, const TrackSegment
   return MediaError::None;
 }
 
-MediaError SoundRenderer::copyShort(SoundReader& reader, const TrackSegment& segment) {
-  if (!reader.seek(segment.start)) return MediaError::Io;
-  std::vector<std::int16_t> buffer(static_cast<std::size_t>(kBufferFrames * track_.Channels()));
-  for (std::int64_t done = 0; done < segment.frames;) {
-    const std::int64_t want = std::min(kBufferFrames, segment.frames - done);
-    const std::int64_t got = reader.readShort(buffer.data(), want);
-    if (got < 0) return MediaError::Io;
-    if (got == 0) return MediaError::SourceEnded;
-    if (const MediaError error =
-            writer_.writeSamples(buffer.data(), static_cast<std::uint64_t>(got));
-        error != MediaError::None)
-      return error;
-    done += got;
-    if (!report(doneBefore_ + done)) return MediaError::Cancelled;
-  }
-  return MediaError::None;
-}
-
 MediaError SoundRenderer::startConversion(RenderedSource& source, const TrackSegment& segment,
                                           std::int64_t first) {
   auto& running = source.conversion;
@@ -164,9 +138,17 @@ MediaError SoundRenderer::startConversion(RenderedSource& source, const TrackSeg
 
   SoundReader& reader = *source.reader;
   const std::int64_t inRate = reader.format().sampleRate;
-  auto resampler = Resampler::create(static_cast<int>(inRate), reader.format().channels, outRate_,
-                                     writer_.channels());
-  if (!resampler) return MediaError::BadFormat;
+  // 16-bit samples of the right shape are taken as they are, decoded where
+  // the source is compressed.
+  const bool asTheyAre = exact && inRate == outRate_ &&
+                         reader.format().channels == writer_.channels() &&
+                         reader.readsShortExactly();
+  std::unique_ptr<Resampler> resampler;
+  if (!asTheyAre) {
+    resampler = Resampler::create(static_cast<int>(inRate), reader.format().channels, outRate_,
+                                  writer_.channels());
+    if (!resampler) return MediaError::BadFormat;
+  }
   // The source is converted as one stream, and the segment is the stretch of
   // that stream its ends round to: parts cut at shared times join without a
   // seam, as if the whole source had been converted at once. The filter
@@ -175,8 +157,9 @@ MediaError SoundRenderer::startConversion(RenderedSource& source, const TrackSeg
   // A decoded source plays from its start to its end, however long it turns
   // out to be.
   const std::int64_t step = inRate / std::gcd(inRate, static_cast<std::int64_t>(outRate_));
+  const std::int64_t lead = asTheyAre ? 0 : kLeadFrames;
   const std::int64_t from =
-      exact ? std::max<std::int64_t>(segment.start - kLeadFrames, 0) / step * step : segment.start;
+      exact ? std::max<std::int64_t>(segment.start - lead, 0) / step * step : segment.start;
   if (!reader.seek(from)) return MediaError::Io;
   running = RenderedSource::Conversion{
       std::make_unique<ConversionAhead>(reader, std::move(resampler), from),
@@ -188,7 +171,7 @@ MediaError SoundRenderer::startConversion(RenderedSource& source, const TrackSeg
   return MediaError::None;
 }
 
-MediaError SoundRenderer::resample(RenderedSource& source, const TrackSegment& segment) {
+MediaError SoundRenderer::convert(RenderedSource& source, const TrackSegment& segment) {
   const bool exact = track_.frameAccurate();
   const std::int64_t inRate = source.reader->format().sampleRate;
   const std::int64_t first = sourceOutputFrame(segment.start, inRate);

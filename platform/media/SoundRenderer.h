@@ -14,7 +14,8 @@ namespace platform {
 // Plays a sound track's segments from their sources into a sound writer at the
 // writer's rate and channel count, streaming through fixed buffers. Per
 // segment it takes the cheapest exact road: a byte copy of 16-bit samples of
-// the right shape, a 16-bit read and write, or a resampler. Given a carry,
+// the right shape, else a stream read ahead (ConversionAhead) of 16-bit
+// samples as they are, decoded where compressed, or resampled. Given a carry,
 // it starts with the sources the part before left there and leaves its own
 // there when it has rendered the whole track.
 class SoundRenderer {
@@ -39,8 +40,9 @@ class SoundRenderer {
   std::int64_t sourceOutputFrame(std::int64_t sourceFrame, std::int64_t inRate) const;
   bool report(std::int64_t framesDone);
   MediaError copyRaw(const RawPcmLayout& layout, const TrackSegment& segment);
-  MediaError copyShort(SoundReader& reader, const TrackSegment& segment);
-  MediaError resample(RenderedSource& source, const TrackSegment& segment);
+  // Through the source's running stream: resampled, or 16-bit samples of
+  // the right shape as they are.
+  MediaError convert(RenderedSource& source, const TrackSegment& segment);
   // The conversion that goes on at output frame first, or a new one that
   // starts a lead before the segment.
   MediaError startConversion(RenderedSource& source, const TrackSegment& segment,

@@ -41,7 +41,13 @@ class MemoryReader : public platform::SoundReader {
     at_ += got;
     return got;
   }
-  std::int64_t readShort(std::int16_t*, std::int64_t) override { return -1; }
+  std::int64_t readShort(std::int16_t* samples, std::int64_t frames) override {
+    std::vector<float> read(static_cast<std::size_t>(frames) * 2);
+    const std::int64_t got = readFloat(read.data(), frames);
+    for (std::int64_t i = 0; i < got * 2; ++i)
+      samples[i] = static_cast<std::int16_t>(read[static_cast<std::size_t>(i)] * 32767);
+    return got;
+  }
 
   const std::vector<float>& samples() const { return samples_; }
 
@@ -56,15 +62,29 @@ std::unique_ptr<platform::Resampler> resampler(int inRate) {
   return platform::Resampler::create(inRate, 2, 44100, 2);
 }
 
-TEST(ConversionAhead, BlocksJoinedAreTheConversionInTurnAndEndOnce) {
-  for (const int rate : {8000, 22050, 48000}) {
-    MemoryReader reader(300'001, rate);
-    std::vector<std::int16_t> inTurn;
-    const auto whole = resampler(rate);
-    ASSERT_TRUE(whole->convert(reader.samples().data(), 300'001, inTurn));
-    ASSERT_TRUE(whole->flush(inTurn));
+// What the reader gives read in turn: converted whole, or its 16-bit samples.
+std::vector<std::int16_t> readInTurn(MemoryReader& reader, int rate, bool converted) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(reader.frames()) * 2);
+  if (!converted) {
+    reader.seek(0);
+    reader.readShort(samples.data(), reader.frames());
+    reader.seek(0);
+    return samples;
+  }
+  samples.clear();
+  const auto whole = resampler(rate);
+  whole->convert(reader.samples().data(), static_cast<int>(reader.frames()), samples);
+  whole->flush(samples);
+  return samples;
+}
 
-    platform::ConversionAhead ahead(reader, resampler(rate), 0);
+TEST(ConversionAhead, BlocksJoinedAreTheConversionInTurnAndEndOnce) {
+  for (const auto& [rate, converted] :
+       {std::pair{8000, true}, {22050, true}, {48000, true}, {44100, false}}) {
+    MemoryReader reader(300'001, rate);
+    const std::vector<std::int16_t> inTurn = readInTurn(reader, rate, converted);
+
+    platform::ConversionAhead ahead(reader, converted ? resampler(rate) : nullptr, 0);
     std::vector<std::int16_t> joined;
     Block block;
     do {
