@@ -5,20 +5,18 @@
 namespace platform {
 namespace {
 
-// Input frames converted at a time: the filter's buffers for them stay in
-// the processor's cache instead of being allocated and touched anew.
-constexpr std::int64_t kConvertFrames = 4 * 1024;
-// Conversions handed over together: each hand-over may wake a thread.
-constexpr int kConversionsPerBlock = 4;
+// Input frames read and converted at a time: long enough to cover handing a
+// block over (or a channel to another thread), short enough to bound memory.
+constexpr std::int64_t kBlockFrames = 64 * 1024;
 // Blocks converted before anyone takes them: enough to keep converting while
-// a part is closed and the next one opened, little enough to bound memory.
-constexpr std::size_t kBlocksAhead = 8;
+// a part is closed and the next one opened.
+constexpr std::size_t kBlocksAhead = 4;
 
 }  // namespace
 
-ConversionAhead::ConversionAhead(SoundReader& reader, std::unique_ptr<Resampler> resampler,
+ConversionAhead::ConversionAhead(SoundReader& reader, std::unique_ptr<SampleConverter> converter,
                                  std::int64_t readFrom)
-    : worker_(&ConversionAhead::convert, this, std::ref(reader), std::move(resampler), readFrom) {}
+    : worker_(&ConversionAhead::convert, this, std::ref(reader), std::move(converter), readFrom) {}
 
 ConversionAhead::~ConversionAhead() {
   {
@@ -64,36 +62,28 @@ bool ConversionAhead::put(Block block) {
   return true;
 }
 
-void ConversionAhead::convert(SoundReader& reader, std::unique_ptr<Resampler> resampler,
+void ConversionAhead::convert(SoundReader& reader, std::unique_ptr<SampleConverter> converter,
                               std::int64_t readTo) {
   const auto channels = static_cast<std::size_t>(reader.format().channels);
-  std::vector<float> input(resampler ? kConvertFrames * channels : 0);
-  // Appends what the reader gives to samples, converted where a resampler is
-  // given; the frames read, 0 at the end or -1.
-  auto readInto = [&](std::vector<std::int16_t>& samples) -> std::int64_t {
-    if (resampler) {
-      const std::int64_t got = reader.readFloat(input.data(), kConvertFrames);
-      if (got > 0 && !resampler->convert(input.data(), static_cast<int>(got), samples)) return -1;
-      return got;
-    }
-    const std::size_t at = samples.size();
-    samples.resize(at + kConvertFrames * channels);
-    const std::int64_t got = reader.readShort(samples.data() + at, kConvertFrames);
-    samples.resize(at + static_cast<std::size_t>(std::max<std::int64_t>(got, 0)) * channels);
-    return got;
-  };
+  std::vector<float> input(converter ? kBlockFrames * channels : 0);
   for (;;) {
     Block block{Block::Kind::Samples, spareSamples(), 0};
-    for (int i = 0; i < kConversionsPerBlock && block.kind == Block::Kind::Samples; ++i) {
-      const std::int64_t got = readInto(block.samples);
-      if (got > 0) {
-        readTo += got;
-      } else if (got == 0) {
-        const bool flushed = !resampler || resampler->flush(block.samples);
-        block.kind = flushed ? Block::Kind::End : Block::Kind::Failed;
-      } else {
-        block.kind = Block::Kind::Failed;
-      }
+    std::int64_t got = 0;
+    if (converter) {
+      got = reader.readFloat(input.data(), kBlockFrames);
+      if (got > 0 && !converter->convert(input.data(), got, block.samples)) got = -1;
+    } else {
+      block.samples.resize(kBlockFrames * channels);
+      got = reader.readShort(block.samples.data(), kBlockFrames);
+      block.samples.resize(static_cast<std::size_t>(std::max<std::int64_t>(got, 0)) * channels);
+    }
+    if (got > 0) {
+      readTo += got;
+    } else if (got == 0) {
+      const bool flushed = !converter || converter->flush(block.samples);
+      block.kind = flushed ? Block::Kind::End : Block::Kind::Failed;
+    } else {
+      block.kind = Block::Kind::Failed;
     }
     block.readTo = readTo;
     const bool last = block.kind != Block::Kind::Samples;

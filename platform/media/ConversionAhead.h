@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/media/Resampler.h"
+#include "platform/media/SampleConverter.h"
 #include "platform/media/SoundReader.h"
 
 #include <condition_variable>
@@ -29,9 +29,10 @@ class ConversionAhead {
   };
 
   // Starts at readFrom, where reader stands; from here on only this reads
-  // reader, which must outlive it. Without a resampler the samples are read
+  // reader, which must outlive it. Without a converter the samples are read
   // as 16-bit ones, which the reader must deliver exactly.
-  ConversionAhead(SoundReader& reader, std::unique_ptr<Resampler> resampler, std::int64_t readFrom);
+  ConversionAhead(SoundReader& reader, std::unique_ptr<SampleConverter> converter,
+                  std::int64_t readFrom);
   ~ConversionAhead();
   ConversionAhead(const ConversionAhead&) = delete;
   ConversionAhead& operator=(const ConversionAhead&) = delete;
@@ -42,7 +43,8 @@ class ConversionAhead {
   void giveBack(std::vector<std::int16_t> samples);
 
  private:
-  void convert(SoundReader& reader, std::unique_ptr<Resampler> resampler, std::int64_t readTo);
+  void convert(SoundReader& reader, std::unique_ptr<SampleConverter> converter,
+               std::int64_t readTo);
   // Waits for room; false once stopping.
   bool put(Block block);
   std::vector<std::int16_t> spareSamples();

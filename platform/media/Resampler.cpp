@@ -60,7 +60,8 @@ std::unique_ptr<Resampler> Resampler::create(int inRate, int inChannels, int out
                                        AV_SAMPLE_FMT_FLT, inRate, 0, nullptr);
   av_channel_layout_uninit(&inLayout);
   av_channel_layout_uninit(&outLayout);
-  std::unique_ptr<Resampler> resampler(made >= 0 ? new Resampler(context, outChannels) : nullptr);
+  std::unique_ptr<Resampler> resampler(made >= 0 ? new Resampler(context, inChannels, outChannels)
+                                                 : nullptr);
   if (!resampler) {
     swr_free(&context);
     return nullptr;
@@ -100,8 +101,15 @@ bool Resampler::run(const float* in, int frames, std::vector<std::int16_t>& out)
   return true;
 }
 
-bool Resampler::convert(const float* in, int frames, std::vector<std::int16_t>& out) {
-  return run(in, frames, out);
+bool Resampler::convert(const float* in, std::int64_t frames, std::vector<std::int16_t>& out) {
+  // A few thousand frames at a time: the filter's buffers for them stay in
+  // the processor's cache instead of being allocated and touched anew.
+  constexpr std::int64_t kStepFrames = 4 * 1024;
+  for (std::int64_t done = 0; done < frames; done += kStepFrames) {
+    const auto step = static_cast<int>(std::min(kStepFrames, frames - done));
+    if (!run(in + done * inChannels_, step, out)) return false;
+  }
+  return true;
 }
 
 bool Resampler::flush(std::vector<std::int16_t>& out) { return run(nullptr, 0, out); }

@@ -1,5 +1,6 @@
 #include "platform/media/SoundRenderer.h"
 
+#include "platform/media/ChannelPairResampler.h"
 #include "platform/media/ExactSoundReader.h"
 #include "platform/media/FfmpegSoundReader.h"
 #include "platform/media/Resampler.h"
@@ -143,11 +144,16 @@ MediaError SoundRenderer::startConversion(RenderedSource& source, const TrackSeg
   const bool asTheyAre = exact && inRate == outRate_ &&
                          reader.format().channels == writer_.channels() &&
                          reader.readsShortExactly();
-  std::unique_ptr<Resampler> resampler;
+  std::unique_ptr<SampleConverter> converter;
   if (!asTheyAre) {
-    resampler = Resampler::create(static_cast<int>(inRate), reader.format().channels, outRate_,
-                                  writer_.channels());
-    if (!resampler) return MediaError::BadFormat;
+    const int inChannels = reader.format().channels;
+    if (inChannels == 2 && writer_.channels() == 2) {
+      converter = ChannelPairResampler::create(static_cast<int>(inRate), outRate_);
+    } else {
+      converter =
+          Resampler::create(static_cast<int>(inRate), inChannels, outRate_, writer_.channels());
+    }
+    if (!converter) return MediaError::BadFormat;
   }
   // The source is converted as one stream, and the segment is the stretch of
   // that stream its ends round to: parts cut at shared times join without a
@@ -162,7 +168,7 @@ MediaError SoundRenderer::startConversion(RenderedSource& source, const TrackSeg
       exact ? std::max<std::int64_t>(segment.start - lead, 0) / step * step : segment.start;
   if (!reader.seek(from)) return MediaError::Io;
   running = RenderedSource::Conversion{
-      std::make_unique<ConversionAhead>(reader, std::move(resampler), from),
+      std::make_unique<ConversionAhead>(reader, std::move(converter), from),
       outRate_,
       writer_.channels(),
       from,
