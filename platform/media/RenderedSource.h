@@ -15,9 +15,10 @@
 namespace platform {
 
 // One source a sound track is rendered from: its reader and, where its
-// samples are converted, the conversion running through it.
+// samples are not copied byte for byte, the stream running through it.
 struct RenderedSource {
-  // A converted stream of the source, at one output rate and channel count.
+  // The source's stream of 16-bit output, converted or as it is, at one
+  // output rate and channel count.
   struct Conversion {
     std::unique_ptr<ConversionAhead> ahead;
     int outRate = 0;

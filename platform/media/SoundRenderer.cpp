@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-// The fixed buffer that bounds memory whatever the length of the source.
+// Frames of silence written at a time where a source ends before its segment.
 constexpr std::int64_t kBufferFrames = 64 * 1024;
 // Frames handed to one kernel copy between progress reports.
 constexpr std::int64_t kRawChunkFrames = 2 * 1024 * 1024;
